@@ -1,0 +1,51 @@
+#include "KVOEventSubscriber.h"
+
+#include <algorithm>
+
+KVO_IMPLEMENT_CLASS(KVOEventSubscriber, Implementation, KVOBaseUnknown)
+
+KVOEventSubscriber::~KVOEventSubscriber() {
+  while (!_callbacks.empty()) {
+    auto [manager, callback] = _callbacks.back();
+    _callbacks.pop_back();
+    manager->RemoveCallback(callback);
+  }
+}
+
+KVOCallback KVOEventSubscriber::AddCallback(KVOBaseUnknown* publisher, KVOCallbackEvent event,
+                                            KVOSubscriberMethod method, KVOSubscriberData data) {
+  KVOCallbackManager* manager = GetDefaultCallbackManager(publisher);
+  return manager ? manager->AddCallback(this, event, method, data) : 0;
+}
+
+void KVOEventSubscriber::RemoveCallback(KVOBaseUnknown* publisher, KVOCallback callback) {
+  if (!publisher) return;
+  if (KVOCallbackManager* manager = publisher->GetImpl(0)->GetCallbackManager(false))
+    manager->RemoveCallback(callback);
+}
+
+void KVOEventSubscriber::RemoveCallbacksOn(KVOBaseUnknown* publisher, KVOCallbackEvent event) {
+  if (!publisher || !event) return;
+  if (KVOCallbackManager* manager = publisher->GetImpl(0)->GetCallbackManager(false))
+    manager->RemoveCallbacks(this, event);
+}
+
+void KVOEventSubscriber::RemoveSubscriberCallbacks(KVOBaseUnknown* publisher) {
+  if (!publisher) return;
+  if (KVOCallbackManager* manager = publisher->GetImpl(0)->GetCallbackManager(false))
+    manager->RemoveCallbacks(this, nullptr);
+}
+
+void KVOEventSubscriber::CallbackAdded(KVOCallbackManager* manager, KVOCallback callback) {
+  _callbacks.emplace_back(manager, callback);
+}
+
+void KVOEventSubscriber::CallbackRemoved(KVOCallbackManager* manager, KVOCallback callback) {
+  auto it = std::find(_callbacks.begin(), _callbacks.end(), std::make_pair(manager, callback));
+  if (it != _callbacks.end()) _callbacks.erase(it);
+}
+
+KVOCallback AddCallback(KVOEventSubscriber* subscriber, KVOBaseUnknown* publisher, KVOCallbackEvent event,
+                        KVOSubscriberMethod method, KVOSubscriberData data) {
+  return subscriber ? subscriber->AddCallback(publisher, event, method, data) : 0;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// A component that receives callbacks. Its callbacks go when it goes, and it forgets those of a
+// publisher that goes first.
+#include <utility>
+#include <vector>
+
+#include "KVOBaseUnknown.h"
+#include "KVOCallbackManager.h"
+
+class KVOEventSubscriber : public virtual KVOBaseUnknown {
+  KVO_DECLARE_CLASS
+ public:
+  KVOEventSubscriber() = default;
+  KVOEventSubscriber(const KVOEventSubscriber&) : KVOBaseUnknown() {}
+  ~KVOEventSubscriber() override;
+
+  KVOCallback AddCallback(KVOBaseUnknown* publisher, KVOCallbackEvent event, KVOSubscriberMethod method,
+                          KVOSubscriberData data = nullptr);
+  void RemoveCallback(KVOBaseUnknown* publisher, KVOCallback callback);
+  void RemoveCallbacksOn(KVOBaseUnknown* publisher, KVOCallbackEvent event);
+  void RemoveSubscriberCallbacks(KVOBaseUnknown* publisher);
+
+  // Bookkeeping between managers and subscribers.
+  void CallbackAdded(KVOCallbackManager* manager, KVOCallback callback);
+  void CallbackRemoved(KVOCallbackManager* manager, KVOCallback callback);
+
+ private:
+  std::vector<std::pair<KVOCallbackManager*, KVOCallback>> _callbacks;
+};
+
+KVOCallback AddCallback(KVOEventSubscriber* subscriber, KVOBaseUnknown* publisher, KVOCallbackEvent event,
+                        KVOSubscriberMethod method, KVOSubscriberData data = nullptr);

@@ -1,0 +1,106 @@
+#pragma once
+// Interfaces and their ties. An interface lists its operations once, as
+//   #define KVOIFoo_METHODS(M) M(HRESULT, GetBar, (int index, KVOBar** out), (index, out), )
+// (result, name, parameters, arguments, const or nothing), then
+//   KVO_DECLARE_INTERFACE(ExportMacro, KVOIFoo, KVOIBase)   in its header, and
+//   KVO_DEFINE_IID(KVOIFoo, "{...}")                        in one source file.
+// That gives the pure interface, its handle KVOIFoo_var and the tie layer that forwards each operation
+// to the implementing class's operation of the same name.
+#include "KVOBaseUnknown.h"
+#include "KVODictionary.h"
+#include "KVOHandle.h"
+
+#define KVO_EXPORT __attribute__((visibility("default")))
+
+#define KVO_PURE_METHOD(Result, Name, Params, Args, Cv) virtual Result Name Params Cv = 0;
+#define KVO_TIE_METHOD(Result, Name, Params, Args, Cv) \
+  Result Name Params Cv override { return this->TieImpl()->Name Args; }
+#define KVOBaseUnknown_METHODS(M)
+
+// The root of every tie: a component of its own that stands for the implementation instance.
+template <class C, class Final>
+class KVOTieLayerKVOBaseUnknown : public Final {
+ public:
+  explicit KVOTieLayerKVOBaseUnknown(C* impl) : _impl(impl) {
+    this->BecomeExtensionOf(impl, KVOBaseUnknown::Role::Tie);
+  }
+  KVOMetaClass* GetMetaObject() const override { return _impl->GetMetaObject(); }
+  C* TieImpl() const { return _impl; }
+
+ private:
+  C* _impl;
+};
+
+#define KVO_DECLARE_INTERFACE(Export, Name, Base)                                                  \
+  extern Export const IID IID_##Name;                                                             \
+  class Export Name : public virtual Base {                                                       \
+   public:                                                                                        \
+    static const IID& ClassId() { return IID_##Name; }                                            \
+    static const char* ClassName() { return #Name; }                                              \
+    static bool IsOrDerives(const IID& iid) { return iid == IID_##Name || Base::IsOrDerives(iid); } \
+    Name##_METHODS(KVO_PURE_METHOD)                                                               \
+  };                                                                                              \
+  using Name##_var = KVOHandle<Name>;                                                             \
+  template <class C, class Final>                                                                 \
+  class KVOTieLayer##Name : public KVOTieLayer##Base<C, Final> {                                  \
+   public:                                                                                        \
+    using KVOTieLayer##Base<C, Final>::KVOTieLayer##Base;                                         \
+    Name##_METHODS(KVO_TIE_METHOD)                                                                \
+  };                                                                                              \
+  template <class C>                                                                              \
+  using KVOTie##Name = KVOTieLayer##Name<C, Name>;
+
+#define KVO_DEFINE_IID(Name, Text)                        \
+  constexpr IID IID_##Name = IID::FromText(Text);         \
+  static const KVOInterfaceNameRegistrar kvo_itf_name_##Name(#Name, &IID_##Name);
+
+// The tie of interface I over class C, made by the dictionary. A chained tie is kept by the object, so
+// later queries answer the same tie while it lives.
+template <template <class> class TieOf, class I, class C>
+class KVOTieFinal final : public TieOf<C> {
+ public:
+  KVOTieFinal(C* impl, bool chained) : TieOf<C>(impl), _chained(chained) {
+    if (_chained) impl->GetImpl(0)->RegisterTie(I::ClassId(), this, static_cast<I*>(this));
+  }
+  ~KVOTieFinal() override {
+    if (_chained) this->TieImpl()->GetImpl(0)->UnregisterTie(I::ClassId(), this);
+  }
+
+ private:
+  bool _chained;
+};
+
+template <template <class> class TieOf, class I, class C>
+void* KVOCreateTie(KVOBaseUnknown* impl, bool chained) {
+  C* typed = dynamic_cast<C*>(impl);
+  if (!typed) return nullptr;
+  I* tie = new KVOTieFinal<TieOf, I, C>(typed, chained);
+  tie->AddRef();
+  return tie;
+}
+
+template <class I, class C>
+void* KVOCreateBOA(KVOBaseUnknown* impl) {
+  C* typed = dynamic_cast<C*>(impl);
+  if (!typed) return nullptr;
+  I* itf = static_cast<I*>(typed);
+  itf->AddRef();
+  return itf;
+}
+
+// Bindings. Each defines the exported factory CreateTIE<I><C> or CreateBOA<I><C> and registers it for
+// as long as the library is loaded; the _IF forms take a precondition int f(KVOBaseUnknown*, const IID*).
+#define KVO_BINDING_(Prefix, I, C, Kind, Pre, Body)                                                \
+  extern "C" KVO_EXPORT void* Prefix##I##C(KVOBaseUnknown* impl) { Body; }                         \
+  static const KVOBinding kvo_binding_##Prefix##I##C{#C, &IID_##I, #I, KVOBindingKind::Kind,       \
+                                                     &Prefix##I##C, Pre};                          \
+  static const KVOBindingRegistrar kvo_binding_registrar_##Prefix##I##C(&kvo_binding_##Prefix##I##C);
+
+#define KVO_TIE_IF(I, C, Pre) \
+  KVO_BINDING_(CreateTIE, I, C, Tie, Pre, return (KVOCreateTie<KVOTie##I, I, C>(impl, false)))
+#define KVO_TIE_CHAINED_IF(I, C, Pre) \
+  KVO_BINDING_(CreateTIE, I, C, ChainedTie, Pre, return (KVOCreateTie<KVOTie##I, I, C>(impl, true)))
+#define KVO_BOA_IF(I, C, Pre) KVO_BINDING_(CreateBOA, I, C, BOA, Pre, return (KVOCreateBOA<I, C>(impl)))
+#define KVO_TIE(I, C) KVO_TIE_IF(I, C, nullptr)
+#define KVO_TIE_CHAINED(I, C) KVO_TIE_CHAINED_IF(I, C, nullptr)
+#define KVO_BOA(I, C) KVO_BOA_IF(I, C, nullptr)

@@ -1,0 +1,21 @@
+#pragma once
+// Loads and unloads component libraries at run time. A library named N is the file libN.so, looked for in
+// the folders of KVO_LIBRARY_PATH (colon-separated) and then in the build's library folder.
+#include <string>
+#include <vector>
+
+class KVOLibraryManager {
+ public:
+  // True when loaded (now or before); on failure LastError() says why.
+  static bool Load(const char* name);
+  // Loads a library by its file path, under the name of its file (libN.so gives N).
+  static bool LoadPath(const std::string& path);
+  static bool Unload(const char* name);
+  static void UnloadAll();
+  static bool IsLoaded(const char* name);
+  static std::vector<std::string> Loaded();
+  static const std::string& LastError();
+  static std::vector<std::string> SearchPath();
+  // The library name of a file path: "/x/libKVOHalvorn.so" gives "KVOHalvorn".
+  static std::string NameOfPath(const std::string& path);
+};

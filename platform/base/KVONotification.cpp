@@ -1,0 +1,3 @@
+#include "KVONotification.h"
+
+KVO_IMPLEMENT_CLASS(KVONotification, Implementation, KVOBaseUnknown)

@@ -1,0 +1,117 @@
+// Named events between publishers and subscribers.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "KVOEventSubscriber.h"
+#include "KVOHandle.h"
+#include "KVONotification.h"
+
+namespace {
+class Publisher : public KVOBaseUnknown {};
+
+class Listener : public KVOEventSubscriber {
+ public:
+  void OnEvent(KVOCallbackEvent event, void* publisher, KVONotification* n, KVOSubscriberData data,
+               KVOCallback id) {
+    heard.push_back(event);
+    lastPublisher = publisher;
+    lastNotification = n;
+    lastData = data;
+    lastId = id;
+    if (onHear) onHear(this);
+  }
+  std::vector<std::string> heard;
+  void* lastPublisher = nullptr;
+  KVONotification* lastNotification = nullptr;
+  KVOSubscriberData lastData = nullptr;
+  KVOCallback lastId = 0;
+  std::function<void(Listener*)> onHear;
+};
+
+const KVOSubscriberMethod kOnEvent = KVO_CALLBACK_METHOD(Listener::OnEvent);
+}  // namespace
+
+TEST(KVOCallback, DispatchReachesSubscribersOfThatEventOnly) {
+  KVOClassHandle<Publisher> pub(new Publisher);
+  KVOClassHandle<Listener> a(new Listener), b(new Listener);
+  int tag = 7;
+  KVOCallback id = AddCallback(a.get(), pub.get(), "Changed", kOnEvent, &tag);
+  EXPECT_NE(0u, id);
+  EXPECT_EQ(id, AddCallback(a.get(), pub.get(), "Changed", kOnEvent, &tag));  // duplicate ignored
+  b->AddCallback(pub.get(), "Deleted", kOnEvent);
+  KVOClassHandle<KVONotification> n(new KVONotification);
+  GetDefaultCallbackManager(pub.get())->DispatchCallbacks("Changed", n.get());
+  ASSERT_EQ(1u, a->heard.size());
+  EXPECT_TRUE(b->heard.empty());
+  EXPECT_EQ(pub.get(), a->lastPublisher);
+  EXPECT_EQ(n.get(), a->lastNotification);
+  EXPECT_EQ(&tag, a->lastData);
+  EXPECT_EQ(id, a->lastId);
+  EXPECT_TRUE(GetDefaultCallbackManager(pub.get())->HasClients("Deleted"));
+  EXPECT_FALSE(GetDefaultCallbackManager(pub.get())->HasClients("Other"));
+}
+
+TEST(KVOCallback, CallbacksGoWithTheirSubscriber) {
+  KVOClassHandle<Publisher> pub(new Publisher);
+  {
+    KVOClassHandle<Listener> a(new Listener);
+    a->AddCallback(pub.get(), "Changed", kOnEvent);
+    a->AddCallback(pub.get(), "Deleted", kOnEvent);
+    EXPECT_EQ(2, GetDefaultCallbackManager(pub.get())->CountCallbacks());
+  }
+  EXPECT_EQ(0, GetDefaultCallbackManager(pub.get())->CountCallbacks());
+  GetDefaultCallbackManager(pub.get())->DispatchCallbacks("Changed", nullptr);  // nobody left to call
+}
+
+TEST(KVOCallback, SubscriberForgetsAPublisherThatGoesFirst) {
+  KVOClassHandle<Listener> a(new Listener);
+  {
+    KVOClassHandle<Publisher> pub(new Publisher);
+    a->AddCallback(pub.get(), "Changed", kOnEvent);
+  }
+  // Its destructor must not reach the gone publisher's manager (the sanitizers would see it).
+}
+
+TEST(KVOCallback, RemovalByEventAndByPublisher) {
+  KVOClassHandle<Publisher> p1(new Publisher), p2(new Publisher);
+  KVOClassHandle<Listener> a(new Listener);
+  a->AddCallback(p1.get(), "Changed", kOnEvent);
+  a->AddCallback(p1.get(), "Deleted", kOnEvent);
+  a->AddCallback(p2.get(), "Changed", kOnEvent);
+  a->RemoveCallbacksOn(p1.get(), "Changed");
+  GetDefaultCallbackManager(p1.get())->DispatchCallbacks("Changed", nullptr);
+  GetDefaultCallbackManager(p1.get())->DispatchCallbacks("Deleted", nullptr);
+  EXPECT_EQ(std::vector<std::string>{"Deleted"}, a->heard);
+  a->RemoveSubscriberCallbacks(p1.get());
+  GetDefaultCallbackManager(p1.get())->DispatchCallbacks("Deleted", nullptr);
+  GetDefaultCallbackManager(p2.get())->DispatchCallbacks("Changed", nullptr);
+  EXPECT_EQ((std::vector<std::string>{"Deleted", "Changed"}), a->heard);
+}
+
+TEST(KVOCallback, RemovingDuringDispatchSkipsTheRemoved) {
+  KVOClassHandle<Publisher> pub(new Publisher);
+  KVOClassHandle<Listener> first(new Listener), second(new Listener);
+  first->AddCallback(pub.get(), "Deleted", kOnEvent);
+  second->AddCallback(pub.get(), "Deleted", kOnEvent);
+  first->onHear = [&](Listener* self) {
+    self->RemoveCallbacksOn(pub.get(), "Deleted");
+    second->RemoveSubscriberCallbacks(pub.get());
+  };
+  GetDefaultCallbackManager(pub.get())->DispatchCallbacks("Deleted", nullptr);
+  EXPECT_EQ(1u, first->heard.size());
+  EXPECT_TRUE(second->heard.empty());
+  EXPECT_EQ(0, GetDefaultCallbackManager(pub.get())->CountCallbacks());
+}
+
+TEST(KVOCallback, PublisherMayGoWhileItDispatches) {
+  auto* pub = new Publisher;
+  pub->AddRef();
+  KVOClassHandle<Listener> a(new Listener), b(new Listener);
+  a->AddCallback(pub, "Deleted", kOnEvent);
+  b->AddCallback(pub, "Deleted", kOnEvent);
+  a->onHear = [&](Listener*) { pub->Release(); };
+  GetDefaultCallbackManager(pub)->DispatchCallbacks("Deleted", nullptr);
+  EXPECT_EQ(1u, a->heard.size());
+  EXPECT_TRUE(b->heard.empty());
+}

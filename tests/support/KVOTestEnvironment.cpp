@@ -1,0 +1,36 @@
+#include "KVOTestEnvironment.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+struct TempDir {
+  std::filesystem::path path;
+  TempDir() {
+    path = std::filesystem::temp_directory_path() / ("halvorn-test-" + std::to_string(getpid()));
+    std::filesystem::create_directories(path);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+}  // namespace
+
+std::string KVOTestLibraryDir() { return KVO_TEST_LIBRARY_DIR; }
+std::string KVOTestResourceDir() { return KVO_TEST_RESOURCE_DIR; }
+
+std::string KVOTestTempDir() {
+  static TempDir dir;
+  return dir.path.string();
+}
+
+void KVOTestPrepareEnvironment() {
+  setenv("KVO_LIBRARY_PATH", KVO_TEST_LIBRARY_DIR, 0);
+  setenv("KVO_RESOURCE_DIR", KVO_TEST_RESOURCE_DIR, 0);
+  std::filesystem::path settings = std::filesystem::path(KVOTestTempDir()) / "settings";
+  std::filesystem::create_directories(settings);
+  setenv("KVO_SETTINGS_DIR", settings.c_str(), 1);
+}
