@@ -13,13 +13,11 @@
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIBenchCounter, KVOBaseUnknown)
 KVO_DEFINE_IID(KVOIBenchCounter, "{6F1D2A10-0000-4000-8000-0000000000B1}")
 
-namespace {
 class BenchCounterExt : public KVOIBenchCounter {
   KVO_DECLARE_CLASS
  public:
   int Value() const override { return 1; }
 };
-}  // namespace
 KVO_IMPLEMENT_EXTENSION(BenchCounterExt, DataExtension, KVOBaseUnknown, "BenchWidget")
 KVO_BOA(KVOIBenchCounter, BenchCounterExt)
 

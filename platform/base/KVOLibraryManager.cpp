@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "KVODictionary.h"
+#include "KVOEnv.h"
 
 #ifndef KVO_DEFAULT_LIBRARY_DIR
 #define KVO_DEFAULT_LIBRARY_DIR "."
@@ -31,7 +32,7 @@ std::string& Error() {
 
 std::vector<std::string> KVOLibraryManager::SearchPath() {
   std::vector<std::string> dirs;
-  if (const char* env = std::getenv("KVO_LIBRARY_PATH")) {
+  if (const char* env = KVOGetEnv("KVO_LIBRARY_PATH")) {
     std::stringstream in(env);
     std::string dir;
     while (std::getline(in, dir, ':'))

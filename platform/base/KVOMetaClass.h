@@ -67,7 +67,6 @@ class KVOMetaClass {
  public:                                                         \
   static KVOMetaClass* MetaObject();                             \
   static const char* ClassName();                                \
-  static const char* ClassId() { return ClassName(); }           \
   KVOMetaClass* GetMetaObject() const override;                  \
                                                                  \
  private:
@@ -83,7 +82,7 @@ class KVOMetaClass {
   }                                                                                                      \
   const char* Class::ClassName() { return #Class; }                                                     \
   KVOMetaClass* Class::GetMetaObject() const { return Class::MetaObject(); }                            \
-  static const bool kvo_meta_registered_##Class = (Class::MetaObject(), true);
+  static const bool kvo_meta_registered_##Class = (Class::MetaObject(), Class::ClassName(), true);
 
 #define KVO_IMPLEMENT_CLASS(Class, Kind, Base, ...) \
   KVO_IMPLEMENT_META(Class, Kind, Base::MetaObject(), nullptr, __VA_ARGS__)

@@ -187,6 +187,7 @@ TEST(KVOComponentModel, LookupFollowsLateTypeInheritance) {
 }
 
 TEST(KVOComponentModel, DataExtensionIsOnePerObjectAndGoesWithIt) {
+  g_counterDestroyedState = 0;
   {
     KVOClassHandle<TestFeature> a(new TestFeature("TestShape"));
     KVOClassHandle<TestFeature> b(new TestFeature("TestShape"));

@@ -1,0 +1,71 @@
+#include "KVOEnv.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#ifndef KVO_DEFAULT_RESOURCE_DIR
+#define KVO_DEFAULT_RESOURCE_DIR "resources"
+#endif
+
+namespace {
+struct Overrides {
+  std::mutex lock;
+  std::unordered_map<std::string, std::optional<std::string>> values;
+  // Texts handed out stay valid after their override changes: callers may hold them.
+  std::unordered_set<std::string> interned;
+};
+
+Overrides& State() {
+  static auto* state = new Overrides;
+  return *state;
+}
+}  // namespace
+
+const char* KVOGetEnv(const char* name) {
+  if (!name || !*name) return nullptr;
+  Overrides& s = State();
+  std::lock_guard<std::mutex> guard(s.lock);
+  auto it = s.values.find(name);
+  if (it == s.values.end()) return std::getenv(name);
+  if (!it->second) return nullptr;
+  return s.interned.insert(*it->second).first->c_str();
+}
+
+int KVOGetEnvValue(const char* name, char** value) {
+  const char* text = KVOGetEnv(name);
+  if (value) *value = const_cast<char*>(text);
+  return text ? 0 : 1;
+}
+
+void KVOSetEnvOverride(const char* name, const char* value) {
+  if (!name || !*name) return;
+  Overrides& s = State();
+  std::lock_guard<std::mutex> guard(s.lock);
+  s.values[name] = value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void KVORemoveEnvOverride(const char* name) {
+  if (!name) return;
+  Overrides& s = State();
+  std::lock_guard<std::mutex> guard(s.lock);
+  s.values.erase(name);
+}
+
+void KVOClearEnvOverrides() {
+  Overrides& s = State();
+  std::lock_guard<std::mutex> guard(s.lock);
+  s.values.clear();
+}
+
+bool KVODevelopmentStage() {
+  return KVOGetEnv("KVO_DEVELOPMENT_STAGE") != nullptr;
+}
+
+std::string KVOGetResourceDir() {
+  const char* dir = KVOGetEnv("KVO_RESOURCE_DIR");
+  return dir && *dir ? dir : KVO_DEFAULT_RESOURCE_DIR;
+}

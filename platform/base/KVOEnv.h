@@ -1,0 +1,21 @@
+#pragma once
+// Environment reads of the platform. Overrides set by tests take precedence over the process
+// environment; a reader that caches a value for the whole process does not see later overrides.
+#include <string>
+
+// The value, or null when undefined. The text is owned by the platform and stays valid for the process.
+const char* KVOGetEnv(const char* name);
+// 0 when defined (*value, when value is not null, then points to the platform-owned text), 1 when not.
+int KVOGetEnvValue(const char* name, char** value);
+
+// A null value makes the variable undefined whatever the process environment says.
+void KVOSetEnvOverride(const char* name, const char* value);
+// Lets the process environment show through again for that name.
+void KVORemoveEnvOverride(const char* name);
+void KVOClearEnvOverrides();
+
+// True only while KVO_DEVELOPMENT_STAGE is defined.
+bool KVODevelopmentStage();
+
+// Root of the shipped resources: KVO_RESOURCE_DIR when defined, else the directory set at build time.
+std::string KVOGetResourceDir();

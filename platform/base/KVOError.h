@@ -1,0 +1,39 @@
+#pragma once
+// Errors are components thrown as pointers: the thrower makes one with new (it starts with the one
+// reference the catcher owns), and the catcher flushes it, after showing it if it wants to. A flushed error
+// is gone, so one that nobody flushes shows up as a component still alive.
+#include "KVOBaseUnknown.h"
+#include "KVOUnicodeString.h"
+
+class KVOError : public KVOBaseUnknown {
+  KVO_DECLARE_CLASS
+ public:
+  KVOError();
+  explicit KVOError(const KVOUnicodeString& text);
+  KVOError(const KVOError&) = delete;
+  KVOError& operator=(const KVOError&) = delete;
+
+  virtual KVOUnicodeString GetMessageText() const { return _text; }
+  void SetMessageText(const KVOUnicodeString& text) { _text = text; }
+
+  // Drops the catcher's reference; the error is deleted unless someone else kept one.
+  void Flush();
+
+ protected:
+  // Only Flush (through Release) deletes an error.
+  ~KVOError() override;
+
+ private:
+  KVOUnicodeString _text;
+};
+
+inline void KVOFlushError(KVOError* error) {
+  if (error) error->Flush();
+}
+
+// Only KVOError pointers (and those of its subclasses) are caught; every other exception passes through.
+//   KVOTry { ... } KVOCatch(KVOError, err) { ...; err->Flush(); } KVOEndTry;
+#define KVOTry try
+#define KVOCatch(ErrorClass, var) catch (ErrorClass * var)
+#define KVOEndTry
+#define KVOThrow(error) throw(error)

@@ -1,0 +1,3 @@
+#include "KVOInternalError.h"
+
+KVO_IMPLEMENT_CLASS(KVOInternalError, Implementation, KVOError)

@@ -1,0 +1,5 @@
+#pragma once
+#include "KVOBaseUnknown.h"
+#include "KVOListPtr.h"
+
+using KVOListPtrKVOBaseUnknown = KVOListPtr<KVOBaseUnknown>;

@@ -1,0 +1,5 @@
+#pragma once
+#include "KVOListVal.h"
+#include "KVOString.h"
+
+using KVOListValKVOString = KVOListVal<KVOString>;

@@ -1,0 +1,5 @@
+#pragma once
+#include "KVOListVal.h"
+#include "KVOUnicodeString.h"
+
+using KVOListValKVOUnicodeString = KVOListVal<KVOUnicodeString>;

@@ -1,0 +1,103 @@
+// Errors thrown as pointers: what the platform's try form catches, and that a flushed error is gone.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "KVOError.h"
+#include "KVOMfErrInternalError.h"
+
+namespace {
+int g_raiseLine = 0;
+void RaiseInternal() {
+  g_raiseLine = __LINE__ + 1;
+  KVO_RAISE_INTERNAL("Sketch has no profile");
+}
+}  // namespace
+
+TEST(KVOError, CaughtAsErrorWithTextSourceAndClass) {
+  long before = KVOBaseUnknown::LiveCount();
+  bool caught = false;
+  KVOTry {
+    RaiseInternal();
+  }
+  KVOCatch(KVOError, err) {
+    caught = true;
+    EXPECT_EQ(KVOUnicodeString("Sketch has no profile"), err->GetMessageText());
+    EXPECT_STREQ("KVOMfErrInternalError", err->IsA());
+    EXPECT_TRUE(err->IsAKindOf("KVOInternalError"));
+    EXPECT_TRUE(err->IsAKindOf(KVOError::MetaObject()));
+    auto* internal = dynamic_cast<KVOMfErrInternalError*>(err);
+    ASSERT_NE(nullptr, internal);
+    EXPECT_NE(nullptr, std::strstr(internal->GetSourceFile(), "KVOErrorTest.cpp"));
+    EXPECT_EQ(g_raiseLine, internal->GetSourceLine());
+    // Alive until flushed: a forgotten flush shows as a leaked component.
+    EXPECT_EQ(before + 1, KVOBaseUnknown::LiveCount());
+    err->Flush();
+  }
+  KVOEndTry;
+  EXPECT_TRUE(caught);
+  EXPECT_EQ(before, KVOBaseUnknown::LiveCount());
+}
+
+TEST(KVOError, OtherExceptionsPassThrough) {
+  auto tryIt = [](auto thrower) {
+    KVOTry {
+      thrower();
+    }
+    KVOCatch(KVOError, err) {
+      KVOFlushError(err);
+      ADD_FAILURE() << "caught as an error";
+    }
+    KVOEndTry;
+  };
+  EXPECT_THROW(tryIt([] { throw std::runtime_error("not ours"); }), std::runtime_error);
+  EXPECT_THROW(tryIt([] { throw 7; }), int);
+  EXPECT_THROW(tryIt([] { throw "text"; }), const char*);
+}
+
+TEST(KVOError, CatchMatchesTheErrorClassAndItsSubclassesOnly) {
+  std::string route;
+  // A plain error skips a handler for internal errors and reaches the next one.
+  KVOTry {
+    KVOThrow(new KVOError("user mistake"));
+  }
+  KVOCatch(KVOInternalError, err) {
+    route += "internal;";
+    err->Flush();
+  }
+  KVOCatch(KVOError, err) {
+    route += "error:" + err->GetMessageText().ConvertToChar() + ";";
+    err->Flush();
+  }
+  KVOEndTry;
+  // An internal error raised at a place of the source is an internal error.
+  KVOTry {
+    RaiseInternal();
+  }
+  KVOCatch(KVOInternalError, err) {
+    route += "internal;";
+    err->Flush();
+  }
+  KVOCatch(KVOError, err) {
+    route += "error;";
+    err->Flush();
+  }
+  KVOEndTry;
+  EXPECT_EQ("error:user mistake;internal;", route);
+}
+
+TEST(KVOError, FlushLeavesAnErrorSomeoneKeptAlive) {
+  long before = KVOBaseUnknown::LiveCount();
+  KVOError* err = new KVOInternalError("kept");
+  err->AddRef();  // a notification still holds it
+  err->Flush();
+  EXPECT_EQ(before + 1, KVOBaseUnknown::LiveCount());
+  EXPECT_EQ(KVOUnicodeString("kept"), err->GetMessageText());
+  err->SetMessageText("changed");
+  EXPECT_EQ(KVOUnicodeString("changed"), err->GetMessageText());
+  err->Release();
+  EXPECT_EQ(before, KVOBaseUnknown::LiveCount());
+  KVOFlushError(nullptr);
+}

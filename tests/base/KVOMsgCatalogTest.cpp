@@ -1,0 +1,86 @@
+// Messages from catalog files: parameters, escapes, and the visible fallbacks for what is missing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "KVOEnv.h"
+#include "KVOMsgCatalog.h"
+#include "KVOTestEnvironment.h"
+
+namespace {
+class KVOMsgCatalogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { KVOSetEnvOverride("KVO_RESOURCE_DIR", KVOTestResourceDir().c_str()); }
+  void TearDown() override {
+    KVORemoveEnvOverride("KVO_RESOURCE_DIR");
+    KVOMsgCatalog::ClearCache();
+  }
+};
+
+std::string Msg(const char* key, std::initializer_list<const char*> params = {}, const char* def = "",
+                const char* catalog = "KVOTestCatalog") {
+  std::vector<KVOUnicodeString> p(params.begin(), params.end());
+  return KVOMsgCatalog::BuildMessage(catalog, key, p.empty() ? nullptr : p.data(), static_cast<int>(p.size()),
+                                     def)
+      .ConvertToChar();
+}
+}  // namespace
+
+TEST_F(KVOMsgCatalogTest, ReadsEntriesOfTheCatalogFormat) {
+  struct Case {
+    const char* key;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Plain", "Plain text"},
+      {"Escapes", "He said \"stop\"\nthen left\\right\tafter a tab"},
+      {"Joined", "first half, second half"},
+      {"Commented", "// not a comment"},
+      {"Spaced", "spaced"},
+      // A malformed entry costs only itself.
+      {"AfterBroken", "still read"},
+      {"AfterNoSemicolon", "read as well"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.expected, Msg(c.key)) << c.key;
+  EXPECT_FALSE(KVOMsgCatalog::HasMessage("KVOTestCatalog", "Broken"));
+  EXPECT_FALSE(KVOMsgCatalog::HasMessage("KVOTestCatalog", "NoSemicolon"));
+  EXPECT_TRUE(KVOMsgCatalog::HasMessage("KVOTestCatalog", "Plain"));
+  EXPECT_EQ("Error", Msg("TitleError", {}, "", "KVOZOLTNotify"));
+}
+
+TEST_F(KVOMsgCatalogTest, SubstitutesParameters) {
+  EXPECT_EQ("Pad Pad.1 is 12 mm deep", Msg("Params", {"Pad.1", "12"}));
+  // Each occurrence is replaced; a parameter not given stays visible.
+  EXPECT_EQ("x and x again, not /p3", Msg("Repeated", {"x"}));
+  EXPECT_EQ("/p1 and /p1 again, not /p3", Msg("Repeated"));
+  // A parameter's own text is not scanned again.
+  EXPECT_EQ("Pad /p2 is 5 mm deep", Msg("Params", {"/p2", "5"}));
+  EXPECT_EQ("\xC3\x89paisseur 3 mm", Msg("Accented", {"3 mm"}));
+}
+
+TEST_F(KVOMsgCatalogTest, MissingMessagesFallBackVisibly) {
+  EXPECT_EQ("[KVOTestCatalog.Unknown]", Msg("Unknown"));
+  EXPECT_EQ("[KVOZOLTNotify.TitleWarning] p1 p2", Msg("TitleWarning", {"p1", "p2"}, "", "KVOZOLTNotify"));
+  EXPECT_EQ("[KVONoSuchCatalog.TitleError] a b", Msg("TitleError", {"a", "b"}, "", "KVONoSuchCatalog"));
+  EXPECT_EQ("Default for a", Msg("Unknown", {"a"}, "Default for /p1"));
+  EXPECT_EQ("Default", Msg("Anything", {}, "Default", "KVONoSuchCatalog"));
+  // A present key wins over the default.
+  EXPECT_EQ("Plain text", Msg("Plain", {}, "Default"));
+  EXPECT_EQ("[../KVOTestCatalog.Plain]", Msg("Plain", {}, "", "../KVOTestCatalog"));
+}
+
+TEST_F(KVOMsgCatalogTest, ReadsEachFileOnceFromTheResourceDir) {
+  std::filesystem::path dir = std::filesystem::path(KVOTestTempDir()) / "catalogs";
+  std::filesystem::create_directories(dir / "msgcatalog");
+  std::filesystem::path file = dir / "msgcatalog" / "KVOTempCatalog.KVONls";
+  std::ofstream(file) << "Key = \"first\";\nLast = \"no newline at the end\";";
+  KVOSetEnvOverride("KVO_RESOURCE_DIR", dir.c_str());
+  EXPECT_EQ("first", Msg("Key", {}, "", "KVOTempCatalog"));
+  EXPECT_EQ("no newline at the end", Msg("Last", {}, "", "KVOTempCatalog"));
+  std::ofstream(file) << "Key = \"second\";\n";
+  EXPECT_EQ("first", Msg("Key", {}, "", "KVOTempCatalog"));
+  KVOMsgCatalog::ClearCache();
+  EXPECT_EQ("second", Msg("Key", {}, "", "KVOTempCatalog"));
+}
