@@ -17,6 +17,7 @@ KVOHostSession::~KVOHostSession() {
 }
 
 bool KVOHostSession::Load() {
+  _liveBefore = KVOBaseUnknown::LiveCount();
   if (!KVOLibraryManager::Load(_library.c_str())) {
     std::fprintf(stderr, "halvorn: cannot load %s: %s\n", _library.c_str(), KVOLibraryManager::LastError().c_str());
     return false;
@@ -52,7 +53,8 @@ void KVOHostSession::PrintRegistrations() const {
 
 bool KVOHostSession::Unload() {
   if (!_loaded) return true;
-  long alive = KVOBaseUnknown::LiveCount();
+  // The platform's own process-wide components were there before the library came.
+  long alive = KVOBaseUnknown::LiveCount() - _liveBefore;
   if (alive != 0) {
     std::fprintf(stderr, "halvorn: %ld component(s) still alive, %s stays loaded\n", alive, _library.c_str());
     return false;

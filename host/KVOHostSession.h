@@ -18,4 +18,5 @@ class KVOHostSession {
  private:
   std::string _library;
   bool _loaded = false;
+  long _liveBefore = 0;
 };

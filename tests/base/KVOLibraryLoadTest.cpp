@@ -9,6 +9,7 @@
 
 TEST(KVOLibraryLoad, QueryLoadsTheLibraryThatBindsTheInterface) {
   ASSERT_FALSE(KVOLibraryManager::IsLoaded("KVOTestComponents"));
+  const long before = KVOBaseUnknown::LiveCount();
   KVOMetaClass::DeclareLateType("TestLoadedWidget");
   {
     KVOBaseUnknown_var widget(new KVOObject("TestLoadedWidget"));
@@ -22,7 +23,7 @@ TEST(KVOLibraryLoad, QueryLoadsTheLibraryThatBindsTheInterface) {
     ASSERT_NE(nullptr, meta);
     EXPECT_STREQ("KVOTestComponents", meta->GetFramework());
   }
-  EXPECT_EQ(0, KVOBaseUnknown::LiveCount());
+  EXPECT_EQ(before, KVOBaseUnknown::LiveCount());
   ASSERT_TRUE(KVOLibraryManager::Unload("KVOTestComponents"));
   EXPECT_EQ(nullptr, KVOMetaClass::Find("KVOTestLoadedGreeter"));
   for (const KVOBinding* b : KVODictionary::AllBindings()) EXPECT_STRNE("KVOTestLoadedGreeter", b->implClass);

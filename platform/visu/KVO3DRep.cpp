@@ -1,0 +1,3 @@
+#include "KVO3DRep.h"
+
+KVO_IMPLEMENT_CLASS(KVO3DRep, Implementation, KVORep)

@@ -1,0 +1,65 @@
+#include "KVO3DViewpoint.h"
+
+#include <algorithm>
+
+#include "KVOIModelEvents.h"
+#include "KVONotificationDispatcher.h"
+#include "KVOVisuIIDRegistry.h"
+
+KVO3DViewpoint::~KVO3DViewpoint() {
+  DetachAll();
+}
+
+HRESULT KVO3DViewpoint::Attach(KVOBaseUnknown* object, const IID& iid) {
+  if (!object) return E_INVALIDARG;
+  for (const Attachment& a : _attachments)
+    if (a.iid == iid && KVOIdentityOf(a.object.get()) == KVOIdentityOf(object)) return S_OK;
+  KVOIVisu* visu = KVOVisuIIDRegistry::QueryVisu(object, iid);
+  if (!visu) return E_FAIL;
+  visu->GiveRep();
+  visu->Release();
+  KVOIModelEvents_var events(object);
+  KVONotificationDispatcher* d = events ? events->GetDispatcher() : nullptr;
+  if (d) d->AddListener(this);
+  _attachments.push_back({KVOBaseUnknown_var(object), iid, d});
+  return S_OK;
+}
+
+HRESULT KVO3DViewpoint::Detach(KVOBaseUnknown* object, const IID& iid) {
+  for (auto it = _attachments.begin(); it != _attachments.end(); ++it) {
+    if (it->iid != iid || KVOIdentityOf(it->object.get()) != KVOIdentityOf(object)) continue;
+    KVONotificationDispatcher* d = it->dispatcher;
+    _attachments.erase(it);
+    bool stillListening = std::any_of(_attachments.begin(), _attachments.end(),
+                                      [d](const Attachment& a) { return a.dispatcher == d; });
+    if (d && !stillListening) d->RemoveListener(this);
+    return S_OK;
+  }
+  return E_FAIL;
+}
+
+void KVO3DViewpoint::DetachAll() {
+  while (!_attachments.empty()) {
+    Attachment& a = _attachments.back();
+    Detach(a.object.get(), a.iid);
+  }
+}
+
+KVORep* KVO3DViewpoint::RepOf(const Attachment& attachment) {
+  KVOIVisu* visu = KVOVisuIIDRegistry::QueryVisu(attachment.object.get(), attachment.iid);
+  if (!visu) return nullptr;
+  KVORep* rep = visu->GiveRep();
+  visu->Release();  // the rep stays the visualisation's
+  return rep;
+}
+
+void KVO3DViewpoint::CollectIIDs(const KVONotificationDispatcher* dispatcher, std::vector<IID>& iids) const {
+  for (const Attachment& a : _attachments)
+    if (a.dispatcher == dispatcher && std::find(iids.begin(), iids.end(), a.iid) == iids.end())
+      iids.push_back(a.iid);
+}
+
+void KVO3DViewpoint::ForgetDispatcher(const KVONotificationDispatcher* dispatcher) {
+  for (Attachment& a : _attachments)
+    if (a.dispatcher == dispatcher) a.dispatcher = nullptr;
+}

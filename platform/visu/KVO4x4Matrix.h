@@ -1,0 +1,15 @@
+#pragma once
+// A placement: three column vectors of the rotation part and a translation (single precision).
+class KVO4x4Matrix {
+ public:
+  KVO4x4Matrix();  // identity
+  KVO4x4Matrix(const float column1[3], const float column2[3], const float column3[3],
+               const float translation[3]);
+  // row and column from 0 to 3; the last row is (0, 0, 0, 1).
+  float Get(int row, int column) const { return _m[row][column]; }
+  bool IsIdentity() const;
+  bool operator==(const KVO4x4Matrix& other) const;
+
+ private:
+  float _m[4][4];
+};

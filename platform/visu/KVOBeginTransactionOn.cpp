@@ -1,0 +1,3 @@
+#include "KVOBeginTransactionOn.h"
+
+KVO_IMPLEMENT_CLASS(KVOBeginTransactionOn, Implementation, KVOModelEntityNotification)

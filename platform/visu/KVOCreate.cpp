@@ -1,0 +1,3 @@
+#include "KVOCreate.h"
+
+KVO_IMPLEMENT_CLASS(KVOCreate, Implementation, KVOModelEntityNotification)

@@ -1,0 +1,3 @@
+#include "KVODelete.h"
+
+KVO_IMPLEMENT_CLASS(KVODelete, Implementation, KVOModelEntityNotification)

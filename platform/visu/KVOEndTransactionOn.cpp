@@ -1,0 +1,3 @@
+#include "KVOEndTransactionOn.h"
+
+KVO_IMPLEMENT_CLASS(KVOEndTransactionOn, Implementation, KVOModelEntityNotification)

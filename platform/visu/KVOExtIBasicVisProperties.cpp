@@ -1,0 +1,3 @@
+#include "KVOExtIBasicVisProperties.h"
+
+KVO_IMPLEMENT_CLASS(KVOExtIBasicVisProperties, Implementation, KVOExtIVisProperties)

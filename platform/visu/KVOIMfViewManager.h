@@ -1,0 +1,9 @@
+#pragma once
+// The views an object knows: a test by name and the current one.
+#include "KVOInterface.h"
+#include "KVOUnicodeString.h"
+
+#define KVOIMfViewManager_METHODS(M)                              \
+  M(int, IsViewDefined, (const KVOUnicodeString& view), (view), ) \
+  M(HRESULT, SetCurrentView, (const KVOUnicodeString& view), (view), )
+KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIMfViewManager, KVOBaseUnknown)

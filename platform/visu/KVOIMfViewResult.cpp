@@ -1,0 +1,3 @@
+#include "KVOIMfViewResult.h"
+
+KVO_DEFINE_IID(KVOIMfViewResult, "{C1D83A5E-6B20-4F97-8E3C-2A7D9F1B0E52}")

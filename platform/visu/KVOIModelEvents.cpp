@@ -1,0 +1,3 @@
+#include "KVOIModelEvents.h"
+
+KVO_DEFINE_IID(KVOIModelEvents, "{0B7C3E52-91D4-4A6F-B2E8-4C1D7A9E5F30}")

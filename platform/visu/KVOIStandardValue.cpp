@@ -1,0 +1,3 @@
+#include "KVOIStandardValue.h"
+
+KVO_DEFINE_IID(KVOIStandardValue, "{7A4E19C3-2F0B-4D8E-A6C1-93B5E0D2F140}")

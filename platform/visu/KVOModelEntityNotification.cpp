@@ -1,0 +1,3 @@
+#include "KVOModelEntityNotification.h"
+
+KVO_IMPLEMENT_CLASS(KVOModelEntityNotification, Implementation, KVONotification)

@@ -1,0 +1,3 @@
+#include "KVOModify.h"
+
+KVO_IMPLEMENT_CLASS(KVOModify, Implementation, KVOModelEntityNotification)

@@ -1,0 +1,3 @@
+#include "KVOModifyAttribut.h"
+
+KVO_IMPLEMENT_CLASS(KVOModifyAttribut, Implementation, KVOModify)

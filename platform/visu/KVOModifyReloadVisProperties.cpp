@@ -1,0 +1,3 @@
+#include "KVOModifyReloadVisProperties.h"
+
+KVO_IMPLEMENT_CLASS(KVOModifyReloadVisProperties, Implementation, KVOModify)

@@ -1,0 +1,3 @@
+#include "KVOModifyShowAttribut.h"
+
+KVO_IMPLEMENT_CLASS(KVOModifyShowAttribut, Implementation, KVOModify)

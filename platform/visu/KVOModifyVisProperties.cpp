@@ -1,0 +1,3 @@
+#include "KVOModifyVisProperties.h"
+
+KVO_IMPLEMENT_CLASS(KVOModifyVisProperties, Implementation, KVOModify)

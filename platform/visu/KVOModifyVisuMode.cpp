@@ -1,0 +1,3 @@
+#include "KVOModifyVisuMode.h"
+
+KVO_IMPLEMENT_CLASS(KVOModifyVisuMode, Implementation, KVOModify)

@@ -1,0 +1,12 @@
+#include "KVOPickPath.h"
+
+KVORep* KVOPickPath::NextChildRep() {
+  if (_cursor + 1 >= Size()) return nullptr;
+  return GetRep(++_cursor);
+}
+
+KVORep* KVOPickPath::GetParentRep(KVORep* rep) const {
+  for (int i = 1; i < Size(); ++i)
+    if (GetRep(i) == rep) return GetRep(i - 1);
+  return nullptr;
+}

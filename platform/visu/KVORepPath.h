@@ -1,0 +1,34 @@
+#pragma once
+// Reps from the root down to a leaf, each held with a reference.
+#include <vector>
+
+#include "KVORep.h"
+
+class KVORepPath {
+ public:
+  KVORepPath() = default;
+  KVORepPath(const KVORepPath& other);
+  KVORepPath& operator=(const KVORepPath& other);
+  virtual ~KVORepPath();
+
+  // Appends below the lowest rep (the flag is passed on unchanged).
+  void AddRep(KVORep* rep, int flag = 0);
+  // The first occurrence; E_FAIL when absent.
+  HRESULT RemoveRep(KVORep* rep);
+  void Empty();
+  int Size() const { return static_cast<int>(_reps.size()); }
+  // From 0 (the root); null outside.
+  KVORep* GetRep(int index) const;
+  KVORep* GetLowestRep() const { return GetRep(Size() - 1); }
+
+  // 3 means no B-Rep decoding.
+  int GetInteractiveContext() const { return _interactiveContext; }
+  void SetInteractiveContext(int context) { _interactiveContext = context; }
+
+ protected:
+  void ReplaceAt(int index, KVORep* rep);
+
+ private:
+  std::vector<KVORep*> _reps;
+  int _interactiveContext = 0;
+};

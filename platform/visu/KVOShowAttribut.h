@@ -1,0 +1,2 @@
+#pragma once
+enum KVOShowAttribut { KVOShow = 0, KVONoShow = 1 };

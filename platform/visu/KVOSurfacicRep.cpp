@@ -1,0 +1,3 @@
+#include "KVOSurfacicRep.h"
+
+KVO_IMPLEMENT_CLASS(KVOSurfacicRep, Implementation, KVO3DRep)

@@ -1,0 +1,53 @@
+#pragma once
+// A viewer: a root object shown through one visualisation interface, picks, highlights, a draw-request
+// lock and a text dump of its scene graph. One viewer is current at a time.
+#include <string>
+#include <vector>
+
+#include "KVO3DViewpoint.h"
+#include "KVOIVisu.h"
+
+class KVOViewer {
+ public:
+  explicit KVOViewer(const char* name = "Viewer");
+  ~KVOViewer();
+  KVOViewer(const KVOViewer&) = delete;
+  KVOViewer& operator=(const KVOViewer&) = delete;
+
+  // May be null. A viewer that goes stops being current.
+  static KVOViewer* GetCurrentViewer();
+  static void SetCurrentViewer(KVOViewer* viewer);
+  // Every viewer alive, in the order they were made.
+  static const std::vector<KVOViewer*>& GetViewers();
+
+  const std::string& GetName() const { return _name; }
+  // Shows root for iid in place of what was shown (a null root shows nothing).
+  HRESULT SetRoot(KVOBaseUnknown* root, const IID& iid);
+  KVOBaseUnknown* GetRoot() const;
+  const IID& GetVisuIID() const { return _iid; }
+  KVO3DViewpoint& GetMainViewpoint() { return _viewpoint; }
+  // The root's rep (built when needed), or null.
+  KVORep* GetRootRep();
+
+  // Non-zero locks, 0 unlocks; locks count. Draw requests made while locked give one draw at the
+  // last unlock.
+  void LockDrawRequest(int lock);
+  int GetDrawLockCount() const { return _locks; }
+  void RequestDraw();
+  int GetDrawCount() const { return _draws; }
+
+  // Decodes the reps picked (root first) into path, starting at the top rep's model object.
+  HRESULT Pick(const KVORepPath& reps, int interactiveContext, KVOPathElement& path);
+  // The reps that show path, from the root's visualisation down.
+  HRESULT Highlight(const KVOPathElement& path, KVORepPath& reps);
+
+  std::string Dump();
+
+ private:
+  std::string _name;
+  IID _iid;
+  KVO3DViewpoint _viewpoint;
+  int _locks = 0;
+  bool _pendingDraw = false;
+  int _draws = 0;
+};

@@ -1,0 +1,7 @@
+#pragma once
+// Switches of the visualisation base.
+class KVOVisBaseEnv {
+ public:
+  static bool IsFastOpenGA();
+  static void SetFastOpenGA(bool on);
+};

@@ -1,0 +1,106 @@
+#include "KVOVisManager.h"
+
+#include <algorithm>
+
+#include "KVO3DViewpoint.h"
+#include "KVOCleaner.h"
+#include "KVOExtIVisu.h"
+#include "KVOI3DGeoVisu.h"
+#include "KVOIModelEvents.h"
+#include "KVOModelEntityNotification.h"
+#include "KVONotificationDispatcher.h"
+#include "KVOSOVisuEvents.h"
+#include "KVOVisuIIDRegistry.h"
+
+KVOVisManager* KVOVisManager::GetVisManager() {
+  static KVOVisManager manager;
+  return &manager;
+}
+
+KVORep* KVOVisManager::BuildRep(const KVOModelIdentificator& id, const IID& iid) {
+  const IID& wanted = iid == IID_KVOIVisu ? IID_KVOI3DGeoVisu : iid;
+  KVOIVisu* visu = KVOVisuIIDRegistry::QueryVisu(id.GetId(), wanted);
+  if (!visu) return nullptr;
+  struct ReleaseOnExit {
+    KVOIVisu* v;
+    ~ReleaseOnExit() { v->Release(); }
+  } guard{visu};
+  return visu->GiveRep();
+}
+
+HRESULT KVOVisManager::AttachTo(const KVOPathElement* path, KVO3DViewpoint* viewpoint,
+                                const std::vector<IID>& iids, void*, int, int, int, int, int) {
+  if (!path || !viewpoint) return E_INVALIDARG;
+  KVOBaseUnknown* leaf = path->GetLeafElement();
+  if (!leaf) return E_FAIL;
+  bool any = false;
+  for (const IID& iid : iids) any = SUCCEEDED(viewpoint->Attach(leaf, iid)) || any;
+  return any ? S_OK : E_FAIL;
+}
+
+HRESULT KVOVisManager::DetachFrom(const KVOPathElement* path, KVO3DViewpoint* viewpoint,
+                                  const std::vector<IID>& iids, int) {
+  if (!path || !viewpoint) return E_INVALIDARG;
+  KVOBaseUnknown* leaf = path->GetLeafElement();
+  bool any = false;
+  for (const IID& iid : iids) any = SUCCEEDED(viewpoint->Detach(leaf, iid)) || any;
+  return any ? S_OK : E_FAIL;
+}
+
+HRESULT KVOVisManager::DecodeNextGraphicElement(const KVOPickPath& pick, KVOPathElement& path,
+                                                const IID& iid) {
+  KVORep* rep = pick.GetCurrentRep();
+  KVOBaseUnknown* object = rep ? rep->GetIdentificator().GetId() : nullptr;
+  const IID& wanted = iid == IID_KVOIVisu ? IID_KVOI3DGeoVisu : iid;
+  KVOIVisu* visu = KVOVisuIIDRegistry::QueryVisu(object, wanted);
+  if (!visu) return E_FAIL;
+  HRESULT hr = visu->DecodeGraphic(pick, path);
+  visu->Release();
+  return hr;
+}
+
+HRESULT KVOVisManager::Deliver(KVONotification& notification, KVONotificationDispatcher* from) {
+  if (!from) return E_INVALIDARG;
+  ++_depth;
+  if (auto* group = dynamic_cast<KVOSOVisuEvents*>(&notification)) {
+    for (int i = 1; i <= group->GetNbEvents(); ++i) DeliverOne(*group->GetEvent(i), from);
+  } else {
+    DeliverOne(notification, from);
+  }
+  if (--_depth == 0) {
+    // End of the outermost delivery: what was only waiting for it may go now.
+    KVORep::ReleaseDetachedReps();
+    KVOCleaner::EndTransaction();
+  }
+  return S_OK;
+}
+
+void KVOVisManager::DeliverOne(KVONotification& notification, KVONotificationDispatcher* from) {
+  // Every dispatcher the notification reaches, each once (connections may join again higher up).
+  std::vector<KVONotificationDispatcher*> reached{from};
+  for (std::size_t i = 0; i < reached.size(); ++i)
+    for (KVONotificationDispatcher* father : reached[i]->GetFathers())
+      if (std::find(reached.begin(), reached.end(), father) == reached.end()) reached.push_back(father);
+
+  std::vector<IID> iids;
+  for (KVONotificationDispatcher* d : reached) {
+    d->GetOwner()->Receive(notification);
+    for (KVO3DViewpoint* viewpoint : d->GetListeners()) viewpoint->CollectIIDs(d, iids);
+  }
+
+  auto* entity = dynamic_cast<KVOModelEntityNotification*>(&notification);
+  KVOBaseUnknown* object = entity ? entity->GetObject() : nullptr;
+  if (!object) return;
+  KVOBaseUnknown_var keep(object);  // a reaction may drop the notification's last other holder
+  for (const IID& iid : iids) {
+    KVOIVisu* visu = KVOVisuIIDRegistry::QueryVisu(object, iid);
+    if (!visu) continue;
+    auto* adapter = KVOImplAs<KVOExtIVisu>(visu);
+    bool hasRep = adapter ? adapter->HasRep() : visu->GetRep() != nullptr;
+    if (hasRep) {
+      ++_deliveries;
+      visu->ModifyRep(notification);
+    }
+    visu->Release();
+  }
+}

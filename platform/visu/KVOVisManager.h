@@ -1,0 +1,40 @@
+#pragma once
+// The process's visualisation manager: builds reps for model objects and delivers model events to the
+// visualisations that viewers show. A notification is delivered once per visualisation interface,
+// to the notification's object, and only when that visualisation holds a rep, however many viewers
+// or connections it reaches them through.
+#include <vector>
+
+#include "KVOIVisu.h"
+#include "KVOModelIdentificator.h"
+
+class KVONotificationDispatcher;
+class KVO3DViewpoint;
+
+class KVOVisManager {
+ public:
+  static KVOVisManager* GetVisManager();
+
+  // The object's rep for iid (GiveRep of its visualisation), or null. Platform errors raised by the
+  // build pass through.
+  KVORep* BuildRep(const KVOModelIdentificator& id, const IID& iid = IID_KVOIVisu);
+  // Shows the path's leaf object in the viewpoint for each identifier; E_FAIL when none could be.
+  HRESULT AttachTo(const KVOPathElement* path, KVO3DViewpoint* viewpoint, const std::vector<IID>& iids,
+                   void* command = nullptr, int = 0, int = 0, int = 0, int = 0, int = 0);
+  HRESULT DetachFrom(const KVOPathElement* path, KVO3DViewpoint* viewpoint, const std::vector<IID>& iids,
+                     int = 1);
+  // The next decode step: the visualisation of the pick path's current rep decodes into path.
+  HRESULT DecodeNextGraphicElement(const KVOPickPath& pick, KVOPathElement& path,
+                                   const IID& iid = IID_KVOIVisu);
+
+  // Called by model events. Groups are delivered one notification at a time, in order.
+  HRESULT Deliver(KVONotification& notification, KVONotificationDispatcher* from);
+  int GetDeliveryCount() const { return _deliveries; }
+
+ private:
+  KVOVisManager() = default;
+  void DeliverOne(KVONotification& notification, KVONotificationDispatcher* from);
+
+  int _depth = 0;
+  int _deliveries = 0;
+};

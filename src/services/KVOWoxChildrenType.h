@@ -1,0 +1,3 @@
+#pragma once
+// Which children of an object a refresh concerns; the letters give each value its effect.
+enum KVOWoxChildrenType : int { KVOWoxChildrenType0 = 0, KVOWoxChildrenType1 = 1, KVOWoxChildrenType2 = 2 };

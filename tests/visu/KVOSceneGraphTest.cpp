@@ -1,0 +1,216 @@
+// Reps and their ownership, delivery of model events to the visualisations viewers show, picks,
+// highlights and the scene-graph dump.
+#include <gtest/gtest.h>
+
+#include "KVOCleaner.h"
+#include "KVODelete.h"
+#include "KVOModifyShowAttribut.h"
+#include "KVOModifyVisProperties.h"
+#include "KVOSOVisuEvents.h"
+#include "KVOSceneGraphDump.h"
+#include "KVOViewer.h"
+#include "KVOVisManager.h"
+#include "KVOVisTestObjects.h"
+
+namespace {
+// A part holding a body, which holds two faces (cells 3 and 4).
+struct Model {
+  KVOClassHandle<VisTestNode> part{new VisTestNode("VisTestNode")};
+  KVOClassHandle<VisTestNode> body{new VisTestNode("VisTestNode")};
+  KVOClassHandle<VisTestNode> face1{new VisTestNode("VisTestLeaf")};
+  KVOClassHandle<VisTestNode> face2{new VisTestNode("VisTestLeaf")};
+  Model() {
+    face1->cellId = 3;
+    face2->cellId = 4;
+    body->children = {KVOBaseUnknown_var(face1.get()), KVOBaseUnknown_var(face2.get())};
+    part->children = {KVOBaseUnknown_var(body.get())};
+  }
+  ~Model() {
+    // The objects hold each other through their children lists.
+    part->children.clear();
+    body->children.clear();
+  }
+};
+
+void Dispatch(KVOBaseUnknown* on, KVONotification* n) {
+  KVOClassHandle<KVONotification> hold(n);
+  KVOIModelEvents_var events(on);
+  ASSERT_TRUE(!!events);
+  events->Dispatch(*n);
+}
+}  // namespace
+
+TEST(KVORep, BagsHoldChildrenAndDestroyDetaches) {
+  KVOClassHandle<KVO3DBagRep> a(new KVO3DBagRep), b(new KVO3DBagRep);
+  KVOClassHandle<KVOSurfacicRep> face(new KVOSurfacicRep(7));
+  EXPECT_EQ(S_OK, a->AddChild(face.get()));
+  EXPECT_EQ(S_OK, b->AddChild(face.get()));
+  EXPECT_EQ(S_OK, a->AddChild(b.get()));
+  EXPECT_EQ(E_INVALIDARG, b->AddChild(a.get()));  // a cycle
+  EXPECT_EQ(E_INVALIDARG, a->AddChild(a.get()));
+  EXPECT_EQ(2, face->GetNbParents());
+  EXPECT_EQ(a.get(), face->GetRepParents(0));
+  EXPECT_EQ(nullptr, face->GetRepParents(2));
+
+  face->Destroy();
+  EXPECT_TRUE(face->IsDead());
+  EXPECT_EQ(0, face->GetNbParents());
+  EXPECT_EQ(1, a->GetChildren()->Size());  // only b is left
+  EXPECT_EQ(0, b->GetChildren()->Size());
+  EXPECT_EQ(nullptr, face->GetChildren());
+  EXPECT_EQ(E_FAIL, a->RemoveChild(face.get()));
+}
+
+TEST(KVORep, ARepTakenOutOfItsLastBagWaitsToBeAdopted) {
+  KVOClassHandle<KVO3DBagRep> from(new KVO3DBagRep), to(new KVO3DBagRep);
+  auto* leaf = new KVOSurfacicRep(1);
+  from->AddChild(leaf);
+  EXPECT_EQ(S_OK, from->RemoveChild(leaf));
+  EXPECT_EQ(1, KVORep::CountDetachedReps());
+  EXPECT_EQ(S_OK, to->AddChild(leaf));  // still alive, so it may move
+  KVORep::ReleaseDetachedReps();
+  ASSERT_EQ(1, to->GetChildren()->Size());
+  EXPECT_EQ(1u, leaf->GetRefCount());
+
+  // Not adopted: it goes with the next release.
+  to->RemoveChild(leaf);
+  long before = KVOBaseUnknown::LiveCount();
+  KVORep::ReleaseDetachedReps();
+  EXPECT_EQ(before - 1, KVOBaseUnknown::LiveCount());
+}
+
+TEST(KVOViewer, ShowsTheRootAndDeliversModelEventsOncePerVisualisation) {
+  Model m;
+  KVOViewer first("First"), second("Second");
+  ASSERT_EQ(S_OK, first.SetRoot(m.part.get(), IID_KVOI3DGeoVisu));
+  ASSERT_EQ(S_OK, second.SetRoot(m.part.get(), IID_KVOI3DGeoVisu));
+  KVORep* partRep = first.GetRootRep();
+  ASSERT_NE(nullptr, partRep);
+  VisTestVisu* bodyVisu = VisuOf(m.body.get());
+  KVORep* bodyRep = bodyVisu->GetRep();
+  ASSERT_NE(nullptr, bodyRep);
+  EXPECT_EQ(1, bodyVisu->builds);
+
+  // A change of the body reaches both viewers through the part, and its visualisation once.
+  Dispatch(m.body.get(), new KVOModify(m.body.get()));
+  EXPECT_EQ(1, bodyVisu->modifyCalls);
+  EXPECT_EQ(2, bodyVisu->builds);
+  // Rebuilt in place: the part's bag still holds the same rep, with fresh children.
+  EXPECT_EQ(bodyRep, bodyVisu->GetRep());
+  EXPECT_EQ(bodyRep, (*partRep->GetChildren())[1]);
+  EXPECT_EQ(2, bodyRep->GetChildren()->Size());
+
+  // An object without a rep is not asked.
+  KVOClassHandle<VisTestNode> loose(new VisTestNode("VisTestNode"));
+  Dispatch(loose.get(), new KVOModify(loose.get()));
+  EXPECT_EQ(0, VisuOf(loose.get())->modifyCalls);
+
+  // A notification about another object, handed to a visualisation, changes nothing there.
+  KVOModify aboutPart(m.part.get());
+  EXPECT_EQ(0, bodyVisu->ModifyRep(aboutPart));
+  EXPECT_EQ(2, bodyVisu->builds);
+}
+
+TEST(KVOViewer, AttributeNotificationsReachTheRep) {
+  Model m;
+  KVOViewer viewer("Main");
+  viewer.SetRoot(m.part.get(), IID_KVOI3DGeoVisu);
+  KVORep* bodyRep = VisuOf(m.body.get())->GetRep();
+
+  KVOPathElement path(m.body.get());
+  KVOVisPropertiesValues values;
+  values.SetColor(0, 255, 0, 0);
+  Dispatch(m.body.get(), new KVOModifyVisProperties(m.body.get(), path, KVOVPMesh, KVOVPColor, values));
+  unsigned r = 9, g = 9, b = 9;
+  EXPECT_EQ(S_OK, bodyRep->GetGraphicAttributes(KVOVPMesh).GetColor(r, g, b));
+  EXPECT_EQ(255u, g);
+  // The other geometry types keep what the build applied (the standard colour).
+  EXPECT_EQ(S_OK, bodyRep->GetGraphicAttributes(KVOVPEdge).GetColor(r, g, b));
+  EXPECT_EQ(210u, g);
+
+  // Grouped: each notification in turn.
+  KVOClassHandle<KVOSOVisuEvents> group(new KVOSOVisuEvents);
+  KVOClassHandle<KVONotification> hide(new KVOModifyShowAttribut(m.body.get(), KVONoShow));
+  group->AddEvent(hide.get());
+  KVOCleaner::DeleteOnTransactionEnd(hide.get());
+  KVOIModelEvents_var(m.body.get())->Dispatch(*group.get());
+  EXPECT_EQ(KVONoShow, bodyRep->GetShowMode());
+  EXPECT_EQ(0, KVOCleaner::CountPending());
+
+  // A delete makes the visualisation forget its rep.
+  int before = VisuOf(m.body.get())->modifyCalls;
+  Dispatch(m.body.get(), new KVODelete(m.body.get()));
+  EXPECT_EQ(before + 1, VisuOf(m.body.get())->modifyCalls);
+  EXPECT_FALSE(VisuOf(m.body.get())->HasRep());
+}
+
+TEST(KVOViewer, PickDecodesAndHighlightBuildsTheRepPath) {
+  Model m;
+  KVOViewer viewer("Main");
+  viewer.SetRoot(m.part.get(), IID_KVOI3DGeoVisu);
+  KVORep* partRep = viewer.GetRootRep();
+  KVORep* bodyRep = (*partRep->GetChildren())[1];
+  KVORep* faceRep = (*bodyRep->GetChildren())[2];
+
+  KVORepPath picked;
+  picked.AddRep(partRep);
+  picked.AddRep(bodyRep);
+  picked.AddRep(faceRep);
+  KVOPathElement decoded;
+  ASSERT_EQ(S_OK, viewer.Pick(picked, 0, decoded));
+  ASSERT_EQ(3, decoded.GetSize());
+  EXPECT_EQ(m.part.get(), decoded.GetElement(1));
+  EXPECT_EQ(m.face2.get(), decoded.GetLeafElement());
+
+  KVORepPath highlighted;
+  ASSERT_EQ(S_OK, viewer.Highlight(decoded, highlighted));
+  ASSERT_EQ(3, highlighted.Size());
+  EXPECT_EQ(faceRep, highlighted.GetLowestRep());
+}
+
+TEST(KVOViewer, DrawRequestsWaitForTheLastUnlock) {
+  KVOViewer viewer;
+  EXPECT_EQ(nullptr, KVOViewer::GetCurrentViewer());
+  KVOViewer::SetCurrentViewer(&viewer);
+  KVOViewer::GetCurrentViewer()->LockDrawRequest(1);
+  viewer.LockDrawRequest(1);
+  viewer.RequestDraw();
+  viewer.RequestDraw();
+  viewer.LockDrawRequest(0);
+  EXPECT_EQ(0, viewer.GetDrawCount());
+  viewer.LockDrawRequest(0);
+  EXPECT_EQ(1, viewer.GetDrawCount());
+  viewer.LockDrawRequest(0);  // unbalanced: ignored
+  EXPECT_EQ(0, viewer.GetDrawLockCount());
+}
+
+TEST(KVOSceneGraphDump, ListsEveryViewerAsATree) {
+  EXPECT_EQ("no viewer\n", KVODumpSceneGraph());
+  Model m;
+  KVOViewer empty("Empty");
+  KVOViewer viewer("Main");
+  viewer.SetRoot(m.part.get(), IID_KVOI3DGeoVisu);
+  KVOVisPropertiesValues hidden;
+  hidden.SetShowAttr(KVONoShow);
+  KVOIVisProperties_var(m.face1.get())->SetPropertiesAtt(hidden, KVOVPShow, KVOVPGlobalType, 0, 0);
+  Dispatch(m.face1.get(), new KVOModify(m.face1.get()));  // rebuilt with the new show
+
+  KVORep* partRep = viewer.GetRootRep();
+  partRep->SetNamingContext(1);
+  partRep->SetVAVId(42);
+  const std::string expected =
+      "viewer Empty root=-\n"
+      "  (empty)\n"
+      "viewer Main root=VisTestNode\n"
+      "  KVO3DBagRep object=VisTestNode context=1 id=42 global.layer=0 global.show=0 global.pick=1 "
+      "global.lowint=0 "
+      "global.rendering=0 mesh.color=210,210,255 mesh.opacity=255 edge.color=210,210,255 edge.opacity=255 "
+      "line.color=210,210,255 line.opacity=255 point.color=210,210,255 point.opacity=255\n";
+  std::string dump = KVODumpSceneGraph();
+  ASSERT_EQ(0u, dump.find(expected)) << dump;
+  // The faces, below the body, with their cells and their own show.
+  EXPECT_NE(std::string::npos,
+            dump.find("      KVOSurfacicRep object=VisTestLeaf brask=3 global.layer=0 global.show=1 "));
+  EXPECT_NE(std::string::npos,
+            dump.find("      KVOSurfacicRep object=VisTestLeaf brask=4 global.layer=0 global.show=0 "));
+}
