@@ -1,0 +1,6 @@
+#include "KVOCldBody.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOCldBody, "{83935A31-8BD9-440A-8EE3-B48608AB59F9}")
+KVO_QUERYABLE(KVOCldBody)

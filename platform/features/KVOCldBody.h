@@ -1,0 +1,7 @@
+#pragma once
+// Marker: a cloud body.
+#include "KVOInterface.h"
+
+#define KVOCldBody_METHODS(M)
+
+KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOCldBody, KVOBaseUnknown)

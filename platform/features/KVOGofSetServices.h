@@ -1,0 +1,23 @@
+#pragma once
+// Classification of bodies and sets. Unless said otherwise a test answers 0 (S_OK) for yes and exactly
+// 1 (S_FALSE) for no; E_INVALIDARG for an object that is no feature. A set status of 0 accepts any
+// status; another value (2: private) also asks that the set has it.
+#include "KVOTypes.h"
+
+class KVOBaseUnknown;
+
+class KVOGofSetServices {
+ public:
+  static HRESULT IsASet(KVOBaseUnknown* object);
+  static HRESULT IsASolidSet(KVOBaseUnknown* object);
+  static HRESULT IsASurfaceSet(KVOBaseUnknown* object, int status = 0);
+  static HRESULT IsAnOrderedSet(KVOBaseUnknown* object, int status = 0);
+  static HRESULT IsAnOGS(KVOBaseUnknown* object, int status = 0);
+  static HRESULT IsAGS(KVOBaseUnknown* object, int status = 0);
+  static HRESULT IsAGSOrAnOGS(KVOBaseUnknown* object, int status = 0);
+  // 1 for yes, 0 for no.
+  static int IsABody(KVOBaseUnknown* object);
+  static int IsASolidBody(KVOBaseUnknown* object);
+  // 0 when the element lies (at any depth) under the set.
+  static HRESULT IsUnderSet(KVOBaseUnknown* element, KVOBaseUnknown* set);
+};

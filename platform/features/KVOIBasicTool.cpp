@@ -1,0 +1,6 @@
+#include "KVOIBasicTool.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIBasicTool, "{9695C08C-66B6-4B28-BD3F-CFB18B679274}")
+KVO_QUERYABLE(KVOIBasicTool)

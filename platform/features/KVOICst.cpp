@@ -1,0 +1,6 @@
+#include "KVOICst.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOICst, "{0941C49A-EF7E-4B3F-B88B-63E4C2D27F4F}")
+KVO_QUERYABLE(KVOICst)

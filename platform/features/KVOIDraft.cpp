@@ -1,0 +1,6 @@
+#include "KVOIDraft.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIDraft, "{DFBCB17B-CA3B-4CA0-B6A5-505D801A862C}")
+KVO_QUERYABLE(KVOIDraft)

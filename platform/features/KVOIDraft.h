@@ -1,0 +1,7 @@
+#pragma once
+// Marker: a draft.
+#include "KVOInterface.h"
+
+#define KVOIDraft_METHODS(M)
+
+KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIDraft, KVOBaseUnknown)

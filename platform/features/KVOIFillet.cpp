@@ -1,0 +1,6 @@
+#include "KVOIFillet.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIFillet, "{0FCF9BF7-095F-46C9-89FA-E02D78548235}")
+KVO_QUERYABLE(KVOIFillet)

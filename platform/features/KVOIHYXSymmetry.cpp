@@ -1,0 +1,6 @@
+#include "KVOIHYXSymmetry.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIHYXSymmetry, "{5BCA1FB2-B325-45E0-A41C-5EA192A64DFB}")
+KVO_QUERYABLE(KVOIHYXSymmetry)

@@ -1,0 +1,6 @@
+#include "KVOIHole.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIHole, "{0F40C027-08E5-4CE5-A605-412A65B76FC6}")
+KVO_QUERYABLE(KVOIHole)

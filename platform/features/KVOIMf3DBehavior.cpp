@@ -1,0 +1,6 @@
+#include "KVOIMf3DBehavior.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIMf3DBehavior, "{C58A4D6E-485B-411D-BD65-D36191B8AD90}")
+KVO_QUERYABLE(KVOIMf3DBehavior)

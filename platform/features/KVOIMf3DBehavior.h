@@ -1,0 +1,10 @@
+#pragma once
+// 3D behaviour of a feature: each test answers S_OK (>= 0) for yes and E_FAIL for no.
+#include "KVOInterface.h"
+
+#define KVOIMf3DBehavior_METHODS(M) \
+  M(HRESULT, IsASolid, (), (), )    \
+  M(HRESULT, IsAShape, (), (), )    \
+  M(HRESULT, IsADatum, (), (), )
+
+KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIMf3DBehavior, KVOBaseUnknown)

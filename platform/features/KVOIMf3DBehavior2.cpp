@@ -1,0 +1,6 @@
+#include "KVOIMf3DBehavior2.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIMf3DBehavior2, "{6B9E5BF4-DB16-4FB5-9FDD-68C562C02A03}")
+KVO_QUERYABLE(KVOIMf3DBehavior2)

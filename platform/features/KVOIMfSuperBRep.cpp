@@ -1,0 +1,6 @@
+#include "KVOIMfSuperBRep.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIMfSuperBRep, "{9367B864-D121-48EC-A142-18975E5640E2}")
+KVO_QUERYABLE(KVOIMfSuperBRep)

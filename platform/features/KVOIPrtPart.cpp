@@ -1,0 +1,6 @@
+#include "KVOIPrtPart.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIPrtPart, "{35F20536-D95D-4F87-890E-6053CBE752A3}")
+KVO_QUERYABLE(KVOIPrtPart)

@@ -1,0 +1,6 @@
+#include "KVOIQXNotifier.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIQXNotifier, "{4744A172-25FD-47EC-8FC7-B1C55DA5D94D}")
+KVO_QUERYABLE(KVOIQXNotifier)

@@ -1,0 +1,6 @@
+#include "KVOIShapeFeatureProperties.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIShapeFeatureProperties, "{25965F11-F7F4-4346-94A6-1A5E18DF9E7B}")
+KVO_QUERYABLE(KVOIShapeFeatureProperties)

@@ -1,0 +1,6 @@
+#include "KVOISketch.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOISketch, "{3A859485-67A2-488A-B1D9-2E58F030EB3C}")
+KVO_QUERYABLE(KVOISketch)

@@ -1,0 +1,41 @@
+#include "KVOMfBRepServices.h"
+
+#include "KVODocument.h"
+#include "KVOError.h"
+#include "KVOIBRepAccess.h"
+#include "KVOMfModel.h"
+#include "KVOSpecContainer.h"
+#include "KVOSpecFeature.h"
+
+KVOISpecObject_var KVOMfBRepServices::GetMasterFeature(KVOBaseUnknown* object, int check) {
+  if (!object) return NULL_var;
+  if (KVOIBRepAccess_var access = object) return access->GetFeature();
+  KVOSpecFeature* f = KVOSpecFeature::From(object);
+  if (!f) return NULL_var;
+  if (const KVOSpecAttribute* a = f->FindAttribute("Master")) {
+    KVOSpecFeature* master = f->GetFeatureAttr("Master");
+    if (!master && check == 1 && !a->refs.empty())
+      throw new KVOError(KVOUnicodeString("the feature of the B-Rep element is gone"));
+    return KVOISpecObject_var(static_cast<KVOISpecObject*>(master));
+  }
+  return KVOISpecObject_var(static_cast<KVOISpecObject*>(f));
+}
+
+KVOISpecObject_var KVOMfBRepServices::GetPart(KVOBaseUnknown* object) {
+  KVOISpecObject_var master = GetMasterFeature(object);
+  KVOSpecFeature* f = KVOSpecFeature::From(master.get());
+  KVOSpecFeature* part = f ? KVOMfModel::FindPart(f) : nullptr;
+  if (!part && f && f->GetDocument())
+    part = KVOMfModel::PartOfContainer(f->GetDocument()->GetSpecContainerImpl());
+  return KVOISpecObject_var(static_cast<KVOISpecObject*>(part));
+}
+
+KVOIContainer* KVOMfBRepServices::GetSpecContainer(KVOBaseUnknown* object) {
+  KVOSpecFeature* f = KVOSpecFeature::From(object);
+  return f ? f->GetFeatContainer() : nullptr;
+}
+
+int KVOMfBRepServices::SpecContainerAuthorized(KVOBaseUnknown* object) {
+  KVOSpecFeature* f = KVOSpecFeature::From(object);
+  return f && f->GetContainer() && !f->GetContainer()->GetContainerName().str().compare("KVOPrtCont") ? 1 : 0;
+}

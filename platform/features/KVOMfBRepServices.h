@@ -1,0 +1,18 @@
+#pragma once
+// Services on B-Rep features and sub-elements: the feature they designate, its part and container.
+#include "KVOISpecObject.h"
+
+class KVOIContainer;
+
+class KVOMfBRepServices {
+ public:
+  // The feature a B-Rep object or sub-element designates (attribute "Master"), or the object itself
+  // when it is a feature; null when none. With check 1, an access whose feature is gone raises a
+  // KVOError (the caller flushes it).
+  static KVOISpecObject_var GetMasterFeature(KVOBaseUnknown* object, int check = 0);
+  static KVOISpecObject_var GetPart(KVOBaseUnknown* object);
+  // The specification container of the object, with one reference for the caller, or null.
+  static KVOIContainer* GetSpecContainer(KVOBaseUnknown* object);
+  // 1 when the object lives in a part container.
+  static int SpecContainerAuthorized(KVOBaseUnknown* object);
+};

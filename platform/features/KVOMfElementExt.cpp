@@ -1,0 +1,94 @@
+#include "KVOMfElementExt.h"
+
+#include "KVOError.h"
+#include "KVOMfModel.h"
+
+KVO_IMPLEMENT_EXTENSION(KVOMfElementExt, CodeExtension, KVOBaseUnknown, "MechanicalElement", "MechanicalSet",
+                        "Sketch", "ConstraintPRT", "Publication")
+KVO_BOA(KVOIMechanicalFeature, KVOMfElementExt)
+KVO_BOA(KVOIMechanicalProperties, KVOMfElementExt)
+KVO_BOA(KVOIUpdateError, KVOMfElementExt)
+KVO_BOA(KVOIMf3DBehavior, KVOMfElementExt)
+KVO_BOA(KVOIInputDescription, KVOMfElementExt)
+KVO_BOA(KVOIFeatureStateTest, KVOMfElementExt)
+
+namespace {
+// Inputs designated by attributes, in this order.
+const char* const kInputAttributes[] = {"MainInput", "Profile", "OperatedBody", "Inputs"};
+}  // namespace
+
+KVOISpecObject_var KVOMfElementExt::GetPart() {
+  return KVOISpecObject_var(static_cast<KVOISpecObject*>(KVOMfModel::FindPart(Feature())));
+}
+
+int KVOMfElementExt::IsInactive() {
+  return Feature()->IsActive() ? 0 : 1;
+}
+HRESULT KVOMfElementExt::Activate() {
+  return KVOMfModel::SetActivity(Feature(), true);
+}
+HRESULT KVOMfElementExt::InActivate() {
+  return KVOMfModel::SetActivity(Feature(), false);
+}
+
+KVOError* KVOMfElementExt::GetUpdateError() {
+  KVOError* e = Feature()->GetUpdateErrorObject();
+  if (e) e->AddRef();
+  return e;
+}
+
+HRESULT KVOMfElementExt::SetUpdateError(KVOError* error) {
+  if (!error) return E_INVALIDARG;
+  Feature()->SetUpdateErrorObject(error);
+  return S_OK;
+}
+
+HRESULT KVOMfElementExt::UnsetUpdateError() {
+  Feature()->SetUpdateErrorObject(nullptr);
+  return S_OK;
+}
+
+HRESULT KVOMfElementExt::IsASolid() {
+  KVOSpecFeature* f = Feature();
+  bool solid = f->IsSubTypeOf("MechanicalPart") || f->IsSubTypeOf("MechanicalTool") ||
+               f->IsSubTypeOf("MechanicalShapeFeature") || f->IsSubTypeOf("BooleanOperation") ||
+               f->IsSubTypeOf("Solid");
+  return solid ? S_OK : E_FAIL;
+}
+
+HRESULT KVOMfElementExt::IsAShape() {
+  KVOSpecFeature* f = Feature();
+  bool shape = f->IsSubTypeOf("MechanicalShapeFeature") || f->IsSubTypeOf("BooleanOperation") ||
+               f->IsSubTypeOf("Solid");
+  return shape ? S_OK : E_FAIL;
+}
+
+HRESULT KVOMfElementExt::IsADatum() {
+  KVOSpecFeature* f = Feature();
+  return f->IsSubTypeOf("GeometricalElement3D") && !f->GetFeatureAttr("MainInput") ? S_OK : E_FAIL;
+}
+
+HRESULT KVOMfElementExt::GetListOfInputs(KVOListValKVOISpecObject_var& inputs) {
+  for (const char* name : kInputAttributes)
+    for (KVOSpecFeature* in : Feature()->GetFeatureListAttr(name))
+      inputs.Append(KVOISpecObject_var(static_cast<KVOISpecObject*>(in)));
+  return S_OK;
+}
+
+HRESULT KVOMfElementExt::GetMainInput(KVOISpecObject_var& input) {
+  input = static_cast<KVOISpecObject*>(Feature()->GetFeatureAttr("MainInput"));
+  return input ? S_OK : E_FAIL;
+}
+
+HRESULT KVOMfElementExt::GetFeatureType(int& type) {
+  // A feature that reshapes the result it takes in (a pocket, a fillet) modifies its main input.
+  type = Feature()->GetFeatureAttr("MainInput") ? 1 : 0;
+  return S_OK;
+}
+
+HRESULT KVOMfElementExt::IsTreeVisible() {
+  return Feature()->HasProperty("TreeHidden") ? E_FAIL : S_OK;
+}
+HRESULT KVOMfElementExt::IsDisplayable() {
+  return Feature()->HasProperty("NoDisplay") ? E_FAIL : S_OK;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The marker interfaces of the modeler, each answered for the late types it marks.
+#include "KVOICst.h"
+#include "KVOIDimConstraint.h"
+#include "KVOIDraft.h"
+#include "KVOIFillet.h"
+#include "KVOIHYXSymmetry.h"
+#include "KVOIHole.h"
+#include "KVOIMechanicalImportInternal.h"
+#include "KVOIMfInfiniteResult.h"
+#include "KVOIMfMonoDimResult.h"
+#include "KVOIMfNoShowMarker.h"
+#include "KVOIMfZeroDimResult.h"
+#include "KVOIPrtPattern.h"
+#include "KVOISketch.h"
+
+class KVOMfMarkerExt : public KVOISketch,
+                       public KVOICst,
+                       public KVOIDimConstraint,
+                       public KVOIFillet,
+                       public KVOIDraft,
+                       public KVOIPrtPattern,
+                       public KVOIHYXSymmetry,
+                       public KVOIHole,
+                       public KVOIMechanicalImportInternal,
+                       public KVOIMfZeroDimResult,
+                       public KVOIMfMonoDimResult,
+                       public KVOIMfInfiniteResult,
+                       public KVOIMfNoShowMarker {
+  KVO_DECLARE_CLASS
+};

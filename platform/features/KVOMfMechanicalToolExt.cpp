@@ -1,0 +1,35 @@
+#include "KVOMfMechanicalToolExt.h"
+
+#include "KVOMfBasicToolExt.h"
+
+KVO_IMPLEMENT_EXTENSION(KVOMfMechanicalToolExt, CodeExtension, KVOBaseUnknown, "MechanicalTool", "HybridBody")
+KVO_BOA(KVOIMechanicalTool, KVOMfMechanicalToolExt)
+
+namespace {
+bool IsShape(KVOSpecFeature* f) {
+  return f->IsSubTypeOf("MechanicalShapeFeature") || f->IsSubTypeOf("BooleanOperation");
+}
+}  // namespace
+
+KVOISpecObject_var KVOMfMechanicalToolExt::GetOperation() {
+  return KVOISpecObject_var(static_cast<KVOISpecObject*>(KVOMfBasicToolExt::OperationOf(Feature())));
+}
+
+HRESULT KVOMfMechanicalToolExt::GetShapeFeatures(KVOListValKVOISpecObject_var& features) {
+  for (KVOSpecFeature* c : Feature()->GetChildren())
+    if (IsShape(c)) features.Append(KVOISpecObject_var(static_cast<KVOISpecObject*>(c)));
+  return S_OK;
+}
+
+KVOISpecObject_var KVOMfMechanicalToolExt::GetElementForNoShow() {
+  const auto& children = Feature()->GetChildren();
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (IsShape(*it)) return KVOISpecObject_var(static_cast<KVOISpecObject*>(*it));
+  return KVOISpecObject_var(static_cast<KVOISpecObject*>(Feature()));
+}
+
+KVOISpecObject_var KVOMfMechanicalToolExt::GetVisuRepresentative() {
+  for (KVOSpecFeature* c : Feature()->GetChildren())
+    if (c->IsSubTypeOf("Solid")) return KVOISpecObject_var(static_cast<KVOISpecObject*>(c));
+  return NULL_var;
+}

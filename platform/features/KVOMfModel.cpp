@@ -1,0 +1,145 @@
+#include "KVOMfModel.h"
+
+#include "KVODocument.h"
+#include "KVOMfNotify.h"
+#include "KVOSpecContainer.h"
+#include "KVOSpecFeature.h"
+
+KVOSpecFeature* KVOMfModel::FindPart(KVOSpecFeature* feature) {
+  for (KVOSpecFeature* f = feature; f; f = f->GetFatherFeature())
+    if (f->IsSubTypeOf("MechanicalPart")) return f;
+  return feature ? PartOfContainer(feature->GetContainer()) : nullptr;
+}
+
+KVOSpecFeature* KVOMfModel::PartOfContainer(KVOSpecContainer* container) {
+  if (!container) return nullptr;
+  for (KVOSpecFeature* root : container->GetRoots())
+    if (root->IsSubTypeOf("MechanicalPart")) return root;
+  return nullptr;
+}
+
+KVOGeoContainer* KVOMfModel::GeometryOf(KVOSpecFeature* feature) {
+  KVODocument* doc = feature ? feature->GetDocument() : nullptr;
+  return doc ? doc->GetGeometricContainerImpl() : nullptr;
+}
+
+bool KVOMfModel::IsBody(KVOSpecFeature* f) {
+  return f && (f->IsSubTypeOf("MechanicalTool") || f->IsSubTypeOf("HybridBody"));
+}
+bool KVOMfModel::IsSet(KVOSpecFeature* f) {
+  return f && f->IsSubTypeOf("HYXTool");
+}
+bool KVOMfModel::IsOrdered(KVOSpecFeature* f) {
+  if (IsBody(f)) return f->GetIntegerAttr("Ordered", 1) != 0;
+  if (IsSet(f)) return f->GetIntegerAttr("Ordered", 0) != 0;
+  return false;
+}
+bool KVOMfModel::IsContainerLike(KVOSpecFeature* f) {
+  return f && (f->IsSubTypeOf("MechanicalPart") || f->IsSubTypeOf("MechanicalSet"));
+}
+
+KVOSpecFeature* KVOMfModel::CreateFeature(KVOSpecFeature* father, const char* lateType, const char* alias,
+                                          std::string* error, int position) {
+  if (!father || !father->GetContainer()) {
+    if (error) *error = "no father in a model to create the feature under";
+    return nullptr;
+  }
+  KVOSpecFeature* f = father->GetContainer()->CreateFeature(lateType, alias, error);
+  if (!f) return nullptr;
+  if (FAILED(father->AddChild(f, position))) {
+    if (error) *error = std::string("feature of type ") + lateType + " refused by its father";
+    f->remove(0);
+    return nullptr;
+  }
+  return f;
+}
+
+KVOSpecFeature* KVOMfModel::GetCurrentFeature(KVOSpecFeature* part) {
+  return part ? part->GetFeatureAttr("CurrentFeature") : nullptr;
+}
+
+HRESULT KVOMfModel::SetCurrentFeature(KVOSpecFeature* part, KVOSpecFeature* feature) {
+  if (!part || !feature || !part->IsSubTypeOf("MechanicalPart")) return E_INVALIDARG;
+  if (feature != part && !part->IsAncestorOf(feature)) return E_INVALIDARG;
+  KVOSpecFeature* previous = GetCurrentFeature(part);
+  if (previous == feature) return S_OK;
+  KVOClassHandle<KVOSpecFeature> keepPrevious(previous);
+  part->SetFeatureAttr("CurrentFeature", feature);
+  KVOMfNotify::Current(part, previous, feature);
+  return S_OK;
+}
+
+HRESULT KVOMfModel::SetActivity(KVOSpecFeature* feature, bool active) {
+  if (!feature || !feature->GetContainer()) return E_INVALIDARG;
+  if (IsContainerLike(feature)) return E_FAIL;
+  if (feature->IsActive() == active) return S_OK;
+  feature->SetActiveFlag(active);
+  KVOMfNotify::Activity(feature, active ? 1 : 0);
+  feature->MarkOutOfDate();
+  return S_OK;
+}
+
+HRESULT KVOMfModel::SetMainInput(KVOSpecFeature* feature, KVOSpecFeature* input) {
+  if (!feature || (input && input->GetContainer() != feature->GetContainer()) || input == feature)
+    return E_INVALIDARG;
+  KVOSpecFeature* previous = feature->GetFeatureAttr("MainInput");
+  if (previous == input) return S_OK;
+  KVOClassHandle<KVOSpecFeature> keepPrevious(previous);
+  if (FAILED(feature->SetFeatureAttr("MainInput", input))) return E_FAIL;
+  KVOMfNotify::MainInput(feature, previous, input);
+  feature->MarkOutOfDate();
+  return S_OK;
+}
+
+HRESULT KVOMfModel::SetOperatedBody(KVOSpecFeature* operation, KVOSpecFeature* body) {
+  if (!operation || !operation->IsSubTypeOf("BooleanOperation") || !IsBody(body)) return E_INVALIDARG;
+  if (body == operation || body->IsAncestorOf(operation)) return E_INVALIDARG;
+  if (KVOSpecFeature* father = body->GetFatherFeature()) {
+    if (father == operation) return S_OK;
+    if (FAILED(father->RemoveChild(body))) return E_FAIL;
+  }
+  if (FAILED(operation->AddChild(body, 0))) return E_FAIL;
+  operation->SetFeatureAttr("OperatedBody", body, 1);
+  KVOMfNotify::Component(operation, body);
+  KVOMfNotify::BodyStatus(body, KVOQXBodyOperated);
+  operation->MarkOutOfDate();
+  return S_OK;
+}
+
+HRESULT KVOMfModel::SetParameterValue(KVOSpecFeature* parameter, double value) {
+  if (!parameter || !parameter->IsSubTypeOf("MFparameter")) return E_INVALIDARG;
+  if (parameter->GetDoubleAttr("Value", value + 1) == value) return S_OK;
+  parameter->SetDoubleAttr("Value", value);
+  KVOMfNotify::Modified(parameter, KVOQXModifyAttribute);
+  parameter->MarkOutOfDate();
+  return S_OK;
+}
+
+HRESULT KVOMfModel::SetParameterDisplay(KVOSpecFeature* parameter, bool displayed) {
+  if (!parameter || !parameter->IsSubTypeOf("MFparameter")) return E_INVALIDARG;
+  parameter->SetIntegerAttr("Displayed", displayed ? 1 : 0);
+  KVOMfNotify::Display(parameter, static_cast<KVOISpecObject*>(parameter),
+                       displayed ? KVOQXDisplayOn : KVOQXDisplayEnd);
+  return S_OK;
+}
+
+HRESULT KVOMfModel::ChangeVisuStatus(KVOSpecFeature* feature, int status) {
+  if (!feature) return E_INVALIDARG;
+  KVOMfNotify::VisuStatus(feature, status);
+  return S_OK;
+}
+
+void KVOMfModel::BeforeRemove(KVOSpecFeature* feature) {
+  KVOSpecFeature* part = PartOfContainer(feature->GetContainer());
+  KVOSpecFeature* current = GetCurrentFeature(part);
+  if (!part || !current || feature == part) return;
+  if (current != feature && !feature->IsAncestorOf(current)) return;
+  KVOSpecFeature* father = feature->GetFatherFeature();
+  KVOSpecFeature* next = father;
+  if (father) {
+    const auto& siblings = father->GetChildren();
+    for (size_t i = 1; i < siblings.size(); ++i)
+      if (siblings[i] == feature) next = siblings[i - 1];
+  }
+  if (next) SetCurrentFeature(part, next);
+}

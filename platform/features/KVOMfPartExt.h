@@ -1,0 +1,17 @@
+#pragma once
+// The part feature's accessors ("MechanicalPart"): current feature, reserved bodies.
+#include "KVOIPrtManagement.h"
+#include "KVOIPrtPart.h"
+#include "KVOMfExtension.h"
+
+class KVOMfPartExt : public KVOIPrtPart, public KVOIPrtManagement, public KVOMfExtension {
+  KVO_DECLARE_CLASS
+ public:
+  KVOISpecObject_var GetCurrentFeature() override;
+  HRESULT SetCurrentFeature(KVOISpecObject* feature) override;
+  KVOISpecObject_var GetMainBody() override;
+  KVOISpecObject_var GetExternalReferenceBody() override;
+  KVOISpecObject_var GetSecondReservedBody() override;
+  // The part has no view manager of its own in the stand-in.
+  KVOBaseUnknown_var GetViewManagerHolder() override { return NULL_var; }
+};

@@ -1,0 +1,142 @@
+#include "KVOMfResultBuilder.h"
+
+#include <string>
+
+#include "KVOGeoBody.h"
+#include "KVOGeoContainer.h"
+#include "KVOMfModel.h"
+#include "KVOSpecFeature.h"
+
+namespace {
+std::string CellName(const char* kind, KVOSpecFeature* f, int n) {
+  return std::string(kind) + ":(F" + std::to_string(f->GetId()) + ";" + std::to_string(n) + ")";
+}
+
+KVOGeoBody* BodyOf(KVOSpecFeature* f) {
+  return f && f->GetResult() ? dynamic_cast<KVOGeoBody*>(f->GetResult()->GetImpl(0)) : nullptr;
+}
+
+// The result a feature stands on: its main input's, else the previous active shape feature's in its body.
+KVOGeoBody* InputBody(KVOSpecFeature* f) {
+  if (KVOGeoBody* b = BodyOf(f->GetFeatureAttr("MainInput"))) return b;
+  return nullptr;
+}
+
+void Box(KVOGeoContainer* geo, KVOGeoBody* body, KVOSpecFeature* f, double size, double length, double z0) {
+  KVOMathPoint lo(0, 0, z0), hi(size, size, z0 + length);
+  for (int i = 1; i <= 6; ++i) {
+    int axis = (i - 1) / 2;
+    bool high = (i % 2) == 0;
+    KVOMathPoint a = lo, b = hi;
+    double* pa = axis == 0 ? &a.x : axis == 1 ? &a.y : &a.z;
+    double* pb = axis == 0 ? &b.x : axis == 1 ? &b.y : &b.z;
+    *pa = *pb = high ? (axis == 0   ? hi.x
+                        : axis == 1 ? hi.y
+                                    : hi.z)
+                     : (axis == 0   ? lo.x
+                        : axis == 1 ? lo.y
+                                    : lo.z);
+    KVOMathPoint u(axis == 0 ? 0 : 1, axis == 0 ? 1 : 0, 0), v(0, axis == 2 ? 1 : 0, axis == 2 ? 0 : 1);
+    // A new support has no reference yet: the cell takes the first.
+    geo->CreateCell(body, 2, CellName("Face", f, i), "Plane", KVOMathBox(a, b),
+                    geo->CreatePlane(KVOMathPlane(a, u, v), size));
+  }
+  for (int i = 1; i <= 12; ++i) {
+    KVOMathPoint o(0, 0, z0);
+    geo->CreateCell(body, 1, CellName("Edge", f, i), "", KVOMathBox(o, hi), nullptr);
+  }
+  for (int i = 1; i <= 8; ++i) {
+    KVOMathPoint p((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+    geo->CreateCell(body, 0, CellName("Vertex", f, i), "", KVOMathBox(p, p), nullptr);
+  }
+}
+
+KVOBaseUnknown* Own(KVOGeoBody* body) {
+  return static_cast<KVOBody*>(body);
+}
+}  // namespace
+
+KVOBaseUnknown* KVOMfResultBuilder::Build(KVOSpecFeature* f, KVOGeoContainer* geo) {
+  if (!f || !geo) return nullptr;
+  if (KVOMfModel::IsContainerLike(f)) {
+    // A part shows its main body; a body its last active shape feature; a set has no result of its own.
+    if (f->IsSubTypeOf("MechanicalPart")) {
+      KVOSpecFeature* main = f->GetFeatureAttr("MainBody");
+      return main ? main->GetResult() : nullptr;
+    }
+    if (!KVOMfModel::IsBody(f)) return nullptr;
+    const auto& children = f->GetChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+      if ((*it)->IsSubTypeOf("MechanicalShapeFeature") || (*it)->IsSubTypeOf("BooleanOperation"))
+        if ((*it)->GetResult()) return (*it)->GetResult();
+    return nullptr;
+  }
+  if (!f->IsActive()) {
+    KVOGeoBody* input = InputBody(f);
+    return input ? Own(input) : nullptr;
+  }
+  double size = f->GetDoubleAttr("Size", 10.0), length = f->GetDoubleAttr("Length", 20.0);
+  if (KVOSpecFeature* profile = f->GetFeatureAttr("Profile")) size = profile->GetDoubleAttr("Size", size);
+  KVOGeoBody* input = InputBody(f);
+  if (f->IsSubTypeOf("Pad") || (f->IsSubTypeOf("MechanicalFormFeature") && !input)) {
+    KVOGeoBody* body = geo->CreateBody(f->GetId());
+    if (input) body->AddBase(input->GetTag());
+    Box(geo, body, f, size, length, 0.0);
+    return Own(body);
+  }
+  if (f->IsSubTypeOf("MechanicalShapeFeature") || f->IsSubTypeOf("BooleanOperation")) {
+    KVOGeoBody* body = geo->CreateBody(f->GetId());
+    if (input) body->AddBase(input->GetTag());
+    if (KVOGeoBody* operand = BodyOf(f->GetFeatureAttr("OperatedBody"))) body->AddBase(operand->GetTag());
+    // The faces the feature adds (a pocket's floor and walls, a fillet's round).
+    bool round = f->IsSubTypeOf("Hole") || f->IsSubTypeOf("Fillet") || f->IsSubTypeOf("Shaft");
+    for (int i = 1; i <= 3; ++i) {
+      KVOMathPoint lo(0, 0, -length), hi(size / 2, size / 2, 0);
+      geo->CreateCell(body, 2, CellName("Face", f, i), round ? "Cylinder" : "Plane", KVOMathBox(lo, hi));
+    }
+    for (int i = 1; i <= 2; ++i)
+      geo->CreateCell(body, 1, CellName("Edge", f, i), "",
+                      KVOMathBox(KVOMathPoint(), KVOMathPoint(size, 0, 0)));
+    return Own(body);
+  }
+  KVOMathPoint origin(f->GetDoubleAttr("X"), f->GetDoubleAttr("Y"), f->GetDoubleAttr("Z"));
+  if (f->IsSubTypeOf("GSMPoint")) {
+    KVOGeoBody* body = geo->CreateBody(f->GetId());
+    KVOBaseUnknown* p = geo->CreatePoint(origin);
+    p->AddRef();
+    geo->CreateCell(body, 0, CellName("Vertex", f, 1), "", KVOMathBox(origin, origin), p);
+    p->Release();
+    return Own(body);
+  }
+  if (f->IsSubTypeOf("GSMLine") || f->IsSubTypeOf("GSMAxis") || f->IsSubTypeOf("FeatureAXIS")) {
+    KVOGeoBody* body = geo->CreateBody(f->GetId());
+    KVOMathPoint d(f->GetDoubleAttr("DX", 1.0), f->GetDoubleAttr("DY"), f->GetDoubleAttr("DZ"));
+    KVOBaseUnknown* line = geo->CreateLine(origin, d, length);
+    line->AddRef();
+    geo->CreateCell(body, 1, CellName("Edge", f, 1), "", KVOMathBox(origin, origin + d * length), line);
+    line->Release();
+    geo->CreateCell(body, 0, CellName("Vertex", f, 1), "", KVOMathBox(origin, origin));
+    geo->CreateCell(body, 0, CellName("Vertex", f, 2), "",
+                    KVOMathBox(origin + d * length, origin + d * length));
+    return Own(body);
+  }
+  if (f->IsSubTypeOf("GSMPlane")) {
+    KVOGeoBody* body = geo->CreateBody(f->GetId());
+    KVOBaseUnknown* plane = geo->CreatePlane(KVOMathPlane(origin, {1, 0, 0}, {0, 1, 0}), size);
+    plane->AddRef();
+    geo->CreateCell(body, 2, CellName("Face", f, 1), "Plane",
+                    KVOMathBox(origin, origin + KVOMathPoint(size, size, 0)), plane);
+    plane->Release();
+    return Own(body);
+  }
+  if (f->IsSubTypeOf("Sketch")) {
+    KVOGeoBody* body = geo->CreateBody(f->GetId());
+    for (int i = 1; i <= 4; ++i)
+      geo->CreateCell(body, 1, CellName("Edge", f, i), "",
+                      KVOMathBox(origin, origin + KVOMathPoint(size, size, 0)));
+    for (int i = 1; i <= 4; ++i)
+      geo->CreateCell(body, 0, CellName("Vertex", f, i), "", KVOMathBox(origin, origin));
+    return Own(body);
+  }
+  return nullptr;
+}

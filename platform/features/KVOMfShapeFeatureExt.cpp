@@ -1,0 +1,20 @@
+#include "KVOMfShapeFeatureExt.h"
+
+KVO_IMPLEMENT_EXTENSION(KVOMfShapeFeatureExt, CodeExtension, KVOBaseUnknown, "MechanicalShapeFeature")
+KVO_BOA(KVOIShapeFeatureBody, KVOMfShapeFeatureExt)
+KVO_BOA(KVOIShapeFeatureProperties, KVOMfShapeFeatureExt)
+
+KVOISpecObject_var KVOMfShapeFeatureExt::GetResultIN() {
+  return KVOISpecObject_var(static_cast<KVOISpecObject*>(Feature()->GetFeatureAttr("MainInput")));
+}
+
+int KVOMfShapeFeatureExt::HasInputResult() {
+  return Feature()->GetFeatureAttr("MainInput") ? 1 : 0;
+}
+
+HRESULT KVOMfShapeFeatureExt::GetUsedFeatures(KVOListValKVOISpecObject_var& features) {
+  for (const char* name : {"Profile", "Inputs"})
+    for (KVOSpecFeature* f : Feature()->GetFeatureListAttr(name))
+      features.Append(KVOISpecObject_var(static_cast<KVOISpecObject*>(f)));
+  return S_OK;
+}

@@ -1,0 +1,6 @@
+#include "KVOBody.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOBody, "{4B295DBC-0FA3-4260-BFC4-3B49A5F086CE}")
+KVO_QUERYABLE(KVOBody)

@@ -1,0 +1,6 @@
+#include "KVOCell.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOCell, "{C92229FE-CF38-41CC-8C2D-34A1B1124894}")
+KVO_QUERYABLE(KVOCell)

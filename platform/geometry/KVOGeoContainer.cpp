@@ -1,0 +1,96 @@
+#include "KVOGeoContainer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "KVOGeoBody.h"
+#include "KVOGeoCell.h"
+#include "KVOGeoLine.h"
+#include "KVOGeoPlane.h"
+#include "KVOGeoPoint.h"
+#include "KVOQueryByName.h"
+
+KVOGeoContainer::KVOGeoContainer(KVOMetaClass* type, KVODocument* document)
+    : _type(type), _document(document) {}
+
+KVOGeoContainer::~KVOGeoContainer() {
+  for (auto& [tag, object] : _objects)
+    if (auto* g = dynamic_cast<KVOGeoObject*>(object.get()->GetImpl(0))) g->DetachFactory();
+  _objects.clear();
+}
+
+unsigned KVOGeoContainer::Add(KVOBaseUnknown* object) {
+  unsigned tag = _nextTag - 1;
+  _objects.emplace(tag, KVOBaseUnknown_var(object));
+  return tag;
+}
+
+KVOGeoBody* KVOGeoContainer::CreateBody(unsigned creator) {
+  auto* body = new KVOGeoBody(this, _nextTag++, creator);
+  Add(static_cast<KVOBody*>(body));
+  return body;
+}
+
+KVOGeoCell* KVOGeoContainer::CreateCell(KVOGeoBody* body, int dimension, const std::string& name,
+                                        const std::string& surfaceType, const KVOMathBox& box,
+                                        KVOBaseUnknown* support) {
+  auto* cell = new KVOGeoCell(this, _nextTag++, dimension, name, surfaceType, box, support);
+  Add(static_cast<KVOCell*>(cell));
+  if (body) {
+    body->AddOwnCell(cell->GetTag());
+    cell->SetBodyTag(body->GetTag());
+  }
+  return cell;
+}
+
+// Supports are owned by their cells, not kept in the container.
+KVOBaseUnknown* KVOGeoContainer::CreatePoint(const KVOMathPoint& p) {
+  return static_cast<KVOPoint*>(new KVOGeoPoint(this, 0, p));
+}
+
+KVOBaseUnknown* KVOGeoContainer::CreateLine(const KVOMathPoint& origin, const KVOMathPoint& direction,
+                                            double length) {
+  return static_cast<KVOLine*>(new KVOGeoLine(this, 0, origin, direction, length));
+}
+
+KVOBaseUnknown* KVOGeoContainer::CreatePlane(const KVOMathPlane& plane, double size) {
+  return static_cast<KVOPlane*>(new KVOGeoPlane(this, 0, plane, size));
+}
+
+void KVOGeoContainer::RemoveBody(unsigned tag) {
+  auto it = _objects.find(tag);
+  if (it == _objects.end()) return;
+  auto* body = dynamic_cast<KVOGeoBody*>(it->second.get()->GetImpl(0));
+  if (!body) return;
+  KVOBaseUnknown_var keep(it->second);
+  for (unsigned cell : body->GetOwnCells()) {
+    auto c = _objects.find(cell);
+    if (c == _objects.end()) continue;
+    if (auto* g = dynamic_cast<KVOGeoObject*>(c->second.get()->GetImpl(0))) g->DetachFactory();
+    _objects.erase(c);
+  }
+  body->DetachFactory();
+  _objects.erase(tag);
+}
+
+KVOBaseUnknown* KVOGeoContainer::Find(unsigned tag) const {
+  auto it = _objects.find(tag);
+  return it == _objects.end() ? nullptr : it->second.get()->GetImpl(0);
+}
+
+KVOBaseUnknown* KVOGeoContainer::FindObjectFromTag(unsigned tag, int) {
+  KVOBaseUnknown* o = Find(tag);
+  if (o) o->AddRef();
+  return o;
+}
+
+HRESULT KVOGeoContainer::ListMembersHere(const char* interfaceName, KVOListValKVOBaseUnknown_var& members) {
+  std::vector<unsigned> tags;
+  for (auto& [tag, object] : _objects) tags.push_back(tag);
+  std::sort(tags.begin(), tags.end());
+  for (unsigned tag : tags) {
+    KVOBaseUnknown* o = Find(tag);
+    if (!interfaceName || KVOAnswersInterface(o, interfaceName)) members.Append(KVOBaseUnknown_var(o));
+  }
+  return S_OK;
+}

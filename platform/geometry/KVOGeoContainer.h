@@ -1,0 +1,52 @@
+#pragma once
+// The geometric container of a document ("BraskGeom"): it owns the stand-in geometry and topology and
+// finds them by persistent tag.
+#include <string>
+#include <unordered_map>
+
+#include "KVOGeoFactory.h"
+#include "KVOIContainer.h"
+#include "KVOILinkableObject.h"
+#include "KVOMathBox.h"
+#include "KVOMathPlane.h"
+
+class KVOGeoBody;
+class KVOGeoCell;
+class KVOMetaClass;
+
+class KVOGeoContainer : public KVOGeoFactory, public KVOIContainer, public KVOILinkableObject {
+  KVO_OWN_INTERFACES(KVOGeoContainer, KVOBaseUnknown, KVOGeoFactory, KVOIContainer, KVOILinkableObject)
+ public:
+  KVOGeoContainer(KVOMetaClass* type, KVODocument* document);
+  ~KVOGeoContainer() override;
+  KVOMetaClass* GetMetaObject() const override { return _type; }
+
+  KVOGeoBody* CreateBody(unsigned creator);
+  // A cell added to the body; the support (a point, line or plane, or null) goes with the cell.
+  KVOGeoCell* CreateCell(KVOGeoBody* body, int dimension, const std::string& name,
+                         const std::string& surfaceType, const KVOMathBox& box,
+                         KVOBaseUnknown* support = nullptr);
+  KVOBaseUnknown* CreatePoint(const KVOMathPoint& p);
+  KVOBaseUnknown* CreateLine(const KVOMathPoint& origin, const KVOMathPoint& direction, double length);
+  KVOBaseUnknown* CreatePlane(const KVOMathPlane& plane, double size);
+  // Removes a body and the cells it made; other bodies built on it lose those cells.
+  void RemoveBody(unsigned tag);
+
+  KVOBaseUnknown* Find(unsigned tag) const;
+  size_t Count() const { return _objects.size(); }
+
+  // KVOGeoFactory, KVOIContainer, KVOILinkableObject
+  KVOBaseUnknown* FindObjectFromTag(unsigned tag, int type) override;
+  double GetScale() override { return 1.0; }
+  HRESULT ListMembersHere(const char* interfaceName, KVOListValKVOBaseUnknown_var& members) override;
+  KVOString GetContainerName() const override { return "BraskGeom"; }
+  KVODocument* GetDocument() override { return _document; }
+  void DetachDocument() { _document = nullptr; }
+
+ private:
+  unsigned Add(KVOBaseUnknown* object);
+  KVOMetaClass* _type;
+  KVODocument* _document;
+  std::unordered_map<unsigned, KVOBaseUnknown_var> _objects;
+  unsigned _nextTag = 1;
+};

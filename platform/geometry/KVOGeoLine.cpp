@@ -1,0 +1,3 @@
+#include "KVOGeoLine.h"
+
+KVO_IMPLEMENT_CLASS(KVOGeoLine, Implementation, KVOBaseUnknown)

@@ -1,0 +1,3 @@
+#include "KVOGeoPlane.h"
+
+KVO_IMPLEMENT_CLASS(KVOGeoPlane, Implementation, KVOBaseUnknown)

@@ -1,0 +1,3 @@
+#include "KVOGeoPoint.h"
+
+KVO_IMPLEMENT_CLASS(KVOGeoPoint, Implementation, KVOBaseUnknown)

@@ -1,0 +1,6 @@
+#include "KVOIBRepAccess.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIBRepAccess, "{4288D41D-D4DC-4AAA-98DC-37D27A6EC605}")
+KVO_QUERYABLE(KVOIBRepAccess)

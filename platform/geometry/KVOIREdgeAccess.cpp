@@ -1,0 +1,6 @@
+#include "KVOIREdgeAccess.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIREdgeAccess, "{D0A1B64E-289D-42D1-9A5E-26985D0983FC}")
+KVO_QUERYABLE(KVOIREdgeAccess)

@@ -1,0 +1,6 @@
+#include "KVOLine.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOLine, "{D582F20C-53CF-470A-A241-3BBE24BE3DD4}")
+KVO_QUERYABLE(KVOLine)

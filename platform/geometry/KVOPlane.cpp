@@ -1,0 +1,6 @@
+#include "KVOPlane.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOPlane, "{4AF8FCE7-9DC7-4D84-B1E6-2142E96E7C69}")
+KVO_QUERYABLE(KVOPlane)

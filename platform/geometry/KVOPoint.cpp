@@ -1,0 +1,6 @@
+#include "KVOPoint.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOPoint, "{64A5CD68-6FD8-49CD-BB01-C8FF1C8DEFB3}")
+KVO_QUERYABLE(KVOPoint)

@@ -1,0 +1,113 @@
+#include "KVODocument.h"
+
+#include <cstring>
+
+#include "KVODocumentReader.h"
+#include "KVODocumentWriter.h"
+#include "KVOFeatureCatalog.h"
+#include "KVOGeoContainer.h"
+#include "KVOInit.h"
+#include "KVOSpecContainer.h"
+#include "KVOSpecFeature.h"
+
+namespace {
+const bool kDocumentTypes = [] {
+  KVOMetaClass::DeclareLateType("KVODocument");
+  KVOMetaClass::DeclareLateType("KVOPart", "KVODocument");
+  KVOMetaClass::DeclareLateType("KVOShape", "KVODocument");
+  return true;
+}();
+}  // namespace
+
+HRESULT KVODocument::Create(const char* kind, KVODocument** document) {
+  if (!document) return E_INVALIDARG;
+  *document = nullptr;
+  if (!kind || (std::strcmp(kind, "KVOPart") && std::strcmp(kind, "KVOShape"))) return E_INVALIDARG;
+  std::string error;
+  if (!KVOFeatureCatalog::LoadStandard(error)) return E_FAIL;
+  auto* doc = new KVODocument(KVOMetaClass::Find(kind));
+  doc->AddRef();
+  *document = doc;
+  return S_OK;
+}
+
+KVODocument::KVODocument(KVOMetaClass* kind) : _kind(kind) {
+  _spec = new KVOSpecContainer("KVOPrtCont", KVOFeatureCatalog::FindType("KVOPrtCont"), this);
+  _spec->AddRef();
+  _geometry = new KVOGeoContainer(KVOFeatureCatalog::FindType("BraskGeom"), this);
+  _geometry->AddRef();
+  _brep = new KVOSpecContainer("KVOMFBRP", KVOFeatureCatalog::FindType("KVOMFBRP"), this);
+  _brep->AddRef();
+}
+
+KVODocument::~KVODocument() {
+  _providers.clear();
+  // Features go before the geometry their results live in.
+  for (KVOSpecContainer* c : {_brep, _spec}) {
+    c->DetachDocument();
+    c->Release();
+  }
+  _geometry->DetachDocument();
+  _geometry->Release();
+}
+
+const char* KVODocument::GetKind() const {
+  return _kind->GetName();
+}
+
+HRESULT KVODocument::Open(const std::string& path, KVODocument** document, std::string& error) {
+  return KVODocumentReader::ReadFile(path, document, error);
+}
+
+HRESULT KVODocument::Save(const std::string& path, std::string& error) {
+  HRESULT hr = KVODocumentWriter::WriteFile(*this, path, error);
+  if (SUCCEEDED(hr)) _storageName = path;
+  return hr;
+}
+
+KVOBaseUnknown* KVODocument::FindContainer(const char* name) const {
+  if (!name) return nullptr;
+  if (!std::strcmp(name, "KVOPrtCont")) return static_cast<KVOIContainer*>(_spec);
+  if (!std::strcmp(name, "BraskGeom")) return static_cast<KVOIContainer*>(_geometry);
+  if (!std::strcmp(name, "KVOMFBRP")) return static_cast<KVOIContainer*>(_brep);
+  return nullptr;
+}
+
+void KVODocument::InitContainers() {
+  for (const char* name : {"KVOPrtCont", "BraskGeom", "KVOMFBRP"})
+    if (KVOInit_var init = FindContainer(name)) init->Init(0);
+}
+
+KVOListValKVOBaseUnknown_var* KVODocument::GiveDocRoots() {
+  auto* roots = new KVOListValKVOBaseUnknown_var;
+  for (KVOSpecFeature* r : _spec->GetRoots())
+    roots->Append(KVOBaseUnknown_var(static_cast<KVOISpecObject*>(r)));
+  return roots;
+}
+
+HRESULT KVODocument::GetSpecContainer(KVOBaseUnknown_var& container) {
+  container = FindContainer("KVOPrtCont");
+  return S_OK;
+}
+
+HRESULT KVODocument::GetGeometricContainer(KVOBaseUnknown_var& container) {
+  container = FindContainer("BraskGeom");
+  return S_OK;
+}
+
+HRESULT KVODocument::GetBRepContainer(KVOBaseUnknown_var& container) {
+  container = FindContainer("KVOMFBRP");
+  return S_OK;
+}
+
+HRESULT KVODocument::AddProvider(const IID& iid, KVOBaseUnknown* provider) {
+  if (!provider) return E_INVALIDARG;
+  _providers.emplace_back(iid, KVOBaseUnknown_var(provider));
+  return S_OK;
+}
+
+HRESULT KVODocument::ListProviders(const IID& iid, KVOListValKVOBaseUnknown_var& providers) {
+  for (auto& [id, p] : _providers)
+    if (id == iid) providers.Append(p);
+  return S_OK;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// A document of the object modeler. Its meta-description is its kind, "KVOPart" or "KVOShape" (each a
+// kind of "KVODocument", neither a kind of the other), so the extensions of that kind answer its
+// interfaces. It owns its containers: features ("KVOPrtCont"), geometry ("BraskGeom") and B-Rep
+// objects ("KVOMFBRP").
+#include <string>
+#include <vector>
+
+#include "KVOIContainerOfDocument.h"
+#include "KVOIDocRoots.h"
+#include "KVOILinkableObject.h"
+#include "KVOIProviders.h"
+
+class KVOSpecContainer;
+class KVOGeoContainer;
+
+class KVODocument : public KVOIDocRoots,
+                    public KVOIContainerOfDocument,
+                    public KVOIProviders,
+                    public KVOILinkableObject {
+  KVO_OWN_INTERFACES(KVODocument, KVOBaseUnknown, KVOIDocRoots, KVOIContainerOfDocument, KVOIProviders,
+                     KVOILinkableObject)
+ public:
+  // A new empty document of a kind, with one reference for the caller; E_INVALIDARG for another kind.
+  static HRESULT Create(const char* kind, KVODocument** document);
+  // Reads a document; on failure *document is null and error names the problem.
+  static HRESULT Open(const std::string& path, KVODocument** document, std::string& error);
+  // Writes a new file beside the target and renames it over the target, so a failed save leaves the
+  // previous file as it was.
+  HRESULT Save(const std::string& path, std::string& error);
+
+  KVOMetaClass* GetMetaObject() const override { return _kind; }
+  const char* GetKind() const;
+  const std::string& GetStorageName() const { return _storageName; }
+  void SetStorageName(const std::string& name) { _storageName = name; }
+
+  KVOSpecContainer* GetSpecContainerImpl() const { return _spec; }
+  KVOGeoContainer* GetGeometricContainerImpl() const { return _geometry; }
+  KVOSpecContainer* GetBRepContainerImpl() const { return _brep; }
+  // A container by name ("KVOPrtCont", "BraskGeom", "KVOMFBRP"), without a reference; null when none.
+  KVOBaseUnknown* FindContainer(const char* name) const;
+  // Runs the initialisation (KVOInit) of each container that answers it.
+  void InitContainers();
+
+  // KVOIDocRoots, KVOIContainerOfDocument, KVOIProviders, KVOILinkableObject
+  KVOListValKVOBaseUnknown_var* GiveDocRoots() override;
+  HRESULT GetSpecContainer(KVOBaseUnknown_var& container) override;
+  HRESULT GetGeometricContainer(KVOBaseUnknown_var& container) override;
+  HRESULT GetBRepContainer(KVOBaseUnknown_var& container) override;
+  HRESULT AddProvider(const IID& iid, KVOBaseUnknown* provider) override;
+  HRESULT ListProviders(const IID& iid, KVOListValKVOBaseUnknown_var& providers) override;
+  KVODocument* GetDocument() override { return this; }
+
+ protected:
+  explicit KVODocument(KVOMetaClass* kind);
+  ~KVODocument() override;
+
+ private:
+  KVOMetaClass* _kind;
+  std::string _storageName;
+  KVOSpecContainer* _spec = nullptr;
+  KVOGeoContainer* _geometry = nullptr;
+  KVOSpecContainer* _brep = nullptr;
+  std::vector<std::pair<IID, KVOBaseUnknown_var>> _providers;
+};

@@ -1,0 +1,6 @@
+#include "KVOIAlias.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIAlias, "{1C6DCFBD-64F9-41EE-B941-E8490C7BE1DE}")
+KVO_QUERYABLE(KVOIAlias)

@@ -1,0 +1,6 @@
+#include "KVOIBuildPath.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIBuildPath, "{4EFDB095-88AB-4112-9142-98106A33F27C}")
+KVO_QUERYABLE(KVOIBuildPath)

@@ -1,0 +1,6 @@
+#include "KVOIDocRoots.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIDocRoots, "{E5948A74-F0BE-45AA-8BAB-1161D4621DC9}")
+KVO_QUERYABLE(KVOIDocRoots)

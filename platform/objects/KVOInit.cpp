@@ -1,0 +1,6 @@
+#include "KVOInit.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOInit, "{3DE20B84-1D31-4B38-BBCF-3A5594F8D9C7}")
+KVO_QUERYABLE(KVOInit)

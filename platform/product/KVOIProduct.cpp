@@ -1,0 +1,6 @@
+#include "KVOIProduct.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIProduct, "{39D455FA-6EA8-4F11-A7DF-66BA5EAC5857}")
+KVO_QUERYABLE(KVOIProduct)

@@ -1,0 +1,21 @@
+#include "KVOMfParameterExt.h"
+
+#include "KVOMfModel.h"
+
+KVO_IMPLEMENT_EXTENSION(KVOMfParameterExt, CodeExtension, KVOBaseUnknown, "MFparameter")
+KVO_BOA(KVOIDimDimensionStyle, KVOMfParameterExt)
+KVO_BOA(KVOICstInternal, KVOMfParameterExt)
+
+HRESULT KVOMfParameterExt::GetDisplay(int& displayed) {
+  displayed = Feature()->GetIntegerAttr("Displayed", 0) ? 1 : 0;
+  return S_OK;
+}
+
+HRESULT KVOMfParameterExt::SetDisplay(const unsigned char& displayed) {
+  return KVOMfModel::SetParameterDisplay(Feature(), displayed != 0);
+}
+
+HRESULT KVOMfParameterExt::GetConstrainedElement(KVOBaseUnknown_var& element, int) {
+  element = static_cast<KVOISpecObject*>(Feature()->GetFeatureAttr("Constraint"));
+  return S_OK;
+}

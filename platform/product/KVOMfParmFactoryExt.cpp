@@ -1,0 +1,15 @@
+#include "KVOMfParmFactoryExt.h"
+
+#include "KVODictionary.h"
+#include "KVOMfParmVisitor.h"
+
+KVO_IMPLEMENT_EXTENSION(KVOMfParmFactoryExt, CodeExtension, KVOBaseUnknown, "KVOPrtCont")
+KVO_BOA(KVOICkeParmFactory, KVOMfParmFactoryExt)
+
+KVOBaseUnknown* KVOMfParmFactoryExt::CreateVisitor(const IID& iid, KVOListValKVOBaseUnknown_var* collected) {
+  const char* name = iid == IID_KVOBaseUnknown ? "KVOBaseUnknown" : KVODictionary::InterfaceName(iid);
+  if (!name || !collected) return nullptr;
+  auto* visitor = new KVOMfParmVisitor(name, collected);
+  visitor->AddRef();
+  return visitor;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Typed access to a feature's attributes through their keys. Keys and objects answered as raw
+// pointers carry one reference for the caller. Indexes of lists start at 1; index 0 means the first value.
+#include "KVOISpecAttrKey.h"
+#include "KVOInterface.h"
+#include "KVOListValKVOBaseUnknown_var.h"
+#include "KVOUnicodeString.h"
+
+class KVOISpecObject;
+
+#define KVOISpecAttrAccess_METHODS(M)                                                                  \
+  M(KVOISpecAttrKey*, GetAttrKey, (const char* name), (name), )                                        \
+  M(int, IsKnown, (KVOISpecAttrKey * key), (key), )                                                    \
+  M(int, TestAttributeValue, (KVOISpecAttrKey * key), (key), )                                         \
+  M(int, GetInteger, (KVOISpecAttrKey * key), (key), )                                                 \
+  M(HRESULT, SetInteger, (KVOISpecAttrKey * key, int value), (key, value), )                           \
+  M(double, GetDouble, (KVOISpecAttrKey * key), (key), )                                               \
+  M(HRESULT, SetDouble, (KVOISpecAttrKey * key, double value), (key, value), )                         \
+  M(KVOUnicodeString, GetString, (KVOISpecAttrKey * key), (key), )                                     \
+  M(HRESULT, SetString, (KVOISpecAttrKey * key, const KVOUnicodeString& value), (key, value), )        \
+  M(int, GetListSize, (KVOISpecAttrKey * key), (key), )                                                \
+  M(int, GetListInteger, (KVOISpecAttrKey * key, int index), (key, index), )                           \
+  M(HRESULT, AppendListInteger, (KVOISpecAttrKey * key, int value), (key, value), )                    \
+  M(KVOISpecObject*, GetSpecObject, (KVOISpecAttrKey * key, int index), (key, index), )                \
+  M(HRESULT, SetSpecObject, (KVOISpecAttrKey * key, KVOISpecObject * value), (key, value), )           \
+  M(HRESULT, AppendSpecObject, (KVOISpecAttrKey * key, KVOISpecObject * value), (key, value), )        \
+  M(HRESULT, ListPointingObjects, (KVOListValKVOBaseUnknown_var & objects, const char* attributeName), \
+    (objects, attributeName), )                                                                        \
+  M(HRESULT, ListAttrKeys, (KVOListValKVOBaseUnknown_var & keys), (keys), )
+
+KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOISpecAttrAccess, KVOBaseUnknown)

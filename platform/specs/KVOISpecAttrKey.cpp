@@ -1,0 +1,6 @@
+#include "KVOISpecAttrKey.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOISpecAttrKey, "{EB01692E-862C-4778-8CB8-BDFFEC779C0C}")
+KVO_QUERYABLE(KVOISpecAttrKey)

@@ -1,0 +1,21 @@
+#pragma once
+// Whether an object answers an interface given by name. A query by identifier alone gives a pointer that
+// cannot be released without its type, so each interface of the models registers a test that queries
+// through its handle; other names fall back to the dictionary's bindings and to the kind test.
+#include "KVOHandle.h"
+
+using KVOInterfaceTest = bool (*)(KVOBaseUnknown* object);
+
+bool KVOAnswersInterface(KVOBaseUnknown* object, const char* name);
+// True when the name is an interface known to the dictionary or to the registered tests.
+bool KVOIsInterfaceName(const char* name);
+
+struct KVOInterfaceTestRegistrar {
+  KVOInterfaceTestRegistrar(const char* name, KVOInterfaceTest test);
+  ~KVOInterfaceTestRegistrar();
+  const char* name;
+};
+
+#define KVO_QUERYABLE(Name)                                    \
+  static const KVOInterfaceTestRegistrar kvo_queryable_##Name( \
+      #Name, [](KVOBaseUnknown* o) { return !KVOHandle<Name>(o).IsNull(); });

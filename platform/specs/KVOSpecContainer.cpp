@@ -1,0 +1,79 @@
+#include "KVOSpecContainer.h"
+
+#include <algorithm>
+
+#include "KVOFeatureCatalog.h"
+#include "KVOMfNotify.h"
+#include "KVOSpecFeature.h"
+
+KVOSpecContainer::KVOSpecContainer(const char* name, KVOMetaClass* type, KVODocument* document)
+    : _name(name ? name : ""), _type(type), _document(document) {}
+
+KVOSpecContainer::~KVOSpecContainer() {
+  // Features still held elsewhere outlive the model; they must not reach it any more.
+  std::vector<KVOSpecFeature*> all;
+  all.reserve(_features.size());
+  for (auto& [id, f] : _features) all.push_back(f);
+  _features.clear();
+  _roots.clear();
+  for (KVOSpecFeature* f : all) f->Detach();
+  for (KVOSpecFeature* f : all) f->Release();
+}
+
+KVOSpecFeature* KVOSpecContainer::CreateFeature(const char* lateType, const char* alias, std::string* error) {
+  KVOMetaClass* type = KVOFeatureCatalog::FindType(lateType, error);
+  if (!type) return nullptr;
+  while (_features.count(_nextId)) ++_nextId;
+  KVOSpecFeature* f = CreateFeatureWithId(type, _nextId++);
+  if (alias) f->SetAliasQuiet(alias);
+  KVOMfNotify::Created(f);
+  return f;
+}
+
+KVOSpecFeature* KVOSpecContainer::CreateFeatureWithId(KVOMetaClass* type, unsigned id) {
+  if (!type || id == 0 || _features.count(id)) return nullptr;
+  auto* f = new KVOSpecFeature(type, id, this);
+  f->AddRef();
+  _features.emplace(id, f);
+  if (id >= _nextId) _nextId = id + 1;
+  return f;
+}
+
+KVOSpecFeature* KVOSpecContainer::Find(unsigned id) const {
+  auto it = _features.find(id);
+  return it == _features.end() ? nullptr : it->second;
+}
+
+std::vector<KVOSpecFeature*> KVOSpecContainer::AllFeatures() const {
+  std::vector<KVOSpecFeature*> all;
+  all.reserve(_features.size());
+  for (auto& [id, f] : _features) all.push_back(f);
+  std::sort(all.begin(), all.end(),
+            [](const KVOSpecFeature* a, const KVOSpecFeature* b) { return a->GetId() < b->GetId(); });
+  return all;
+}
+
+void KVOSpecContainer::AddRoot(KVOSpecFeature* feature) {
+  if (feature && std::find(_roots.begin(), _roots.end(), feature) == _roots.end()) _roots.push_back(feature);
+}
+
+void KVOSpecContainer::RemoveRoot(KVOSpecFeature* feature) {
+  auto it = std::find(_roots.begin(), _roots.end(), feature);
+  if (it != _roots.end()) _roots.erase(it);
+}
+
+void KVOSpecContainer::Forget(KVOSpecFeature* feature) {
+  auto it = _features.find(feature->GetId());
+  if (it == _features.end() || it->second != feature) return;
+  RemoveRoot(feature);
+  _features.erase(it);
+  feature->Detach();
+  feature->Release();
+}
+
+HRESULT KVOSpecContainer::ListMembersHere(const char* interfaceName, KVOListValKVOBaseUnknown_var& members) {
+  for (KVOSpecFeature* f : AllFeatures())
+    if (KVOSpecFeature::Matches(f, interfaceName))
+      members.Append(KVOBaseUnknown_var(static_cast<KVOISpecObject*>(f)));
+  return S_OK;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// A container of features ("KVOPrtCont", "KVOMFBRP", ...): it gives each feature its persistent
+// number, keeps one reference on each, and knows its roots. Its meta-description is its late type.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "KVOIContainer.h"
+#include "KVOILinkableObject.h"
+
+class KVOSpecFeature;
+class KVOMetaClass;
+
+class KVOSpecContainer : public KVOIContainer, public KVOILinkableObject {
+  KVO_OWN_INTERFACES(KVOSpecContainer, KVOBaseUnknown, KVOIContainer, KVOILinkableObject)
+ public:
+  KVOSpecContainer(const char* name, KVOMetaClass* type, KVODocument* document);
+  ~KVOSpecContainer() override;
+
+  KVOMetaClass* GetMetaObject() const override { return _type; }
+
+  // A new feature of a catalog type, without father, with the container's reference only; null with
+  // error set for an unknown type. Its creation is reported.
+  KVOSpecFeature* CreateFeature(const char* lateType, const char* alias, std::string* error = nullptr);
+  // For the reader: a feature with a given number, nothing reported. Null when the number is taken.
+  KVOSpecFeature* CreateFeatureWithId(KVOMetaClass* type, unsigned id);
+
+  KVOSpecFeature* Find(unsigned id) const;
+  size_t Count() const { return _features.size(); }
+  // By increasing persistent number.
+  std::vector<KVOSpecFeature*> AllFeatures() const;
+
+  void AddRoot(KVOSpecFeature* feature);
+  void RemoveRoot(KVOSpecFeature* feature);
+  const std::vector<KVOSpecFeature*>& GetRoots() const { return _roots; }
+
+  // Drops the feature (it has left the model).
+  void Forget(KVOSpecFeature* feature);
+
+  // While set, changes are not reported (a document being read is not being changed).
+  bool IsQuiet() const { return _quiet > 0; }
+  void BeginQuiet() { ++_quiet; }
+  void EndQuiet() { --_quiet; }
+  // A stamp that grows with each update run, shared by the features of the container.
+  unsigned NextStamp() { return ++_stamp; }
+  unsigned CurrentStamp() const { return _stamp; }
+  void SetStamp(unsigned stamp) { _stamp = stamp; }
+
+  // KVOIContainer, KVOILinkableObject
+  HRESULT ListMembersHere(const char* interfaceName, KVOListValKVOBaseUnknown_var& members) override;
+  KVOString GetContainerName() const override { return _name; }
+  KVODocument* GetDocument() override { return _document; }
+  void DetachDocument() { _document = nullptr; }
+
+ private:
+  std::string _name;
+  KVOMetaClass* _type;
+  KVODocument* _document;  // not owned; it owns the container
+  std::unordered_map<unsigned, KVOSpecFeature*> _features;
+  std::vector<KVOSpecFeature*> _roots;
+  unsigned _nextId = 1;
+  unsigned _stamp = 0;
+  int _quiet = 0;
+};

@@ -1,0 +1,535 @@
+#include "KVOSpecFeature.h"
+
+#include <algorithm>
+
+#include "KVOCallbackManager.h"
+#include "KVOError.h"
+#include "KVOIContainer.h"
+#include "KVOMfModel.h"
+#include "KVOMfNotify.h"
+#include "KVOMfUpdateEngine.h"
+#include "KVOQueryByName.h"
+#include "KVOSpecAttrKey.h"
+#include "KVOSpecContainer.h"
+
+KVOSpecFeature::KVOSpecFeature(KVOMetaClass* type, unsigned id, KVOSpecContainer* container)
+    : _type(type), _id(id), _container(container) {}
+
+KVOSpecFeature::~KVOSpecFeature() {
+  SetUpdateErrorObject(nullptr);
+}
+
+bool KVOSpecFeature::Matches(KVOBaseUnknown* object, const char* typeName) {
+  if (!object) return false;
+  if (!typeName || !*typeName) return true;
+  return KVOAnswersInterface(object, typeName);
+}
+
+KVOSpecFeature* KVOSpecFeature::Resolve(unsigned id) const {
+  return _container ? _container->Find(id) : nullptr;
+}
+
+KVOSpecFeature* KVOSpecFeature::SameModel(KVOISpecObject* object) const {
+  KVOSpecFeature* f = From(object);
+  return f && f->_container && f->_container == _container ? f : nullptr;
+}
+
+bool KVOSpecFeature::IsAncestorOf(const KVOSpecFeature* other) const {
+  for (const KVOSpecFeature* f = other ? other->_father : nullptr; f; f = f->_father)
+    if (f == this) return true;
+  return false;
+}
+
+// ---- KVOISpecObject
+
+KVOISpecObject* KVOSpecFeature::GetFather() {
+  if (!_father) return nullptr;
+  _father->AddRef();
+  return _father;
+}
+
+KVOIContainer* KVOSpecFeature::GetFeatContainer() {
+  if (!_container) return nullptr;
+  _container->AddRef();
+  return _container;
+}
+
+int KVOSpecFeature::IsSubTypeOf(const char* lateType) {
+  return lateType && _type->IsAKindOf(lateType) ? 1 : 0;
+}
+
+HRESULT KVOSpecFeature::AddAttribute(const char* name, int kind) {
+  if (!name || !*name) return E_INVALIDARG;
+  return DeclareAttribute(name, kind, kind == tk_list ? tk_component : 0);
+}
+
+HRESULT KVOSpecFeature::RemoveComponent(KVOISpecObject* child, int) {
+  KVOSpecFeature* c = SameModel(child);
+  if (!c || c->_father != this) return E_INVALIDARG;
+  c->remove(0);
+  return S_OK;
+}
+
+HRESULT KVOSpecFeature::ListObjectsOfClass(const char* className, KVOListValKVOBaseUnknown_var& objects) {
+  if (_result && Matches(_result.get(), className)) objects.Append(KVOBaseUnknown_var(_result.get()));
+  return S_OK;
+}
+
+HRESULT KVOSpecFeature::ListPointingAttributes(const char* typeName, KVOListValKVOBaseUnknown_var& keys) {
+  std::vector<KVOSpecFeature*> owners;
+  for (KVOSpecFeature* p : _pointedBy)
+    if (std::find(owners.begin(), owners.end(), p) == owners.end()) owners.push_back(p);
+  for (KVOSpecFeature* p : owners) {
+    if (!Matches(p, typeName)) continue;
+    for (const KVOSpecAttribute& a : p->_attributes) {
+      if (std::find(a.refs.begin(), a.refs.end(), _id) == a.refs.end()) continue;
+      KVOSpecAttrKey* key = new KVOSpecAttrKey(p, a.name, a.kind, a.elementKind, a.quality);
+      keys.Append(KVOBaseUnknown_var(key));
+    }
+  }
+  return S_OK;
+}
+
+void KVOSpecFeature::Update() {
+  KVOMfUpdateEngine::Update(this);
+}
+
+// ---- attributes
+
+KVOSpecAttribute* KVOSpecFeature::FindAttribute(const std::string& name) {
+  for (KVOSpecAttribute& a : _attributes)
+    if (a.name == name) return &a;
+  return nullptr;
+}
+
+const KVOSpecAttribute* KVOSpecFeature::FindAttribute(const std::string& name) const {
+  return const_cast<KVOSpecFeature*>(this)->FindAttribute(name);
+}
+
+KVOSpecAttribute& KVOSpecFeature::AddAttributeUnchecked(KVOSpecAttribute attribute) {
+  _attributes.push_back(std::move(attribute));
+  return _attributes.back();
+}
+
+HRESULT KVOSpecFeature::DeclareAttribute(const std::string& name, int kind, int elementKind, int quality) {
+  if (KVOSpecAttribute* a = FindAttribute(name))
+    return a->kind == kind && (kind != tk_list || a->elementKind == elementKind) ? S_OK : E_FAIL;
+  static const int kinds[] = {tk_component, tk_list, tk_string, tk_double, tk_integer};
+  if (std::find(std::begin(kinds), std::end(kinds), kind) == std::end(kinds)) return E_INVALIDARG;
+  if (kind == tk_list && elementKind != tk_component && elementKind != tk_integer) return E_INVALIDARG;
+  KVOSpecAttribute a;
+  a.name = name;
+  a.kind = kind;
+  a.elementKind = kind == tk_list ? elementKind : 0;
+  a.quality = quality == 1 ? 1 : 2;
+  _attributes.push_back(std::move(a));
+  return S_OK;
+}
+
+HRESULT KVOSpecFeature::SetIntegerAttr(const std::string& name, int value) {
+  if (FAILED(DeclareAttribute(name, tk_integer))) return E_FAIL;
+  KVOSpecAttribute* a = FindAttribute(name);
+  a->intValue = value;
+  a->valued = true;
+  return S_OK;
+}
+
+HRESULT KVOSpecFeature::SetDoubleAttr(const std::string& name, double value) {
+  if (FAILED(DeclareAttribute(name, tk_double))) return E_FAIL;
+  KVOSpecAttribute* a = FindAttribute(name);
+  a->doubleValue = value;
+  a->valued = true;
+  return S_OK;
+}
+
+HRESULT KVOSpecFeature::SetStringAttr(const std::string& name, const std::string& value) {
+  if (FAILED(DeclareAttribute(name, tk_string))) return E_FAIL;
+  KVOSpecAttribute* a = FindAttribute(name);
+  a->stringValue = value;
+  a->valued = true;
+  return S_OK;
+}
+
+int KVOSpecFeature::GetIntegerAttr(const std::string& name, int otherwise) const {
+  const KVOSpecAttribute* a = FindAttribute(name);
+  return a && a->kind == tk_integer && a->valued ? a->intValue : otherwise;
+}
+
+double KVOSpecFeature::GetDoubleAttr(const std::string& name, double otherwise) const {
+  const KVOSpecAttribute* a = FindAttribute(name);
+  return a && a->kind == tk_double && a->valued ? a->doubleValue : otherwise;
+}
+
+void KVOSpecFeature::LinkReference(KVOSpecFeature* target) {
+  if (target) target->_pointedBy.push_back(this);
+}
+
+void KVOSpecFeature::UnlinkReference(KVOSpecFeature* target) {
+  if (!target) return;
+  auto it = std::find(target->_pointedBy.begin(), target->_pointedBy.end(), this);
+  if (it != target->_pointedBy.end()) target->_pointedBy.erase(it);
+}
+
+HRESULT KVOSpecFeature::SetFeatureAttr(const std::string& name, KVOSpecFeature* value, int quality) {
+  if (value && value->_container != _container) return E_INVALIDARG;
+  if (FAILED(DeclareAttribute(name, tk_component, 0, quality))) return E_FAIL;
+  KVOSpecAttribute* a = FindAttribute(name);
+  for (unsigned id : a->refs) UnlinkReference(Resolve(id));
+  a->refs.clear();
+  if (value) {
+    a->refs.push_back(value->_id);
+    LinkReference(value);
+  }
+  a->valued = value != nullptr;
+  return S_OK;
+}
+
+HRESULT KVOSpecFeature::AppendFeatureAttr(const std::string& name, KVOSpecFeature* value, int quality) {
+  if (!value || value->_container != _container) return E_INVALIDARG;
+  if (FAILED(DeclareAttribute(name, tk_list, tk_component, quality))) return E_FAIL;
+  KVOSpecAttribute* a = FindAttribute(name);
+  a->refs.push_back(value->_id);
+  a->valued = true;
+  LinkReference(value);
+  return S_OK;
+}
+
+KVOSpecFeature* KVOSpecFeature::GetFeatureAttr(const std::string& name, int index) const {
+  const KVOSpecAttribute* a = FindAttribute(name);
+  if (!a || (a->kind != tk_component && !(a->kind == tk_list && a->elementKind == tk_component)))
+    return nullptr;
+  if (index <= 0) index = 1;
+  if (index > static_cast<int>(a->refs.size())) return nullptr;
+  return Resolve(a->refs[index - 1]);
+}
+
+std::vector<KVOSpecFeature*> KVOSpecFeature::GetFeatureListAttr(const std::string& name) const {
+  std::vector<KVOSpecFeature*> out;
+  if (const KVOSpecAttribute* a = FindAttribute(name))
+    for (unsigned id : a->refs)
+      if (KVOSpecFeature* f = Resolve(id)) out.push_back(f);
+  return out;
+}
+
+// ---- KVOISpecAttrAccess
+
+KVOSpecAttribute* KVOSpecFeature::AttributeOfKey(KVOISpecAttrKey* key) {
+  return key && key->GetName() ? FindAttribute(key->GetName()) : nullptr;
+}
+
+KVOISpecAttrKey* KVOSpecFeature::GetAttrKey(const char* name) {
+  KVOSpecAttribute* a = name ? FindAttribute(name) : nullptr;
+  if (!a) return nullptr;
+  KVOSpecAttrKey* key = new KVOSpecAttrKey(this, a->name, a->kind, a->elementKind, a->quality);
+  key->AddRef();
+  return key;
+}
+
+int KVOSpecFeature::IsKnown(KVOISpecAttrKey* key) {
+  return AttributeOfKey(key) ? 1 : 0;
+}
+
+int KVOSpecFeature::TestAttributeValue(KVOISpecAttrKey* key) {
+  KVOSpecAttribute* a = AttributeOfKey(key);
+  return a && a->valued ? 1 : 0;
+}
+
+int KVOSpecFeature::GetInteger(KVOISpecAttrKey* key) {
+  KVOSpecAttribute* a = AttributeOfKey(key);
+  return a && a->kind == tk_integer ? a->intValue : 0;
+}
+
+HRESULT KVOSpecFeature::SetInteger(KVOISpecAttrKey* key, int value) {
+  KVOSpecAttribute* a = AttributeOfKey(key);
+  if (!a) return E_INVALIDARG;
+  return a->kind == tk_integer ? SetIntegerAttr(a->name, value) : E_FAIL;
+}
+
+double KVOSpecFeature::GetDouble(KVOISpecAttrKey* key) {
+  KVOSpecAttribute* a = AttributeOfKey(key);
+  return a && a->kind == tk_double ? a->doubleValue : 0.0;
+}
+
+HRESULT KVOSpecFeature::SetDouble(KVOISpecAttrKey* key, double value) {
+  KVOSpecAttribute* a = AttributeOfKey(key);
+  if (!a) return E_INVALIDARG;
+  return a->kind == tk_double ? SetDoubleAttr(a->name, value) : E_FAIL;
+}
+
+KVOUnicodeString KVOSpecFeature::GetString(KVOISpecAttrKey* key) {
+  KVOSpecAttribute* a = AttributeOfKey(key);
+  return a && a->kind == tk_string ? KVOUnicodeString(a->stringValue) : KVOUnicodeString();
+}
+
+HRESULT KVOSpecFeature::SetString(KVOISpecAttrKey* key, const KVOUnicodeString& value) {
+  KVOSpecAttribute* a = AttributeOfKey(key);
+  if (!a) return E_INVALIDARG;
+  return a->kind == tk_string ? SetStringAttr(a->name, value.str()) : E_FAIL;
+}
+
+int KVOSpecFeature::GetListSize(KVOISpecAttrKey* key) {
+  KVOSpecAttribute* a = AttributeOfKey(key);
+  if (!a || a->kind != tk_list) return 0;
+  return static_cast<int>(a->elementKind == tk_integer ? a->ints.size() : a->refs.size());
+}
+
+int KVOSpecFeature::GetListInteger(KVOISpecAttrKey* key, int index) {
+  KVOSpecAttribute* a = AttributeOfKey(key);
+  if (!a || a->kind != tk_list || a->elementKind != tk_integer) return 0;
+  if (index <= 0) index = 1;
+  return index <= static_cast<int>(a->ints.size()) ? a->ints[index - 1] : 0;
+}
+
+HRESULT KVOSpecFeature::AppendListInteger(KVOISpecAttrKey* key, int value) {
+  KVOSpecAttribute* a = AttributeOfKey(key);
+  if (!a) return E_INVALIDARG;
+  if (a->kind != tk_list || a->elementKind != tk_integer) return E_FAIL;
+  a->ints.push_back(value);
+  a->valued = true;
+  return S_OK;
+}
+
+KVOISpecObject* KVOSpecFeature::GetSpecObject(KVOISpecAttrKey* key, int index) {
+  KVOSpecAttribute* a = AttributeOfKey(key);
+  KVOSpecFeature* f = a ? GetFeatureAttr(a->name, index) : nullptr;
+  if (f) f->AddRef();
+  return f;
+}
+
+HRESULT KVOSpecFeature::SetSpecObject(KVOISpecAttrKey* key, KVOISpecObject* value) {
+  KVOSpecAttribute* a = AttributeOfKey(key);
+  if (!a) return E_INVALIDARG;
+  if (a->kind != tk_component) return E_FAIL;
+  KVOSpecFeature* f = value ? SameModel(value) : nullptr;
+  if (value && !f) return E_INVALIDARG;
+  HRESULT hr = SetFeatureAttr(a->name, f, a->quality);
+  if (SUCCEEDED(hr)) MarkOutOfDate();
+  return hr;
+}
+
+HRESULT KVOSpecFeature::AppendSpecObject(KVOISpecAttrKey* key, KVOISpecObject* value) {
+  KVOSpecAttribute* a = AttributeOfKey(key);
+  if (!a) return E_INVALIDARG;
+  if (a->kind != tk_list || a->elementKind != tk_component) return E_FAIL;
+  KVOSpecFeature* f = SameModel(value);
+  if (!f) return E_INVALIDARG;
+  HRESULT hr = AppendFeatureAttr(a->name, f, a->quality);
+  if (SUCCEEDED(hr)) MarkOutOfDate();
+  return hr;
+}
+
+HRESULT KVOSpecFeature::ListPointingObjects(KVOListValKVOBaseUnknown_var& objects,
+                                            const char* attributeName) {
+  std::vector<KVOSpecFeature*> seen;
+  for (KVOSpecFeature* p : _pointedBy) {
+    if (std::find(seen.begin(), seen.end(), p) != seen.end()) continue;
+    if (attributeName && *attributeName) {
+      const KVOSpecAttribute* a = p->FindAttribute(attributeName);
+      if (!a || std::find(a->refs.begin(), a->refs.end(), _id) == a->refs.end()) continue;
+    }
+    seen.push_back(p);
+    objects.Append(KVOBaseUnknown_var(static_cast<KVOISpecObject*>(p)));
+  }
+  return S_OK;
+}
+
+HRESULT KVOSpecFeature::ListAttrKeys(KVOListValKVOBaseUnknown_var& keys) {
+  for (const KVOSpecAttribute& a : _attributes)
+    keys.Append(KVOBaseUnknown_var(new KVOSpecAttrKey(this, a.name, a.kind, a.elementKind, a.quality)));
+  return S_OK;
+}
+
+// ---- KVOIDescendants
+
+HRESULT KVOSpecFeature::AddChild(KVOISpecObject* child, int position) {
+  KVOSpecFeature* c = SameModel(child);
+  if (!c || c == this || c->IsAncestorOf(this)) return E_INVALIDARG;
+  if (c->_father) return E_FAIL;
+  _container->RemoveRoot(c);
+  int size = static_cast<int>(_children.size());
+  if (position <= 0 || position > size) position = size + 1;
+  _children.insert(_children.begin() + (position - 1), c);
+  c->_father = this;
+  KVOMfNotify::Append(this, c);
+  MarkOutOfDate();
+  return S_OK;
+}
+
+void KVOSpecFeature::AttachChildUnchecked(KVOSpecFeature* child) {
+  _children.push_back(child);
+  child->_father = this;
+}
+
+HRESULT KVOSpecFeature::RemoveChild(KVOISpecObject* child) {
+  KVOSpecFeature* c = SameModel(child);
+  if (!c || c->_father != this) return E_INVALIDARG;
+  KVOClassHandle<KVOSpecFeature> keep(c);
+  _children.erase(std::find(_children.begin(), _children.end(), c));
+  c->_father = nullptr;
+  KVOMfNotify::Remove(this, c);
+  MarkOutOfDate();
+  return S_OK;
+}
+
+void KVOSpecFeature::GetDirectChildren(const char* typeName, KVOListValKVOISpecObject_var& children) {
+  for (KVOSpecFeature* c : _children)
+    if (Matches(c, typeName)) children.Append(KVOISpecObject_var(static_cast<KVOISpecObject*>(c)));
+}
+
+void KVOSpecFeature::GetAllChildren(const char* typeName, KVOListValKVOISpecObject_var& descendants) {
+  // Iterative, so a deep tree cannot exhaust the stack.
+  std::vector<KVOSpecFeature*> stack(_children.rbegin(), _children.rend());
+  while (!stack.empty()) {
+    KVOSpecFeature* f = stack.back();
+    stack.pop_back();
+    if (Matches(f, typeName)) descendants.Append(KVOISpecObject_var(static_cast<KVOISpecObject*>(f)));
+    stack.insert(stack.end(), f->_children.rbegin(), f->_children.rend());
+  }
+}
+
+int KVOSpecFeature::GetPosition(KVOISpecObject* child) {
+  KVOSpecFeature* c = From(child);
+  auto it = std::find(_children.begin(), _children.end(), c);
+  return it == _children.end() ? 0 : static_cast<int>(it - _children.begin()) + 1;
+}
+
+// ---- links, alias, properties, show
+
+KVODocument* KVOSpecFeature::GetDocument() {
+  return _container ? _container->GetDocument() : nullptr;
+}
+
+void KVOSpecFeature::SetAlias(const KVOUnicodeString& alias) {
+  if (alias == _alias) return;
+  _alias = alias;
+  KVOMfNotify::Modified(this, KVOQXModifyName);
+}
+
+int KVOSpecFeature::HasProperty(const char* name) {
+  return name && std::find(_properties.begin(), _properties.end(), name) != _properties.end() ? 1 : 0;
+}
+
+HRESULT KVOSpecFeature::SetProperty(const char* name) {
+  if (!name || !*name) return E_INVALIDARG;
+  if (!HasProperty(name)) _properties.push_back(name);
+  return S_OK;
+}
+
+HRESULT KVOSpecFeature::RemoveProperty(const char* name) {
+  auto it = name ? std::find(_properties.begin(), _properties.end(), name) : _properties.end();
+  if (it == _properties.end()) return E_FAIL;
+  _properties.erase(it);
+  return S_OK;
+}
+
+HRESULT KVOSpecFeature::GetShow(void*, CATLONG32& state) {
+  state = _show;
+  return S_OK;
+}
+
+KVOISpecObject* KVOSpecFeature::GetFirstVisibleFeature(int) {
+  // A result stands for the feature that made it.
+  KVOSpecFeature* f = this;
+  if (_type->IsAKindOf("Solid"))
+    if (KVOSpecFeature* master = GetFeatureAttr("ResultOf")) f = master;
+  f->AddRef();
+  return f;
+}
+
+HRESULT KVOSpecFeature::SetShow(CATLONG32 state) {
+  if (state != 0 && state != 1) return E_INVALIDARG;
+  if (state == _show) return S_OK;
+  _show = state;
+  KVOMfNotify::HideStatus(this, state);
+  return S_OK;
+}
+
+HRESULT KVOSpecFeature::ListObjects(const char* typeName, KVOListValKVOBaseUnknown_var& objects) {
+  std::vector<KVOSpecFeature*> listed;
+  auto add = [&](KVOSpecFeature* f) {
+    if (!f || std::find(listed.begin(), listed.end(), f) != listed.end() || !Matches(f, typeName)) return;
+    listed.push_back(f);
+    objects.Append(KVOBaseUnknown_var(static_cast<KVOISpecObject*>(f)));
+  };
+  for (KVOSpecFeature* c : _children) add(c);
+  for (const KVOSpecAttribute& a : _attributes)
+    for (unsigned id : a.refs) add(Resolve(id));
+  return S_OK;
+}
+
+// ---- life cycle
+
+void KVOSpecFeature::remove(int) {
+  if (!_container) return;
+  KVOMfModel::BeforeRemove(this);
+  KVOClassHandle<KVOSpecFeature> keep(this);
+  // The deepest first, so that each feature goes while its father is still there.
+  std::vector<KVOSpecFeature*> order, stack{this};
+  while (!stack.empty()) {
+    KVOSpecFeature* f = stack.back();
+    stack.pop_back();
+    order.push_back(f);
+    stack.insert(stack.end(), f->_children.begin(), f->_children.end());
+  }
+  std::reverse(order.begin(), order.end());
+  for (KVOSpecFeature* f : order) {
+    if (KVOCallbackManager* m = f->GetCallbackManager(false))
+      m->DispatchCallbacks(f->GetDeleteEvent(), nullptr);
+    KVOMfNotify::Deleted(f);
+  }
+  if (_father) {
+    KVOSpecFeature* father = _father;
+    father->_children.erase(std::find(father->_children.begin(), father->_children.end(), this));
+    _father = nullptr;
+    KVOMfNotify::Remove(father, this);
+    father->MarkOutOfDate();
+  }
+  // Every feature of the subtree stays alive until all links are undone.
+  for (KVOSpecFeature* f : order) {
+    for (KVOSpecFeature* p : std::vector<KVOSpecFeature*>(f->_pointedBy)) p->MarkOutOfDate();
+    f->DropReferences();
+  }
+  KVOSpecContainer* container = _container;
+  for (KVOSpecFeature* f : order) {
+    f->_children.clear();
+    f->_father = nullptr;
+    f->_pointedBy.clear();
+    f->_container = nullptr;
+    container->Forget(f);
+  }
+}
+
+void KVOSpecFeature::DropReferences() {
+  for (const KVOSpecAttribute& a : _attributes)
+    for (unsigned id : a.refs) UnlinkReference(Resolve(id));
+  for (KVOSpecAttribute& a : _attributes) a.refs.clear();
+}
+
+void KVOSpecFeature::Detach() {
+  _container = nullptr;
+  _father = nullptr;
+  _children.clear();
+  _pointedBy.clear();
+  _result = NULL_var;
+}
+
+void KVOSpecFeature::SetUpdateErrorObject(KVOError* error) {
+  if (error) error->AddRef();
+  if (_updateError) _updateError->Release();
+  _updateError = error;
+}
+
+void KVOSpecFeature::MarkOutOfDate() {
+  std::vector<KVOSpecFeature*> work{this};
+  bool first = true;
+  while (!work.empty()) {
+    KVOSpecFeature* f = work.back();
+    work.pop_back();
+    // A feature already out of date has passed the mark on; the first is marked again in any case.
+    if (!f->_upToDate && !first) continue;
+    first = false;
+    f->_upToDate = false;
+    work.insert(work.end(), f->_pointedBy.begin(), f->_pointedBy.end());
+    if (f->_father && f->_father->_upToDate) work.push_back(f->_father);
+  }
+}

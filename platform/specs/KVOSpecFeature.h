@@ -1,0 +1,193 @@
+#pragma once
+// A feature of the specification model. Its meta-description is its late type, so the bindings made
+// for that type (and its bases) through the interface dictionary answer its interfaces. It lives in
+// one container, which keeps it alive; its father and children are features of the same container.
+// Attributes that designate features hold persistent numbers, resolved through the container.
+#include <string>
+#include <vector>
+
+#include "KVOIAlias.h"
+#include "KVOIDescendants.h"
+#include "KVOILinkableObject.h"
+#include "KVOIProperty.h"
+#include "KVOISpecAttrAccess.h"
+#include "KVOISpecEvents.h"
+#include "KVOISpecObject.h"
+#include "KVOISpecVisible.h"
+#include "KVOIStructureAnalyse.h"
+#include "KVOSpecAttribute.h"
+#include "LifeCycleObject.h"
+
+class KVOSpecContainer;
+class KVOError;
+
+class KVOSpecFeature : public KVOISpecObject,
+                       public KVOISpecAttrAccess,
+                       public KVOIDescendants,
+                       public KVOILinkableObject,
+                       public KVOIAlias,
+                       public KVOIProperty,
+                       public KVOISpecVisible,
+                       public KVOIStructureAnalyse,
+                       public KVOISpecEvents,
+                       public LifeCycleObject {
+  KVO_OWN_INTERFACES(KVOSpecFeature, KVOBaseUnknown, KVOISpecObject, KVOISpecAttrAccess, KVOIDescendants,
+                     KVOILinkableObject, KVOIAlias, KVOIProperty, KVOISpecVisible, KVOIStructureAnalyse,
+                     KVOISpecEvents, LifeCycleObject)
+ public:
+  // Made by its container (KVOSpecContainer::CreateFeature).
+  KVOSpecFeature(KVOMetaClass* type, unsigned id, KVOSpecContainer* container);
+  ~KVOSpecFeature() override;
+
+  KVOMetaClass* GetMetaObject() const override { return _type; }
+  static KVOSpecFeature* From(KVOBaseUnknown* object) { return KVOImplAs<KVOSpecFeature>(object, 0); }
+
+  // KVOISpecObject
+  KVOISpecObject* GetFather() override;
+  KVOIContainer* GetFeatContainer() override;
+  int IsSubTypeOf(const char* lateType) override;
+  const char* GetType() override { return _type->GetName(); }
+  HRESULT AddAttribute(const char* name, int kind) override;
+  HRESULT RemoveComponent(KVOISpecObject* child, int mode) override;
+  HRESULT ListObjectsOfClass(const char* className, KVOListValKVOBaseUnknown_var& objects) override;
+  HRESULT ListPointingAttributes(const char* typeName, KVOListValKVOBaseUnknown_var& keys) override;
+  int IsUpToDate() override { return _upToDate ? 1 : 0; }
+  void Update() override;
+  unsigned GetUpdateStamp() override { return _stamp; }
+
+  // KVOISpecAttrAccess
+  KVOISpecAttrKey* GetAttrKey(const char* name) override;
+  int IsKnown(KVOISpecAttrKey* key) override;
+  int TestAttributeValue(KVOISpecAttrKey* key) override;
+  int GetInteger(KVOISpecAttrKey* key) override;
+  HRESULT SetInteger(KVOISpecAttrKey* key, int value) override;
+  double GetDouble(KVOISpecAttrKey* key) override;
+  HRESULT SetDouble(KVOISpecAttrKey* key, double value) override;
+  KVOUnicodeString GetString(KVOISpecAttrKey* key) override;
+  HRESULT SetString(KVOISpecAttrKey* key, const KVOUnicodeString& value) override;
+  int GetListSize(KVOISpecAttrKey* key) override;
+  int GetListInteger(KVOISpecAttrKey* key, int index) override;
+  HRESULT AppendListInteger(KVOISpecAttrKey* key, int value) override;
+  KVOISpecObject* GetSpecObject(KVOISpecAttrKey* key, int index) override;
+  HRESULT SetSpecObject(KVOISpecAttrKey* key, KVOISpecObject* value) override;
+  HRESULT AppendSpecObject(KVOISpecAttrKey* key, KVOISpecObject* value) override;
+  HRESULT ListPointingObjects(KVOListValKVOBaseUnknown_var& objects, const char* attributeName) override;
+  HRESULT ListAttrKeys(KVOListValKVOBaseUnknown_var& keys) override;
+
+  // KVOIDescendants
+  HRESULT Append(KVOISpecObject* child) override { return AddChild(child, 0); }
+  // Position 1 puts the child first; 0 or beyond the end appends it.
+  HRESULT AddChild(KVOISpecObject* child, int position) override;
+  HRESULT RemoveChild(KVOISpecObject* child) override;
+  void GetDirectChildren(const char* typeName, KVOListValKVOISpecObject_var& children) override;
+  void GetAllChildren(const char* typeName, KVOListValKVOISpecObject_var& descendants) override;
+  int GetPosition(KVOISpecObject* child) override;
+
+  // KVOILinkableObject, KVOIAlias, KVOIProperty
+  KVODocument* GetDocument() override;
+  KVOUnicodeString GetAlias() override { return _alias; }
+  void SetAlias(const KVOUnicodeString& alias) override;
+  int HasProperty(const char* name) override;
+  HRESULT SetProperty(const char* name) override;
+  HRESULT RemoveProperty(const char* name) override;
+
+  // KVOISpecVisible
+  HRESULT GetShow(void* reserved, CATLONG32& state) override;
+  KVOISpecObject* GetFirstVisibleFeature(int mode) override;
+  HRESULT SetShow(CATLONG32 state) override;
+
+  // KVOIStructureAnalyse, KVOISpecEvents, LifeCycleObject
+  HRESULT ListObjects(const char* typeName, KVOListValKVOBaseUnknown_var& objects) override;
+  const char* GetDeleteEvent() override { return "KVOSpecDeleteEvent"; }
+  void remove(int mode) override;
+
+  // The model seen from the platform's own code.
+  unsigned GetId() const { return _id; }
+  KVOSpecContainer* GetContainer() const { return _container; }
+  KVOSpecFeature* GetFatherFeature() const { return _father; }
+  const std::vector<KVOSpecFeature*>& GetChildren() const { return _children; }
+  bool IsAncestorOf(const KVOSpecFeature* other) const;
+  // Whether the object answers the interface of that name, or is a kind of that class or late type;
+  // a null or empty name matches everything.
+  static bool Matches(KVOBaseUnknown* object, const char* typeName);
+
+  // Attributes by name; the setters make the attribute when it is missing and refuse another kind.
+  const std::vector<KVOSpecAttribute>& GetAttributes() const { return _attributes; }
+  KVOSpecAttribute* FindAttribute(const std::string& name);
+  const KVOSpecAttribute* FindAttribute(const std::string& name) const;
+  HRESULT DeclareAttribute(const std::string& name, int kind, int elementKind = 0, int quality = 2);
+  HRESULT SetIntegerAttr(const std::string& name, int value);
+  HRESULT SetDoubleAttr(const std::string& name, double value);
+  HRESULT SetStringAttr(const std::string& name, const std::string& value);
+  int GetIntegerAttr(const std::string& name, int otherwise = 0) const;
+  double GetDoubleAttr(const std::string& name, double otherwise = 0.0) const;
+  // A component attribute (one feature) or a list of components; null clears a component attribute.
+  HRESULT SetFeatureAttr(const std::string& name, KVOSpecFeature* value, int quality = 2);
+  HRESULT AppendFeatureAttr(const std::string& name, KVOSpecFeature* value, int quality = 2);
+  KVOSpecFeature* GetFeatureAttr(const std::string& name, int index = 1) const;
+  std::vector<KVOSpecFeature*> GetFeatureListAttr(const std::string& name) const;
+  const std::vector<KVOSpecFeature*>& GetPointingFeatures() const { return _pointedBy; }
+  const std::vector<std::string>& GetProperties() const { return _properties; }
+
+  // State kept for the feature modeler.
+  bool IsActive() const { return _active; }
+  void SetActiveFlag(bool active) { _active = active; }
+  CATLONG32 GetShowState() const { return _show; }
+  void SetShowFlag(CATLONG32 state) { _show = state; }
+  void SetUpToDate(bool upToDate, unsigned stamp) {
+    _upToDate = upToDate;
+    if (upToDate) _stamp = stamp;
+  }
+  void SetUpdateStampValue(unsigned stamp) { _stamp = stamp; }
+  // Marks the feature, the features that depend on it and its fathers as needing an update.
+  void MarkOutOfDate();
+  int GetErrorStatus() const { return _errorStatus; }
+  void SetErrorStatusFlag(int status) { _errorStatus = status; }
+  // The error of the last update, kept with one reference; null when it succeeded.
+  KVOError* GetUpdateErrorObject() const { return _updateError; }
+  void SetUpdateErrorObject(KVOError* error);
+  KVOBaseUnknown* GetResult() const { return _result.get(); }
+  void SetResult(KVOBaseUnknown* result) { _result = result; }
+
+  // What a test asks of the update: a failure with its text, a duration, and whether the feature then
+  // checks for interruption while it is computed.
+  struct UpdateBehaviour {
+    std::string failure;
+    int durationMs = 0;
+    bool interruptible = false;
+  };
+  UpdateBehaviour& GetUpdateBehaviour() { return _behaviour; }
+
+  // The container and the reader call these.
+  void Detach();
+  void AttachChildUnchecked(KVOSpecFeature* child);
+  void LinkReference(KVOSpecFeature* target);
+  void UnlinkReference(KVOSpecFeature* target);
+  void SetPropertiesList(std::vector<std::string> properties) { _properties = std::move(properties); }
+  void SetAliasQuiet(const KVOUnicodeString& alias) { _alias = alias; }
+  KVOSpecAttribute& AddAttributeUnchecked(KVOSpecAttribute attribute);
+
+ private:
+  KVOSpecFeature* Resolve(unsigned id) const;
+  KVOSpecAttribute* AttributeOfKey(KVOISpecAttrKey* key);
+  KVOSpecFeature* SameModel(KVOISpecObject* object) const;
+  void DropReferences();
+
+  KVOMetaClass* _type;
+  unsigned _id;
+  KVOSpecContainer* _container;  // not owned; null once the container is gone
+  KVOSpecFeature* _father = nullptr;
+  std::vector<KVOSpecFeature*> _children;
+  std::vector<KVOSpecFeature*> _pointedBy;  // one entry per reference held by another feature
+  KVOUnicodeString _alias;
+  std::vector<std::string> _properties;
+  std::vector<KVOSpecAttribute> _attributes;
+  bool _active = true;
+  CATLONG32 _show = 0;
+  bool _upToDate = false;
+  unsigned _stamp = 0;
+  int _errorStatus = 0;
+  KVOError* _updateError = nullptr;
+  KVOBaseUnknown_var _result;
+  UpdateBehaviour _behaviour;
+};

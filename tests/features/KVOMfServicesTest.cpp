@@ -1,0 +1,182 @@
+// The set tests, activity services and the interfaces the modeler answers for its late types.
+#include <gtest/gtest.h>
+
+#include "KVOGofActivityServices.h"
+#include "KVOGofListManager.h"
+#include "KVOGofSetServices.h"
+#include "KVOIBasicTool.h"
+#include "KVOIDescendants.h"
+#include "KVOIHYXTool.h"
+#include "KVOIInputDescription.h"
+#include "KVOIMechanicalFeature.h"
+#include "KVOIMechanicalProperties.h"
+#include "KVOIMechanicalTool.h"
+#include "KVOIMf3DBehavior.h"
+#include "KVOIMfZeroDimResult.h"
+#include "KVOIPrtBooleanOperation.h"
+#include "KVOIPrtContainer.h"
+#include "KVOIPrtPart.h"
+#include "KVOISketch.h"
+#include "KVOMfModel.h"
+#include "KVOPartBuilder.h"
+#include "KVOQXServicesForVisu.h"
+#include "KVOSpecContainer.h"
+
+namespace {
+KVOSpecFeature* Find(KVODocument* doc, const char* alias) {
+  for (KVOSpecFeature* f : doc->GetSpecContainerImpl()->AllFeatures())
+    if (f->GetAlias().str() == alias) return f;
+  ADD_FAILURE() << alias;
+  return nullptr;
+}
+KVOBaseUnknown* U(KVOSpecFeature* f) {
+  return static_cast<KVOISpecObject*>(f);
+}
+
+struct Sample {
+  KVODocument* doc = KVOPartBuilder::BuildSample();
+  ~Sample() { doc->Release(); }
+  KVOSpecFeature* operator[](const char* alias) const { return Find(doc, alias); }
+};
+}  // namespace
+
+TEST(KVOGofSetServices, AnswerZeroForYesAndExactlyOneForNo) {
+  Sample s;
+  const char* private_set = "External References";
+  struct Case {
+    const char* alias;
+    HRESULT set, solid, surface, ordered, ogs, gs, gsOrOgs, privateGs;
+    int body, solidBody;
+  };
+  const Case cases[] = {
+      {"PartBody", 0, 0, 1, 0, 1, 1, 1, 1, 1, 1},
+      {"Body.2", 0, 0, 1, 0, 1, 1, 1, 1, 1, 1},
+      {"Geometrical Set.1", 0, 1, 0, 1, 1, 0, 0, 1, 0, 0},
+      {"Geometrical Set.2", 0, 1, 0, 0, 0, 1, 0, 1, 0, 0},
+      {private_set, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0},
+      {"Pad.1", 1, 1, 1, 1, 1, 1, 1, 1, 0, 0},
+      {"Part1", 1, 1, 1, 1, 1, 1, 1, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.alias);
+    KVOBaseUnknown* o = U(s[c.alias]);
+    EXPECT_EQ(c.set, KVOGofSetServices::IsASet(o));
+    EXPECT_EQ(c.solid, KVOGofSetServices::IsASolidSet(o));
+    EXPECT_EQ(c.surface, KVOGofSetServices::IsASurfaceSet(o, 0));
+    EXPECT_EQ(c.ordered, KVOGofSetServices::IsAnOrderedSet(o, 0));
+    EXPECT_EQ(c.ogs, KVOGofSetServices::IsAnOGS(o, 0));
+    EXPECT_EQ(c.gs, KVOGofSetServices::IsAGS(o, 0));
+    EXPECT_EQ(c.gsOrOgs, KVOGofSetServices::IsAGSOrAnOGS(o, 0));
+    EXPECT_EQ(c.privateGs, KVOGofSetServices::IsAGSOrAnOGS(o, 2));
+    EXPECT_EQ(c.body, KVOGofSetServices::IsABody(o));
+    EXPECT_EQ(c.solidBody, KVOGofSetServices::IsASolidBody(o));
+  }
+  EXPECT_EQ(S_OK, KVOGofSetServices::IsUnderSet(U(s["Pad.2"]), U(s["PartBody"])));
+  EXPECT_EQ(S_FALSE, KVOGofSetServices::IsUnderSet(U(s["Point.1"]), U(s["PartBody"])));
+  EXPECT_EQ(E_INVALIDARG, KVOGofSetServices::IsASolidSet(nullptr));
+}
+
+TEST(KVOGofActivityServices, FeaturesToggleBodiesAndThePartRefuse) {
+  Sample s;
+  EXPECT_EQ(S_OK, KVOGofActivityServices::InActivate(U(s["Pocket.1"])));
+  EXPECT_EQ(0, KVOGofActivityServices::ActivityStatus(U(s["Pocket.1"])));
+  KVOIMechanicalProperties_var props(U(s["Pocket.1"]));
+  EXPECT_NE(0, props->IsInactive());
+  EXPECT_EQ(S_OK, KVOGofActivityServices::Activate(U(s["Pocket.1"])));
+  EXPECT_EQ(0, props->IsInactive());
+  EXPECT_LT(KVOGofActivityServices::InActivate(U(s["PartBody"])), 0);
+  EXPECT_LT(KVOGofActivityServices::InActivate(U(s["Part1"])), 0);
+  EXPECT_LT(KVOGofActivityServices::InActivate(nullptr), 0);
+  EXPECT_EQ(-1, KVOGofActivityServices::ActivityStatus(nullptr));
+}
+
+TEST(KVOMfInterfaces, LateTypesAnswerTheirInterfacesThroughTheDictionary) {
+  Sample s;
+  KVOIPrtPart_var part(U(s["Part1"]));
+  ASSERT_TRUE(!!part);
+  EXPECT_TRUE(part->GetMainBody() == KVOISpecObject_var(U(s["PartBody"])));
+  EXPECT_TRUE(part->GetExternalReferenceBody() == KVOISpecObject_var(U(s["External References"])));
+  EXPECT_TRUE(part->GetSecondReservedBody() == KVOISpecObject_var(U(s["Construction"])));
+  EXPECT_TRUE(part->GetCurrentFeature() == KVOISpecObject_var(U(s["Add.1"])));
+  EXPECT_EQ(E_INVALIDARG, part->SetCurrentFeature(nullptr));
+  KVOIPrtContainer_var cont(s.doc->FindContainer("KVOPrtCont"));
+  ASSERT_TRUE(!!cont);
+  EXPECT_TRUE(cont->GetPart() == part);
+  EXPECT_TRUE(!!cont->GetGeometricContainer());
+  KVOIMechanicalFeature_var mf(U(s["Point.1"]));
+  EXPECT_TRUE(mf->GetPart() == part);
+
+  struct Presence {
+    const char* alias;
+    bool basicTool, mechanicalTool, hyxTool, sketch, zeroDim, boolean;
+  };
+  const Presence presence[] = {
+      {"PartBody", true, true, false, false, false, false},
+      {"Geometrical Set.1", true, false, true, false, false, false},
+      {"Sketch.1", false, false, false, true, false, false},
+      {"Point.1", false, false, false, false, true, false},
+      {"Add.1", false, false, false, false, false, true},
+      {"Pad.1", false, false, false, false, false, false},
+  };
+  for (const Presence& p : presence) {
+    SCOPED_TRACE(p.alias);
+    KVOBaseUnknown* o = U(s[p.alias]);
+    EXPECT_EQ(p.basicTool, !!KVOIBasicTool_var(o));
+    EXPECT_EQ(p.mechanicalTool, !!KVOIMechanicalTool_var(o));
+    EXPECT_EQ(p.hyxTool, !!KVOIHYXTool_var(o));
+    EXPECT_EQ(p.sketch, !!KVOISketch_var(o));
+    EXPECT_EQ(p.zeroDim, !!KVOIMfZeroDimResult_var(o));
+    EXPECT_EQ(p.boolean, !!KVOIPrtBooleanOperation_var(o));
+  }
+
+  KVOIPrtBooleanOperation_var add(U(s["Add.1"]));
+  EXPECT_TRUE(add->GetOperatedBody() == KVOISpecObject_var(U(s["Body.2"])));
+  EXPECT_TRUE(KVOIBasicTool_var(U(s["Body.2"]))->GetOperation() == KVOISpecObject_var(U(s["Add.1"])));
+  EXPECT_NE(0, KVOQXServicesForVisu::IsAnOperatedTool(U(s["Body.2"])));
+  EXPECT_EQ(0, KVOQXServicesForVisu::IsAnOperatedTool(U(s["PartBody"])));
+  EXPECT_TRUE(KVOQXServicesForVisu::GetBooleanOperation(U(s["Pad.2"])) == KVOISpecObject_var(U(s["Add.1"])));
+
+  KVOIInputDescription_var pocket(U(s["Pocket.1"]));
+  int type = -1;
+  KVOISpecObject_var main;
+  EXPECT_EQ(S_OK, pocket->GetFeatureType(type));
+  EXPECT_EQ(1, type);
+  EXPECT_EQ(S_OK, pocket->GetMainInput(main));
+  EXPECT_TRUE(main == KVOISpecObject_var(U(s["Pad.1"])));
+  KVOIInputDescription_var pad(U(s["Pad.1"]));
+  EXPECT_EQ(E_FAIL, pad->GetMainInput(main));
+  EXPECT_TRUE(!main);
+
+  KVOIMf3DBehavior_var behaviour(U(s["Pad.1"]));
+  EXPECT_GE(behaviour->IsASolid(), 0);
+  EXPECT_GE(behaviour->IsAShape(), 0);
+  EXPECT_LT(KVOIMf3DBehavior_var(U(s["Point.1"]))->IsAShape(), 0);
+}
+
+TEST(KVOMfInterfaces, DescendantsByInterfaceNameComeInTreeOrder) {
+  Sample s;
+  KVOIDescendants_var part(U(s["Part1"]));
+  KVOListValKVOISpecObject_var tools;
+  part->GetAllChildren("KVOIBasicTool", tools);
+  std::vector<std::string> names;
+  for (auto& t : tools) names.push_back(KVOSpecFeature::From(t.get())->GetAlias().str());
+  EXPECT_EQ((std::vector<std::string>{"PartBody", "Body.2", "External References", "Construction",
+                                      "Geometrical Set.1", "Geometrical Set.2"}),
+            names);
+  KVOListValKVOISpecObject_var direct;
+  part->GetDirectChildren("MechanicalTool", direct);
+  EXPECT_EQ(1, direct.Size());
+}
+
+TEST(KVOGofListManager, RemovalLeavesANullThatRemoveNullsDrops) {
+  Sample s;
+  KVOListValKVOBaseUnknown_var list;
+  for (const char* a : {"Pad.1", "Pocket.1", "Add.1"}) list.Append(KVOBaseUnknown_var(U(s[a])));
+  KVOBaseUnknown_var pocket(U(s["Pocket.1"]));
+  EXPECT_EQ(2, KVOGofListManager::QuickLocateAndRemove(&list, pocket));
+  EXPECT_EQ(3, list.Size());
+  EXPECT_TRUE(!list[2]);
+  EXPECT_EQ(0, KVOGofListManager::QuickLocate(&list, pocket));
+  KVOGofListManager::RemoveNulls(&list);
+  EXPECT_EQ(2, list.Size());
+}

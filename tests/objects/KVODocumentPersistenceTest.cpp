@@ -1,0 +1,200 @@
+// Saving and reading documents: the round trip, the safe save, and refusal of bad files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "KVOBaseUnknown.h"
+#include "KVODocument.h"
+#include "KVODocumentReader.h"
+#include "KVODocumentWriter.h"
+#include "KVOMfModel.h"
+#include "KVOPartBuilder.h"
+#include "KVOSpecContainer.h"
+#include "KVOTestEnvironment.h"
+
+namespace {
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+KVOSpecFeature* Find(KVODocument* doc, const char* alias) {
+  for (KVOSpecFeature* f : doc->GetSpecContainerImpl()->AllFeatures())
+    if (f->GetAlias().str() == alias) return f;
+  return nullptr;
+}
+
+// A sample part with one of each kind of attribute and state.
+KVODocument* RichSample() {
+  KVODocument* doc = KVOPartBuilder::BuildSample();
+  KVOSpecFeature* pad = Find(doc, "Pad.1");
+  pad->SetIntegerAttr("VisuOnOff", 1);
+  pad->SetStringAttr("Comment", "first pad \"quoted\" é");
+  pad->DeclareAttribute("Codes", tk_list, tk_integer);
+  KVOISpecAttrKey_var codes;
+  codes.Attach(pad->GetAttrKey("Codes"));
+  pad->AppendListInteger(codes, 4);
+  pad->AppendListInteger(codes, -7);
+  pad->AppendFeatureAttr("ListSpec", Find(doc, "Point.1"), 1);
+  pad->SetProperty("ListVisuIntf");
+  pad->SetShow(1);
+  KVOMfModel::SetActivity(Find(doc, "Pocket.1"), false);
+  Find(doc, "Point.3")->Update();
+  return doc;
+}
+}  // namespace
+
+TEST(KVODocumentPersistence, ARoundTripKeepsEveryAttributeAndState) {
+  KVODocument* doc = RichSample();
+  std::string path = KVOTestTempDir() + "/rich.KVOPart";
+  std::string error;
+  ASSERT_EQ(S_OK, doc->Save(path, error)) << error;
+  KVODocument* read = nullptr;
+  ASSERT_EQ(S_OK, KVODocument::Open(path, &read, error)) << error;
+  ASSERT_NE(nullptr, read);
+  // Writing what was read gives the same text: nothing was lost or changed.
+  EXPECT_EQ(KVODocumentWriter::WriteText(*doc), KVODocumentWriter::WriteText(*read));
+  EXPECT_STREQ("KVOPart", read->GetKind());
+  KVOSpecFeature* pad = Find(read, "Pad.1");
+  ASSERT_NE(nullptr, pad);
+  EXPECT_EQ(1, pad->GetIntegerAttr("VisuOnOff"));
+  EXPECT_EQ("first pad \"quoted\" é", pad->FindAttribute("Comment")->stringValue);
+  EXPECT_EQ((std::vector<int>{4, -7}), pad->FindAttribute("Codes")->ints);
+  EXPECT_EQ(Find(read, "Point.1"), pad->GetFeatureAttr("ListSpec"));
+  EXPECT_EQ(1, pad->HasProperty("ListVisuIntf"));
+  EXPECT_EQ(1, pad->GetShowState());
+  EXPECT_FALSE(Find(read, "Pocket.1")->IsActive());
+  EXPECT_TRUE(Find(read, "Point.3")->IsUpToDate());
+  EXPECT_NE(nullptr, Find(read, "Point.3")->GetResult());
+  KVOSpecFeature* part = KVOMfModel::PartOfContainer(read->GetSpecContainerImpl());
+  EXPECT_EQ(Find(read, "Add.1"), KVOMfModel::GetCurrentFeature(part));
+  EXPECT_EQ(Find(read, "Add.1"), Find(read, "Body.2")->GetFatherFeature());
+  EXPECT_EQ(Find(read, "Pad.1"), Find(read, "Pocket.1")->GetFeatureAttr("MainInput"));
+  read->Release();
+  doc->Release();
+}
+
+TEST(KVODocumentPersistence, ASavedPartUpdatesAfterReading) {
+  KVODocument* doc = KVOPartBuilder::BuildSample();
+  std::string path = KVOTestTempDir() + "/sample.KVOPart";
+  std::string error;
+  ASSERT_EQ(S_OK, doc->Save(path, error));
+  doc->Release();
+  KVODocument* read = nullptr;
+  ASSERT_EQ(S_OK, KVODocument::Open(path, &read, error)) << error;
+  KVOSpecFeature* part = KVOMfModel::PartOfContainer(read->GetSpecContainerImpl());
+  part->Update();
+  EXPECT_TRUE(part->IsUpToDate());
+  EXPECT_NE(nullptr, part->GetResult());
+  read->Release();
+}
+
+TEST(KVODocumentPersistence, AFailedSaveLeavesThePreviousFile) {
+  KVODocument* doc = KVOPartBuilder::BuildSample();
+  std::string error;
+  // The target is a folder: the rename fails after the temporary file was written.
+  std::string folder = KVOTestTempDir() + "/occupied.KVOPart";
+  std::filesystem::create_directory(folder);
+  EXPECT_EQ(E_FAIL, doc->Save(folder, error));
+  EXPECT_NE(std::string::npos, error.find("cannot be written"));
+  for (auto& e : std::filesystem::directory_iterator(KVOTestTempDir()))
+    EXPECT_EQ(std::string::npos, e.path().string().find(".tmp")) << e.path();
+  EXPECT_EQ(E_FAIL, doc->Save(KVOTestTempDir() + "/no/such/folder/x.KVOPart", error));
+  // Over an existing file: the new content replaces the old one whole.
+  std::string path = KVOTestTempDir() + "/kept.KVOPart";
+  std::ofstream(path) << "old";
+  ASSERT_EQ(S_OK, doc->Save(path, error));
+  EXPECT_EQ(KVODocumentWriter::WriteText(*doc), Slurp(path));
+  doc->Release();
+}
+
+TEST(KVODocumentPersistence, BadFilesAreRefusedWithTheProblemNamed) {
+  KVODocument* doc = KVOPartBuilder::BuildSample();
+  std::string good = KVODocumentWriter::WriteText(*doc);
+  doc->Release();
+  auto replace = [&](const std::string& from, const std::string& to) {
+    std::string s = good;
+    size_t at = s.find(from);
+    EXPECT_NE(std::string::npos, at) << from;
+    return at == std::string::npos ? s : s.replace(at, from.size(), to);
+  };
+  const std::string minimal =
+      R"({"format":"KVODocument","version":1,"kind":"KVOPart","containers":{"KVOPrtCont":)";
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"empty", "", "not a document"},
+      {"truncated", good.substr(0, good.size() / 2), "not a document"},
+      {"not json", "KVOPart document, honest", "not a document"},
+      {"not an object", "[1,2]", "expected an object"},
+      {"wrong format", replace("\"KVODocument\"", "\"Spreadsheet\""), "format"},
+      {"future version", replace("\"version\": 1", "\"version\": 7"), "unsupported version"},
+      {"unknown kind", replace("\"kind\": \"KVOPart\"", "\"kind\": \"KVOSpreadsheet\""),
+       "unknown document kind"},
+      {"id as text", replace("\"id\": 1,", "\"id\": \"1\","), "identifier"},
+      {"negative id", replace("\"id\": 1,", "\"id\": -1,"), "identifier"},
+      {"type as number", replace("\"type\": \"MechanicalPart\"", "\"type\": 5"), "\"type\" must be text"},
+      {"unknown late type", replace("\"type\": \"Pad\"", "\"type\": \"Teleporter\""),
+       "unknown late type \"Teleporter\""},
+      {"duplicate id", minimal + R"({"features":[{"id":3,"type":"Pad"},{"id":3,"type":"Pad"}]}}})",
+       "identifier used twice"},
+      {"dangling child", minimal + R"({"features":[{"id":1,"type":"MechanicalPart","children":[9]}]}}})",
+       "child 9 does not exist"},
+      {"dangling reference",
+       minimal +
+           R"({"features":[{"id":1,"type":"Pad","attributes":[{"name":"MainInput","kind":23,"refs":[4]}]}]}}})",
+       "feature 4 does not exist"},
+      {"cycle",
+       minimal +
+           R"({"features":[{"id":1,"type":"MechanicalTool","children":[2]},{"id":2,"type":"MechanicalTool","children":[1]}]}}})",
+       "cycle"},
+      {"own child", minimal + R"({"features":[{"id":1,"type":"MechanicalTool","children":[1]}]}}})",
+       "own child"},
+      {"two fathers",
+       minimal +
+           R"({"features":[{"id":1,"type":"MechanicalTool","children":[3]},{"id":2,"type":"MechanicalTool","children":[3]},{"id":3,"type":"Pad"}]}}})",
+       "two fathers"},
+      {"root with father",
+       minimal +
+           R"({"roots":[2],"features":[{"id":1,"type":"MechanicalTool","children":[2]},{"id":2,"type":"Pad"}]}}})",
+       "has a father"},
+      {"attribute of wrong type",
+       minimal +
+           R"({"features":[{"id":1,"type":"Pad","attributes":[{"name":"Length","kind":27,"value":"long"}]}]}}})",
+       "expected a number"},
+      {"unknown attribute kind",
+       minimal + R"({"features":[{"id":1,"type":"Pad","attributes":[{"name":"X","kind":99}]}]}}})",
+       "unknown kind 99"},
+      {"attribute twice",
+       minimal +
+           R"({"features":[{"id":1,"type":"Pad","attributes":[{"name":"X","kind":28},{"name":"X","kind":28}]}]}}})",
+       "declared twice"},
+      {"unknown container",
+       R"({"format":"KVODocument","version":1,"kind":"KVOPart","containers":{"Attic":{}}})",
+       "unknown container Attic"},
+      {"absurd nesting", std::string(100000, '[') + std::string(100000, ']'), "nesting deeper than 64"},
+      {"huge number", replace("\"id\": 1,", "\"id\": 99999999999999999999,"), "identifier"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    long live = KVOBaseUnknown::LiveCount();
+    KVODocument* read = reinterpret_cast<KVODocument*>(0x1);
+    std::string error;
+    EXPECT_EQ(E_FAIL, KVODocumentReader::ReadText(c.text, &read, error));
+    EXPECT_EQ(nullptr, read);
+    EXPECT_NE(std::string::npos, error.find(c.expected)) << error;
+    EXPECT_EQ(live, KVOBaseUnknown::LiveCount());
+  }
+}
+
+TEST(KVODocumentPersistence, AMissingFileIsNamed) {
+  KVODocument* read = nullptr;
+  std::string error;
+  EXPECT_EQ(E_FAIL, KVODocument::Open("/no/such/part.KVOPart", &read, error));
+  EXPECT_EQ(nullptr, read);
+  EXPECT_NE(std::string::npos, error.find("/no/such/part.KVOPart"));
+}

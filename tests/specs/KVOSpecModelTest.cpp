@@ -1,0 +1,138 @@
+// The specification modeler: catalogs, attribute access, pointing features, children.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "KVOFeatureCatalog.h"
+#include "KVOISpecAttrAccess.h"
+#include "KVOMmSpecRelations.h"
+#include "KVOPartBuilder.h"
+#include "KVOSpecContainer.h"
+#include "KVOTestEnvironment.h"
+
+TEST(KVOFeatureCatalog, DeclaresTheLateTypesWithTheirInheritance) {
+  struct Case {
+    const char* type;
+    const char* base;
+    bool kind;
+  };
+  const Case cases[] = {
+      {"Pad", "MechanicalFeature", true},
+      {"HYXTool", "MechanicalSet", true},
+      {"MechanicalPart", "MechanicalElement", true},
+      {"Sketch", "MechanicalElement", false},
+      {"LengthParameter", "MFparameter", true},
+      {"MechanicalTool", "HybridBody", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    KVOMetaClass* meta = KVOFeatureCatalog::FindType(c.type);
+    ASSERT_NE(nullptr, meta);
+    EXPECT_EQ(c.kind, meta->IsAKindOf(c.base));
+  }
+  std::string error;
+  EXPECT_EQ(nullptr, KVOFeatureCatalog::FindType("Teleporter", &error));
+  EXPECT_NE(std::string::npos, error.find("unknown late type \"Teleporter\""));
+  KVOPartBuilder b;
+  EXPECT_EQ(nullptr, b.Document()->GetSpecContainerImpl()->CreateFeature("Teleporter", "T", &error));
+  EXPECT_THROW(b.Add(b.MainBody(), "Teleporter", "T"), std::runtime_error);
+}
+
+TEST(KVOFeatureCatalog, ABadCatalogDeclaresNothingAndSaysWhere) {
+  std::string loaded;
+  ASSERT_TRUE(KVOFeatureCatalog::LoadStandard(loaded)) << loaded;
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"CatA\nCatB : CatMissing\n", "CatMissing of CatB is not declared"},
+      {"CatC\nCatC\n", "declared twice"},
+      {"Cat D\n", "expected"},
+      {"Pad : HYXTool\n", "already declared otherwise"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string path = KVOTestTempDir() + "/bad" + std::to_string(n++) + ".feat";
+    std::ofstream(path) << c.text;
+    std::string error;
+    EXPECT_FALSE(KVOFeatureCatalog::Load(path, error));
+    EXPECT_NE(std::string::npos, error.find(c.expected)) << error;
+  }
+  EXPECT_EQ(nullptr, KVOMetaClass::Find("CatA"));
+  std::string error;
+  EXPECT_FALSE(KVOFeatureCatalog::Load(KVOTestTempDir() + "/none.feat", error));
+}
+
+TEST(KVOSpecAttrAccess, TypedValuesThroughKeys) {
+  KVOPartBuilder b;
+  KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", nullptr);
+  KVOSpecFeature* point = b.Point(b.Set("GS", false), "Point.1", 1, 2, 3);
+  KVOISpecAttrAccess_var access(static_cast<KVOISpecObject*>(pad));
+  EXPECT_EQ(nullptr, access->GetAttrKey("Count"));
+  EXPECT_EQ(S_OK, static_cast<KVOISpecObject*>(pad)->AddAttribute("Count", tk_integer));
+  EXPECT_EQ(E_FAIL, static_cast<KVOISpecObject*>(pad)->AddAttribute("Count", tk_double));
+  KVOISpecAttrKey_var count;
+  count.Attach(access->GetAttrKey("Count"));
+  ASSERT_TRUE(!!count);
+  EXPECT_EQ(tk_integer, count->GetType());
+  EXPECT_EQ(1, access->IsKnown(count));
+  EXPECT_EQ(0, access->TestAttributeValue(count));
+  EXPECT_EQ(S_OK, access->SetInteger(count, 42));
+  EXPECT_EQ(42, access->GetInteger(count));
+  EXPECT_EQ(1, access->TestAttributeValue(count));
+  EXPECT_EQ(E_FAIL, access->SetDouble(count, 1.0));
+  EXPECT_EQ(E_INVALIDARG, access->SetInteger(nullptr, 1));
+  pad->DeclareAttribute("ResultOUT", tk_list, tk_component);
+  KVOISpecAttrKey_var list;
+  list.Attach(access->GetAttrKey("ResultOUT"));
+  EXPECT_EQ(S_OK, access->AppendSpecObject(list, point));
+  EXPECT_EQ(1, access->GetListSize(list));
+  KVOISpecObject* held = access->GetSpecObject(list, 1);
+  EXPECT_EQ(KVOSpecFeature::From(held), point);
+  if (held) held->Release();
+
+  // Who points to the point, through which attribute.
+  KVOISpecAttrAccess_var pointAccess(static_cast<KVOISpecObject*>(point));
+  KVOListValKVOBaseUnknown_var pointing;
+  pointAccess->ListPointingObjects(pointing, "ResultOUT");
+  ASSERT_EQ(1, pointing.Size());
+  KVOListValKVOBaseUnknown_var none;
+  pointAccess->ListPointingObjects(none, "MainInput");
+  EXPECT_EQ(0, none.Size());
+  KVOListValKVOBaseUnknown_var keys;
+  static_cast<KVOISpecObject*>(point)->ListPointingAttributes("KVOISpecObject", keys);
+  ASSERT_EQ(1, keys.Size());
+  KVOISpecAttrKey_var key(keys[1]);
+  EXPECT_STREQ("ResultOUT", key->GetName());
+  EXPECT_EQ(tk_list, key->GetType());
+  EXPECT_EQ(tk_component, key->GetListType());
+  KVOListValKVOBaseUnknown_var* relations = KVOMmSpecRelations::GetPointingElements(
+      static_cast<KVOISpecObject*>(point), IID_KVOISpecObject, KVOMmAttributeLink);
+  ASSERT_NE(nullptr, relations);
+  EXPECT_EQ(1, relations->Size());
+  delete relations;
+  // Once the pad goes, the point has no pointing feature left.
+  pad->remove(0);
+  KVOListValKVOBaseUnknown_var after;
+  pointAccess->ListPointingObjects(after, nullptr);
+  EXPECT_EQ(0, after.Size());
+}
+
+TEST(KVOSpecObject, ChildrenRefuseCyclesAndStrangers) {
+  KVOPartBuilder a, b;
+  KVOSpecFeature* set = a.Set("GS", false);
+  KVOSpecFeature* inner = a.Set("Inner", false, set);
+  EXPECT_EQ(E_INVALIDARG, inner->Append(set));         // its own ancestor
+  EXPECT_EQ(E_INVALIDARG, set->Append(b.MainBody()));  // another document
+  EXPECT_EQ(E_FAIL, set->Append(a.MainBody()));        // already has a father
+  EXPECT_EQ(E_INVALIDARG, static_cast<KVOISpecObject*>(set)->RemoveComponent(a.MainBody(), 0));
+  EXPECT_EQ(S_OK, static_cast<KVOISpecObject*>(set)->RemoveComponent(inner, 0));
+  EXPECT_TRUE(set->GetChildren().empty());
+  KVOISpecObject* father = static_cast<KVOISpecObject*>(set)->GetFather();
+  EXPECT_EQ(KVOSpecFeature::From(father), a.Part());
+  father->Release();
+  EXPECT_EQ(1, static_cast<KVOISpecObject*>(set)->IsSubTypeOf("MechanicalSet"));
+  EXPECT_STREQ("HYXTool", static_cast<KVOISpecObject*>(set)->GetType());
+}
