@@ -2,24 +2,95 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <iostream>
+#include <sstream>
 
+#include "KVOApplication.h"
+#include "KVOApplicationFrame.h"
 #include "KVOBaseUnknown.h"
+#include "KVOCSO.h"
+#include "KVOCommandSelector.h"
 #include "KVODictionary.h"
+#include "KVODlgDialog.h"
+#include "KVODlgNotify.h"
+#include "KVODocument.h"
+#include "KVOFrmEditor.h"
+#include "KVOFrmLayout.h"
+#include "KVOFrmNavigGraphicWindow.h"
+#include "KVOHostScript.h"
+#include "KVOI3DGeoVisu.h"
+#include "KVOIExecLogEnv.h"
 #include "KVOLibraryManager.h"
 #include "KVOMetaClass.h"
+#include "KVOMfModel.h"
+#include "KVONavigBox.h"
+#include "KVOPartBuilder.h"
+#include "KVORecord.h"
+#include "KVOSceneGraphDump.h"
+#include "KVOSelectionNotification.h"
+#include "KVOSpecContainer.h"
+#include "KVOSpecFeature.h"
+#include "KVOViewer.h"
 
+struct KVOHostSession::Document {
+  std::string name;
+  KVODocument* document = nullptr;  // one reference
+  KVOClassHandle<KVOFrmEditor> editor;
+  KVOFrmNavigGraphicWindow* window = nullptr;  // held by the layout
+  std::unique_ptr<KVOViewer> viewer;
+};
+
+namespace {
+std::string NameOf(KVOBaseUnknown* object) {
+  if (!object) return "-";
+  if (KVOSpecFeature* f = KVOSpecFeature::From(object)) {
+    std::string alias = f->GetAlias().str();
+    return alias.empty() ? std::string(f->GetType()) + "#" + std::to_string(f->GetId()) : alias;
+  }
+  if (auto* doc = dynamic_cast<KVODocument*>(object->GetImpl(0)))
+    return doc->GetStorageName().empty() ? std::string(doc->GetKind()) : doc->GetStorageName();
+  return object->GetImpl(0)->IsA();
+}
+
+std::string PathText(KVOBaseUnknown* element) {
+  auto* path = dynamic_cast<KVOPathElement*>(element ? element->GetImpl(0) : nullptr);
+  if (!path) return NameOf(element);
+  std::string text;
+  for (int i = 1; i <= path->GetSize(); ++i) text += (i > 1 ? "/" : "") + NameOf(path->GetElement(i));
+  return text;
+}
+
+std::vector<std::string> SplitPath(const std::string& text) {
+  std::vector<std::string> names;
+  std::stringstream in(text);
+  std::string name;
+  while (std::getline(in, name, '/'))
+    if (!name.empty()) names.push_back(name);
+  return names;
+}
+
+int AnswerOf(const std::string& word) {
+  for (int a :
+       {KVODlgNotify::AnswerOK, KVODlgNotify::AnswerCancel, KVODlgNotify::AnswerYes, KVODlgNotify::AnswerNo})
+    if (word == KVODlgNotify::AnswerName(a)) return a;
+  return 0;
+}
+}  // namespace
 
 KVOHostSession::KVOHostSession(std::string libraryName) : _library(std::move(libraryName)) {}
 
 KVOHostSession::~KVOHostSession() {
+  CloseFrame();
   if (_loaded) Unload();
 }
 
 bool KVOHostSession::Load() {
   _liveBefore = KVOBaseUnknown::LiveCount();
   if (!KVOLibraryManager::Load(_library.c_str())) {
-    std::fprintf(stderr, "halvorn: cannot load %s: %s\n", _library.c_str(), KVOLibraryManager::LastError().c_str());
+    std::fprintf(stderr, "halvorn: cannot load %s: %s\n", _library.c_str(),
+                 KVOLibraryManager::LastError().c_str());
     return false;
   }
   _loaded = true;
@@ -53,8 +124,9 @@ void KVOHostSession::PrintRegistrations() const {
 
 bool KVOHostSession::Unload() {
   if (!_loaded) return true;
-  // The platform's own process-wide components were there before the library came.
-  long alive = KVOBaseUnknown::LiveCount() - _liveBefore;
+  // The platform's own process-wide components were there before the library came; the library's
+  // load-time objects go with it.
+  long alive = KVOBaseUnknown::LiveCount() - _liveBefore - KVOLibraryManager::ResidentCount();
   if (alive != 0) {
     std::fprintf(stderr, "halvorn: %ld component(s) still alive, %s stays loaded\n", alive, _library.c_str());
     return false;
@@ -66,4 +138,277 @@ bool KVOHostSession::Unload() {
   }
   std::printf("Unloaded %s: all components released\n", _library.c_str());
   return true;
+}
+
+void KVOHostSession::OpenFrame() {
+  _app = new KVOApplication;
+  _app->AddRef();
+  _frame = new KVOApplicationFrame;
+  _frame->AddRef();
+  _layout = new KVOFrmLayout;
+  _layout->AddRef();
+  _selector = new KVOCommandSelector;
+  KVOCommandSelector::SetDefaultCommandSelectorInstance(_selector);
+  _record = std::make_unique<KVORecord>();
+  KVOIExecLogEnv::StartLog();
+  // Notices are answered from what the script queued, else with the box's safe default.
+  KVODlgNotify::SetAnswerProvider([this](const KVODlgNotifyRecord&) {
+    if (_answers.empty()) return 0;
+    int answer = _answers.front();
+    _answers.pop_front();
+    return answer;
+  });
+}
+
+void KVOHostSession::CloseFrame() {
+  if (!_app) return;
+  KVODlgNotify::SetAnswerProvider(nullptr);
+  for (auto& d : _documents) {
+    d->viewer.reset();
+    if (d->window) _layout->CloseWindow(d->window);
+    d->editor = KVOClassHandle<KVOFrmEditor>();
+  }
+  _selector->RequestDelayedDestruction();
+  _selector = nullptr;
+  _app->RunIdle();
+  for (auto& d : _documents) d->document->Release();
+  _documents.clear();
+  _layout->Release();
+  _layout = nullptr;
+  _frame->Release();
+  _frame = nullptr;
+  _app->Release();
+  _app = nullptr;
+  KVOIExecLogEnv::StopLog();
+  KVOIExecLogEnv::ClearLog();
+  KVODlgNotify::ClearRecords();
+  _record.reset();
+  _answers.clear();
+}
+
+KVOHostSession::Document* KVOHostSession::Current() {
+  KVOFrmEditor* editor = KVOFrmEditor::GetCurrentEditor();
+  for (auto& d : _documents)
+    if (d->editor.get() == editor) return d.get();
+  return nullptr;
+}
+
+bool KVOHostSession::Adopt(KVODocument* document, const std::string& name, std::ostream& out, std::string&) {
+  auto d = std::make_unique<Document>();
+  d->name = name;
+  d->document = document;
+  d->editor = KVOClassHandle<KVOFrmEditor>(new KVOFrmEditor(document));
+  KVOFrmEditor::SetCurrentEditor(d->editor.get());
+  KVOSpecFeature* part = KVOMfModel::PartOfContainer(document->GetSpecContainerImpl());
+  KVOBaseUnknown* partObject = part ? static_cast<KVOISpecObject*>(part) : nullptr;
+  KVOPathElement active(document);
+  if (partObject) active.AddChildElement(partObject);
+  d->editor->SetUIActiveObject(active);
+  d->window = new KVOFrmNavigGraphicWindow(name, d->editor.get(), partObject);
+  _layout->AddWindow(d->window);
+  _layout->SetCurrentWindow(d->window);
+  d->viewer = std::make_unique<KVOViewer>(name.c_str());
+  d->viewer->SetRoot(partObject, IID_KVOI3DGeoVisu);
+  KVOViewer::SetCurrentViewer(d->viewer.get());
+  out << "Opened " << name << " [" << document->GetKind() << "], part " << NameOf(partObject) << "\n";
+  _documents.push_back(std::move(d));
+  return true;
+}
+
+int KVOHostSession::RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
+  OpenFrame();
+  int failed = 0;
+  {
+    KVOHostScript script(out, err);
+    AddActions(script, out);
+    failed = script.Run(in);
+  }
+  CloseFrame();
+  return failed;
+}
+
+void KVOHostSession::PrintScriptHelp(std::ostream& out) {
+  KVOHostSession session;
+  KVOHostScript script(out, out);
+  session.AddActions(script, out);
+  script.PrintHelp();
+}
+
+void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
+  using Args = const std::vector<std::string>&;
+  script.AddAction("open", "open FILE", "opens a document file and makes it current", 1, 1,
+                   [this, &out](Args a, std::string& error) {
+                     KVODocument* doc = nullptr;
+                     if (FAILED(KVODocument::Open(a[0], &doc, error))) return false;
+                     return Adopt(doc, a[0], out, error);
+                   });
+  script.AddAction("create", "create [sample|KIND]",
+                   "builds the sample part, or a new empty document of a kind", 0, 1,
+                   [this, &out](Args a, std::string& error) {
+                     if (a.empty() || a[0] == "sample") {
+                       try {
+                         return Adopt(KVOPartBuilder::BuildSample(), "sample", out, error);
+                       } catch (const std::exception& e) {
+                         error = std::string("the sample part cannot be built: ") + e.what();
+                         return false;
+                       }
+                     }
+                     KVODocument* doc = nullptr;
+                     if (FAILED(KVODocument::Create(a[0].c_str(), &doc)) || !doc) {
+                       error = "no document kind '" + a[0] + "'";
+                       return false;
+                     }
+                     return Adopt(doc, a[0], out, error);
+                   });
+  script.AddAction(
+      "select", "select PATH", "selects a feature by its names from the part, as Part/Body/Pad", 1, 1,
+      [this, &out](Args a, std::string& error) {
+        Document* d = Current();
+        if (!d) {
+          error = "no document is open";
+          return false;
+        }
+        KVOSpecFeature* at = KVOMfModel::PartOfContainer(d->document->GetSpecContainerImpl());
+        std::vector<std::string> names = SplitPath(a[0]);
+        if (!at || names.empty() || NameOf(static_cast<KVOISpecObject*>(at)) != names[0]) {
+          error = "the path must start at the part '" +
+                  NameOf(at ? static_cast<KVOISpecObject*>(at) : nullptr) + "'";
+          return false;
+        }
+        KVOClassHandle<KVOPathElement> path(new KVOPathElement(static_cast<KVOISpecObject*>(at)));
+        for (size_t i = 1; i < names.size(); ++i) {
+          KVOSpecFeature* next = nullptr;
+          for (KVOSpecFeature* c : at->GetChildren())
+            if (NameOf(static_cast<KVOISpecObject*>(c)) == names[i]) next = c;
+          if (!next) {
+            error = "no feature '" + names[i] + "' under '" + names[i - 1] + "'";
+            return false;
+          }
+          at = next;
+          path->AddChildElement(static_cast<KVOISpecObject*>(at));
+        }
+        KVOCSO* cso = d->editor->GetCSO();
+        cso->Empty();
+        cso->AddElement(path.get());
+        KVOClassHandle<KVOSelectionNotification> pick(new KVOSelectionNotification(*path.get()));
+        _selector->SendToActiveCommand(pick.get());
+        out << "Selected " << PathText(path.get()) << "\n";
+        return true;
+      });
+  script.AddAction("press", "press DIALOG BUTTON",
+                   "presses a panel button (OK, Cancel, Apply, Preview, Close) or a control", 2, 2,
+                   [this, &out](Args a, std::string& error) {
+                     KVODialog* dialog = _frame->GetMainWindow()->FindDialog(a[0]);
+                     if (!dialog)
+                       if (KVOCommand* active = _selector->GetActiveCommand())
+                         dialog = dynamic_cast<KVODialog*>(active->FindChild(a[0]));
+                     if (!dialog) {
+                       error = "no dialog '" + a[0] + "'";
+                       return false;
+                     }
+                     auto* panel = dynamic_cast<KVODlgDialog*>(dialog);
+                     if (panel && panel->PressButton(a[1]) >= 0) {
+                       out << "Pressed " << a[0] << " " << a[1] << "\n";
+                       return true;
+                     }
+                     KVODialog* control = dialog->FindDialog(a[1]);
+                     if (!control || FAILED(control->Press())) {
+                       error = "'" + a[0] + "' has no button '" + a[1] + "' that can be pressed";
+                       return false;
+                     }
+                     out << "Pressed " << a[0] << " " << a[1] << "\n";
+                     return true;
+                   });
+  script.AddAction("set", "set DIALOG CONTROL VALUE", "sets a control's value as the user would", 3, 3,
+                   [this](Args a, std::string& error) {
+                     KVODialog* dialog = _frame->GetMainWindow()->FindDialog(a[0]);
+                     if (!dialog)
+                       if (KVOCommand* active = _selector->GetActiveCommand())
+                         dialog = dynamic_cast<KVODialog*>(active->FindChild(a[0]));
+                     KVODialog* control = dialog ? dialog->FindDialog(a[1]) : nullptr;
+                     if (!control) {
+                       error = "no control '" + a[1] + "' in '" + a[0] + "'";
+                       return false;
+                     }
+                     if (FAILED(control->SetUserValue(a[2]))) {
+                       error = "'" + a[1] + "' refuses '" + a[2] + "'";
+                       return false;
+                     }
+                     return true;
+                   });
+  script.AddAction("answer", "answer OK|Cancel|Yes|No", "queues the answer of the next notice box", 1, 1,
+                   [this](Args a, std::string& error) {
+                     int answer = AnswerOf(a[0]);
+                     if (!answer) {
+                       error = "no answer '" + a[0] + "' (OK, Cancel, Yes or No)";
+                       return false;
+                     }
+                     _answers.push_back(answer);
+                     return true;
+                   });
+  script.AddAction("idle", "idle [COUNT]", "runs the idle pump once, or COUNT times", 0, 1,
+                   [this, &out](Args a, std::string& error) {
+                     int count = 1;
+                     if (!a.empty()) {
+                       char* end = nullptr;
+                       long n = std::strtol(a[0].c_str(), &end, 10);
+                       if (!end || *end || n < 1 || n > 100000) {
+                         error = "COUNT must be a number from 1 to 100000";
+                         return false;
+                       }
+                       count = static_cast<int>(n);
+                     }
+                     int calls = 0;
+                     for (int i = 0; i < count; ++i) calls += _app->RunIdle();
+                     out << "Idle: " << calls << " call(s)\n";
+                     return true;
+                   });
+  script.AddAction("dump", "dump scene|tree|journal|selection|notices",
+                   "prints the scene graph, the tree, the journal, the selection or the notices shown", 1, 1,
+                   [this, &out](Args a, std::string& error) {
+                     const std::string& what = a[0];
+                     if (what == "scene") {
+                       out << KVODumpSceneGraph();
+                     } else if (what == "tree") {
+                       Document* d = Current();
+                       if (!d) {
+                         error = "no document is open";
+                         return false;
+                       }
+                       KVONavigController* c = d->window->GetNavigBox()->GetController();
+                       c->Rebuild();
+                       out << "Tree of " << d->name << ":\n" << c->Dump();
+                     } else if (what == "journal") {
+                       auto records = KVOIExecLogEnv::Records();
+                       out << "Journal: " << records.size() << " record(s)\n";
+                       for (const KVOExecLogRecord* r : records) out << "  " << r->ToText() << "\n";
+                     } else if (what == "selection") {
+                       Document* d = Current();
+                       KVOCSO* cso = d ? d->editor->GetCSO() : nullptr;
+                       out << "Selection: " << (cso ? cso->GetSize() : 0) << " element(s)\n";
+                       for (int i = 1; cso && i <= cso->GetSize(); ++i)
+                         out << "  " << PathText(cso->GetElement(i)) << "\n";
+                     } else if (what == "notices") {
+                       out << "Notices: " << KVODlgNotify::GetRecords().size() << "\n";
+                       for (const KVODlgNotifyRecord& r : KVODlgNotify::GetRecords())
+                         out << "  " << r.name << " style=0x" << std::hex << r.style << std::dec
+                             << " title=\"" << r.title << "\" text=\"" << r.text
+                             << "\" answer=" << KVODlgNotify::AnswerName(r.answer) << "\n";
+                     } else {
+                       error = "nothing called '" + what + "' to dump";
+                       return false;
+                     }
+                     return true;
+                   });
+  script.AddAction("save", "save FILE", "saves the current document", 1, 1,
+                   [this, &out](Args a, std::string& error) {
+                     Document* d = Current();
+                     if (!d) {
+                       error = "no document is open";
+                       return false;
+                     }
+                     if (FAILED(d->document->Save(a[0], error))) return false;
+                     out << "Saved " << d->name << " to " << a[0] << "\n";
+                     return true;
+                   });
 }

@@ -1,13 +1,32 @@
 #pragma once
-// The frame's stand-in: a session loads the system's library, and will own the application, its
-// documents and the idle loop that runs a session script.
+// The frame's stand-in: a session loads the system's library and, for a script, keeps an application
+// with its frame, layout, command selector and journal recorder, the documents opened with their
+// editors, tree windows and viewers, and runs the idle pump when a script asks for it.
+#include <deque>
+#include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "KVOHandle.h"
+
+class KVOApplication;
+class KVOApplicationFrame;
+class KVOCommandSelector;
+class KVODocument;
+class KVOFrmEditor;
+class KVOFrmLayout;
+class KVOFrmNavigGraphicWindow;
+class KVOHostScript;
+class KVORecord;
+class KVOViewer;
 
 class KVOHostSession {
  public:
   explicit KVOHostSession(std::string libraryName = "KVOHalvorn");
   ~KVOHostSession();
+  KVOHostSession(const KVOHostSession&) = delete;
+  KVOHostSession& operator=(const KVOHostSession&) = delete;
 
   // Loads the library and prints what it registered; false (with a message on stderr) on failure.
   bool Load();
@@ -15,8 +34,28 @@ class KVOHostSession {
   // Unloads the library; false when components made through it are still alive.
   bool Unload();
 
+  // Runs a script (see help) in a frame made for it and let go at the end. Answers the number of
+  // lines that failed.
+  int RunScript(std::istream& in, std::ostream& out, std::ostream& err);
+  // The actions a script offers, for help texts.
+  static void PrintScriptHelp(std::ostream& out);
+
  private:
+  struct Document;
+  void OpenFrame();
+  void CloseFrame();
+  void AddActions(KVOHostScript& script, std::ostream& out);
+  bool Adopt(KVODocument* document, const std::string& name, std::ostream& out, std::string& error);
+  Document* Current();
+
   std::string _library;
   bool _loaded = false;
   long _liveBefore = 0;
+  KVOApplication* _app = nullptr;
+  KVOApplicationFrame* _frame = nullptr;
+  KVOFrmLayout* _layout = nullptr;
+  KVOCommandSelector* _selector = nullptr;
+  std::unique_ptr<KVORecord> _record;
+  std::vector<std::unique_ptr<Document>> _documents;
+  std::deque<int> _answers;
 };

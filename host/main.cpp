@@ -1,35 +1,99 @@
-// halvorn: the frame's stand-in. Loads the system's library at run time and shows what it registered.
+// halvorn: the frame's stand-in. Without arguments it loads the system's library at run time, shows what
+// it registered and unloads it; it also runs a session script or a part report.
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
 
+#include "KVOHostPartReport.h"
 #include "KVOHostSession.h"
 
 namespace {
 void PrintHelp() {
   std::printf(
-      "usage: halvorn [--help] [--library NAME]\n"
-      "  Loads the component library (default KVOHalvorn) from KVO_LIBRARY_PATH or the build's library\n"
-      "  folder, lists the classes and interface bindings it registered, unloads it and checks that every\n"
-      "  component was released. Exit code 0 on success.\n");
+      "usage: halvorn [--library NAME]\n"
+      "       halvorn [--library NAME] --script FILE|-\n"
+      "       halvorn [FILE.KVOPart|FILE.KVOShape] [--save FILE]\n"
+      "  Without a file or script: loads the component library (default KVOHalvorn) from KVO_LIBRARY_PATH "
+      "or\n"
+      "  the build's library folder, lists the classes and interface bindings it registered, unloads it and\n"
+      "  checks that every component was released. Exit code 0 on success.\n"
+      "  --script: loads the library, runs the script (one action a line; '-' reads standard input) in a "
+      "frame\n"
+      "  of its own, then unloads it. A bad line is reported with its number and the script goes on; the "
+      "exit\n"
+      "  code is 1 when any line failed.\n"
+      "  A document file (or --save alone, on the built-in sample part): prints the part's tree, updates "
+      "it,\n"
+      "  prints what the update computed and saves it when --save is given.\n\n");
+  KVOHostSession::PrintScriptHelp(std::cout);
+}
+
+bool IsDocumentFile(const std::string& name) {
+  for (const char* ext : {".KVOPart", ".KVOShape"})
+    if (name.size() > std::strlen(ext) &&
+        name.compare(name.size() - std::strlen(ext), std::string::npos, ext) == 0)
+      return true;
+  return false;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
   const char* library = "KVOHalvorn";
+  const char* script = nullptr;
+  const char* document = nullptr;
+  const char* saveTo = nullptr;
   for (int i = 1; i < argc; ++i) {
+    bool hasValue = i + 1 < argc;
     if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
       PrintHelp();
       return 0;
     }
-    if (!std::strcmp(argv[i], "--library") && i + 1 < argc) {
+    if (!std::strcmp(argv[i], "--library") && hasValue) {
       library = argv[++i];
+      continue;
+    }
+    if (!std::strcmp(argv[i], "--script") && hasValue) {
+      script = argv[++i];
+      continue;
+    }
+    if (!std::strcmp(argv[i], "--save") && hasValue) {
+      saveTo = argv[++i];
+      continue;
+    }
+    if (!document && IsDocumentFile(argv[i])) {
+      document = argv[i];
       continue;
     }
     std::fprintf(stderr, "halvorn: unknown argument %s (see --help)\n", argv[i]);
     return 2;
   }
+  if (script && (document || saveTo)) {
+    std::fprintf(stderr, "halvorn: --script runs alone; open and save documents from the script\n");
+    return 2;
+  }
+  if (document || saveTo) return KVOHostRunPartReport(document, saveTo);
+
   KVOHostSession session(library);
   if (!session.Load()) return 1;
-  session.PrintRegistrations();
-  return session.Unload() ? 0 : 1;
+  if (!script) {
+    session.PrintRegistrations();
+    return session.Unload() ? 0 : 1;
+  }
+  int failed = 0;
+  if (!std::strcmp(script, "-")) {
+    failed = session.RunScript(std::cin, std::cout, std::cerr);
+  } else {
+    std::ifstream in(script);
+    if (!in) {
+      std::fprintf(stderr, "halvorn: cannot read the script %s\n", script);
+      session.Unload();
+      return 1;
+    }
+    failed = session.RunScript(in, std::cout, std::cerr);
+  }
+  if (failed) std::fprintf(stderr, "halvorn: %d line(s) of the script failed\n", failed);
+  bool unloaded = session.Unload();
+  return failed || !unloaded ? 1 : 0;
 }

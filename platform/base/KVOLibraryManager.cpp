@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 
+#include "KVOBaseUnknown.h"
 #include "KVODictionary.h"
 #include "KVOEnv.h"
 
@@ -19,6 +20,7 @@ namespace {
 struct LoadedLibrary {
   std::string name;
   void* handle;
+  long resident;  // components its loading made, which live until it is unloaded
 };
 std::vector<LoadedLibrary>& Libraries() {
   static auto* libs = new std::vector<LoadedLibrary>;
@@ -57,13 +59,14 @@ bool KVOLibraryManager::IsLoaded(const char* name) {
 bool KVOLibraryManager::LoadPath(const std::string& path) {
   std::string name = NameOfPath(path);
   if (IsLoaded(name.c_str())) return true;
+  long before = KVOBaseUnknown::LiveCount();
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
     const char* why = dlerror();
     Error() = why ? why : ("cannot load " + path);
     return false;
   }
-  Libraries().push_back({name, handle});
+  Libraries().push_back({name, handle, KVOBaseUnknown::LiveCount() - before});
   return true;
 }
 
@@ -101,6 +104,12 @@ bool KVOLibraryManager::Unload(const char* name) {
 
 void KVOLibraryManager::UnloadAll() {
   while (!Libraries().empty()) Unload(Libraries().back().name.c_str());
+}
+
+long KVOLibraryManager::ResidentCount() {
+  long count = 0;
+  for (const auto& l : Libraries()) count += l.resident;
+  return count;
 }
 
 std::vector<std::string> KVOLibraryManager::Loaded() {

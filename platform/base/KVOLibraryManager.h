@@ -14,6 +14,9 @@ class KVOLibraryManager {
   static void UnloadAll();
   static bool IsLoaded(const char* name);
   static std::vector<std::string> Loaded();
+  // Components made while the loaded libraries were loading (their load-time objects): they live
+  // until their library goes, so a leak count leaves them out.
+  static long ResidentCount();
   static const std::string& LastError();
   static std::vector<std::string> SearchPath();
   // The library name of a file path: "/x/libKVOHalvorn.so" gives "KVOHalvorn".

@@ -5,14 +5,18 @@
 #include <cstdio>
 
 #include "KVOBaseUnknown.h"
+#include "KVOLibraryManager.h"
 #include "KVOTestEnvironment.h"
 
 namespace {
+// What the test made: objects made when a library loaded stay until it is unloaded.
+long Live() { return KVOBaseUnknown::LiveCount() - KVOLibraryManager::ResidentCount(); }
+
 class LiveComponentCheck : public ::testing::EmptyTestEventListener {
  public:
-  void OnTestStart(const ::testing::TestInfo&) override { _before = KVOBaseUnknown::LiveCount(); }
+  void OnTestStart(const ::testing::TestInfo&) override { _before = Live(); }
   void OnTestEnd(const ::testing::TestInfo& info) override {
-    long after = KVOBaseUnknown::LiveCount();
+    long after = Live();
     if (after != _before) {
       std::fprintf(stderr, "[  LEAKED  ] %s.%s: %ld component(s) still alive at its end\n", info.test_suite_name(),
                    info.name(), after - _before);

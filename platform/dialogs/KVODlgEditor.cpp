@@ -1,0 +1,42 @@
+#include "KVODlgEditor.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "KVODlgNotification.h"
+
+KVO_IMPLEMENT_CLASS(KVODlgEditor, Implementation, KVODialog)
+
+namespace {
+bool ParseNumber(const std::string& text, double& value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return end && *end == '\0';
+}
+}  // namespace
+
+KVODlgEditor::KVODlgEditor(KVODialog* parent, const KVOString& name, unsigned int style)
+    : KVODialog(parent, name, style) {}
+
+KVODlgEditor::~KVODlgEditor() = default;
+
+double KVODlgEditor::GetValue() const {
+  double value = 0;
+  return ParseNumber(_text.str(), value) ? value : 0;
+}
+
+void KVODlgEditor::SetValue(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%g", value);
+  _text = buffer;
+}
+
+HRESULT KVODlgEditor::SetUserValue(const std::string& text) {
+  if (!GetSensitivity()) return E_FAIL;
+  double value = 0;
+  if ((GetStyle() & NumericStyle) && !ParseNumber(text, value)) return E_INVALIDARG;
+  _text = text;
+  Notify(KVODlgNotification::ValueChanged);
+  return S_OK;
+}

@@ -1,0 +1,96 @@
+#pragma once
+// A command of the frame: commands, dialogs, agents and state commands all derive from it.
+//
+// Ownership: a command is made with new and starts with one reference, its creation reference.
+// RequestDelayedDestruction gives that reference up at the next idle moment (never during the call
+// that asks for it), so a command may ask for its own end from inside its own operations, even its
+// constructor. A command owns its children (the commands whose father it is): when it goes they are
+// detached and their delayed destruction is requested.
+//
+// Notifications travel up the father chain: SendNotification hands one to a command, whose matching
+// callbacks (AddAnalyseNotificationCB) take it; when none does, AnalyseNotification decides, and by
+// default passes it on to the father with the original sender.
+#include <vector>
+
+#include "KVOBaseUnknown_WR.h"
+#include "KVOCommandMode.h"
+#include "KVOEventSubscriber.h"
+#include "KVOString.h"
+
+class KVOCommand;
+class KVOFrmEditor;
+class KVONotification;
+
+using KVOCommandClientData = void*;
+using KVOCommandMethod = void (KVOCommand::*)(KVOCommand* sender, KVONotification* notification,
+                                              KVOCommandClientData data);
+#define KVO_COMMAND_METHOD(Method) static_cast<KVOCommandMethod>(&Method)
+
+class KVOCommand : public KVOEventSubscriber {
+  KVO_DECLARE_CLASS
+ public:
+  explicit KVOCommand(KVOCommand* father = nullptr, const KVOString& name = KVOString(),
+                      KVOCommandMode mode = KVOCommandModeUndefined);
+  ~KVOCommand() override;
+  KVOCommand(const KVOCommand&) = delete;
+  KVOCommand& operator=(const KVOCommand&) = delete;
+
+  const KVOString& GetName() const { return _name; }
+  KVOCommandMode GetMode() const { return _mode; }
+
+  // The father chain. The father is not held: it owns its children.
+  KVOCommand* GetFather() const { return _father; }
+  void SetFather(KVOCommand* father);
+  int GetChildCount() const { return static_cast<int>(_children.size()); }
+  // From 1; null outside.
+  KVOCommand* GetChild(int index) const;
+  // The first command below this one (depth first) with that name; null when none.
+  KVOCommand* FindChild(const KVOString& name) const;
+
+  // The editor that was current when the command was made, while it lives; null otherwise.
+  KVOFrmEditor* GetEditor() const;
+
+  // Status changes made by the frame; the default ones only follow the active flag.
+  virtual KVOCommandStatus Activate(KVOCommand* from, KVONotification* notification);
+  virtual KVOCommandStatus Desactivate(KVOCommand* from, KVONotification* notification);
+  virtual KVOCommandStatus Cancel(KVOCommand* from, KVONotification* notification);
+  int IsActive() const { return _active ? 1 : 0; }
+
+  // Hands the notification to target (the father when target is null). 1 when some command took it.
+  int SendNotification(KVOCommand* target, KVONotification* notification);
+  // Called on the receiver; 1 when taken here or further up.
+  int ReceiveNotification(KVOCommand* sender, KVONotification* notification);
+
+  // A null sender or kind matches any; the kind is tested with IsAKindOf. Answers an identifier.
+  unsigned long AddAnalyseNotificationCB(KVOCommand* sender, const char* kind, KVOCommandMethod method,
+                                         KVOCommandClientData data = nullptr);
+  void RemoveAnalyseNotificationCB(unsigned long id);
+
+  // Idempotent; see the ownership rule above.
+  void RequestDelayedDestruction();
+  int IsDestructionRequested() const { return _destructionRequested ? 1 : 0; }
+
+ protected:
+  // What to do with a notification no callback took; the default passes it to the father.
+  virtual int AnalyseNotification(KVOCommand* sender, KVONotification* notification);
+  void SetActiveFlag(bool active) { _active = active; }
+
+ private:
+  struct Analyser {
+    unsigned long id;
+    KVOCommand* sender;
+    std::string kind;
+    KVOCommandMethod method;
+    KVOCommandClientData data;
+  };
+
+  KVOString _name;
+  KVOCommandMode _mode;
+  KVOCommand* _father = nullptr;
+  std::vector<KVOCommand*> _children;
+  KVOBaseUnknown_WR _editor;
+  std::vector<Analyser> _analysers;
+  unsigned long _nextAnalyser = 1;
+  bool _active = false;
+  bool _destructionRequested = false;
+};

@@ -1,0 +1,135 @@
+#include "KVODiaNoEngine.h"
+
+#include <algorithm>
+
+#include "KVOUndoNotification.h"
+#include "KVOUndoRecord.h"
+
+KVO_IMPLEMENT_CLASS(KVODiaNoEngine, Implementation, KVOBaseUnknown)
+
+KVODiaNoEngine::KVODiaNoEngine() = default;
+KVODiaNoEngine::~KVODiaNoEngine() = default;
+
+KVOCallbackEvent KVODiaNoEngine::BeginTransactionEvent() {
+  return "KVOUndoBeginTransaction";
+}
+KVOCallbackEvent KVODiaNoEngine::CommitEvent() {
+  return "KVOUndoCommitTransaction";
+}
+KVOCallbackEvent KVODiaNoEngine::AbortEvent() {
+  return "KVOUndoAbortTransaction";
+}
+KVOCallbackEvent KVODiaNoEngine::BeginUndoEvent() {
+  return "KVOUndoBeginUndo";
+}
+KVOCallbackEvent KVODiaNoEngine::EndUndoEvent() {
+  return "KVOUndoEndUndo";
+}
+KVOCallbackEvent KVODiaNoEngine::BeginRedoEvent() {
+  return "KVOUndoBeginRedo";
+}
+KVOCallbackEvent KVODiaNoEngine::EndRedoEvent() {
+  return "KVOUndoEndRedo";
+}
+
+void KVODiaNoEngine::Announce(KVOCallbackEvent event, int number) {
+  KVOCallbackManager* manager = GetDefaultCallbackManager(this);
+  if (!manager->HasClients(event)) return;
+  KVOClassHandle<KVOUndoNotification> notification(new KVOUndoNotification(number));
+  manager->DispatchCallbacks(event, notification.get());
+}
+
+std::vector<KVODiaNoEngine::Transaction>::iterator KVODiaNoEngine::FindOpen(int number) {
+  return std::find_if(_open.begin(), _open.end(),
+                      [number](const Transaction& t) { return t.number == number; });
+}
+
+int KVODiaNoEngine::NewTransaction(int flags) {
+  if (_replaying) return 0;
+  int number = _next++;
+  _open.push_back({number, flags, {}});
+  Announce(BeginTransactionEvent(), number);
+  return number;
+}
+
+HRESULT KVODiaNoEngine::CommitTransaction(int from, int to) {
+  if (from > to) std::swap(from, to);
+  Transaction step{0, 0, {}};
+  bool any = false;
+  for (auto it = _open.begin(); it != _open.end();) {
+    if (it->number < from || it->number > to) {
+      ++it;
+      continue;
+    }
+    any = true;
+    if (!step.number) step.number = it->number;
+    for (auto& r : it->records) step.records.push_back(r);
+    it = _open.erase(it);
+  }
+  if (!any) return E_FAIL;
+  int made = 0;
+  if (!step.records.empty()) {
+    made = step.number;
+    _done.push_back(std::move(step));
+    _undone.clear();
+  }
+  Announce(CommitEvent(), made);
+  return S_OK;
+}
+
+HRESULT KVODiaNoEngine::AbortTransaction(int number) {
+  auto it = FindOpen(number);
+  if (it == _open.end()) return E_FAIL;
+  Transaction dropped = std::move(*it);
+  _open.erase(it);
+  _replaying = true;
+  for (auto r = dropped.records.rbegin(); r != dropped.records.rend(); ++r) (*r)->Undo();
+  _replaying = false;
+  Announce(AbortEvent(), number);
+  return S_OK;
+}
+
+int KVODiaNoEngine::IsTransactionEmpty(int number) const {
+  for (const Transaction& t : _open)
+    if (t.number == number) return t.records.empty() ? 1 : 0;
+  return 0;
+}
+
+int KVODiaNoEngine::GetCurrentTransaction() const {
+  return _open.empty() ? 0 : _open.back().number;
+}
+
+HRESULT KVODiaNoEngine::Log(KVOUndoRecord* record) {
+  if (!record) return E_INVALIDARG;
+  if (_replaying || _open.empty()) return E_FAIL;
+  _open.back().records.emplace_back(record);
+  return S_OK;
+}
+
+HRESULT KVODiaNoEngine::Undo() {
+  if (_replaying) return E_FAIL;
+  if (!_open.empty()) CommitTransaction(_open.front().number, _open.back().number);
+  if (_done.empty()) return E_FAIL;
+  Transaction step = std::move(_done.back());
+  _done.pop_back();
+  Announce(BeginUndoEvent(), step.number);
+  _replaying = true;
+  for (auto r = step.records.rbegin(); r != step.records.rend(); ++r) (*r)->Undo();
+  _replaying = false;
+  Announce(EndUndoEvent(), step.number);
+  _undone.push_back(std::move(step));
+  return S_OK;
+}
+
+HRESULT KVODiaNoEngine::Redo() {
+  if (_replaying || _undone.empty()) return E_FAIL;
+  Transaction step = std::move(_undone.back());
+  _undone.pop_back();
+  Announce(BeginRedoEvent(), step.number);
+  _replaying = true;
+  for (auto& r : step.records) r->Redo();
+  _replaying = false;
+  Announce(EndRedoEvent(), step.number);
+  _done.push_back(std::move(step));
+  return S_OK;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The undo engine of an editor. Changes are logged as KVOUndoRecords into the newest open transaction;
+// committing a range of open transactions makes their records one undo step, aborting one undoes its
+// records at once. Undo and redo replay whole steps; while one runs, IsUndoRedoRunning answers 1 and
+// nothing can be logged (the replay must not record itself).
+//
+// Events, dispatched on the engine with a KVOUndoNotification: BeginTransactionEvent (number),
+// CommitEvent (number of the step made, or 0 when the range held nothing), AbortEvent (number),
+// BeginUndoEvent / EndUndoEvent and BeginRedoEvent / EndRedoEvent (number of the step).
+#include <vector>
+
+#include "KVOCallbackManager.h"
+#include "KVOHandle.h"
+
+class KVOUndoRecord;
+
+class KVODiaNoEngine : public virtual KVOBaseUnknown {
+  KVO_DECLARE_CLASS
+ public:
+  KVODiaNoEngine();
+  ~KVODiaNoEngine() override;
+  KVODiaNoEngine(const KVODiaNoEngine&) = delete;
+  KVODiaNoEngine& operator=(const KVODiaNoEngine&) = delete;
+
+  static KVOCallbackEvent BeginTransactionEvent();
+  static KVOCallbackEvent CommitEvent();
+  static KVOCallbackEvent AbortEvent();
+  static KVOCallbackEvent BeginUndoEvent();
+  static KVOCallbackEvent EndUndoEvent();
+  static KVOCallbackEvent BeginRedoEvent();
+  static KVOCallbackEvent EndRedoEvent();
+
+  // Opens a transaction and answers its number (from 1); the flags are kept for the caller. 0 while an
+  // undo or redo runs.
+  int NewTransaction(int flags);
+  // Closes the open transactions numbered from..to into one undo step (none when they logged nothing)
+  // and forgets what could be redone. E_FAIL when none of them is open.
+  HRESULT CommitTransaction(int from, int to);
+  // Undoes the records of the open transaction, newest first, and drops it. E_FAIL when it is not open.
+  HRESULT AbortTransaction(int number);
+  // 1 while the transaction is open and has logged nothing; 0 otherwise.
+  int IsTransactionEmpty(int number) const;
+  // The newest open transaction, or 0.
+  int GetCurrentTransaction() const;
+
+  // Logs into the newest open transaction and holds the record. E_FAIL when none is open or an undo or
+  // redo runs, E_INVALIDARG for null.
+  HRESULT Log(KVOUndoRecord* record);
+
+  // Commits the open transactions first, so the latest work is what goes. E_FAIL with nothing to do.
+  HRESULT Undo();
+  HRESULT Redo();
+  int GetUndoCount() const { return static_cast<int>(_done.size()); }
+  int GetRedoCount() const { return static_cast<int>(_undone.size()); }
+  int IsUndoRedoRunning() const { return _replaying ? 1 : 0; }
+
+ private:
+  struct Transaction {
+    int number;
+    int flags;
+    std::vector<KVOHandle<KVOUndoRecord>> records;
+  };
+  void Announce(KVOCallbackEvent event, int number);
+  std::vector<Transaction>::iterator FindOpen(int number);
+
+  std::vector<Transaction> _open;
+  std::vector<Transaction> _done;
+  std::vector<Transaction> _undone;
+  int _next = 1;
+  bool _replaying = false;
+};

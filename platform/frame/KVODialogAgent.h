@@ -1,0 +1,49 @@
+#pragma once
+// An agent of a state command: it waits, in the states it belongs to, for the notifications it accepts;
+// taking one sets its output (it is "valued") until its state is entered again.
+#include <string>
+#include <vector>
+
+#include "KVOCommand.h"
+#include "KVOHandle.h"
+
+class KVODialogAgent : public KVOCommand {
+  KVO_DECLARE_CLASS
+ public:
+  explicit KVODialogAgent(const KVOString& name, KVOEngineBehavior behavior = 0,
+                          KVOCommandMode mode = KVOCommandModeAgent);
+  ~KVODialogAgent() override;
+
+  void SetBehavior(KVOEngineBehavior behavior) { _behavior = behavior; }
+  KVOEngineBehavior GetBehavior() const { return _behavior; }
+
+  // Accepts notifications of the kind (IsAKindOf) from the sender; a null sender means any.
+  void AcceptOnNotify(KVOCommand* sender, const char* kind);
+  void IgnoreOnNotify(KVOCommand* sender, const char* kind);
+  int IsAccepted(KVOCommand* sender, KVONotification* notification) const;
+
+  int IsOutputSet() const { return _valued ? 1 : 0; }
+  // The notification that set the output, held; null when not valued.
+  KVONotification* GetLastNotification() const;
+  // Forgets the output (done when the agent's state is entered).
+  virtual void InitializeAcquisition();
+
+  // Offered by the state command: 1 when the agent takes the notification and is now valued.
+  int TakeNotification(KVOCommand* sender, KVONotification* notification);
+
+ protected:
+  // Whether a notification the agent may accept gives it a value; the default always does.
+  virtual int Valuate(KVOCommand* sender, KVONotification* notification);
+  // Accepted whatever the declared kinds (the path agents take selections this way).
+  virtual int AcceptsImplicitly(KVOCommand* sender, KVONotification* notification) const;
+
+ private:
+  struct Acceptance {
+    KVOCommand* sender;
+    std::string kind;
+  };
+  KVOEngineBehavior _behavior;
+  std::vector<Acceptance> _accepted;
+  bool _valued = false;
+  KVOBaseUnknown_var _last;
+};

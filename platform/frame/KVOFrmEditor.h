@@ -1,0 +1,67 @@
+#pragma once
+// An editor: the frame's view on one document, with its paths, selection sets and undo engine.
+// The current editor is the one the user works in; it is null until an editor is made current, and
+// an editor that goes stops being current.
+//
+// Events on the editor: UIActiveChangedEvent() after SetUIActiveObject (no notification).
+#include "KVOCallbackManager.h"
+#include "KVOHandle.h"
+#include "KVOMathTransformation.h"
+#include "KVOPathElement.h"
+
+class KVOCSO;
+class KVOHSO;
+class KVOPSO;
+class KVOISO;
+class KVODiaNoEngine;
+
+class KVOFrmEditor : public virtual KVOBaseUnknown {
+  KVO_DECLARE_CLASS
+ public:
+  // The document is held; null for an editor on nothing.
+  explicit KVOFrmEditor(KVOBaseUnknown* document = nullptr);
+  ~KVOFrmEditor() override;
+  KVOFrmEditor(const KVOFrmEditor&) = delete;
+  KVOFrmEditor& operator=(const KVOFrmEditor&) = delete;
+
+  static KVOFrmEditor* GetCurrentEditor();
+  // Null makes no editor current.
+  static void SetCurrentEditor(KVOFrmEditor* editor);
+
+  static KVOCallbackEvent UIActiveChangedEvent();
+
+  KVOBaseUnknown* GetDocument() const { return _document.get(); }
+
+  // The path of the object the editor was opened on (a copy).
+  KVOPathElement GetActivePath() const { return _activePath; }
+  void SetActivePath(const KVOPathElement& path) { _activePath = path; }
+  // The path of the object being edited in place; empty when none.
+  KVOPathElement& GetUIActiveObject() { return _uiActivePath; }
+  void SetUIActiveObject(KVOPathElement& path);
+
+  // Owned by the editor; never null while it lives.
+  KVOCSO* GetCSO() const { return _cso; }
+  KVOHSO* GetHSO() const { return _hso; }
+  KVOPSO* GetPSO() const { return _pso; }
+  KVOISO* GetISO() const { return _iso; }
+  // The interactive set of what is shown only for a moment (previews of agents).
+  KVOISO* GetFurtiveISO() const { return _furtive; }
+
+  // Placement of the edited object in its top document; identity by default.
+  KVOMathTransformation GetModelMatrix() const { return _modelMatrix; }
+  void SetModelMatrix(const KVOMathTransformation& matrix) { _modelMatrix = matrix; }
+
+  KVODiaNoEngine* GetNoEngine() const { return _engine; }
+
+ private:
+  KVOBaseUnknown_var _document;
+  KVOPathElement _activePath;
+  KVOPathElement _uiActivePath;
+  KVOCSO* _cso;
+  KVOHSO* _hso;
+  KVOPSO* _pso;
+  KVOISO* _iso;
+  KVOISO* _furtive;
+  KVODiaNoEngine* _engine;
+  KVOMathTransformation _modelMatrix;
+};

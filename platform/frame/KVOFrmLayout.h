@@ -1,0 +1,38 @@
+#pragma once
+// The frame's arrangement of document windows, one of them current. The first layout made is the
+// current one until it goes. Making a window current makes its editor the current editor.
+#include <vector>
+
+#include "KVOHandle.h"
+
+class KVOFrmWindow;
+
+class KVOFrmLayout : public virtual KVOBaseUnknown {
+  KVO_DECLARE_CLASS
+ public:
+  KVOFrmLayout();
+  // Closes every window.
+  ~KVOFrmLayout() override;
+  KVOFrmLayout(const KVOFrmLayout&) = delete;
+  KVOFrmLayout& operator=(const KVOFrmLayout&) = delete;
+
+  // Null when none.
+  static KVOFrmLayout* GetCurrentLayout();
+  static void SetCurrentLayout(KVOFrmLayout* layout);
+
+  // Holds the window; E_INVALIDARG for null, E_FAIL when it is in a layout already. The first window
+  // added becomes current.
+  HRESULT AddWindow(KVOFrmWindow* window);
+  // Announces ClosedEvent and lets the window go; the next window (or none) becomes current.
+  HRESULT CloseWindow(KVOFrmWindow* window);
+  // E_FAIL for a window of another layout; null makes none current.
+  HRESULT SetCurrentWindow(KVOFrmWindow* window);
+  KVOFrmWindow* GetCurrentWindow() const { return _current; }
+  int GetWindowCount() const { return static_cast<int>(_windows.size()); }
+  // From 1; null outside.
+  KVOFrmWindow* GetWindow(int index) const;
+
+ private:
+  std::vector<KVOHandle<KVOBaseUnknown>> _windows;
+  KVOFrmWindow* _current = nullptr;
+};

@@ -1,0 +1,36 @@
+#include "KVOISO.h"
+
+#include <algorithm>
+
+#include "KVO3DBagRep.h"
+#include "KVOI3DGeoVisu.h"
+
+KVO_IMPLEMENT_CLASS(KVOISO, Implementation, KVOSO)
+
+KVOISO::KVOISO() : _bag(new KVO3DBagRep) {
+  _bag->AddRef();
+}
+
+KVOISO::~KVOISO() {
+  Empty(0);
+  _bag->Release();
+}
+
+void KVOISO::ElementAdded(KVOBaseUnknown* element) {
+  KVOI3DGeoVisu_var visu(element);
+  if (!visu) return;
+  KVORep* rep = visu->GiveRep();
+  if (!rep || _bag->AddChild(rep) != S_OK) return;
+  rep->AddRef();
+  _shown.push_back({element->GetImpl(0), rep});
+}
+
+void KVOISO::ElementRemoved(KVOBaseUnknown* element) {
+  KVOBaseUnknown* self = element->GetImpl(0);
+  auto it = std::find_if(_shown.begin(), _shown.end(), [self](const Shown& s) { return s.element == self; });
+  if (it == _shown.end()) return;
+  KVORep* rep = it->rep;
+  _shown.erase(it);
+  _bag->RemoveChild(rep);
+  rep->Release();
+}

@@ -1,0 +1,19 @@
+#pragma once
+// A window that compares a user feature with its counterpart, side by side: side 0 and side 1, each
+// with its own selection sets and tree. The accessors add no reference (the window holds them); a
+// side that does not exist gives null.
+#include "KVOInterface.h"
+
+class KVOCSO;
+class KVOHSO;
+class KVOISO;
+class KVONavigBox;
+
+#define KVOIUdfComparisonWindow_METHODS(M)                                                \
+  M(HRESULT, GetComparedObject, (KVOBaseUnknown * reserved, KVOBaseUnknown_var & object), \
+    (reserved, object), )                                                                 \
+  M(KVOCSO*, GetCSO, (int side), (side), )                                                \
+  M(KVOHSO*, GetHSO, (int side), (side), )                                                \
+  M(KVOISO*, GetISO, (int side), (side), )                                                \
+  M(KVONavigBox*, GetNavigBox, (int side), (side), )
+KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIUdfComparisonWindow, KVOBaseUnknown)

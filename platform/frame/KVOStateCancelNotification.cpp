@@ -1,0 +1,3 @@
+#include "KVOStateCancelNotification.h"
+
+KVO_IMPLEMENT_CLASS(KVOStateCancelNotification, Implementation, KVONotification)

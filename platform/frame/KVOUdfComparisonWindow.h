@@ -1,0 +1,29 @@
+#pragma once
+// The frame's comparison window: side 0 shows the compared object, side 1 its counterpart.
+#include "KVOFrmWindow.h"
+#include "KVOHandle.h"
+#include "KVOIUdfComparisonWindow.h"
+
+class KVOUdfComparisonWindow : public KVOFrmWindow, public KVOIUdfComparisonWindow {
+  KVO_DECLARE_CLASS
+  KVO_OWN_INTERFACES(KVOUdfComparisonWindow, KVOBaseUnknown, KVOIUdfComparisonWindow)
+ public:
+  KVOUdfComparisonWindow(const KVOString& name, KVOFrmEditor* editor, KVOBaseUnknown* object,
+                         KVOBaseUnknown* counterpart);
+  ~KVOUdfComparisonWindow() override;
+
+  // The compared object; E_FAIL (and a null handle) when there is none.
+  HRESULT GetComparedObject(KVOBaseUnknown* reserved, KVOBaseUnknown_var& object) override;
+  KVOCSO* GetCSO(int side) override;
+  KVOHSO* GetHSO(int side) override;
+  KVOISO* GetISO(int side) override;
+  KVONavigBox* GetNavigBox(int side) override;
+
+ private:
+  struct Side {
+    KVOBaseUnknown_var object;
+    KVOHandle<KVOBaseUnknown> cso, hso, iso, box;
+  };
+  Side* SideAt(int side);
+  Side _sides[2];
+};

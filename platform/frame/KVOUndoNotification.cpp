@@ -1,0 +1,3 @@
+#include "KVOUndoNotification.h"
+
+KVO_IMPLEMENT_CLASS(KVOUndoNotification, Implementation, KVONotification)

@@ -1,0 +1,3 @@
+#include "KVOUndoRecord.h"
+
+KVO_IMPLEMENT_CLASS(KVOUndoRecord, Implementation, KVOBaseUnknown)

@@ -1,0 +1,3 @@
+#include "KVOINavigElement.h"
+
+KVO_DEFINE_IID(KVOINavigElement, "{9943B153-DF21-4897-A76B-5FEB542A669D}")

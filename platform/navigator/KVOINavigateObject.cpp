@@ -1,0 +1,3 @@
+#include "KVOINavigateObject.h"
+
+KVO_DEFINE_IID(KVOINavigateObject, "{CDFECB50-796C-40BA-BE14-72AC06772B5B}")

@@ -1,0 +1,3 @@
+#include "KVOIRedrawEvent.h"
+
+KVO_DEFINE_IID(KVOIRedrawEvent, "{B253D4D2-9FA5-46A6-8843-E16B206713FF}")
