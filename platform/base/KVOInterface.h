@@ -9,6 +9,7 @@
 #include "KVOBaseUnknown.h"
 #include "KVODictionary.h"
 #include "KVOHandle.h"
+#include "KVOInterfaceCast.h"
 
 #define KVO_EXPORT __attribute__((visibility("default")))
 
@@ -50,9 +51,15 @@ class KVOTieLayerKVOBaseUnknown : public Final {
   template <class C>                                                                              \
   using KVOTie##Name = KVOTieLayer##Name<C, Name>;
 
-#define KVO_DEFINE_IID(Name, Text)                        \
-  constexpr IID IID_##Name = IID::FromText(Text);         \
+// The identifier alone, for an interface not declared in this library (no conversion is registered).
+#define KVO_DEFINE_IID_ONLY(Name, Text)              \
+  constexpr IID IID_##Name = IID::FromText(Text);   \
   static const KVOInterfaceNameRegistrar kvo_itf_name_##Name(#Name, &IID_##Name);
+
+#define KVO_DEFINE_IID(Name, Text)  \
+  KVO_DEFINE_IID_ONLY(Name, Text)   \
+  static const KVOInterfaceCastRegistrar kvo_itf_cast_##Name(                       \
+      &IID_##Name, [](void* itf) -> KVOBaseUnknown* { return static_cast<Name*>(itf); });
 
 // The tie of interface I over class C, made by the dictionary. A chained tie is kept by the object, so
 // later queries answer the same tie while it lives.

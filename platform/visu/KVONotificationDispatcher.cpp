@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "KVO3DViewpoint.h"
+#include "KVOCallbackManager.h"
+#include "KVOIModelEvents.h"
+#include "KVOVisManager.h"
 
 namespace {
 template <class T>
@@ -37,4 +40,24 @@ void KVONotificationDispatcher::AddListener(KVO3DViewpoint* viewer) {
 
 void KVONotificationDispatcher::RemoveListener(KVO3DViewpoint* viewer) {
   Erase(_listeners, viewer);
+}
+
+namespace {
+KVOCallbackManager* ConnexionManager(KVOIModelEvents* owner, bool create) {
+  if (!owner) return nullptr;
+  KVOBaseUnknown* publisher = owner->GetImpl(0);
+  return create ? GetDefaultCallbackManager(publisher) : publisher->GetCallbackManager(false);
+}
+}  // namespace
+
+bool KVONotificationDispatcher::HasClients() const {
+  if (!_listeners.empty()) return true;
+  KVOCallbackManager* manager = ConnexionManager(_owner, false);
+  return manager && manager->HasClients(GetConnexion());
+}
+
+void KVONotificationDispatcher::Dispatch(KVONotification& notification) {
+  if (!_listeners.empty()) KVOVisManager::GetVisManager()->DeliverToListeners(notification, this);
+  if (KVOCallbackManager* manager = ConnexionManager(_owner, false))
+    manager->DispatchCallbacks(GetConnexion(), &notification);
 }

@@ -5,6 +5,7 @@
 
 class KVOIModelEvents;
 class KVO3DViewpoint;
+class KVONotification;
 
 class KVONotificationDispatcher {
  public:
@@ -22,6 +23,16 @@ class KVONotificationDispatcher {
   void AddListener(KVO3DViewpoint* viewer);
   void RemoveListener(KVO3DViewpoint* viewer);
   const std::vector<KVO3DViewpoint*>& GetListeners() const { return _listeners; }
+
+  // The event under which components subscribe to what is dispatched here; the publisher is the
+  // owner's object.
+  static const char* GetConnexion() { return "KVONotificationDispatcherConnexion"; }
+  // Listening viewpoints, or callbacks on the connexion.
+  bool HasClients() const;
+  // Hands the notification to the listening viewpoints, then to the callbacks on the connexion. Unlike
+  // the delivery of KVOExtIModelEvents, it neither climbs to the fathers nor calls the owner's Receive:
+  // owners that chain their own fathers use it.
+  void Dispatch(KVONotification& notification);
 
  private:
   KVOIModelEvents* _owner;

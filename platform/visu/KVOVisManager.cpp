@@ -60,12 +60,20 @@ HRESULT KVOVisManager::DecodeNextGraphicElement(const KVOPickPath& pick, KVOPath
 }
 
 HRESULT KVOVisManager::Deliver(KVONotification& notification, KVONotificationDispatcher* from) {
+  return DeliverFrom(notification, from, true);
+}
+
+HRESULT KVOVisManager::DeliverToListeners(KVONotification& notification, KVONotificationDispatcher* dispatcher) {
+  return DeliverFrom(notification, dispatcher, false);
+}
+
+HRESULT KVOVisManager::DeliverFrom(KVONotification& notification, KVONotificationDispatcher* from, bool climb) {
   if (!from) return E_INVALIDARG;
   ++_depth;
   if (auto* group = dynamic_cast<KVOSOVisuEvents*>(&notification)) {
-    for (int i = 1; i <= group->GetNbEvents(); ++i) DeliverOne(*group->GetEvent(i), from);
+    for (int i = 1; i <= group->GetNbEvents(); ++i) DeliverOne(*group->GetEvent(i), from, climb);
   } else {
-    DeliverOne(notification, from);
+    DeliverOne(notification, from, climb);
   }
   if (--_depth == 0) {
     // End of the outermost delivery: what was only waiting for it may go now.
@@ -75,16 +83,16 @@ HRESULT KVOVisManager::Deliver(KVONotification& notification, KVONotificationDis
   return S_OK;
 }
 
-void KVOVisManager::DeliverOne(KVONotification& notification, KVONotificationDispatcher* from) {
+void KVOVisManager::DeliverOne(KVONotification& notification, KVONotificationDispatcher* from, bool climb) {
   // Every dispatcher the notification reaches, each once (connections may join again higher up).
   std::vector<KVONotificationDispatcher*> reached{from};
-  for (std::size_t i = 0; i < reached.size(); ++i)
+  for (std::size_t i = 0; climb && i < reached.size(); ++i)
     for (KVONotificationDispatcher* father : reached[i]->GetFathers())
       if (std::find(reached.begin(), reached.end(), father) == reached.end()) reached.push_back(father);
 
   std::vector<IID> iids;
   for (KVONotificationDispatcher* d : reached) {
-    d->GetOwner()->Receive(notification);
+    if (climb) d->GetOwner()->Receive(notification);
     for (KVO3DViewpoint* viewpoint : d->GetListeners()) viewpoint->CollectIIDs(d, iids);
   }
 

@@ -29,11 +29,14 @@ class KVOVisManager {
 
   // Called by model events. Groups are delivered one notification at a time, in order.
   HRESULT Deliver(KVONotification& notification, KVONotificationDispatcher* from);
+  // Only to the viewpoints that listen to that dispatcher: no father is reached, no Receive called.
+  HRESULT DeliverToListeners(KVONotification& notification, KVONotificationDispatcher* dispatcher);
   int GetDeliveryCount() const { return _deliveries; }
 
  private:
   KVOVisManager() = default;
-  void DeliverOne(KVONotification& notification, KVONotificationDispatcher* from);
+  HRESULT DeliverFrom(KVONotification& notification, KVONotificationDispatcher* from, bool climb);
+  void DeliverOne(KVONotification& notification, KVONotificationDispatcher* from, bool climb);
 
   int _depth = 0;
   int _deliveries = 0;

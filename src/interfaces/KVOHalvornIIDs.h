@@ -3,18 +3,13 @@
 #include "KVOIID.h"
 
 extern const IID IID_KVOIZOLTCmdHeaderManager;
-extern const IID IID_KVOIWoxWindowManager;
-extern const IID IID_KVOIWoxModifyShowTransaction;
 extern const IID IID_KVOIZukInit;
 extern const IID IID_KVOIWoxVisuLife;
 extern const IID IID_KVOIWoxVisuLifeControler;
 extern const IID IID_KVOIZOLTRestore;
-extern const IID IID_KVOIWoxPartMultiViewer;
-extern const IID IID_KVOISolidToolVisu;
 extern const IID IID_KVOIPartMultiVisu;
 extern const IID IID_KVOIMultiVisuPersistent;
 extern const IID IID_KVOIQXFastVisualization;
 extern const IID IID_KVOI3DCstVisuAppender;
-extern const IID IID_KVOIZukShowManage;
 extern const IID IID_KVOIVisuRepresentative;
 extern const IID IID_KVOIPrtProperties;

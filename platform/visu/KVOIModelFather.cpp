@@ -1,0 +1,3 @@
+#include "KVOIModelFather.h"
+
+KVO_DEFINE_IID(KVOIModelFather, "{867D36C9-F66B-46DE-84C6-0FA3402E8517}")

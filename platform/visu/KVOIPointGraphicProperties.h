@@ -1,0 +1,17 @@
+#pragma once
+// Graphic properties of a point-like element. GetColor answers 1 for a colour set on
+// the element and 0 for the default; a show mode of 0 is shown.
+#include "KVOInterface.h"
+
+#define KVOIPointGraphicProperties_METHODS(M)                                               \
+  M(HRESULT, SetColor, (unsigned red, unsigned green, unsigned blue), (red, green, blue), ) \
+  M(int, GetColor, (unsigned& red, unsigned& green, unsigned& blue), (red, green, blue), )  \
+  M(HRESULT, SetPointType, (unsigned pointType), (pointType), )                             \
+  M(unsigned, GetPointType, (), (), )                                                       \
+  M(HRESULT, SetShowMode, (int mode), (mode), )                                             \
+  M(int, GetShowMode, (), (), )                                                             \
+  M(HRESULT, SetPickMode, (int mode), (mode), )                                             \
+  M(int, GetPickMode, (), (), )                                                             \
+  M(HRESULT, SetValue, (KVOIPointGraphicProperties * other), (other), )                     \
+  M(HRESULT, MigrateToVisProperties, (int mode), (mode), )
+KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIPointGraphicProperties, KVOBaseUnknown)

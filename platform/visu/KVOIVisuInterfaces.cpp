@@ -1,0 +1,3 @@
+#include "KVOIVisuInterfaces.h"
+
+KVO_DEFINE_IID(KVOIVisuInterfaces, "{7CFEC203-3647-4453-8DA8-D9502587ABD8}")

@@ -1,0 +1,3 @@
+#include "KVOPvgHeader.h"
+
+KVO_IMPLEMENT_CLASS(KVOPvgHeader, Implementation, KVOBaseUnknown)

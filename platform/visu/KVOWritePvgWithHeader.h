@@ -1,0 +1,14 @@
+#pragma once
+// Writes a rep tree and its header as a cached graphic stream that KVOReadPvgWithHeader reads back.
+// Bags, faces, points and lines keep their kind; any other rep is written as a plain 3D rep, without
+// children. E_INVALIDARG, bytes untouched, for a null root, a coordinate that is not finite or a tree
+// deeper than a reader accepts.
+#include <vector>
+
+#include "KVOTypes.h"
+
+class KVORep;
+class KVOPvgHeader;
+
+HRESULT KVOWritePvgWithHeader(const KVORep* root, const KVOPvgHeader& header,
+                              std::vector<unsigned char>& bytes);

@@ -1,0 +1,3 @@
+#include "KVOIPrtVisPropManager.h"
+
+KVO_DEFINE_IID(KVOIPrtVisPropManager, "{C7A001B5-DBC7-4A1F-AD6D-F95A0FD9C673}")

@@ -1,0 +1,3 @@
+#include "KVOISolidToolVisu.h"
+
+KVO_DEFINE_IID(KVOISolidToolVisu, "{1A53B4BF-F0FE-471F-A59E-E5D14F03C0B6}")

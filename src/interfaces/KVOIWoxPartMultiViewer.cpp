@@ -1,0 +1,3 @@
+#include "KVOIWoxPartMultiViewer.h"
+
+KVO_DEFINE_IID(KVOIWoxPartMultiViewer, "{00640978-9FD3-11D6-804D-0010B5D442AA}")

@@ -1,0 +1,3 @@
+#include "KVOIWoxWindowManager.h"
+
+KVO_DEFINE_IID(KVOIWoxWindowManager, "{C33F035D-ED97-42DE-B33D-BB8AB27C923A}")

@@ -1,0 +1,3 @@
+#include "KVOIZukShowManage.h"
+
+KVO_DEFINE_IID(KVOIZukShowManage, "{A5BBBC20-0399-11D3-B0FF-006094EB3062}")
