@@ -400,6 +400,30 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
                      }
                      return true;
                    });
+  script.AddAction(
+      "report", "report [TOPIC [ARGS...]]",
+      "asks the library to show a topic of the current document; alone, lists the topics", 0, 8,
+      [this, &out](Args a, std::string& error) {
+        using Run =
+            int (*)(const char*, KVODocument*, const std::vector<std::string>*, std::ostream*, std::string*);
+        using List = void (*)(std::ostream*);
+        auto run =
+            reinterpret_cast<Run>(KVOLibraryManager::FindSymbol(_library.c_str(), "KVOHalvornRunReport"));
+        auto list =
+            reinterpret_cast<List>(KVOLibraryManager::FindSymbol(_library.c_str(), "KVOHalvornListReports"));
+        if (!run || !list) {
+          error = _library + " shows no reports";
+          return false;
+        }
+        if (a.empty()) {
+          out << "Reports:\n";
+          list(&out);
+          return true;
+        }
+        Document* d = Current();
+        std::vector<std::string> args(a.begin() + 1, a.end());
+        return run(a[0].c_str(), d ? d->document : nullptr, &args, &out, &error) == 0;
+      });
   script.AddAction("save", "save FILE", "saves the current document", 1, 1,
                    [this, &out](Args a, std::string& error) {
                      Document* d = Current();

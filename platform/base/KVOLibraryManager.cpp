@@ -53,7 +53,15 @@ std::string KVOLibraryManager::NameOfPath(const std::string& path) {
 
 bool KVOLibraryManager::IsLoaded(const char* name) {
   auto& libs = Libraries();
-  return name && std::any_of(libs.begin(), libs.end(), [&](const LoadedLibrary& l) { return l.name == name; });
+  return name &&
+         std::any_of(libs.begin(), libs.end(), [&](const LoadedLibrary& l) { return l.name == name; });
+}
+
+void* KVOLibraryManager::FindSymbol(const char* name, const char* symbol) {
+  if (!name || !symbol) return nullptr;
+  for (const LoadedLibrary& l : Libraries())
+    if (l.name == name) return dlsym(l.handle, symbol);
+  return nullptr;
 }
 
 bool KVOLibraryManager::LoadPath(const std::string& path) {
@@ -93,7 +101,8 @@ bool KVOLibraryManager::Load(const char* name) {
 
 bool KVOLibraryManager::Unload(const char* name) {
   auto& libs = Libraries();
-  auto it = std::find_if(libs.begin(), libs.end(), [&](const LoadedLibrary& l) { return name && l.name == name; });
+  auto it =
+      std::find_if(libs.begin(), libs.end(), [&](const LoadedLibrary& l) { return name && l.name == name; });
   if (it == libs.end()) return false;
   void* handle = it->handle;
   libs.erase(it);
@@ -118,4 +127,6 @@ std::vector<std::string> KVOLibraryManager::Loaded() {
   return names;
 }
 
-const std::string& KVOLibraryManager::LastError() { return Error(); }
+const std::string& KVOLibraryManager::LastError() {
+  return Error();
+}

@@ -13,6 +13,8 @@ class KVOLibraryManager {
   static bool Unload(const char* name);
   static void UnloadAll();
   static bool IsLoaded(const char* name);
+  // An exported symbol of a loaded library, or null.
+  static void* FindSymbol(const char* name, const char* symbol);
   static std::vector<std::string> Loaded();
   // Components made while the loaded libraries were loading (their load-time objects): they live
   // until their library goes, so a leak count leaves them out.

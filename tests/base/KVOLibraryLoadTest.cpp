@@ -23,7 +23,8 @@ TEST(KVOLibraryLoad, QueryLoadsTheLibraryThatBindsTheInterface) {
     ASSERT_NE(nullptr, meta);
     EXPECT_STREQ("KVOTestComponents", meta->GetFramework());
   }
-  EXPECT_EQ(before, KVOBaseUnknown::LiveCount());
+  // What the library made at load stays until it is unloaded.
+  EXPECT_EQ(before, KVOBaseUnknown::LiveCount() - KVOLibraryManager::ResidentCount());
   ASSERT_TRUE(KVOLibraryManager::Unload("KVOTestComponents"));
   EXPECT_EQ(nullptr, KVOMetaClass::Find("KVOTestLoadedGreeter"));
   for (const KVOBinding* b : KVODictionary::AllBindings()) EXPECT_STRNE("KVOTestLoadedGreeter", b->implClass);
@@ -42,4 +43,22 @@ TEST(KVOLibraryLoad, UnboundInterfaceLoadsNothing) {
   KVOBaseUnknown_var widget(new KVOObject("TestUnboundWidget"));
   EXPECT_TRUE(!KVOITestGreeter_var(widget));
   EXPECT_FALSE(KVOLibraryManager::IsLoaded("KVOTestComponents"));
+}
+
+TEST(KVOLibraryLoad, LoadTimeComponentsAreResidentUntilUnloadAndEntryPointsAreFound) {
+  ASSERT_FALSE(KVOLibraryManager::IsLoaded("KVOTestComponents"));
+  EXPECT_EQ(nullptr, KVOLibraryManager::FindSymbol("KVOTestComponents", "KVOTestEntryPoint"));
+  const long live = KVOBaseUnknown::LiveCount();
+  const long resident = KVOLibraryManager::ResidentCount();
+  ASSERT_TRUE(KVOLibraryManager::Load("KVOTestComponents")) << KVOLibraryManager::LastError();
+  EXPECT_EQ(live + 1, KVOBaseUnknown::LiveCount());
+  EXPECT_EQ(resident + 1, KVOLibraryManager::ResidentCount());
+  auto entry =
+      reinterpret_cast<int (*)()>(KVOLibraryManager::FindSymbol("KVOTestComponents", "KVOTestEntryPoint"));
+  ASSERT_NE(nullptr, entry);
+  EXPECT_EQ(42, entry());
+  EXPECT_EQ(nullptr, KVOLibraryManager::FindSymbol("KVOTestComponents", "NoSuchEntryPoint"));
+  ASSERT_TRUE(KVOLibraryManager::Unload("KVOTestComponents"));
+  EXPECT_EQ(live, KVOBaseUnknown::LiveCount());
+  EXPECT_EQ(resident, KVOLibraryManager::ResidentCount());
 }

@@ -132,3 +132,19 @@ TEST(KVOHostSession, TreeOfTheSampleShowsThroughTheNavigator) {
   EXPECT_EQ(0, RunSession("create sample\ndump tree\n", out, err)) << err;
   EXPECT_NE(std::string::npos, out.find("Tree of sample:\n")) << out;
 }
+
+TEST(KVOHostSession, ReportsAreAskedOfTheLoadedLibrary) {
+  std::string out, err;
+  // Nothing loaded: nobody to ask.
+  EXPECT_EQ(1, RunSession("report\n", out, err));
+  EXPECT_NE(std::string::npos, err.find("shows no reports")) << err;
+
+  KVOHostSession session;
+  ASSERT_TRUE(session.Load());
+  std::istringstream in("create sample\nreport\nreport nope\n");
+  std::ostringstream o, e;
+  EXPECT_EQ(1, session.RunScript(in, o, e));
+  EXPECT_NE(std::string::npos, o.str().find("Reports:")) << o.str();
+  EXPECT_NE(std::string::npos, e.str().find("line 3: report: no report called 'nope'")) << e.str();
+  EXPECT_TRUE(session.Unload());
+}

@@ -1,0 +1,38 @@
+#pragma once
+// What the host program may ask the library to show of an open document. Each subsystem registers its
+// topics; the host finds the two entry points by name once the library is loaded.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "KVOInterface.h"
+
+class KVODocument;
+
+// Prints what the topic shows of the document; false with a reason when it cannot.
+using KVOHalvornReportFunction = bool (*)(KVODocument* document, const std::vector<std::string>& args,
+                                          std::ostream& out, std::string& error);
+
+class KVO_EXPORT KVOHalvornReport {
+ public:
+  // Registered at load time, from a static object of the subsystem's report file.
+  KVOHalvornReport(const char* topic, const char* usage, KVOHalvornReportFunction function);
+  ~KVOHalvornReport();
+  KVOHalvornReport(const KVOHalvornReport&) = delete;
+  KVOHalvornReport& operator=(const KVOHalvornReport&) = delete;
+
+  // 0 when shown, 1 when the topic failed (error says why), 2 for an unknown topic.
+  static int Run(const char* topic, KVODocument* document, const std::vector<std::string>& args,
+                 std::ostream& out, std::string& error);
+  // One line per topic: its usage.
+  static void List(std::ostream& out);
+
+ private:
+  const char* _topic;
+};
+
+// The entry points the host looks up (unmangled names).
+extern "C" KVO_EXPORT int KVOHalvornRunReport(const char* topic, KVODocument* document,
+                                              const std::vector<std::string>* args, std::ostream* out,
+                                              std::string* error);
+extern "C" KVO_EXPORT void KVOHalvornListReports(std::ostream* out);
