@@ -87,7 +87,7 @@ KVOHostSession::~KVOHostSession() {
 }
 
 bool KVOHostSession::Load() {
-  _liveBefore = KVOBaseUnknown::LiveCount();
+  _liveBefore = KVOBaseUnknown::LiveCount() - KVOLibraryManager::ResidentCount();
   if (!KVOLibraryManager::Load(_library.c_str())) {
     std::fprintf(stderr, "halvorn: cannot load %s: %s\n", _library.c_str(),
                  KVOLibraryManager::LastError().c_str());
@@ -126,7 +126,7 @@ bool KVOHostSession::Unload() {
   if (!_loaded) return true;
   // The platform's own process-wide components were there before the library came; the library's
   // load-time objects go with it.
-  long alive = KVOBaseUnknown::LiveCount() - _liveBefore - KVOLibraryManager::ResidentCount();
+  long alive = KVOBaseUnknown::LiveCount() - KVOLibraryManager::ResidentCount() - _liveBefore;
   if (alive != 0) {
     std::fprintf(stderr, "halvorn: %ld component(s) still alive, %s stays loaded\n", alive, _library.c_str());
     return false;

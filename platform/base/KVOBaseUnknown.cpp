@@ -141,6 +141,14 @@ void KVOBaseUnknown::DestroyExtensions() {
   _store = nullptr;
 }
 
+void KVOBaseUnknown::ChangeExtensionsState(KVOComponentState oldState, KVOComponentState newState) {
+  if (!_store) return;
+  // A state change may release what holds other extensions: walk a copy.
+  std::vector<KVOBaseUnknown*> extensions;
+  for (auto& entry : _store->extensions) extensions.push_back(entry.second);
+  for (KVOBaseUnknown* ext : extensions) ext->ChangeComponentState(oldState, newState, nullptr);
+}
+
 void KVOBaseUnknown::BecomeExtensionOf(KVOBaseUnknown* object, Role role) {
   _extended = object;
   _role = role;

@@ -64,6 +64,10 @@ class KVOBaseUnknown {
   ULONG GetRefCount() const { return _refCount; }
   Role GetRole() const { return _role; }
 
+  // Tells the extensions of this object that it went from one state to another, without destroying
+  // them (a model that goes while the object is still held elsewhere).
+  void ChangeExtensionsState(KVOComponentState oldState, KVOComponentState newState);
+
   // Extension and tie bookkeeping, used by the interface dictionary and the generated ties.
   KVOBaseUnknown* GetExtension(const KVOMetaClass* meta, bool create);
   // The chained tie of this object for iid (its interface pointer), or null; no reference added.

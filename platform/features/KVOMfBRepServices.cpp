@@ -9,7 +9,18 @@
 
 KVOISpecObject_var KVOMfBRepServices::GetMasterFeature(KVOBaseUnknown* object, int check) {
   if (!object) return NULL_var;
-  if (KVOIBRepAccess_var access = object) return access->GetFeature();
+  if (KVOIBRepAccess_var access = object) {
+    if (check == 1) return access->GetFeature();
+    KVOISpecObject_var feature;
+    KVOTry {
+      feature = access->GetFeature();
+    }
+    KVOCatch(KVOError, e) {
+      e->Flush();  // without the check, an access that designates nothing has no master
+    }
+    KVOEndTry;
+    return feature;
+  }
   KVOSpecFeature* f = KVOSpecFeature::From(object);
   if (!f) return NULL_var;
   if (const KVOSpecAttribute* a = f->FindAttribute("Master")) {

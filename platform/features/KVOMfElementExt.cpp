@@ -52,14 +52,16 @@ HRESULT KVOMfElementExt::IsASolid() {
   KVOSpecFeature* f = Feature();
   bool solid = f->IsSubTypeOf("MechanicalPart") || f->IsSubTypeOf("MechanicalTool") ||
                f->IsSubTypeOf("MechanicalShapeFeature") || f->IsSubTypeOf("BooleanOperation") ||
-               f->IsSubTypeOf("Solid");
+               f->IsSubTypeOf("Solid") || f->IsSubTypeOf("GSMSolid");
   return solid ? S_OK : E_FAIL;
 }
 
 HRESULT KVOMfElementExt::IsAShape() {
+  // 3D geometry (points, lines, planes, surfaces, clouds) is a shape too; what kind of shape is
+  // told by the dimension, infinite-result, special-shape and cloud interfaces.
   KVOSpecFeature* f = Feature();
   bool shape = f->IsSubTypeOf("MechanicalShapeFeature") || f->IsSubTypeOf("BooleanOperation") ||
-               f->IsSubTypeOf("Solid");
+               f->IsSubTypeOf("Solid") || f->IsSubTypeOf("GeometricalElement3D");
   return shape ? S_OK : E_FAIL;
 }
 

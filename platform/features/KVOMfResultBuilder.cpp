@@ -4,6 +4,7 @@
 
 #include "KVOGeoBody.h"
 #include "KVOGeoContainer.h"
+#include "KVOGeoSurface.h"
 #include "KVOMfModel.h"
 #include "KVOSpecFeature.h"
 
@@ -92,7 +93,13 @@ KVOBaseUnknown* KVOMfResultBuilder::Build(KVOSpecFeature* f, KVOGeoContainer* ge
     bool round = f->IsSubTypeOf("Hole") || f->IsSubTypeOf("Fillet") || f->IsSubTypeOf("Shaft");
     for (int i = 1; i <= 3; ++i) {
       KVOMathPoint lo(0, 0, -length), hi(size / 2, size / 2, 0);
-      geo->CreateCell(body, 2, CellName("Face", f, i), round ? "Cylinder" : "Plane", KVOMathBox(lo, hi));
+      // A round face turns about the vertical axis through the middle of what it removes.
+      KVOBaseUnknown* support =
+          round ? geo->CreateSurface(KVOGeoSurface::Cylinder, KVOMathPoint(size / 4, size / 4, 0),
+                                     KVOMathPoint(0, 0, 1), size / 4)
+                : nullptr;
+      geo->CreateCell(body, 2, CellName("Face", f, i), round ? "Cylinder" : "Plane", KVOMathBox(lo, hi),
+                      support);
     }
     for (int i = 1; i <= 2; ++i)
       geo->CreateCell(body, 1, CellName("Edge", f, i), "",

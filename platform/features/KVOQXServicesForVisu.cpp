@@ -1,5 +1,7 @@
 #include "KVOQXServicesForVisu.h"
 
+#include "KVOGofColorOnNodeServices.h"
+#include "KVOIVisProperties.h"
 #include "KVOMfBasicToolExt.h"
 #include "KVOMfModel.h"
 #include "KVOSpecFeature.h"
@@ -24,4 +26,12 @@ int KVOQXServicesForVisu::VisualizeDeactivatedBooleanOperation(KVOBaseUnknown* o
 
 int KVOQXServicesForVisu::GetPropagationFromRootBody(KVOBaseUnknown*) {
   return _propagation ? 0 : 1;
+}
+
+HRESULT KVOQXServicesForVisu::FindAndDeleteVisProperties(KVOBaseUnknown* feature) {
+  KVOIVisProperties_var properties(feature);
+  if (!properties) return E_FAIL;
+  for (int g = 0; g < KVOVPGeomTypeCount; ++g) properties->ResetPropertiesAtt(KVOVPAllPropertyType, g, 0, 0);
+  KVOGofColorOnNodeServices::ResetFeatureGraphicProperties(feature, KVOVPAllPropertyType);
+  return S_OK;
 }

@@ -12,6 +12,10 @@ class KVOQXServicesForVisu {
   // 0 when propagation from the root body is on (process-wide; on unless set off).
   static int GetPropagationFromRootBody(KVOBaseUnknown* feature = nullptr);
   static void SetPropagationFromRootBody(int on) { _propagation = on ? 1 : 0; }
+  // Takes off the feature's own vis properties of every geometry type, through its vis properties so
+  // that they forget them the way they store them, and its graphic-property record. E_FAIL when it
+  // has no vis properties.
+  static HRESULT FindAndDeleteVisProperties(KVOBaseUnknown* feature);
 
  private:
   static inline int _propagation = 1;

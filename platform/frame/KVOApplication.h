@@ -46,6 +46,8 @@ class KVOApplication : public virtual KVOBaseUnknown {
   // are skipped, those added wait for the next moment), then the deferred releases run. Answers the
   // number of idle calls made; a pump started from inside an idle call does nothing and answers 0.
   int RunIdle();
+  // True while an idle moment runs (its calls, then its deferred releases).
+  bool IsPumping() const { return _pumping; }
 
   // Takes over one reference of object, given up at the next idle moment.
   static void DeferRelease(KVOBaseUnknown* object);

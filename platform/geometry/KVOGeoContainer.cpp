@@ -1,6 +1,7 @@
 #include "KVOGeoContainer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "KVOGeoBody.h"
@@ -8,6 +9,7 @@
 #include "KVOGeoLine.h"
 #include "KVOGeoPlane.h"
 #include "KVOGeoPoint.h"
+#include "KVOGeoSurface.h"
 #include "KVOQueryByName.h"
 
 KVOGeoContainer::KVOGeoContainer(KVOMetaClass* type, KVODocument* document)
@@ -55,6 +57,19 @@ KVOBaseUnknown* KVOGeoContainer::CreateLine(const KVOMathPoint& origin, const KV
 
 KVOBaseUnknown* KVOGeoContainer::CreatePlane(const KVOMathPlane& plane, double size) {
   return static_cast<KVOPlane*>(new KVOGeoPlane(this, 0, plane, size));
+}
+
+KVOBaseUnknown* KVOGeoContainer::CreateSurface(int kind, const KVOMathPoint& origin,
+                                               const KVOMathPoint& direction, double radius, double minor) {
+  if (kind < KVOGeoSurface::Cylinder || kind > KVOGeoSurface::Revolution) return nullptr;
+  return static_cast<KVOGeometry*>(
+      new KVOGeoSurface(this, 0, KVOGeoSurface::Kind(kind), origin, direction, radius, minor));
+}
+
+HRESULT KVOGeoContainer::SetToleranceScale(double scale) {
+  if (!(scale > 0.0) || !std::isfinite(scale)) return E_INVALIDARG;
+  _scale = scale;
+  return S_OK;
 }
 
 void KVOGeoContainer::RemoveBody(unsigned tag) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "KVOGeoFactory.h"
+#include "KVOGeoFactoryProtected.h"
 #include "KVOIContainer.h"
 #include "KVOILinkableObject.h"
 #include "KVOMathBox.h"
@@ -14,8 +15,12 @@ class KVOGeoBody;
 class KVOGeoCell;
 class KVOMetaClass;
 
-class KVOGeoContainer : public KVOGeoFactory, public KVOIContainer, public KVOILinkableObject {
-  KVO_OWN_INTERFACES(KVOGeoContainer, KVOBaseUnknown, KVOGeoFactory, KVOIContainer, KVOILinkableObject)
+class KVOGeoContainer : public KVOGeoFactory,
+                        public KVOGeoFactoryProtected,
+                        public KVOIContainer,
+                        public KVOILinkableObject {
+  KVO_OWN_INTERFACES(KVOGeoContainer, KVOBaseUnknown, KVOGeoFactory, KVOGeoFactoryProtected, KVOIContainer,
+                     KVOILinkableObject)
  public:
   KVOGeoContainer(KVOMetaClass* type, KVODocument* document);
   ~KVOGeoContainer() override;
@@ -29,6 +34,9 @@ class KVOGeoContainer : public KVOGeoFactory, public KVOIContainer, public KVOIL
   KVOBaseUnknown* CreatePoint(const KVOMathPoint& p);
   KVOBaseUnknown* CreateLine(const KVOMathPoint& origin, const KVOMathPoint& direction, double length);
   KVOBaseUnknown* CreatePlane(const KVOMathPlane& plane, double size);
+  // A surface of revolution of a KVOGeoSurface kind; see KVOGeoSurface for radius and minor.
+  KVOBaseUnknown* CreateSurface(int kind, const KVOMathPoint& origin, const KVOMathPoint& direction,
+                                double radius, double minor = 0.0);
   // Removes a body and the cells it made; other bodies built on it lose those cells.
   void RemoveBody(unsigned tag);
 
@@ -37,7 +45,11 @@ class KVOGeoContainer : public KVOGeoFactory, public KVOIContainer, public KVOIL
 
   // KVOGeoFactory, KVOIContainer, KVOILinkableObject
   KVOBaseUnknown* FindObjectFromTag(unsigned tag, int type) override;
-  double GetScale() override { return 1.0; }
+  double GetScale() override { return _scale; }
+  double GetResolution() override { return 1e-3 * _scale; }
+  double GetToleranceScale() override { return _scale; }
+  // A scale must be positive and finite.
+  HRESULT SetToleranceScale(double scale) override;
   HRESULT ListMembersHere(const char* interfaceName, KVOListValKVOBaseUnknown_var& members) override;
   KVOString GetContainerName() const override { return "BraskGeom"; }
   KVODocument* GetDocument() override { return _document; }
@@ -49,4 +61,5 @@ class KVOGeoContainer : public KVOGeoFactory, public KVOIContainer, public KVOIL
   KVODocument* _document;
   std::unordered_map<unsigned, KVOBaseUnknown_var> _objects;
   unsigned _nextTag = 1;
+  double _scale = 1.0;
 };

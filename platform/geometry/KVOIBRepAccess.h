@@ -1,16 +1,20 @@
 #pragma once
-// Access to a cell (face, edge, vertex) of a feature's result. The feature and the cells may raise
-// a platform error (KVOError) when the access no longer designates anything.
+// Access to a cell (face, edge, vertex) of a feature's result, by the cell's name: it still designates
+// the cell after the result is recomputed. The feature and the cells may raise a platform error
+// (KVOError) when the access no longer designates anything.
 #include "KVOISpecObject.h"
 #include "KVOInterface.h"
 #include "KVOListValKVOBaseUnknown_var.h"
 #include "KVOString.h"
 
-#define KVOIBRepAccess_METHODS(M)                                         \
-  M(KVOISpecObject_var, GetFeature, (), (), )                             \
-  M(HRESULT, GetCells, (KVOListValKVOBaseUnknown_var & cells), (cells), ) \
-  M(KVOBaseUnknown_var, GetCell, (), (), )                                \
-  M(KVOString, GetFaceName, (int option), (option), )                     \
-  M(KVOBaseUnknown_var, GetGeometry, (), (), )
+#define KVOIBRepAccess_METHODS(M)                                                                      \
+  M(KVOISpecObject_var, GetFeature, (), (), )                                                          \
+  M(HRESULT, GetCells, (KVOListValKVOBaseUnknown_var & cells), (cells), )                              \
+  M(KVOBaseUnknown_var, GetCell, (), (), )                                                             \
+  M(KVOString, GetFaceName, (int option), (option), )                                                  \
+  M(KVOBaseUnknown_var, GetGeometry, (), (), )                                                         \
+  M(KVOBaseUnknown_var, GetNode, (), (), )                                                             \
+  M(HRESULT, GetCellsInBody, (KVOBaseUnknown * body, int option, KVOListValKVOBaseUnknown_var& cells), \
+    (body, option, cells), )
 
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIBRepAccess, KVOBaseUnknown)

@@ -6,7 +6,9 @@
 #include "KVODocumentWriter.h"
 #include "KVOFeatureCatalog.h"
 #include "KVOGeoContainer.h"
+#include "KVOICompoundContainer.h"
 #include "KVOInit.h"
+#include "KVOMfMultiVisuCleaner.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 
@@ -60,6 +62,7 @@ HRESULT KVODocument::Open(const std::string& path, KVODocument** document, std::
 }
 
 HRESULT KVODocument::Save(const std::string& path, std::string& error) {
+  KVOMfMultiVisuCleaner::CheckAndClean(this);
   HRESULT hr = KVODocumentWriter::WriteFile(*this, path, error);
   if (SUCCEEDED(hr)) _storageName = path;
   return hr;
@@ -71,6 +74,10 @@ KVOBaseUnknown* KVODocument::FindContainer(const char* name) const {
   if (!std::strcmp(name, "BraskGeom")) return static_cast<KVOIContainer*>(_geometry);
   if (!std::strcmp(name, "KVOMFBRP")) return static_cast<KVOIContainer*>(_brep);
   return nullptr;
+}
+
+KVOBaseUnknown_var KVODocument::GetCompoundContainer() {
+  return KVOBaseUnknown_var(KVOICompoundContainer_var(static_cast<KVOIProviders*>(this)).get());
 }
 
 void KVODocument::InitContainers() {

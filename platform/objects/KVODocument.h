@@ -39,6 +39,9 @@ class KVODocument : public KVOIDocRoots,
   KVOSpecContainer* GetBRepContainerImpl() const { return _brep; }
   // A container by name ("KVOPrtCont", "BraskGeom", "KVOMFBRP"), without a reference; null when none.
   KVOBaseUnknown* FindContainer(const char* name) const;
+  // The compound container that holds the containers above (KVOICompoundContainer); null only when
+  // the document cannot answer it.
+  KVOBaseUnknown_var GetCompoundContainer();
   // Runs the initialisation (KVOInit) of each container that answers it.
   void InitContainers();
 

@@ -17,6 +17,10 @@ KVOSpecContainer::~KVOSpecContainer() {
   _features.clear();
   _roots.clear();
   for (KVOSpecFeature* f : all) f->Detach();
+  // For their extensions the features are destroyed now: what an extension holds on the model (its
+  // own feature included) goes with it.
+  for (KVOSpecFeature* f : all)
+    if (f->GetRefCount() > 1) f->ChangeExtensionsState(KVOComponentStateAlive, KVOComponentStateDestroyed);
   for (KVOSpecFeature* f : all) f->Release();
 }
 

@@ -423,6 +423,8 @@ HRESULT KVOSpecFeature::RemoveProperty(const char* name) {
 }
 
 HRESULT KVOSpecFeature::GetShow(void*, CATLONG32& state) {
+  // A feature outliving its container shows nowhere: it has no show state left.
+  if (!_container) return E_FAIL;
   state = _show;
   return S_OK;
 }

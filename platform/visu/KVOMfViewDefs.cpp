@@ -1,5 +1,8 @@
 #include "KVOMfViewDefs.h"
 
+#include "KVOMetaClass.h"
+
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,9 +11,29 @@ const char* const MfDefault3DView = "MfDefault3DView";
 const char* const MfViewForSimulation = "MfViewForSimulation";
 
 namespace {
+// Every view is also a late type under the customisation type, so that a named object of the view's
+// type answers KVOIMfViewCusto whichever of the declaration and the first such object comes first.
+void DeclareViewType(const std::string& name) {
+  KVOMetaClass::DeclareLateType(KVOMfViewDefs::CustomisationType());
+  KVOMetaClass::DeclareLateType(name.c_str(), KVOMfViewDefs::CustomisationType());
+}
 std::vector<std::string>& Views() {
-  static std::vector<std::string> views{MfUnsetView, MfDefault3DView, MfViewForSimulation};
+  static std::vector<std::string> views = [] {
+    std::vector<std::string> v{MfUnsetView, MfDefault3DView, MfViewForSimulation};
+    for (const std::string& name : v) DeclareViewType(name);
+    return v;
+  }();
   return views;
+}
+// The built-in views get their types at load, before any named object could take their names.
+const bool kBuiltInViewsDeclared = (Views(), true);
+struct Customisation {
+  std::string displayName;
+  IID visuIID;
+};
+std::map<std::string, Customisation>& Customisations() {
+  static std::map<std::string, Customisation> customisations;
+  return customisations;
 }
 }  // namespace
 
@@ -37,5 +60,26 @@ int KVOMfViewDefs::DeclareView(const KVOUnicodeString& name) {
   auto& v = Views();
   if (name.str().empty() || v.size() >= 255) return -1;
   v.push_back(name.str());
+  DeclareViewType(name.str());
   return static_cast<int>(v.size());
+}
+
+HRESULT KVOMfViewDefs::DeclareViewCustomisation(const KVOUnicodeString& view,
+                                                const KVOUnicodeString& displayName, const IID& visuIID) {
+  if (view.str().empty()) return E_INVALIDARG;
+  Views();
+  DeclareViewType(view.str());
+  KVOMetaClass* type = KVOMetaClass::Find(view.str().c_str());
+  if (!type || !type->IsAKindOf(CustomisationType())) return E_FAIL;
+  Customisations()[view.str()] = {displayName.str(), visuIID};
+  return S_OK;
+}
+
+HRESULT KVOMfViewDefs::GetViewCustomisation(const KVOUnicodeString& view, KVOUnicodeString& displayName,
+                                            IID& visuIID) {
+  auto it = Customisations().find(view.str());
+  if (it == Customisations().end()) return E_FAIL;
+  displayName = KVOUnicodeString(it->second.displayName);
+  visuIID = it->second.visuIID;
+  return S_OK;
 }

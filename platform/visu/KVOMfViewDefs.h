@@ -1,5 +1,6 @@
 #pragma once
 // View names and their numbers (from 1, fitting 8 bits). MfUnsetView stands for no view.
+#include "KVOIID.h"
 #include "KVOTypes.h"
 #include "KVOUnicodeString.h"
 
@@ -14,4 +15,15 @@ class KVOMfViewDefs {
   static HRESULT GetViewName(int number, KVOUnicodeString* name);
   // Adds a view; the number it gets, or negative when there is no room left or the name is empty.
   static int DeclareView(const KVOUnicodeString& name);
+
+  // A view's customisation: a named object of the view's late type then answers KVOIMfViewCusto with
+  // this display name and visualisation interface. E_INVALIDARG for an empty name, E_FAIL for a name
+  // already taken by another late type; a second call replaces the first.
+  static HRESULT DeclareViewCustomisation(const KVOUnicodeString& view, const KVOUnicodeString& displayName,
+                                          const IID& visuIID);
+  // E_FAIL for a view without customisation.
+  static HRESULT GetViewCustomisation(const KVOUnicodeString& view, KVOUnicodeString& displayName,
+                                      IID& visuIID);
+  // The late type under which customised views are declared.
+  static const char* CustomisationType() { return "MfViewCustomisation"; }
 };

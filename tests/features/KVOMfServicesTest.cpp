@@ -1,6 +1,8 @@
 // The set tests, activity services and the interfaces the modeler answers for its late types.
 #include <gtest/gtest.h>
 
+#include "KVOCldBody.h"
+#include "KVOCloudOfPoints.h"
 #include "KVOGofActivityServices.h"
 #include "KVOGofListManager.h"
 #include "KVOGofSetServices.h"
@@ -12,6 +14,9 @@
 #include "KVOIMechanicalProperties.h"
 #include "KVOIMechanicalTool.h"
 #include "KVOIMf3DBehavior.h"
+#include "KVOIMf3DBehavior2.h"
+#include "KVOIMfInfiniteResult.h"
+#include "KVOIMfMonoDimResult.h"
 #include "KVOIMfZeroDimResult.h"
 #include "KVOIPrtBooleanOperation.h"
 #include "KVOIPrtContainer.h"
@@ -146,11 +151,49 @@ TEST(KVOMfInterfaces, LateTypesAnswerTheirInterfacesThroughTheDictionary) {
   KVOIInputDescription_var pad(U(s["Pad.1"]));
   EXPECT_EQ(E_FAIL, pad->GetMainInput(main));
   EXPECT_TRUE(!main);
+}
 
-  KVOIMf3DBehavior_var behaviour(U(s["Pad.1"]));
-  EXPECT_GE(behaviour->IsASolid(), 0);
-  EXPECT_GE(behaviour->IsAShape(), 0);
-  EXPECT_LT(KVOIMf3DBehavior_var(U(s["Point.1"]))->IsAShape(), 0);
+// 3D geometry is a shape (never a solid unless it keeps one), so that the vis properties can
+// refine it into point, line, plane, volume or cloud through the kind interfaces.
+TEST(KVOMfInterfaces, BehaviourOfEachKindOfElement) {
+  KVOPartBuilder b;
+  KVOSpecFeature* set = b.Set("Set", false);
+  KVOSpecFeature* sketch = b.Sketch(b.MainBody(), "Sketch.1");
+  KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", sketch);
+  struct Case {
+    KVOSpecFeature* feature;
+    bool solid, shape, zeroDim, monoDim, infinite, special, cloud, cloudBody;
+  };
+  const Case cases[] = {
+      {b.Add(set, "GSMPoint", "Point"), false, true, true, false, false, false, false, false},
+      {b.Add(set, "GSMLine", "Line"), false, true, false, true, false, false, false, false},
+      {b.Add(set, "GSMAxis", "Axis"), false, true, false, true, false, false, false, false},
+      {b.Add(set, "GSMPlane", "Plane"), false, true, false, false, true, false, false, false},
+      {b.Add(set, "GSMVolume", "Volume"), false, true, false, false, false, true, false, false},
+      {b.Add(set, "CloudOfPoints", "Cloud"), false, true, false, false, false, false, true, false},
+      {b.Add(set, "CloudBody", "CloudBody"), false, true, false, false, false, false, false, true},
+      {b.Add(set, "HYXLaw", "Law"), false, true, false, false, false, false, false, false},
+      {b.Add(b.MainBody(), "GSMSolid", "Solid"), true, true, false, false, false, false, false, false},
+      {pad, true, true, false, false, false, false, false, false},
+      {b.MainBody(), true, false, false, false, false, false, false, false},
+      {set, false, false, false, false, false, false, false, false},
+      {sketch, false, false, false, false, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.feature->GetAlias().str());
+    KVOBaseUnknown* o = U(c.feature);
+    KVOIMf3DBehavior_var behaviour(o);
+    ASSERT_TRUE(!!behaviour);
+    EXPECT_EQ(c.solid, behaviour->IsASolid() >= 0);
+    EXPECT_EQ(c.shape, behaviour->IsAShape() >= 0);
+    EXPECT_EQ(c.zeroDim, !!KVOIMfZeroDimResult_var(o));
+    EXPECT_EQ(c.monoDim, !!KVOIMfMonoDimResult_var(o));
+    EXPECT_EQ(c.infinite, !!KVOIMfInfiniteResult_var(o));
+    KVOIMf3DBehavior2_var behaviour2(o);
+    EXPECT_EQ(c.special, behaviour2 && behaviour2->IsASpecialShape() >= 0);
+    EXPECT_EQ(c.cloud, !!KVOCloudOfPoints_var(o));
+    EXPECT_EQ(c.cloudBody, !!KVOCldBody_var(o));
+  }
 }
 
 TEST(KVOMfInterfaces, DescendantsByInterfaceNameComeInTreeOrder) {

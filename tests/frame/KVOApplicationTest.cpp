@@ -187,3 +187,15 @@ TEST(KVOApplication, GoingApplicationCarriesOutTheDeferredReleases) {
   }
   EXPECT_TRUE(weak.IsNull());
 }
+
+TEST_F(IdleTest, PumpingIsToldOnlyDuringAnIdleMoment) {
+  auto* a = new IdleClient(&log, "a");
+  bool seen = false;
+  a->action = [&] { seen = app.IsPumping(); };
+  ASSERT_EQ(S_OK, app.Subscribe(KVOApplication::IdleSubscription, a, nullptr, OnIdle));
+  EXPECT_FALSE(app.IsPumping());
+  app.RunIdle();
+  EXPECT_TRUE(seen);
+  EXPECT_FALSE(app.IsPumping());
+  a->Release();
+}

@@ -134,11 +134,14 @@ TEST(KVOHostSession, TreeOfTheSampleShowsThroughTheNavigator) {
 }
 
 TEST(KVOHostSession, ReportsAreAskedOfTheLoadedLibrary) {
-  std::string out, err;
-  // Nothing loaded: nobody to ask.
-  EXPECT_EQ(1, RunSession("report\n", out, err));
-  EXPECT_NE(std::string::npos, err.find("shows no reports")) << err;
-
+  {
+    // A library that is not loaded: nobody to ask.
+    KVOHostSession none("NoSuchLibrary");
+    std::istringstream in("report\n");
+    std::ostringstream o, e;
+    EXPECT_EQ(1, none.RunScript(in, o, e));
+    EXPECT_NE(std::string::npos, e.str().find("NoSuchLibrary shows no reports")) << e.str();
+  }
   KVOHostSession session;
   ASSERT_TRUE(session.Load());
   std::istringstream in("create sample\nreport\nreport nope\n");

@@ -1,0 +1,3 @@
+#include "KVOBrpNodeData.h"
+
+KVO_IMPLEMENT_CLASS(KVOBrpNodeData, Implementation, KVOBaseUnknown)

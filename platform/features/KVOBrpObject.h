@@ -1,0 +1,60 @@
+#pragma once
+// A B-Rep node: a cell of a result as the naming graph knows it, named by the feature that created the
+// cell and the cell's name, so that it outlives a recomputation of the result. Its vis properties live
+// in an attribute of the creating feature ("VisProp:" and the cell name), so they are saved with it.
+// Each of colour and opacity carries the priority of the source that set it: 3 for a colour given to
+// a whole feature or body, 60 for a colour given to the face itself.
+#include <string>
+
+#include "KVOBaseUnknown.h"
+#include "KVOHandle.h"
+#include "KVOVisPropertiesValues.h"
+
+class KVOBrpNodeData;
+class KVOBrpScope;
+class KVOSpecFeature;
+
+class KVOBrpObject : public KVOBaseUnknown {
+  KVO_DECLARE_CLASS
+ public:
+  enum { kColorOnFeature = 3, kColorOnFace = 60 };
+
+  // The node of a cell of a model's geometry; null when the cell belongs to no feature any more.
+  static KVOClassHandle<KVOBrpObject> OfCell(KVOBaseUnknown* cell);
+  static KVOBrpObject* From(KVOBaseUnknown* object) { return KVOImplAs<KVOBrpObject>(object, 0); }
+
+  // The scope of the feature that created the cell.
+  KVOClassHandle<KVOBrpScope> GetCreatingScope();
+  int GetColorPriority();
+  int GetOpacityPriority();
+  // The key is the 8 bytes "VisProp\0"; any other key holds nothing. A copy with one reference for the
+  // caller, or null when the node holds no vis property.
+  KVOBrpNodeData* GetData(const char* key);
+  HRESULT RemoveData(const char* key);
+
+  KVOBaseUnknown* GetCell() const { return _cell.get(); }
+  const std::string& GetCellName() const { return _name; }
+  KVOSpecFeature* GetCreator() const { return _creator; }
+  bool HasVisProperties() const;
+  // S_OK with what is set (colour, opacity or both), E_FAIL when nothing is.
+  HRESULT ReadVisProperties(KVOVisPropertiesValues& values) const;
+  // Type 0 colour, 1 opacity, 11 both. A value set with a higher priority stays; 1 when changed. A
+  // saved attribute of another shape reads as nothing set and is replaced by the next set.
+  int SetVisProperties(const KVOVisPropertiesValues& values, int type, int priority);
+  // Removes values of that priority (0: of any priority); 1 when something was removed.
+  int ResetVisProperties(int type, int priority);
+
+ private:
+  KVOBrpObject(KVOBaseUnknown* cell, KVOSpecFeature* creator, std::string name);
+  static bool IsVisPropKey(const char* key);
+  std::string AttributeName() const { return "VisProp:" + _name; }
+  // colour priority, r, g, b, opacity priority, opacity
+  bool Read(int slots[6]) const;
+  // False when an attribute of another kind holds the name: nothing can be stored there.
+  bool Write(const int slots[6]);
+
+  KVOBaseUnknown_var _cell;
+  KVOBaseUnknown_var _creatorRef;  // keeps the creator alive as long as the node
+  KVOSpecFeature* _creator;
+  std::string _name;
+};

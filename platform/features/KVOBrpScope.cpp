@@ -1,0 +1,43 @@
+#include "KVOBrpScope.h"
+
+#include "KVOBody.h"
+#include "KVOBrpObject.h"
+#include "KVOSpecFeature.h"
+
+KVO_IMPLEMENT_CLASS(KVOBrpScope, Implementation, KVOBaseUnknown)
+
+KVOBrpScope::KVOBrpScope(KVOSpecFeature* feature)
+    : _featureRef(static_cast<KVOISpecObject*>(feature)), _feature(feature) {
+  KVOBody_var body(feature->GetResult());
+  KVOListValKVOBaseUnknown_var cells;
+  if (body) body->GetAllCells(cells, -1);
+  for (int i = 1; i <= cells.Size(); ++i)
+    if (KVOClassHandle<KVOBrpObject> node = KVOBrpObject::OfCell(cells[i].get())) _nodes.push_back(node);
+}
+
+KVOClassHandle<KVOBrpScope> KVOBrpScope::Of(KVOSpecFeature* feature) {
+  if (!feature || !KVOBody_var(feature->GetResult())) return {};
+  return KVOClassHandle<KVOBrpScope>(new KVOBrpScope(feature));
+}
+
+int KVOBrpScope::HasVisualProperty() {
+  for (const auto& node : _nodes)
+    if (node->HasVisProperties()) return 1;
+  return 0;
+}
+
+HRESULT KVOBrpScope::FindNodesAssociatedToObject(KVOBaseUnknown* cell, KVOListValKVOBaseUnknown_var& nodes) {
+  KVOClassHandle<KVOBrpObject> wanted = KVOBrpObject::OfCell(cell);
+  if (!wanted) return E_FAIL;
+  for (const auto& node : _nodes)
+    if (node->GetCreator() == wanted->GetCreator() && node->GetCellName() == wanted->GetCellName()) {
+      nodes.Append(KVOBaseUnknown_var(node.get()));
+      return S_OK;
+    }
+  return E_FAIL;
+}
+
+KVOClassHandle<KVOBrpObject> KVOBrpScope::GetNode(int index) const {
+  if (index < 1 || index > GetNbNodes()) return {};
+  return _nodes[index - 1];
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The naming-graph scope of a feature: the B-Rep nodes of the cells of its result, in the order of the
+// result's cells. Made on request; the nodes' values live in the model, so two scopes of one feature
+// see the same values.
+#include <vector>
+
+#include "KVOBaseUnknown.h"
+#include "KVOHandle.h"
+#include "KVOListValKVOBaseUnknown_var.h"
+
+class KVOBrpObject;
+class KVOSpecFeature;
+
+class KVOBrpScope : public KVOBaseUnknown {
+  KVO_DECLARE_CLASS
+ public:
+  // Null when the feature has no result.
+  static KVOClassHandle<KVOBrpScope> Of(KVOSpecFeature* feature);
+
+  // 1 when a node of the scope holds a colour or an opacity.
+  int HasVisualProperty();
+  // The node of the cell when the scope's result holds that cell (by name of the same creator); the
+  // nodes are KVOBrpObject (KVOBrpObject::From).
+  HRESULT FindNodesAssociatedToObject(KVOBaseUnknown* cell, KVOListValKVOBaseUnknown_var& nodes);
+  int GetNbNodes() const { return static_cast<int>(_nodes.size()); }
+  // 1-based; null out of range.
+  KVOClassHandle<KVOBrpObject> GetNode(int index) const;
+
+  KVOSpecFeature* GetFeature() const { return _feature; }
+
+ private:
+  explicit KVOBrpScope(KVOSpecFeature* feature);
+
+  KVOBaseUnknown_var _featureRef;
+  KVOSpecFeature* _feature;
+  std::vector<KVOClassHandle<KVOBrpObject>> _nodes;
+};

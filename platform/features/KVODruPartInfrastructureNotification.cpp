@@ -1,0 +1,3 @@
+#include "KVODruPartInfrastructureNotification.h"
+
+KVO_IMPLEMENT_CLASS(KVODruPartInfrastructureNotification, Implementation, KVONotification)

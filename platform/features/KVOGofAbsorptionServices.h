@@ -1,0 +1,16 @@
+#pragma once
+// Absorption: a shown feature that modifies its main input absorbs it (the input is shown through the
+// feature's result). Each test answers S_OK (0) for yes, S_FALSE (1) for no, E_INVALIDARG for an
+// object that is no feature. The positioning is accepted for the modeler's signature; the stand-in
+// places nothing.
+#include "KVOHandle.h"
+#include "KVOTypes.h"
+
+class KVOGofAbsorptionServices {
+ public:
+  // The first active feature (in the order of the features pointing to the object) that absorbs it.
+  static HRESULT GetAbsorbing(KVOBaseUnknown* object, KVOBaseUnknown_var& absorbing, int flag = 0,
+                              KVOBaseUnknown* positioning = nullptr);
+  // Whether the object absorbs an input of its own.
+  static HRESULT IsAbsorbing(KVOBaseUnknown* object, KVOBaseUnknown* positioning = nullptr);
+};

@@ -1,0 +1,209 @@
+#include "KVOGofToolForVisu.h"
+
+#include "KVOIFeatureStateTest.h"
+#include "KVOMfModel.h"
+#include "KVOQueryByName.h"
+#include "KVOSpecFeature.h"
+
+namespace {
+KVOBaseUnknown_var AsUnknown(KVOSpecFeature* f) {
+  return KVOBaseUnknown_var(static_cast<KVOISpecObject*>(f));
+}
+
+bool IsNested(KVOSpecFeature* f) {
+  return KVOMfModel::IsBody(f) || KVOMfModel::IsSet(f);
+}
+
+bool IsSolid(KVOSpecFeature* f) {
+  return f->IsSubTypeOf("MechanicalShapeFeature") || f->IsSubTypeOf("BooleanOperation") ||
+         f->IsSubTypeOf("Solid");
+}
+
+// The input f hides once shown, or null.
+KVOSpecFeature* HiddenInput(KVOSpecFeature* f) {
+  if (!f->IsActive()) return nullptr;
+  KVOSpecFeature* input = f->GetFeatureAttr("MainInput");
+  return input && !IsNested(input) ? input : nullptr;
+}
+
+void AppendOnce(KVOListValKVOBaseUnknown_var& list, KVOSpecFeature* f) {
+  KVOBaseUnknown_var u = AsUnknown(f);
+  if (!list.Locate(u)) list.Append(u);
+}
+
+// The features a body or feature shows below it, in order.
+std::vector<KVOSpecFeature*> VisuChildrenOf(KVOSpecFeature* f, bool displayableOnly) {
+  std::vector<KVOSpecFeature*> out;
+  for (KVOSpecFeature* c : f->GetChildren()) {
+    if (displayableOnly && (c->HasProperty("NoDisplay") || c->HasProperty("NeverShown"))) continue;
+    out.push_back(c);
+  }
+  return out;
+}
+
+void CollectLinear(KVOSpecFeature* f, bool intoNested, bool withNested, KVOListValKVOBaseUnknown_var& out) {
+  for (KVOSpecFeature* c : f->GetChildren()) {
+    bool nested = IsNested(c);
+    if (!nested || withNested) out.Append(AsUnknown(c));
+    if (!intoNested) continue;
+    if (nested) {
+      CollectLinear(c, intoNested, withNested, out);
+    } else if (KVOSpecFeature* operated = c->GetFeatureAttr("OperatedBody"); operated && operated != c) {
+      if (withNested && !out.Locate(AsUnknown(operated))) out.Append(AsUnknown(operated));
+      CollectLinear(operated, intoNested, withNested, out);
+    }
+  }
+}
+
+// Pre-order rank of f under root; -1 when it is not there.
+int Rank(KVOSpecFeature* root, KVOSpecFeature* f, int& counter) {
+  if (root == f) return counter;
+  ++counter;
+  for (KVOSpecFeature* c : root->GetChildren())
+    if (int r = Rank(c, f, counter); r >= 0) return r;
+  return -1;
+}
+int RankInPart(KVOSpecFeature* part, KVOSpecFeature* f) {
+  int counter = 0;
+  return Rank(part, f, counter);
+}
+
+void Fill(KVOListValKVOBaseUnknown_var** out, const KVOListValKVOBaseUnknown_var& value) {
+  if (!out) return;
+  if (!*out) *out = new KVOListValKVOBaseUnknown_var;
+  **out = value;
+}
+}  // namespace
+
+HRESULT KVOGofToolForVisu::FindInputsToRemoveFromVisualization(KVOBaseUnknown* feature,
+                                                               KVOListValKVOBaseUnknown_var& inputs, int) {
+  KVOSpecFeature* f = KVOSpecFeature::From(feature);
+  if (!f) return E_INVALIDARG;
+  if (KVOSpecFeature* input = HiddenInput(f)) inputs.Append(AsUnknown(input));
+  return S_OK;
+}
+
+HRESULT KVOGofToolForVisu::GetVisuChildren(KVOBaseUnknown* object, KVOListValKVOBaseUnknown_var& children,
+                                           const KVOUnicodeString&, int flag) {
+  KVOSpecFeature* f = KVOSpecFeature::From(object);
+  children.RemoveAll();
+  if (!f) return E_INVALIDARG;
+  for (KVOSpecFeature* c : VisuChildrenOf(f, flag != 0)) children.Append(AsUnknown(c));
+  return S_OK;
+}
+
+HRESULT KVOGofToolForVisu::GetVisuChildrenForRootLinearBody(KVOBaseUnknown* body,
+                                                            KVOListValKVOBaseUnknown_var& children,
+                                                            const KVOUnicodeString&, int intoNested,
+                                                            int withNested) {
+  KVOSpecFeature* f = KVOSpecFeature::From(body);
+  children.RemoveAll();
+  if (!IsNested(f)) return E_FAIL;
+  CollectLinear(f, intoNested != 0, withNested != 0, children);
+  return S_OK;
+}
+
+HRESULT KVOGofToolForVisu::CheckCurrentInLinearBody(KVOBaseUnknown* body,
+                                                    KVOListValKVOBaseUnknown_var* allChildren,
+                                                    const KVOUnicodeString& view,
+                                                    KVOBaseUnknown_var& current) {
+  KVOSpecFeature* b = KVOSpecFeature::From(body);
+  KVOSpecFeature* c = KVOSpecFeature::From(current.get());
+  current = NULL_var;
+  if (!b || !c) return E_FAIL;
+  KVOListValKVOBaseUnknown_var own;
+  if (!allChildren) {
+    GetVisuChildren(body, own, view, 0);
+    allChildren = &own;
+  }
+  if (allChildren->Size() == 0) return E_FAIL;
+  KVOSpecFeature* last = nullptr;
+  for (int i = 1; i <= allChildren->Size(); ++i) {
+    KVOSpecFeature* child = KVOSpecFeature::From((*allChildren)[i].get());
+    if (!child) continue;
+    last = child;
+    if (child == c || child->IsAncestorOf(c)) {
+      current = AsUnknown(child);
+      return S_OK;
+    }
+  }
+  if (!last) return E_FAIL;
+  KVOSpecFeature* part = KVOMfModel::FindPart(b);
+  bool reached = c == b || c->IsAncestorOf(b);
+  if (!reached && part) {
+    int bodyRank = RankInPart(part, b);
+    int currentRank = RankInPart(part, c);
+    // The body comes wholly before the current feature when the current one lies after its last child.
+    reached = bodyRank >= 0 && currentRank > bodyRank && !b->IsAncestorOf(c);
+  }
+  if (!reached) return E_FAIL;
+  current = AsUnknown(last);
+  return S_OK;
+}
+
+HRESULT KVOGofToolForVisu::GetVisuAbsorption(const KVOListValKVOBaseUnknown_var& children, int last,
+                                             KVOListValKVOBaseUnknown_var& absorbed, int first) {
+  if (first < 1) first = 1;
+  if (last > children.Size()) last = children.Size();
+  for (int i = first; i <= last; ++i)
+    if (KVOSpecFeature* f = KVOSpecFeature::From(children[i].get()))
+      if (KVOSpecFeature* input = HiddenInput(f)) AppendOnce(absorbed, input);
+  return S_OK;
+}
+
+HRESULT KVOGofToolForVisu::GetVisibleChildrenInLinearBody(
+    KVOBaseUnknown* body, KVOListValKVOBaseUnknown_var** visible, const KVOUnicodeString& view, int mode,
+    KVOListValKVOBaseUnknown_var** mainSolids, KVOListValKVOBaseUnknown_var** allChildren,
+    KVOListValKVOBaseUnknown_var** annotations, KVOListValKVOBaseUnknown_var** sketches,
+    KVOBaseUnknown* current, int) {
+  KVOSpecFeature* b = KVOSpecFeature::From(body);
+  if (!IsNested(b)) return E_INVALIDARG;
+  KVOListValKVOBaseUnknown_var all;
+  GetVisuChildren(body, all, view, 0);
+
+  KVOSpecFeature* part = KVOMfModel::FindPart(b);
+  KVOSpecFeature* currentFeature =
+      current ? KVOSpecFeature::From(current) : (part ? KVOMfModel::GetCurrentFeature(part) : nullptr);
+  // The last position shown: everything with future geometry or in an unordered body, else up to the
+  // child standing for the current feature.
+  int end = 0;
+  if ((mode & FutureGeometry) || !KVOMfModel::IsOrdered(b)) {
+    end = all.Size();
+  } else if (currentFeature) {
+    KVOBaseUnknown_var standing = AsUnknown(currentFeature);
+    if (SUCCEEDED(CheckCurrentInLinearBody(body, &all, view, standing))) end = all.Locate(standing);
+  }
+  bool holdsCurrent = currentFeature && (currentFeature == b || b->IsAncestorOf(currentFeature));
+  if ((mode & OnlyCurrentBody) && !holdsCurrent) end = 0;
+
+  KVOListValKVOBaseUnknown_var shown, solids, notes, drawings, hidden;
+  KVOSpecFeature* mainSolid = nullptr;
+  for (int i = 1; i <= end; ++i) {
+    KVOSpecFeature* f = KVOSpecFeature::From(all[i].get());
+    if (!f || !f->IsActive()) continue;
+    if (KVOAnswersInterface(all[i].get(), "KVOIDimGraphicalAnnotation")) {
+      notes.Append(all[i]);
+      continue;
+    }
+    if (IsSolid(f) && !IsNested(f)) {
+      mainSolid = f;
+      continue;
+    }
+    shown.Append(all[i]);
+    if (f->IsSubTypeOf("Sketch")) drawings.Append(all[i]);
+  }
+  GetVisuAbsorption(all, end, hidden);
+  for (int i = shown.Size(); i >= 1; --i)
+    if (hidden.Locate(shown[i])) shown.RemovePosition(i);
+  for (int i = drawings.Size(); i >= 1; --i)
+    if (!shown.Locate(drawings[i])) drawings.RemovePosition(i);
+  if (mainSolid && (!(mode & OnlyCurrentSolid) || holdsCurrent)) solids.Append(AsUnknown(mainSolid));
+  if (!(mode & ParameterDisplay)) drawings.RemoveAll();
+
+  Fill(visible, shown);
+  Fill(mainSolids, solids);
+  Fill(allChildren, all);
+  Fill(annotations, notes);
+  Fill(sketches, drawings);
+  return S_OK;
+}

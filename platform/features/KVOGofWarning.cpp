@@ -1,0 +1,3 @@
+#include "KVOGofWarning.h"
+
+KVO_IMPLEMENT_CLASS(KVOGofWarning, Implementation, KVONotification)

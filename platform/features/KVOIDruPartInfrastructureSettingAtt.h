@@ -1,0 +1,25 @@
+#pragma once
+// Reads of the part-infrastructure settings, in slot order. The first operation names the event the
+// controller publishes on every change (a KVODruPartInfrastructureNotification); each read fills its
+// value and answers S_OK, or E_FAIL leaving the value untouched.
+#include "KVOInterface.h"
+
+#define KVOIDruPartInfrastructureSettingAtt_METHODS(M)                                    \
+  M(const char*, GetChangeEventName, (), (), )                                            \
+  M(HRESULT, GetOnlyCurrentSolidMode, (unsigned char& value), (value), )                  \
+  M(HRESULT, GetOnlyCurrentBodyMode, (unsigned char& value), (value), )                   \
+  M(HRESULT, GetFutureGeometryMode, (unsigned char& value), (value), )                    \
+  M(HRESULT, GetParameterDisplayMode, (unsigned char& value), (value), )                  \
+  M(HRESULT, GetConstraintsAndParametersUnderGeometry, (unsigned char& value), (value), ) \
+  M(HRESULT, GetExternalReferencesNodeInTree, (unsigned char& value), (value), )          \
+  M(HRESULT, GetConstraintsNodeInTree, (unsigned char& value), (value), )                 \
+  M(HRESULT, GetParametersNodeInTree, (unsigned char& value), (value), )                  \
+  M(HRESULT, GetRelationsNodeInTree, (unsigned char& value), (value), )                   \
+  M(HRESULT, GetHybridDesignMode, (unsigned char& value), (value), )                      \
+  M(HRESULT, GetUpdateMode, (int& value), (value), )                                      \
+  M(HRESULT, GetStopUpdateOnError, (unsigned char& value), (value), )                     \
+  M(HRESULT, GetUpdateFollowUpDisplay, (unsigned char& value), (value), )                 \
+  M(HRESULT, GetSynchronizeLinksBeforeUpdate, (unsigned char& value), (value), )          \
+  M(HRESULT, GetUpdateLinkedExternalReferences, (unsigned char& value), (value), )
+
+KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIDruPartInfrastructureSettingAtt, KVOBaseUnknown)

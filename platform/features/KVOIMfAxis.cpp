@@ -1,0 +1,6 @@
+#include "KVOIMfAxis.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIMfAxis, "{7EA70DF0-0F65-465E-8F1F-8457298B0B36}")
+KVO_QUERYABLE(KVOIMfAxis)

@@ -1,0 +1,6 @@
+#include "KVOIMfRsur.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIMfRsur, "{E88D2158-04D0-4D19-A028-86D196EC2A1C}")
+KVO_QUERYABLE(KVOIMfRsur)

@@ -1,0 +1,6 @@
+#include "KVOIPrtHole.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIPrtHole, "{2232CDA7-F228-443B-9769-49696202A30D}")
+KVO_QUERYABLE(KVOIPrtHole)

@@ -1,0 +1,119 @@
+#include "KVOMfBRepAccessExt.h"
+
+#include <cstring>
+
+#include "KVOBody.h"
+#include "KVOBrpObject.h"
+#include "KVOCell.h"
+#include "KVODocument.h"
+#include "KVOError.h"
+#include "KVOGeoContainer.h"
+#include "KVOGeoSurface.h"
+#include "KVOSpecContainer.h"
+
+namespace {
+int IsFace(KVOBaseUnknown* o, const IID*) {
+  return o && o->IsAKindOf("KVORSurImpl");
+}
+int IsEdge(KVOBaseUnknown* o, const IID*) {
+  return o && o->IsAKindOf("KVOREdgeImpl");
+}
+int IsVertex(KVOBaseUnknown* o, const IID*) {
+  return o && o->IsAKindOf("KVOFVertexImpl");
+}
+int IsAxis(KVOBaseUnknown* o, const IID*) {
+  return o && o->IsAKindOf("KVOAxisImpl");
+}
+std::string NameOf(KVOSpecFeature* f) {
+  const KVOSpecAttribute* a = f->FindAttribute("Name");
+  return a ? a->stringValue : std::string();
+}
+}  // namespace
+
+KVO_IMPLEMENT_EXTENSION(KVOMfBRepAccessExt, CodeExtension, KVOBaseUnknown, "KVOBRepAccessSubElemImpl")
+KVO_BOA(KVOIBRepAccess, KVOMfBRepAccessExt)
+KVO_BOA_IF(KVOIRSur, KVOMfBRepAccessExt, IsFace)
+KVO_BOA_IF(KVOIREdgeAccess, KVOMfBRepAccessExt, IsEdge)
+KVO_BOA_IF(KVOIFVertexAccess, KVOMfBRepAccessExt, IsVertex)
+KVO_BOA_IF(KVOIMfAxis, KVOMfBRepAccessExt, IsAxis)
+
+KVOSpecFeature* KVOMfBRepAccessExt::Master() const {
+  KVOSpecFeature* self = Feature();
+  KVODocument* doc = self->GetDocument();
+  int id = self->GetIntegerAttr("MasterId", 0);
+  return doc && id > 0 ? doc->GetSpecContainerImpl()->Find(unsigned(id)) : nullptr;
+}
+
+KVOISpecObject_var KVOMfBRepAccessExt::GetFeature() {
+  KVOSpecFeature* master = Master();
+  if (!master) throw new KVOError(KVOUnicodeString("the feature of the B-Rep element is gone"));
+  return KVOISpecObject_var(static_cast<KVOISpecObject*>(master));
+}
+
+void KVOMfBRepAccessExt::CellsNamed(KVOBaseUnknown* body, const std::string& name,
+                                    KVOListValKVOBaseUnknown_var& cells) {
+  KVOBody_var b(body);
+  if (!b) return;
+  KVOListValKVOBaseUnknown_var all;
+  b->GetAllCells(all, -1);
+  for (int i = 1; i <= all.Size(); ++i)
+    if (KVOCell_var c = all[i]; c && name == c->GetCellName()) cells.Append(all[i]);
+}
+
+HRESULT KVOMfBRepAccessExt::GetCells(KVOListValKVOBaseUnknown_var& cells) {
+  KVOSpecFeature* master = Master();
+  if (!master) throw new KVOError(KVOUnicodeString("the feature of the B-Rep element is gone"));
+  int before = cells.Size();
+  CellsNamed(master->GetResult(), NameOf(Feature()), cells);
+  if (cells.Size() == before)
+    throw new KVOError(
+        KVOUnicodeString("the B-Rep element " + NameOf(Feature()) + " is no longer in the result"));
+  return S_OK;
+}
+
+KVOBaseUnknown_var KVOMfBRepAccessExt::GetCell() {
+  KVOListValKVOBaseUnknown_var cells;
+  KVOTry {
+    GetCells(cells);
+  }
+  KVOCatch(KVOError, e) {
+    e->Flush();
+    return NULL_var;
+  }
+  KVOEndTry;
+  return cells[1];
+}
+
+KVOString KVOMfBRepAccessExt::GetFaceName(int) {
+  return KVOString(NameOf(Feature()).c_str());
+}
+
+KVOBaseUnknown_var KVOMfBRepAccessExt::GetGeometry() {
+  KVOCell_var cell(GetCell());
+  KVOBaseUnknown_var support = cell ? cell->GetSupport() : NULL_var;
+  auto* surface = KVOImplAs<KVOGeoSurface>(support.get(), 0);
+  if (surface && Feature()->IsSubTypeOf("KVOExtremityImpl") && surface->GetFactory())
+    return KVOBaseUnknown_var(surface->GetFactory()->CreatePoint(surface->GetApex()));
+  return support;
+}
+
+HRESULT KVOMfBRepAccessExt::GetAxis(KVOMathPoint& origin, KVOMathPoint& direction) {
+  KVOCell_var cell(GetCell());
+  KVOBaseUnknown_var support = cell ? cell->GetSupport() : NULL_var;
+  auto* surface = KVOImplAs<KVOGeoSurface>(support.get(), 0);
+  if (!surface) return E_FAIL;
+  surface->GetAxis(origin, direction);
+  return S_OK;
+}
+
+KVOBaseUnknown_var KVOMfBRepAccessExt::GetNode() {
+  KVOClassHandle<KVOBrpObject> node = KVOBrpObject::OfCell(GetCell().get());
+  return KVOBaseUnknown_var(node.get());
+}
+
+HRESULT KVOMfBRepAccessExt::GetCellsInBody(KVOBaseUnknown* body, int, KVOListValKVOBaseUnknown_var& cells) {
+  if (!KVOBody_var(body)) return E_INVALIDARG;
+  int before = cells.Size();
+  CellsNamed(body, NameOf(Feature()), cells);
+  return cells.Size() > before ? S_OK : E_FAIL;
+}

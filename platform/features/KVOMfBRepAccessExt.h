@@ -1,0 +1,35 @@
+#pragma once
+// The B-Rep access objects of the B-Rep container ("KVORSurImpl", "KVOREdgeImpl", "KVOFVertexImpl"): a
+// cell of a feature's result designated by the feature's persistent number ("MasterId") and the cell's
+// name ("Name"). Numbers rather than feature references, because the feature lives in another
+// container. Faces answer KVOIRSur, edges KVOIREdgeAccess, vertices KVOIFVertexAccess; the axis of a
+// face ("KVOAxisImpl") answers KVOIMfAxis, and the extremity of a face ("KVOExtremityImpl") gives its
+// point as geometry.
+#include "KVOIFVertexAccess.h"
+#include "KVOIMfAxis.h"
+#include "KVOIREdgeAccess.h"
+#include "KVOIRSur.h"
+#include "KVOMfExtension.h"
+
+class KVOMfBRepAccessExt : public KVOIRSur,
+                           public KVOIREdgeAccess,
+                           public KVOIFVertexAccess,
+                           public KVOIMfAxis,
+                           public KVOMfExtension {
+  KVO_DECLARE_CLASS
+ public:
+  KVOISpecObject_var GetFeature() override;
+  HRESULT GetCells(KVOListValKVOBaseUnknown_var& cells) override;
+  KVOBaseUnknown_var GetCell() override;
+  KVOString GetFaceName(int option) override;
+  KVOBaseUnknown_var GetGeometry() override;
+  KVOBaseUnknown_var GetNode() override;
+  HRESULT GetCellsInBody(KVOBaseUnknown* body, int option, KVOListValKVOBaseUnknown_var& cells) override;
+  // E_FAIL when the face is gone or is not of revolution.
+  HRESULT GetAxis(KVOMathPoint& origin, KVOMathPoint& direction) override;
+
+  // The designated feature, or null when it left the model.
+  KVOSpecFeature* Master() const;
+  // The cells of the body with the access's name.
+  static void CellsNamed(KVOBaseUnknown* body, const std::string& name, KVOListValKVOBaseUnknown_var& cells);
+};

@@ -1,0 +1,78 @@
+#include "KVOMfBRepFeatureExt.h"
+
+#include "KVOBRepDecode.h"
+#include "KVOCell.h"
+#include "KVOError.h"
+#include "KVOMfBRepAccessExt.h"
+#include "KVOMfModel.h"
+#include "KVOMfResultExt.h"
+
+namespace {
+std::string NameOf(KVOSpecFeature* f) {
+  const KVOSpecAttribute* a = f->FindAttribute("Name");
+  return a ? a->stringValue : std::string();
+}
+}  // namespace
+
+KVO_IMPLEMENT_EXTENSION(KVOMfBRepFeatureExt, CodeExtension, KVOBaseUnknown, "FeatureRSUR")
+KVO_BOA(KVOIMfBRep, KVOMfBRepFeatureExt)
+KVO_BOA(KVOIMfRsur, KVOMfBRepFeatureExt)
+
+KVOISpecObject_var KVOMfBRepFeatureExt::GetCarryingFeature() {
+  KVOSpecFeature* f = Feature();
+  KVOSpecFeature* carrier = f->GetFatherFeature() ? f->GetFatherFeature() : f->GetFeatureAttr("Master");
+  return KVOISpecObject_var(static_cast<KVOISpecObject*>(carrier));
+}
+
+HRESULT KVOMfBRepFeatureExt::ListDesignatedObjects(KVOListValKVOBaseUnknown_var& objects,
+                                                   KVOBaseUnknown* resultFeature) {
+  KVOSpecFeature* r = KVOSpecFeature::From(resultFeature);
+  if (!r) return E_INVALIDARG;
+  KVOListValKVOBaseUnknown_var cells;
+  GetCellsInGeometry(resultFeature, cells);
+  for (int i = 1; i <= cells.Size(); ++i) {
+    KVOCell_var cell(cells[i]);
+    objects.Append(KVOBaseUnknown_var(KVOBRepAccessOf(r, cell->GetCellName(), cell->GetDimension())));
+  }
+  return S_OK;
+}
+
+HRESULT KVOMfBRepFeatureExt::GetCellsInGeometry(KVOBaseUnknown* geometry,
+                                                KVOListValKVOBaseUnknown_var& cells) {
+  KVOBaseUnknown_var body = KVOMfResultExt::BodyOf(geometry);
+  int before = cells.Size();
+  KVOMfBRepAccessExt::CellsNamed(body.get(), NameOf(Feature()), cells);
+  if (cells.Size() == before)
+    throw new KVOError(KVOUnicodeString("the face " + NameOf(Feature()) + " is not in that result"));
+  return S_OK;
+}
+
+HRESULT KVOMfBRepFeatureExt::GetCellsInResult(KVOBaseUnknown* result, KVOListValKVOBaseUnknown_var& cells) {
+  return GetCellsInGeometry(result, cells);
+}
+
+int KVOMfBRepFeatureExt::IsSameFace(KVOIRSur* face) {
+  if (!face) return 0;
+  int same = 0;
+  KVOTry {
+    KVOISpecObject_var feature = face->GetFeature();
+    same = feature.get() == static_cast<KVOISpecObject*>(Feature()->GetFeatureAttr("Master")) &&
+           std::string(face->GetFaceName(1).c_str()) == NameOf(Feature());
+  }
+  KVOCatch(KVOError, e) {
+    e->Flush();
+  }
+  KVOEndTry;
+  return same;
+}
+
+KVOSpecFeature* KVOMfBRepFeatureExt::Create(KVOIBRepAccess* face, KVOSpecFeature* father) {
+  if (!face) return nullptr;
+  KVOSpecFeature* master = KVOSpecFeature::From(face->GetFeature().get());
+  if (!master) return nullptr;
+  KVOSpecFeature* f = KVOMfModel::CreateFeature(father ? father : master, "FeatureRSUR", "", nullptr);
+  if (!f) return nullptr;
+  f->SetFeatureAttr("Master", master);
+  f->SetStringAttr("Name", std::string(face->GetFaceName(1).c_str()));
+  return f;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// B-Rep face features ("FeatureRSUR"): a face of the result of a feature ("Master"), designated by the
+// face's name ("Name"). They are children of the feature that carries them.
+#include "KVOIMfBRep.h"
+#include "KVOIMfRsur.h"
+#include "KVOMfExtension.h"
+
+class KVOMfBRepFeatureExt : public KVOIMfBRep, public KVOIMfRsur, public KVOMfExtension {
+  KVO_DECLARE_CLASS
+ public:
+  KVOISpecObject_var GetCarryingFeature() override;
+  HRESULT ListDesignatedObjects(KVOListValKVOBaseUnknown_var& objects,
+                                KVOBaseUnknown* resultFeature) override;
+  HRESULT GetCellsInGeometry(KVOBaseUnknown* geometry, KVOListValKVOBaseUnknown_var& cells) override;
+  int IsSameFace(KVOIRSur* face) override;
+  HRESULT GetCellsInResult(KVOBaseUnknown* result, KVOListValKVOBaseUnknown_var& cells) override;
+
+  // Makes a face feature of the access's face under the father (the access's feature when null).
+  static KVOSpecFeature* Create(KVOIBRepAccess* face, KVOSpecFeature* father);
+};

@@ -1,0 +1,9 @@
+#include "KVOMfPartGraphicModification.h"
+
+#include "KVOSpecFeature.h"
+
+HRESULT KVOMfPartGraphicModification(KVOBaseUnknown* part) {
+  KVOSpecFeature* f = KVOSpecFeature::From(part);
+  if (!f || !f->IsSubTypeOf("MechanicalPart")) return E_INVALIDARG;
+  return f->SetIntegerAttr("GraphicModification", f->GetIntegerAttr("GraphicModification", 0) + 1);
+}

@@ -1,0 +1,6 @@
+#include "ORVIXPart.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(ORVIXPart, "{58B6AB73-F3FA-4298-9557-B341F4B8778D}")
+KVO_QUERYABLE(ORVIXPart)

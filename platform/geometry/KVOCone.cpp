@@ -1,0 +1,6 @@
+#include "KVOCone.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOCone, "{FDE88EE3-3AD5-485D-B03A-69A480DA3AD8}")
+KVO_QUERYABLE(KVOCone)

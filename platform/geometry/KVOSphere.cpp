@@ -1,0 +1,6 @@
+#include "KVOSphere.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOSphere, "{648F9454-6525-4109-808F-5DF52CD3DA85}")
+KVO_QUERYABLE(KVOSphere)

@@ -1,0 +1,6 @@
+#include "KVOTorus.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOTorus, "{AF1589FA-32B0-4811-A82B-94C5DFF8EFAB}")
+KVO_QUERYABLE(KVOTorus)

@@ -1,0 +1,6 @@
+#include "KVOILoadMode.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOILoadMode, "{20F3D9EA-273E-472A-B272-490D058BAAE5}")
+KVO_QUERYABLE(KVOILoadMode)

@@ -1,0 +1,4 @@
+#include "KVOMfAnnotationExt.h"
+
+KVO_IMPLEMENT_EXTENSION(KVOMfAnnotationExt, CodeExtension, KVOBaseUnknown, "GraphicalAnnotation")
+KVO_BOA(KVOIDimGraphicalAnnotation, KVOMfAnnotationExt)

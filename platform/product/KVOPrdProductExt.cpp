@@ -1,0 +1,36 @@
+#include "KVOPrdProductExt.h"
+
+#include <vector>
+
+#include "KVOPathElement.h"
+#include "KVOSpecFeature.h"
+
+KVO_IMPLEMENT_EXTENSION(KVOPrdProductExt, CodeExtension, KVOBaseUnknown, "Product")
+KVO_BOA(KVOIProduct, KVOPrdProductExt)
+KVO_BOA(KVOIPathAccess, KVOPrdProductExt)
+
+HRESULT KVOPrdProductExt::GetShapeRep(KVOBaseUnknown_var& rep, int mode) {
+  rep = NULL_var;
+  KVOSpecFeature* product = Feature();
+  KVOSpecFeature* shown = product && mode == 0 ? product->GetFeatureAttr("ShapeRep") : nullptr;
+  if (!shown) return E_FAIL;
+  rep = static_cast<KVOISpecObject*>(shown);
+  return S_OK;
+}
+
+KVOString KVOPrdProductExt::GetPartNumber() {
+  KVOSpecFeature* product = Feature();
+  return KVOString(product ? product->GetAlias().str() : std::string());
+}
+
+KVOPathElement* KVOPrdProductExt::GetPath() {
+  std::vector<KVOSpecFeature*> chain;
+  for (KVOSpecFeature* f = Feature(); f && f->IsSubTypeOf("Product"); f = f->GetFatherFeature())
+    chain.push_back(f);
+  if (chain.empty()) return nullptr;
+  auto* path = new KVOPathElement;
+  path->AddRef();  // the caller's
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    path->AddChildElement(static_cast<KVOISpecObject*>(*it));
+  return path;
+}

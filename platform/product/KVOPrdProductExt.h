@@ -1,0 +1,16 @@
+#pragma once
+// A product of an assembly ("Product"): the part it shows (attribute "ShapeRep") and its path from the
+// top product of its tree.
+#include "KVOIPathAccess.h"
+#include "KVOIProduct.h"
+#include "KVOMfExtension.h"
+
+class KVOPrdProductExt : public KVOIProduct, public KVOIPathAccess, public KVOMfExtension {
+  KVO_DECLARE_CLASS
+ public:
+  // Mode 0 only; E_FAIL (null rep) for another mode or a product that shows nothing.
+  HRESULT GetShapeRep(KVOBaseUnknown_var& rep, int mode) override;
+  KVOString GetPartNumber() override;
+  // The products from the top one down to this one; a new path with one reference for the caller.
+  KVOPathElement* GetPath() override;
+};

@@ -1,0 +1,4 @@
+#include "KVOCstNotifier.h"
+
+KVO_IMPLEMENT_EXTENSION(KVOCstNotifier, CodeExtension, KVOMechFeatNotifier, "ConstraintPRT")
+KVO_TIE(KVOIQXNotifier, KVOCstNotifier)

@@ -1,0 +1,7 @@
+#include "KVOExtIGeomNotifier.h"
+
+KVO_IMPLEMENT_CLASS(KVOExtIGeomNotifier, Implementation, KVOMechFeatNotifier)
+
+KVOExtIGeomNotifier::KVOExtIGeomNotifier() = default;
+
+KVOExtIGeomNotifier::~KVOExtIGeomNotifier() = default;

@@ -1,0 +1,3 @@
+#include "KVOMechPartIdleCommand.h"
+
+KVO_IMPLEMENT_CLASS(KVOMechPartIdleCommand, Implementation, KVOCommand)

@@ -1,0 +1,533 @@
+#include "KVOMechPartModelEvent.h"
+
+#include <string_view>
+
+#include "KVOApplication.h"
+#include "KVOBeginTransactionOn.h"
+#include "KVOCommandDeletion.h"
+#include "KVODelete.h"
+#include "KVOEndTransactionOn.h"
+#include "KVOGofSetServices.h"
+#include "KVOGofToolForVisu.h"
+#include "KVOI3DGeoVisu.h"
+#include "KVOIBasicTool.h"
+#include "KVOISpecObject.h"
+#include "KVOIWoxPartModelEventManagement.h"
+#include "KVOMechPartIdleCommand.h"
+#include "KVOMechToolVisu.h"
+#include "KVOMfPartGraphicModification.h"
+#include "KVOMfViewDefs.h"
+#include "KVOMfVisuModes.h"
+#include "KVOModifyAttribut.h"
+#include "KVOModifyReloadVisProperties.h"
+#include "KVOModifyVisProperties.h"
+#include "KVOModifyVisuMode.h"
+#include "KVONotificationDispatcher.h"
+#include "KVOOmbMonitor.h"
+#include "KVOPathElement.h"
+#include "KVORawCollPV.h"
+#include "KVOWoxModifyAttribute.h"
+#include "KVOWoxModifyGeom.h"
+#include "KVOWoxModifyInLinearBody.h"
+#include "KVOWoxModifySolid.h"
+#include "KVOWoxModifyTemporaryColor.h"
+#include "KVOWoxModifyVisProperties.h"
+#include "KVOWoxMultiViewer.h"
+#include "KVOWoxToolVisuAbstract.h"
+#include "KVOZOLTVisuInternalServices.h"
+
+KVO_IMPLEMENT_EXTENSION(KVOMechPartModelEvent, DataExtension, KVOMechFeatModelEvent, "MechanicalPart")
+KVO_BOA(KVOIModelEvents, KVOMechPartModelEvent)
+KVO_TIE(KVOIWoxPartModelEventManagement, KVOMechPartModelEvent)
+KVO_TIE(KVOIWoxModifyShowTransaction, KVOMechPartModelEvent)
+
+namespace {
+// The visualisation-events mode bits under which the part lets only deletions through (mode 4 of the
+// notifiers is the second of them).
+constexpr int kEventsModeDeletionsOnly = 0x2 | 0x4;
+// Counter of the object-modeler monitor that counts what the part dispatches.
+constexpr int kMonitorDispatched = 24;
+
+// Merge rules that are not a notification class.
+const char kVisPropertiesRule = 0;
+const char kLinearBodyRule = 0;
+
+template <class T>
+bool Exactly(const KVONotification& n) {
+  return n.GetMetaObject() == T::MetaObject();
+}
+// Kind tests by meta-description: a cast across libraries compares type names.
+template <class T>
+const T* KindOf(const KVONotification* n) {
+  return n && n->IsAKindOf(T::MetaObject()) ? static_cast<const T*>(n) : nullptr;
+}
+
+KVOBaseUnknown* ObjectOf(const KVONotification* n) {
+  auto* entity = KindOf<KVOModelEntityNotification>(n);
+  return entity ? entity->GetObject() : nullptr;
+}
+
+KVOBaseUnknown* Identity(KVOBaseUnknown* object) {
+  return object ? object->GetImpl(0) : nullptr;
+}
+
+IID CurrentVisuIID() {
+  IID iid = IID_KVOI3DGeoVisu;
+  if (FAILED(KVOWoxMultiViewer::GetCurrentVisuIID(iid))) iid = IID_KVOI3DGeoVisu;
+  return iid;
+}
+
+// The owner of the object's vis properties when it is another element than the object; else null.
+KVOBaseUnknown_var OtherOwner(KVOBaseUnknown* object) {
+  if (!object) return NULL_var;
+  KVOBaseUnknown_var owner;
+  if (FAILED(KVOZOLTVisuInternalServices::GetImpactForVisProperties(KVOBaseUnknown_var(object), owner)) ||
+      !owner)
+    return NULL_var;
+  return owner->IsEqual(object) ? NULL_var : owner;
+}
+
+KVOBaseUnknown* LeafOf(const KVOPathElement& path) {
+  KVOPathElement copy(path);
+  copy.InitToLeafElement();
+  return copy.NextFatherElement();
+}
+}  // namespace
+
+KVOMechPartModelEvent::KVOMechPartModelEvent() {
+  if (KVOApplication* application = KVOApplication::MainApplication()) {
+    _idleCommand = new KVOMechPartIdleCommand();
+    application->Subscribe(KVOApplication::IdleSubscription, _idleCommand, static_cast<KVOBaseUnknown*>(this),
+                           &KVOMechPartModelEvent::OnIdle);
+    _bufferingMode = Buffered;
+  }
+}
+
+KVOMechPartModelEvent::~KVOMechPartModelEvent() {
+  ClearNotifications();
+  _managedObject = nullptr;
+  _inputsToRemove.RemoveAll();
+}
+
+KVOBaseUnknown* KVOMechPartModelEvent::CreateItself() {
+  return new KVOMechPartModelEvent();
+}
+
+void KVOMechPartModelEvent::ChangeComponentState(KVOComponentState oldState, KVOComponentState newState,
+                                                 const KVOSysChangeComponentStateContext* ctx) {
+  if (newState == KVOComponentStateAlive || newState == KVOComponentStateDestroyed) ClearNotifications();
+  KVOMechFeatModelEvent::ChangeComponentState(oldState, newState, ctx);
+}
+
+HRESULT KVOMechPartModelEvent::SetBufferingMode(int mode) {
+  _bufferingMode = mode;
+  return S_OK;
+}
+
+void KVOMechPartModelEvent::WakeUpShow() {
+  KVOBaseUnknown* part = GetImpl(0);
+  KVOZOLTVisuInternalServices::WakeUpOnModifyShowAttribute(part, MWoxModifyShowApplied);
+  if (_showMode == MWoxModifyShowPending) KVOMfPartGraphicModification(part);
+}
+
+void KVOMechPartModelEvent::SetModifyShowMode(MWoxModifyShowMode mode) {
+  if (mode == MWoxModifyShowApplied &&
+      (_showMode == MWoxModifyShowPending || _showMode == MWoxModifyShowPendingWithoutGraphics))
+    WakeUpShow();
+  _showMode = mode;
+}
+
+void KVOMechPartModelEvent::SetManagedObjectInShapeBody(KVOBaseUnknown* object, KVOWoxManageChildMode mode) {
+  _inputsToRemove.RemoveAll();
+  if (mode == KVOWoxStartManaging || mode == KVOWoxStartManagingWithInputs) {
+    _managedObject = object;
+    if (mode == KVOWoxStartManagingWithInputs)
+      KVOGofToolForVisu::FindInputsToRemoveFromVisualization(object, _inputsToRemove, 0);
+  } else if (mode == KVOWoxStopManaging || mode == KVOWoxStopManagingWithInputs) {
+    _managedObject = nullptr;
+  }
+}
+
+void KVOMechPartModelEvent::GetManagedObjectInShapeBody(KVOBaseUnknown_var& object,
+                                                        KVOListValKVOBaseUnknown_var& inputs) const {
+  object = _managedObject.Get();
+  inputs = _inputsToRemove;
+}
+
+void KVOMechPartModelEvent::AddInputsToRemove(const KVOListValKVOBaseUnknown_var& inputs, int append) {
+  if (!append) _inputsToRemove.RemoveAll();
+  for (int i = 1; i <= inputs.Size(); ++i) _inputsToRemove.Append(inputs[i]);
+}
+
+void KVOMechPartModelEvent::RemovePendingNotifications(KVOBaseUnknown* object) {
+  _pending.RemoveObject(object);
+}
+
+// ---- arrival ----
+
+HRESULT KVOMechPartModelEvent::Dispatch(KVONotification& notification) {
+  const bool deletion = KindOf<KVODelete>(&notification) != nullptr;
+  if (!deletion && notification.GetMetaObject() &&
+      (_bufferingMode == DeletionsOnly || (KVOMfVisuModes::GetVisuEventsMode() & kEventsModeDeletionsOnly)))
+    return S_OK;
+  if (!deletion && OnUndoDelete()) return S_OK;
+
+  const bool attribute =
+      (KindOf<KVOWoxModifyAttribute>(&notification) && !KindOf<KVOWoxModifyTemporaryColor>(&notification)) ||
+      KindOf<KVOModifyVisuMode>(&notification);
+  if (attribute) {
+    if (_bufferingMode != Immediate && !KVOZOLTVisuInternalServices::SynchronizeGraphicProperties()) {
+      AppendClone(_attributes, notification, nullptr);
+      return S_OK;
+    }
+  } else if (KindOf<KVOModify>(&notification)) {
+    if (MergeNotification(notification)) return S_OK;
+  } else if (deletion) {
+    _visuKinds.clear();
+    KVOBaseUnknown_var object(ObjectOf(&notification));  // the purge may release the last other holder
+    RemoveNotificationsOf(object);
+    ResetMainSolids(object);
+  }
+  DispatchNow(notification);
+  return S_OK;
+}
+
+void KVOMechPartModelEvent::DispatchNow(KVONotification& notification) {
+  KVOOmbMonitor::Add(kMonitorDispatched, 1);
+  // The part is the top of the chain: it never forwards to a father.
+  GetDispatcher()->Dispatch(notification);
+}
+
+bool KVOMechPartModelEvent::MergeKeyOf(const KVONotification& n, KVOMechPartPendingList::Key& key) {
+  key.object = ObjectOf(&n);
+  if (auto* vis = KindOf<KVOModifyVisProperties>(&n)) {
+    // Colour and opacity changes merge, and only on a solid set; whether the object is one is asked
+    // when the next one arrives.
+    if (vis->GetPropertyType() != KVOVisPropertyType(0) && vis->GetPropertyType() != KVOVisPropertyType(1))
+      return false;
+    key.rule = &kVisPropertiesRule;
+    return true;
+  }
+  if (Exactly<KVOWoxModifyInLinearBody>(n)) {
+    auto& linear = static_cast<const KVOWoxModifyInLinearBody&>(n);
+    key.rule = &kLinearBodyRule;
+    key.element = linear.GetElement().get();
+    key.mode = linear.GetModifyMode();
+    key.firstInput = linear.GetFirstInput().get();
+    key.secondInput = linear.GetSecondInput().get();
+    return true;
+  }
+  if (Exactly<KVOModify>(n) || KindOf<KVOWoxModify>(&n)) {
+    // The family compares class, object and interface identifier.
+    key.rule = n.GetMetaObject();
+    key.iid = static_cast<const KVOModify&>(n).GetInterfaceIID();
+    return true;
+  }
+  return false;
+}
+
+bool KVOMechPartModelEvent::MergeNotification(KVONotification& notification) {
+  if (_bufferingMode == Immediate) return false;
+  const bool mergeable = KindOf<KVOWoxModify>(&notification) || Exactly<KVOModify>(notification) ||
+                         Exactly<KVOWoxModifyInLinearBody>(notification) ||
+                         KindOf<KVOModifyVisProperties>(&notification);
+  if (!mergeable) return false;
+  KVOMechPartPendingList::Key key;
+  const bool keyed = MergeKeyOf(notification, key);
+  if (keyed && (key.rule != &kVisPropertiesRule || KVOGofSetServices::IsASolidSet(key.object) == S_OK))
+    _pending.RemoveEqual(key);
+  AppendClone(_pending, notification, keyed ? &key : nullptr);
+  return true;
+}
+
+void KVOMechPartModelEvent::AppendClone(KVOMechPartPendingList& list, const KVONotification& notification,
+                                        const KVOMechPartPendingList::Key* key) {
+  auto* entity = KindOf<KVOModelEntityNotification>(&notification);
+  if (!entity) return;
+  KVOModelEntityNotification* clone = entity->Clone();
+  clone->AddRef();  // the list's reference
+  list.Append(clone, KindOf<KVOModify>(clone) ? clone->GetObject() : nullptr, key);
+}
+
+void KVOMechPartModelEvent::RemoveNotificationsOf(KVOBaseUnknown* object) {
+  if (!object) return;
+  _pending.RemoveObject(object);
+  _attributes.RemoveObject(object);
+}
+
+void KVOMechPartModelEvent::ResetMainSolids(KVOBaseUnknown* object) {
+  if (!object || KVOGofSetServices::IsASolidSet(object) == S_FALSE) return;
+  KVORawCollPV identifiers;
+  if (SUCCEEDED(KVOWoxMultiViewer::GelAllVisuIID(identifiers)) && identifiers.Size() > 0) {
+    for (int i = 1; i <= identifiers.Size(); ++i) {
+      auto* iid = static_cast<IID*>(identifiers[i]);
+      ResetMainSolidForVisu(object, *iid);
+      delete iid;
+    }
+    identifiers.RemoveAll();
+  } else {
+    ResetMainSolidForVisu(object, IID_KVOI3DGeoVisu);
+  }
+}
+
+void KVOMechPartModelEvent::ResetMainSolidForVisu(KVOBaseUnknown* object, const IID& visuIID) {
+  void* itf = nullptr;
+  if (FAILED(object->QueryInterface(visuIID, &itf))) return;
+  auto* visu = static_cast<KVOBaseUnknown*>(static_cast<KVOIVisu*>(itf));
+  auto* envelope = KVOImplAs<KVOWoxToolVisuAbstract>(visu);
+  auto* letter = envelope ? dynamic_cast<KVOMechToolVisu*>(envelope->GetLetter()) : nullptr;
+  if (letter) KVOMechToolVisu::SetMainSolidInView(letter, NULL_var, MfUnsetView);
+  visu->Release();
+}
+
+// ---- from the children ----
+
+HRESULT KVOMechPartModelEvent::Receive(KVONotification& notification) {
+  if (auto* attribut = KindOf<KVOModifyAttribut>(&notification)) {
+    KVOBaseUnknown* leaf = LeafOf(attribut->GetPathElement());
+    if (KVOBaseUnknown_var owner = OtherOwner(leaf)) {
+      KVOModifyAttribut reissued(owner, attribut->GetAttribute(), attribut->GetInterfaceIID(),
+                                 attribut->GetAttributeKind(), &attribut->GetPathElement());
+      return Dispatch(reissued);
+    }
+  } else if (auto* woxVis = KindOf<KVOWoxModifyVisProperties>(&notification)) {
+    if (KVOBaseUnknown_var owner = OtherOwner(LeafOf(woxVis->GetPathElement()))) {
+      KVOWoxModifyVisProperties reissued(owner, woxVis->GetPathElement(), woxVis->GetGeomType(),
+                                         woxVis->GetPropertyType(), woxVis->GetValues());
+      return Dispatch(reissued);
+    }
+  } else if (auto* vis = KindOf<KVOModifyVisProperties>(&notification)) {
+    // A show change of the whole element is the element's own.
+    const bool wholeShow = vis->GetGeomType() == 0 && vis->GetPropertyType() == KVOVisPropertyType(7);
+    if (!wholeShow)
+      if (KVOBaseUnknown_var owner = OtherOwner(LeafOf(vis->GetPathElement()))) {
+        KVOModifyVisProperties reissued(owner, vis->GetPathElement(), vis->GetGeomType(),
+                                        vis->GetPropertyType(), vis->GetValues());
+        return Dispatch(reissued);
+      }
+  } else if (auto* reload = KindOf<KVOModifyReloadVisProperties>(&notification)) {
+    if (KVOBaseUnknown_var owner = OtherOwner(reload->GetObject())) {
+      KVOModifyReloadVisProperties reissued(owner, reload->GetType());
+      return Dispatch(reissued);
+    }
+  } else if (auto* temporary = KindOf<KVOWoxModifyTemporaryColor>(&notification)) {
+    if (KVOBaseUnknown_var owner = OtherOwner(temporary->GetObject())) {
+      KVOWoxModifyTemporaryColor reissued(owner);
+      return Dispatch(reissued);
+    }
+  } else if (auto* wox = KindOf<KVOWoxModifyAttribute>(&notification)) {
+    if (KVOBaseUnknown_var owner = OtherOwner(wox->GetObject())) {
+      KVOWoxModifyAttribute reissued(owner, wox->GetChildrenType());
+      return Dispatch(reissued);
+    }
+  } else if (auto* solid = KindOf<KVOWoxModifySolid>(&notification)) {
+    KVOBaseUnknown_var object(solid->GetObject());
+    KVOBaseUnknown_var shown = KVOZOLTVisuInternalServices::GetToolForBoolean(object, 0);
+    if (shown && !shown->IsEqual(object)) {
+      KVOWoxModifySolid reissued(shown, KVOWoxChildrenType1);
+      return Dispatch(reissued);
+    }
+  }
+  return Dispatch(notification);
+}
+
+// ---- kinds ----
+
+int KVOMechPartModelEvent::GetNotificationKind(const KVONotification* n) const {
+  if (!n) return 4;
+  if (Exactly<KVOModify>(*n) || Exactly<KVOWoxModifySolid>(*n)) return 1;
+  if (Exactly<KVOWoxModifyInLinearBody>(*n)) {
+    switch (static_cast<const KVOWoxModifyInLinearBody*>(n)->GetModifyMode()) {
+      case 0:
+        return 1;
+      case 1:
+        return 4;
+      default:
+        return _managedObject.Get() ? 4 : 9;
+    }
+  }
+  if (Exactly<KVOWoxModifyGeom>(*n)) return 1;
+  if (KindOf<KVOModifyVisProperties>(n) || KindOf<KVOWoxModifyAttribute>(n)) return 2;
+  return 4;
+}
+
+namespace {
+// -1 without a 3D visualisation, else its kind.
+int VisuKindOrNone(KVOBaseUnknown* object) {
+  if (!object) return -1;
+  KVOI3DGeoVisu_var visu(object);
+  if (!visu) return -1;
+  KVOBaseUnknown* impl = visu->GetImpl(1);
+  if (!impl) return 0;
+  const std::string_view name(impl->IsA());
+  if (name == "KVOWoxToolVisu") return 1;
+  if (name == "KVOWoxGeomVisu") return 2;
+  return 0;
+}
+}  // namespace
+
+int KVOMechPartModelEvent::GetVisuKind(KVOBaseUnknown* object) {
+  const int kind = VisuKindOrNone(object);
+  return kind < 0 ? 0 : kind;
+}
+
+// Asked for each entry by the sort and by the flush: an idle asks each object once. The entries hold
+// their objects, so an identity stays that object's while the delivery runs; a deletion forgets all.
+int KVOMechPartModelEvent::CachedVisuKind(KVOBaseUnknown* object) {
+  if (!object) return -1;
+  auto [it, added] = _visuKinds.try_emplace(Identity(object), 0);
+  if (added) it->second = VisuKindOrNone(object);
+  return it->second;
+}
+
+// ---- idle delivery ----
+
+void KVOMechPartModelEvent::OnIdle(KVOCommand* client, void* data) {
+  if (auto* command = dynamic_cast<KVOMechPartIdleCommand*>(client); command && command->IsBeingDeleted())
+    return;
+  if (client && !dynamic_cast<KVOMechPartIdleCommand*>(client)) return;
+  auto* self = data ? dynamic_cast<KVOMechPartModelEvent*>(static_cast<KVOBaseUnknown*>(data)) : nullptr;
+  if (!self || self->_delivering) return;
+  // What is delivered may release the part's last holder: the part stays until the delivery is over.
+  KVOBaseUnknown_var part(self->GetImpl(0));
+  self->DeliverAtIdle();
+}
+
+void KVOMechPartModelEvent::DeliverAtIdle() {
+  _delivering = true;
+  if (_showMode == MWoxModifyShowPending || _showMode == MWoxModifyShowPendingWithoutGraphics) {
+    WakeUpShow();
+    _showMode = MWoxModifyShowApplied;
+  }
+  ObjectTable whole;
+  ObjectTable bodies;
+  SortNotifications(whole, bodies);
+  FlushNotifications(_pending, whole, bodies, true);
+  if (KVOZOLTVisuInternalServices::SynchronizeGraphicProperties())
+    FlushNotifications(_attributes, whole, bodies, false);
+  _visuKinds.clear();
+  _delivering = false;
+}
+
+void KVOMechPartModelEvent::SortNotifications(ObjectTable& whole, ObjectTable& bodies) {
+  std::vector<int> toEnd;
+  _pending.BeginWalk();
+  for (int position = _pending.Size(); position >= 1; --position) {
+    KVONotification* n = _pending.GetNotification(position);
+    KVOBaseUnknown* object = _pending.GetObject(position);
+    if (!n || !object) continue;
+    const int visuKind = CachedVisuKind(object);
+    if (visuKind != 1 && visuKind != 2) continue;
+    KVOBaseUnknown* identity = Identity(object);
+    const int kind = GetNotificationKind(n);
+    if (kind % 2 == 0) {
+      if (visuKind == 1 && kind == 2) bodies.insert(identity);
+      if (whole.count(identity)) _pending.RemoveAt(position);
+    } else {
+      const bool already = !whole.insert(identity).second;
+      if (already && kind == 9)
+        _pending.RemoveAt(position);
+      else if (visuKind == 1)
+        toEnd.push_back(position);
+    }
+  }
+  _pending.MoveToEnd(toEnd);
+  _pending.EndWalk();
+  if (!KVOZOLTVisuInternalServices::SynchronizeGraphicProperties()) return;
+  for (int position = 1; position <= _attributes.Size(); ++position) {
+    KVONotification* n = _attributes.GetNotification(position);
+    KVOBaseUnknown* object = _attributes.GetObject(position);
+    if (n && object && GetNotificationKind(n) == 2 && CachedVisuKind(object) == 1)
+      bodies.insert(Identity(object));
+  }
+}
+
+int KVOMechPartModelEvent::FlushNotifications(KVOMechPartPendingList& list, ObjectTable& whole,
+                                              ObjectTable& bodies, bool transactions) {
+  if (list.Count() == 0) return 0;
+  KVOISpecObject_var partSpec(GetImpl(0));
+  if (!partSpec) {
+    ClearNotifications();
+    return 0;
+  }
+  if (_bufferingMode == Hold) return -1;
+  const IID visuIID = CurrentVisuIID();
+  list.BeginWalk();
+  for (int position = 1; position <= list.Size(); ++position) {
+    KVONotification* n = list.GetNotification(position);
+    if (!n) continue;  // taken out by a purge since the walk began
+    KVOBaseUnknown_var object(list.GetObject(position));
+    const int visuKind = CachedVisuKind(object);
+    if (!whole.empty() && object) {
+      if (visuKind > 0) {
+        KVOBaseUnknown* identity = Identity(object);
+        const int kind = GetNotificationKind(n);
+        if (kind % 2 == 1) {
+          auto* solid = const_cast<KVOWoxModifySolid*>(KindOf<KVOWoxModifySolid>(n));
+          if (visuKind == 1 && solid && bodies.count(identity)) solid->SetChildrenType(KVOWoxChildrenType0);
+        } else if (whole.count(identity)) {
+          list.RemoveAt(position);
+          continue;
+        }
+      }
+    }
+    void* itf = nullptr;
+    const bool mayAnswer = !(visuKind < 0 && visuIID == IID_KVOI3DGeoVisu);
+    if (object && mayAnswer && SUCCEEDED(object->QueryInterface(visuIID, &itf))) {
+      auto* visu = static_cast<KVOIVisu*>(itf);
+      const bool shown = visu->GiveRep() != nullptr ||
+                         KVOZOLTVisuInternalServices::GetDressUpInterfaces(object, nullptr) == S_OK;
+      visu->Release();
+      if (shown) {
+        const int mode = _bufferingMode;
+        _bufferingMode = Immediate;
+        list.BeginDelivery(position);
+        const bool transaction = transactions && !KindOf<KVOModifyVisProperties>(n) &&
+                                 !KindOf<KVOWoxModifyTemporaryColor>(n) &&
+                                 (object->GetImpl(1)->IsAKindOf("GeometricalElement3D") ||
+                                  KVOIBasicTool_var(object.get()) != nullptr);
+        if (transaction) {
+          KVOBeginTransactionOn begin(object);
+          Dispatch(begin);
+        }
+        Dispatch(*n);
+        if (transaction) {
+          KVOEndTransactionOn end(object);
+          Dispatch(end);
+        }
+        _bufferingMode = mode;
+        list.EndDelivery();
+        continue;
+      }
+    }
+    list.RemoveAt(position);
+  }
+  list.EndWalk();
+  list.Clear();
+  return 1;
+}
+
+HRESULT KVOMechPartModelEvent::FlushPendingEvents() {
+  const int mode = _bufferingMode;
+  _bufferingMode = Immediate;
+  OnIdle(nullptr, static_cast<KVOBaseUnknown*>(this));
+  _bufferingMode = mode;
+  return S_OK;
+}
+
+void KVOMechPartModelEvent::ClearNotifications() {
+  if (_idleCommand) {
+    if (KVOApplication* application = KVOApplication::MainApplication())
+      application->RemoveSubscribe(KVOApplication::IdleSubscription, _idleCommand);
+    _idleCommand->SetBeingDeleted();
+    // Only an idle moment under way may still hold the command; otherwise it goes now.
+    KVOApplication* application = KVOApplication::MainApplication();
+    if (application && application->IsPumping())
+      KVOCommandDeletion(_idleCommand);
+    else
+      _idleCommand->Release();  // its creation reference
+    _idleCommand = nullptr;
+  }
+  _pending.Clear();
+  _attributes.Clear();
+}

@@ -1,0 +1,136 @@
+// The "update" and "delivered" reports: an update of the document's part, whose refreshes the part
+// buffers, then what the part delivered when the frame was next idle.
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "KVOBaseUnknown_WR.h"
+#include "KVOCallbackManager.h"
+#include "KVODocument.h"
+#include "KVOEventSubscriber.h"
+#include "KVOHalvornReport.h"
+#include "KVOIAlias.h"
+#include "KVOIDocRoots.h"
+#include "KVOIModelEvents.h"
+#include "KVOMechPartModelEvent.h"
+#include "KVOMfUpdateEngine.h"
+#include "KVOModelEntityNotification.h"
+#include "KVONotificationDispatcher.h"
+#include "KVOSpecFeature.h"
+#include "KVOZOLTServices.h"
+
+namespace {
+std::string AliasOf(KVOBaseUnknown* object) {
+  if (!object) return "(none)";
+  KVOIAlias_var alias(object);
+  return alias ? alias->GetAlias().str() : std::string("(no name)");
+}
+
+// Listens to what one part dispatches to its listeners; lives with the library.
+class KVOPartDeliveryLog : public KVOEventSubscriber {
+ public:
+  ~KVOPartDeliveryLog() override { Stop(); }
+  void Follow(KVOBaseUnknown* part) {
+    Stop();
+    _part = part;
+    KVOIModelEvents_var events(part);
+    if (!events) return;
+    events->GetDispatcher();
+    AddCallback(events, KVONotificationDispatcher::GetConnexion(),
+                KVO_CALLBACK_METHOD(KVOPartDeliveryLog::OnDelivered));
+    _publisher = events.get();
+  }
+  void Stop() {
+    if (KVOBaseUnknown_var publisher = _publisher.Get()) RemoveSubscriberCallbacks(publisher);
+    _publisher = nullptr;
+    _part = nullptr;
+    _lines.clear();
+  }
+  bool Follows(KVOBaseUnknown* part) const {
+    KVOBaseUnknown_var followed = _part.Get();
+    return followed && part && followed->IsEqual(part);
+  }
+  std::vector<std::string> Take() {
+    std::vector<std::string> lines;
+    lines.swap(_lines);
+    return lines;
+  }
+
+ private:
+  void OnDelivered(KVOCallbackEvent, void*, KVONotification* notification, KVOSubscriberData, KVOCallback) {
+    auto* entity = dynamic_cast<KVOModelEntityNotification*>(notification);
+    if (!entity) return;
+    _lines.push_back(std::string(entity->IsA()) + " " + AliasOf(entity->GetObject()));
+  }
+
+  // Weak: the log must not keep a closed document alive.
+  KVOBaseUnknown_WR _part;
+  KVOBaseUnknown_WR _publisher;
+  std::vector<std::string> _lines;
+};
+
+// Made with the library, so it counts among what the library keeps while loaded.
+KVOPartDeliveryLog deliveryLog;
+KVOPartDeliveryLog& Log() {
+  return deliveryLog;
+}
+
+KVOISpecObject_var PartOf(KVODocument* document, std::string& error) {
+  if (!document) {
+    error = "no document is open";
+    return NULL_var;
+  }
+  KVOIDocRoots_var docRoots(document);
+  std::unique_ptr<KVOListValKVOBaseUnknown_var> roots(docRoots ? docRoots->GiveDocRoots() : nullptr);
+  if (!roots || roots->Size() < 1) {
+    error = "the document has no root";
+    return NULL_var;
+  }
+  KVOIPrtPart_var part = KVOZOLTServices((*roots)[1].get()).Part();
+  if (!part) error = "the document holds no part";
+  return KVOISpecObject_var(part.get());
+}
+
+KVOMechPartModelEvent* EventsOf(KVOBaseUnknown* part) {
+  KVOIModelEvents_var events(part);
+  return KVOImplAs<KVOMechPartModelEvent>(events.get());
+}
+
+bool ReportUpdate(KVODocument* document, const std::vector<std::string>&, std::ostream& out,
+                  std::string& error) {
+  KVOISpecObject_var part = PartOf(document, error);
+  if (!part) return false;
+  KVOMechPartModelEvent* events = EventsOf(part);
+  auto* feature = dynamic_cast<KVOSpecFeature*>(part->GetImpl(1));
+  if (!events || !feature) {
+    error = "the part has no model events";
+    return false;
+  }
+  Log().Follow(part);
+  KVOMfUpdateEngine::Update(feature);
+  out << "updated " << KVOMfUpdateEngine::LastComputedCount() << " features; pending "
+      << events->GetPendingList().Count() << ", attributes " << events->GetAttributeList().Count()
+      << ", buffering mode " << events->GetBufferingMode() << "\n";
+  return true;
+}
+
+bool ReportDelivered(KVODocument* document, const std::vector<std::string>&, std::ostream& out,
+                     std::string& error) {
+  KVOISpecObject_var part = PartOf(document, error);
+  if (!part) return false;
+  if (!Log().Follows(part)) {
+    error = "no update of this part was reported (run 'report update' first)";
+    return false;
+  }
+  const std::vector<std::string> lines = Log().Take();
+  KVOMechPartModelEvent* events = EventsOf(part);
+  out << "delivered " << lines.size() << " notifications; still pending "
+      << (events ? events->GetPendingList().Count() : 0) << "\n";
+  for (const std::string& line : lines) out << "  " << line << "\n";
+  return true;
+}
+
+const KVOHalvornReport kUpdate("update", "update", &ReportUpdate);
+const KVOHalvornReport kDelivered("delivered", "delivered", &ReportDelivered);
+}  // namespace

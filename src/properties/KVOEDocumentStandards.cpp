@@ -1,0 +1,62 @@
+#include "KVOEDocumentStandards.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "KVOEnv.h"
+#include "KVOGraphicStandardAtCreation.h"
+
+KVO_IMPLEMENT_EXTENSION(KVOEDocumentStandards, DataExtension, KVOBaseUnknown, "KVOPart", "KVOShape")
+KVO_BOA(KVOIStandardValue, KVOEDocumentStandards)
+
+KVOEDocumentStandards* KVOEDocumentStandards::Of(KVOBaseUnknown* document) {
+  KVOIStandardValue_var standards(document);
+  return KVOImplAs<KVOEDocumentStandards>(standards.get());
+}
+
+HRESULT KVOEDocumentStandards::LoadStandard(const std::string& file, std::string& error) {
+  std::string path = file.find('/') == std::string::npos ? KVOGetResourceDir() + "/standards/" + file : file;
+  KVOGraphicStandard* standard = nullptr;
+  if (FAILED(KVOGraphicStandard::Load(path, &standard, error))) return E_FAIL;
+  AddStandard(standard);
+  standard->Release();
+  return S_OK;
+}
+
+void KVOEDocumentStandards::AddStandard(KVOGraphicStandard* standard) {
+  if (!standard) return;
+  for (auto& held : _standards)
+    if (held->GetName() == standard->GetName()) {
+      held = KVOClassHandle<KVOGraphicStandard>(standard);
+      return;
+    }
+  _standards.emplace_back(standard);
+}
+
+void KVOEDocumentStandards::InitDocument(KVOBaseUnknown* document) {
+  KVOEDocumentStandards* standards = Of(document);
+  if (!standards) return;
+  static const char* const name = "KVOStdMechanicalDesign";
+  const std::vector<std::string> held = standards->ListStandards();
+  if (std::find(held.begin(), held.end(), name) == held.end() &&
+      FAILED(standards->LoadStandard(std::string(name) + ".xml", standards->_loadError))) {
+    std::fprintf(stderr, "graphic standard not applied: %s\n", standards->_loadError.c_str());
+    return;
+  }
+  standards->_loadError.clear();
+  KVOGraphicStandardAtCreation::Activate();
+}
+
+std::vector<std::string> KVOEDocumentStandards::ListStandards() const {
+  std::vector<std::string> names;
+  for (const auto& held : _standards) names.push_back(held->GetName());
+  return names;
+}
+
+HRESULT KVOEDocumentStandards::GetStandardValue(const char* standardName, const char* entryName,
+                                                KVOVisPropertyType type, KVOVisPropertiesValues& values) {
+  if (!standardName) return E_FAIL;
+  for (const auto& held : _standards)
+    if (held->GetName() == standardName) return held->GetStandardValue(standardName, entryName, type, values);
+  return E_FAIL;
+}

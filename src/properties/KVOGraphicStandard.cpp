@@ -1,0 +1,205 @@
+#include "KVOGraphicStandard.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <pugixml.hpp>
+#include <sstream>
+
+KVO_IMPLEMENT_CLASS(KVOGraphicStandard, Implementation, KVOBaseUnknown)
+
+namespace {
+struct PropertyRule {
+  const char* element;
+  KVOVisPropertyType type;
+  int low, high;
+};
+const PropertyRule kRules[] = {{"Color", KVOVPColor, 0, 255},
+                               {"Opacity", KVOVPOpacity, 0, 255},
+                               {"Symbol", KVOVPSymbol, 0, 255},
+                               {"LineType", KVOVPLineType, 0, 255},
+                               {"Width", KVOVPWidth, 1, 255},
+                               {"AsmLevel", KVOVPAsmLevel, 0, 255},
+                               {"Layer", KVOVPLayer, 0, 1023},
+                               {"Show", KVOVPShow, 0, 3},
+                               {"Pick", KVOVPPick, 0, 1},
+                               {"LowInt", KVOVPLowInt, 0, 1},
+                               {"Rendering", KVOVPRendering, 0, 255}};
+
+const PropertyRule* FindRule(const char* element) {
+  for (const PropertyRule& r : kRules)
+    if (!std::strcmp(r.element, element)) return &r;
+  return nullptr;
+}
+
+class Reader {
+ public:
+  Reader(const std::string& text, const std::string& origin) : _text(text), _origin(origin) {}
+
+  std::string Where(const pugi::xml_node& node) const { return Where(node.offset_debug()); }
+  std::string Where(ptrdiff_t offset) const {
+    int line = 1;
+    for (ptrdiff_t i = 0; i < offset && i < static_cast<ptrdiff_t>(_text.size()); ++i)
+      if (_text[i] == '\n') ++line;
+    return _origin + ": line " + std::to_string(line) + ": ";
+  }
+
+  // A whole number attribute within [low, high].
+  bool Number(const pugi::xml_node& node, const char* name, int low, int high, int& value,
+              std::string& error) const {
+    pugi::xml_attribute a = node.attribute(name);
+    if (!a) {
+      error = Where(node) + "<" + node.name() + "> needs the attribute " + name;
+      return false;
+    }
+    const char* text = a.value();
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(text, &end, 10);
+    if (!*text || *end || errno || v < low || v > high) {
+      error = Where(node) + "<" + node.name() + "> " + name + "=\"" + text +
+              "\" is not a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+      return false;
+    }
+    value = static_cast<int>(v);
+    return true;
+  }
+
+ private:
+  const std::string& _text;
+  const std::string& _origin;
+};
+
+bool ReadProperty(const Reader& reader, const pugi::xml_node& node, KVOVisPropertiesValues& values,
+                  std::string& error) {
+  const PropertyRule* rule = FindRule(node.name());
+  if (!rule) {
+    error = reader.Where(node) + "unknown property <" + node.name() + ">";
+    return false;
+  }
+  if (values.IsSet(rule->type)) {
+    error = reader.Where(node) + "<" + node.name() + "> is given twice in one entry";
+    return false;
+  }
+  int v = 0;
+  if (rule->type == KVOVPColor) {
+    int r = 0, g = 0, b = 0;
+    if (!reader.Number(node, "red", 0, 255, r, error) || !reader.Number(node, "green", 0, 255, g, error) ||
+        !reader.Number(node, "blue", 0, 255, b, error))
+      return false;
+    values.SetColor(r, g, b, 0);
+    return true;
+  }
+  if (!reader.Number(node, "value", rule->low, rule->high, v, error)) return false;
+  switch (rule->type) {
+    case KVOVPOpacity:
+      values.SetOpacity(v, 0);
+      break;
+    case KVOVPSymbol:
+      values.SetSymbol(v);
+      break;
+    case KVOVPLineType:
+      values.SetLineType(v);
+      break;
+    case KVOVPWidth:
+      values.SetWidth(v);
+      break;
+    case KVOVPAsmLevel:
+      values.SetAsmLevel(v);
+      break;
+    case KVOVPLayer:
+      values.SetLayer(v);
+      break;
+    case KVOVPShow:
+      values.SetShowAttr(v);
+      break;
+    case KVOVPPick:
+      values.SetPickAttr(v);
+      break;
+    case KVOVPLowInt:
+      values.SetLowIntAttr(v);
+      break;
+    default:
+      values.SetRenderingAttr(v);
+      break;
+  }
+  return true;
+}
+}  // namespace
+
+HRESULT KVOGraphicStandard::Load(const std::string& path, KVOGraphicStandard** standard, std::string& error) {
+  if (standard) *standard = nullptr;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path + ": cannot be read (" + std::strerror(errno) + ")";
+    return E_FAIL;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), path, standard, error);
+}
+
+HRESULT KVOGraphicStandard::Parse(const std::string& text, const std::string& origin,
+                                  KVOGraphicStandard** standard, std::string& error) {
+  if (!standard) return E_INVALIDARG;
+  *standard = nullptr;
+  Reader reader(text, origin);
+  pugi::xml_document doc;
+  pugi::xml_parse_result parsed =
+      doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+  if (!parsed) {
+    error = reader.Where(parsed.offset) + "not well-formed XML (" + parsed.description() + ")";
+    return E_FAIL;
+  }
+  pugi::xml_node root = doc.document_element();
+  if (std::strcmp(root.name(), "GraphicStandard")) {
+    error = reader.Where(root) + "the root element must be <GraphicStandard>, not <" + root.name() + ">";
+    return E_FAIL;
+  }
+  KVOClassHandle<KVOGraphicStandard> result(new KVOGraphicStandard);
+  result->_name = root.attribute("name").value();
+  if (result->_name.empty()) {
+    error = reader.Where(root) + "<GraphicStandard> needs a name";
+    return E_FAIL;
+  }
+  for (pugi::xml_node entry : root.children()) {
+    if (entry.type() != pugi::node_element) continue;
+    if (std::strcmp(entry.name(), "Entry")) {
+      error = reader.Where(entry) + "unexpected <" + entry.name() + ">, only <Entry> may stand here";
+      return E_FAIL;
+    }
+    std::string name = entry.attribute("name").value();
+    if (name.empty()) {
+      error = reader.Where(entry) + "<Entry> needs a name";
+      return E_FAIL;
+    }
+    if (result->_entries.count(name)) {
+      error = reader.Where(entry) + "the entry \"" + name + "\" is given twice";
+      return E_FAIL;
+    }
+    KVOVisPropertiesValues values;
+    for (pugi::xml_node property : entry.children()) {
+      if (property.type() != pugi::node_element) continue;
+      if (!ReadProperty(reader, property, values, error)) return E_FAIL;
+    }
+    result->_entries.emplace(name, values);
+  }
+  result->AddRef();  // handed over to the caller
+  *standard = result.get();
+  return S_OK;
+}
+
+const KVOVisPropertiesValues* KVOGraphicStandard::FindEntry(const std::string& entry) const {
+  auto it = _entries.find(entry);
+  return it == _entries.end() ? nullptr : &it->second;
+}
+
+HRESULT KVOGraphicStandard::GetStandardValue(const char* standardName, const char* entryName,
+                                             KVOVisPropertyType type, KVOVisPropertiesValues& values) {
+  if (!standardName || !entryName || _name != standardName) return E_FAIL;
+  const KVOVisPropertiesValues* entry = FindEntry(entryName);
+  if (!entry || type < 0 || type >= KVOVPAllPropertyType || !entry->IsSet(type)) return E_FAIL;
+  values.CopyProperty(*entry, type);
+  return S_OK;
+}

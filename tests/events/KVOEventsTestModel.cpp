@@ -1,0 +1,117 @@
+#include "KVOEventsTestModel.h"
+
+#include "KVO3DBagRep.h"
+#include "KVOI3DGeoVisu.h"
+#include "KVOIAlias.h"
+#include "KVOIModelEvents.h"
+#include "KVOMfViewDefs.h"
+#include "KVOModify.h"
+#include "KVONotificationDispatcher.h"
+#include "KVOQXVisu.h"
+#include "KVOWoxGeomVisuAbstract.h"
+#include "KVOWoxModifyChildren.h"
+#include "KVOWoxToolVisuAbstract.h"
+
+// The body and geometry envelopes are told apart by their class names: these stand for them, each with a
+// letter that builds an empty bag.
+class KVOEventsTestLetter : public KVOQXVisu {
+ public:
+  explicit KVOEventsTestLetter(KVOWoxVisu* envelope) : KVOQXVisu(envelope) {}
+  KVORep* BuildRep() override { return new KVO3DBagRep(); }
+};
+
+class KVOWoxToolVisu : public KVOWoxToolVisuAbstract {
+  KVO_DECLARE_CLASS
+ public:
+  KVOWoxToolVisu() : KVOWoxToolVisuAbstract(IID_KVOI3DGeoVisu, MfUnsetView) {
+    auto* letter = new KVOEventsTestLetter(this);
+    letter->AddRef();  // handed over to the envelope
+    SetLetter(letter);
+  }
+};
+KVO_IMPLEMENT_EXTENSION(KVOWoxToolVisu, DataExtension, KVOWoxToolVisuAbstract, "MechanicalTool")
+KVO_TIE(KVOI3DGeoVisu, KVOWoxToolVisu)
+
+class KVOWoxGeomVisu : public KVOWoxGeomVisuAbstract {
+  KVO_DECLARE_CLASS
+ public:
+  KVOWoxGeomVisu() : KVOWoxGeomVisuAbstract(IID_KVOI3DGeoVisu, MfUnsetView) {
+    auto* letter = new KVOEventsTestLetter(this);
+    letter->AddRef();  // handed over to the envelope
+    SetLetter(letter);
+  }
+};
+KVO_IMPLEMENT_EXTENSION(KVOWoxGeomVisu, DataExtension, KVOWoxGeomVisuAbstract, "GeometricalElement3D")
+KVO_TIE(KVOI3DGeoVisu, KVOWoxGeomVisu)
+
+KVOEventsLog::KVOEventsLog(KVOBaseUnknown* object) {
+  KVOIModelEvents_var events(object);
+  if (!events) return;
+  events->GetDispatcher();
+  AddCallback(events, KVONotificationDispatcher::GetConnexion(),
+              KVO_CALLBACK_METHOD(KVOEventsLog::OnNotification));
+  _events = events.get();
+}
+
+KVOEventsLog::~KVOEventsLog() {
+  if (_events) RemoveSubscriberCallbacks(_events);
+}
+
+void KVOEventsLog::OnNotification(KVOCallbackEvent, void*, KVONotification* notification, KVOSubscriberData,
+                                  KVOCallback) {
+  auto* entity = dynamic_cast<KVOModelEntityNotification*>(notification);
+  if (!entity) return;
+  auto* children = dynamic_cast<KVOWoxModifyChildren*>(entity);
+  delivered.push_back({entity->IsA(), entity->GetObject(), children ? int(children->GetChildrenType()) : -1});
+  if (onDelivered) onDelivered(*notification);
+}
+
+std::vector<std::string> KVOEventsLog::Lines(bool withTransactions) const {
+  std::vector<std::string> lines;
+  for (const auto& d : delivered) {
+    if (!withTransactions && (d.type == "KVOBeginTransactionOn" || d.type == "KVOEndTransactionOn")) continue;
+    lines.push_back(d.type + " " + KVOEventsTestModel::NameOf(d.object));
+  }
+  return lines;
+}
+
+KVOEventsTestModel::KVOEventsTestModel() : builder(new KVOPartBuilder()) {
+  part = builder->Part();
+  body = builder->MainBody();
+  body2 = builder->Body("Body.2");
+  set = builder->Set("Geometrical Set.1", false);
+  point1 = builder->Point(set, "Point.1", 0, 0, 0);
+  point2 = builder->Point(set, "Point.2", 1, 0, 0);
+  point3 = builder->Point(set, "Point.3", 2, 0, 0);
+  log = std::make_unique<KVOEventsLog>(part);
+}
+
+KVOEventsTestModel::~KVOEventsTestModel() {
+  log.reset();
+  builder.reset();
+  // Deferred releases (the idle command) go now, while the application still runs.
+  KVOApplication::ReleaseDeferred();
+}
+
+std::string KVOEventsTestModel::NameOf(KVOBaseUnknown* object) {
+  if (!object) return "(null)";
+  KVOIAlias_var alias(object);
+  return alias ? alias->GetAlias().str() : std::string("(unnamed)");
+}
+
+void KVOEventsTestModel::WarmUp() {
+  KVOEventsTestModel warm;
+  KVOModify modify(warm.point1);
+  warm.Dispatch(modify);
+  warm.application.RunIdle();
+}
+
+KVOMechPartModelEvent* KVOEventsTestModel::Events() const {
+  KVOIModelEvents_var events(part);
+  return KVOImplAs<KVOMechPartModelEvent>(events.get());
+}
+
+void KVOEventsTestModel::Dispatch(KVONotification& notification) const {
+  KVOIModelEvents_var events(part);
+  events->Dispatch(notification);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// A part with a main body, a second body and a geometrical set of points, shown by recording envelopes,
+// and a log of what the part's model events hand to their listeners.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KVOApplication.h"
+#include "KVODocument.h"
+#include "KVOEventSubscriber.h"
+#include "KVOHandle.h"
+#include "KVOMechPartModelEvent.h"
+#include "KVOPartBuilder.h"
+#include "KVOSpecFeature.h"
+
+struct KVODelivered {
+  std::string type;        // class name of the notification
+  KVOBaseUnknown* object;  // not held: compared only
+  int childrenType;        // of the children refreshes, else -1
+};
+
+// Listens on the dispatcher of one component's model events.
+class KVOEventsLog : public KVOEventSubscriber {
+ public:
+  explicit KVOEventsLog(KVOBaseUnknown* object);
+  ~KVOEventsLog() override;
+  std::vector<KVODelivered> delivered;
+  // Called after each notification is logged, from inside the delivery.
+  std::function<void(const KVONotification&)> onDelivered;
+  // "Type object" lines without the transaction brackets, objects named by the model.
+  std::vector<std::string> Lines(bool withTransactions = false) const;
+
+ private:
+  void OnNotification(KVOCallbackEvent, void*, KVONotification* notification, KVOSubscriberData, KVOCallback);
+  KVOBaseUnknown_var _events;
+};
+
+struct KVOEventsTestModel {
+  KVOEventsTestModel();
+  ~KVOEventsTestModel();
+
+  // The object's alias, for readable expectations.
+  static std::string NameOf(KVOBaseUnknown* object);
+  // The first delivery makes process-wide objects (the window manager of the services object, the
+  // visualisation's services); suites make them before their first test.
+  static void WarmUp();
+  // The part's model events: buffering already on, since an application runs.
+  KVOMechPartModelEvent* Events() const;
+  void Dispatch(KVONotification& notification) const;
+
+  KVOApplication application;
+  std::unique_ptr<KVOPartBuilder> builder;
+  KVOSpecFeature* part = nullptr;
+  KVOSpecFeature* body = nullptr;
+  KVOSpecFeature* body2 = nullptr;
+  KVOSpecFeature* set = nullptr;
+  KVOSpecFeature* point1 = nullptr;
+  KVOSpecFeature* point2 = nullptr;
+  KVOSpecFeature* point3 = nullptr;
+  std::unique_ptr<KVOEventsLog> log;
+};

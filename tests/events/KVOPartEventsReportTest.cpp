@@ -1,0 +1,54 @@
+// The host's view of the refresh road: an update of the sample part, then what the part delivered.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "KVOApplication.h"
+#include "KVODocument.h"
+#include "KVOEventsTestModel.h"
+#include "KVOHalvornReport.h"
+#include "KVOPartBuilder.h"
+
+namespace {
+int RunReport(const char* topic, KVODocument* document, std::string& out, std::string& error) {
+  std::ostringstream stream;
+  error.clear();
+  int rc = KVOHalvornReport::Run(topic, document, {}, stream, error);
+  out = stream.str();
+  return rc;
+}
+}  // namespace
+
+class KVOPartEventsReport : public ::testing::Test {
+ public:
+  static void SetUpTestSuite() { KVOEventsTestModel::WarmUp(); }
+};
+
+TEST_F(KVOPartEventsReport, AnUpdateIsBufferedThenDeliveredAtIdle) {
+  KVOApplication application;
+  KVODocument* document = KVOPartBuilder::BuildSample();
+  std::string out, error;
+  ASSERT_EQ(0, RunReport("update", document, out, error)) << error;
+  EXPECT_NE(std::string::npos, out.find("buffering mode 1")) << out;
+  EXPECT_EQ(std::string::npos, out.find("updated 0 features")) << out;
+  EXPECT_EQ(std::string::npos, out.find("pending 0,")) << "an update leaves refreshes to deliver: " << out;
+
+  ASSERT_EQ(0, RunReport("delivered", document, out, error)) << error;
+  EXPECT_NE(std::string::npos, out.find("delivered 0 notifications")) << "nothing before the idle: " << out;
+
+  application.RunIdle();
+  ASSERT_EQ(0, RunReport("delivered", document, out, error)) << error;
+  EXPECT_NE(std::string::npos, out.find("still pending 0")) << out;
+  document->Release();
+  KVOApplication::ReleaseDeferred();
+}
+
+TEST_F(KVOPartEventsReport, FailsWithoutADocumentOrBeforeAnUpdate) {
+  std::string out, error;
+  EXPECT_EQ(1, RunReport("update", nullptr, out, error));
+  EXPECT_EQ("no document is open", error);
+  KVODocument* document = KVOPartBuilder::BuildSample();
+  EXPECT_EQ(1, RunReport("delivered", document, out, error));
+  EXPECT_NE(std::string::npos, error.find("report update")) << error;
+  document->Release();
+}

@@ -1,0 +1,181 @@
+// The graphic standard file, the document's standards and the standard at creation.
+#include <gtest/gtest.h>
+
+#include "KVOEDocumentStandards.h"
+#include "KVOEToolVisProperties.h"
+#include "KVOGraphicStandard.h"
+#include "KVOGraphicStandardAtCreation.h"
+#include "KVOInit.h"
+#include "KVOPropertiesTestModel.h"
+#include "KVOTestEnvironment.h"
+
+TEST(KVOGraphicStandard, TheShippedMechanicalDesignStandard) {
+  KVOGraphicStandard* standard = nullptr;
+  std::string error;
+  ASSERT_EQ(S_OK, KVOGraphicStandard::Load(KVOTestResourceDir() + "/standards/KVOStdMechanicalDesign.xml",
+                                           &standard, error))
+      << error;
+  KVOClassHandle<KVOGraphicStandard> held(standard);
+  standard->Release();
+  EXPECT_EQ("KVOStdMechanicalDesign", held->GetName());
+  struct Case {
+    const char* entry;
+    const char* colour;
+  };
+  const Case cases[] = {{"Solid", "210,210,255"}, {"OpenBody", "243,254,177"}, {"Surface", "243,254,177"},
+                        {"Plane", "243,254,177"}, {"Line", "243,254,177"},     {"Point", "243,254,177"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    KVOVisPropertiesValues v;
+    EXPECT_EQ(S_OK, held->GetStandardValue("KVOStdMechanicalDesign", c.entry, KVOVPColor, v));
+    EXPECT_EQ(c.colour, ColourText(v));
+  }
+  KVOVisPropertiesValues v;
+  EXPECT_EQ(E_FAIL, held->GetStandardValue("OtherStandard", "Solid", KVOVPColor, v));
+  EXPECT_EQ(E_FAIL, held->GetStandardValue("KVOStdMechanicalDesign", "NoEntry", KVOVPColor, v));
+  EXPECT_EQ(E_FAIL, held->GetStandardValue("KVOStdMechanicalDesign", "Point", KVOVPRendering, v));
+}
+
+TEST(KVOGraphicStandard, BadFilesAreRefusedWithTheirLineAndProblem) {
+  struct Case {
+    const char* label;
+    const char* text;
+    const char* error;  // part of the message
+  };
+  const Case cases[] = {
+      {"not XML", "<GraphicStandard name=\"S\">\n<Entry name=\"A\">\n</GraphicStandard>",
+       "line 3: not well-formed"},
+      {"empty", "", "not well-formed"},
+      {"other root", "<Standard name=\"S\"/>", "root element must be <GraphicStandard>"},
+      {"no name", "<GraphicStandard/>", "needs a name"},
+      {"stray element", "<GraphicStandard name=\"S\">\n  <Thing/>\n</GraphicStandard>",
+       "line 2: unexpected <Thing>"},
+      {"unnamed entry", "<GraphicStandard name=\"S\"><Entry/></GraphicStandard>", "<Entry> needs a name"},
+      {"entry twice",
+       "<GraphicStandard name=\"S\"><Entry name=\"A\"/>\n<Entry name=\"A\"/></GraphicStandard>",
+       "line 2: the entry \"A\" is given twice"},
+      {"unknown property",
+       "<GraphicStandard name=\"S\"><Entry name=\"A\"><Glow value=\"1\"/></Entry></GraphicStandard>",
+       "unknown property <Glow>"},
+      {"missing value", "<GraphicStandard name=\"S\"><Entry name=\"A\"><Layer/></Entry></GraphicStandard>",
+       "<Layer> needs the attribute value"},
+      {"colour out of range",
+       "<GraphicStandard name=\"S\"><Entry name=\"A\"><Color red=\"256\" green=\"0\" blue=\"0\"/></Entry>"
+       "</GraphicStandard>",
+       "red=\"256\" is not a whole number from 0 to 255"},
+      {"not a number",
+       "<GraphicStandard name=\"S\"><Entry name=\"A\"><Pick value=\"yes\"/></Entry></GraphicStandard>",
+       "value=\"yes\" is not a whole number"},
+      {"trailing text",
+       "<GraphicStandard name=\"S\"><Entry name=\"A\"><Width value=\"2px\"/></Entry></GraphicStandard>",
+       "value=\"2px\""},
+      {"property twice",
+       "<GraphicStandard name=\"S\"><Entry name=\"A\"><Show value=\"0\"/><Show "
+       "value=\"1\"/></Entry></GraphicStandard>",
+       "<Show> is given twice"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    KVOGraphicStandard* standard = reinterpret_cast<KVOGraphicStandard*>(1);
+    std::string error;
+    EXPECT_EQ(E_FAIL, KVOGraphicStandard::Parse(c.text, "bad.xml", &standard, error));
+    EXPECT_EQ(nullptr, standard);
+    EXPECT_NE(std::string::npos, error.find("bad.xml: ")) << error;
+    EXPECT_NE(std::string::npos, error.find(c.error)) << error;
+  }
+  KVOGraphicStandard* standard = nullptr;
+  std::string error;
+  EXPECT_EQ(E_FAIL, KVOGraphicStandard::Load(KVOTestTempDir() + "/missing.xml", &standard, error));
+  EXPECT_NE(std::string::npos, error.find("missing.xml: cannot be read")) << error;
+}
+
+TEST(KVOGraphicStandard, DocumentStandardsAnswerByName) {
+  KVOPropertiesTestPart m;
+  KVOEDocumentStandards* standards = KVOEDocumentStandards::Of(m.builder.Document());
+  ASSERT_NE(nullptr, standards);
+  std::string error;
+  ASSERT_EQ(S_OK, standards->LoadStandard("KVOStdMechanicalDesign.xml", error)) << error;
+  EXPECT_EQ(E_FAIL, standards->LoadStandard("NoSuchStandard.xml", error));
+  EXPECT_EQ(std::vector<std::string>{"KVOStdMechanicalDesign"}, standards->ListStandards());
+  KVOIStandardValue_var value(m.builder.Document());
+  ASSERT_TRUE(value);
+  KVOVisPropertiesValues v;
+  EXPECT_EQ(S_OK, value->GetStandardValue("KVOStdMechanicalDesign", "Solid", KVOVPColor, v));
+  EXPECT_EQ("210,210,255", ColourText(v));
+  EXPECT_EQ(E_FAIL, value->GetStandardValue("KVOStdLayersAndFilters", "Solid", KVOVPColor, v));
+}
+
+TEST(KVOGraphicStandard, AppliedAtCreationOnlyOnceActivated) {
+  KVOPropertiesTestPart m;
+  std::string error;
+  ASSERT_EQ(
+      S_OK,
+      KVOEDocumentStandards::Of(m.builder.Document())->LoadStandard("KVOStdMechanicalDesign.xml", error));
+  auto read = [](KVOBaseUnknown* object) {
+    KVOIVisProperties_var p(object);
+    KVOVisPropertiesValues v;
+    HRESULT hr = p->GetPropertiesAtt(v, KVOVPColor, KVOVPGlobalType, 0, 0);
+    return std::make_pair(hr, ColourText(v));
+  };
+  // The switch never goes off: only a process in which nothing turned it on yet shows the no-op.
+  if (!KVOGraphicStandardAtCreation::IsActive()) {
+    KVOGraphicStandardAtCreation::Apply(m.body);
+    EXPECT_EQ(KVO_VIS_STANDARD_VALUE_ONLY, read(m.body).first);
+  }
+
+  KVOGraphicStandardAtCreation::Activate();
+  EXPECT_EQ(1, KVOGraphicStandardAtCreation::IsActive());
+  KVOGraphicStandardAtCreation::Apply(nullptr);
+  KVOGraphicStandardAtCreation::Apply(m.body);
+  EXPECT_EQ(std::make_pair(S_OK, std::string("210,210,255")), read(m.body));
+  KVOGraphicStandardAtCreation::Apply(m.set);
+  EXPECT_EQ(std::make_pair(S_OK, std::string("243,254,177")), read(m.set));
+  // Geometry would read its father's values anyway: what it holds itself shows what was applied.
+  auto local = [](KVOBaseUnknown* object) {
+    KVOVisPropertiesValues v;
+    HRESULT hr = PropertiesOf<KVOEMechFeatVisProperties>(object)->GetLocalPropertiesAtt(
+        v, KVOVPColor, KVOVPGlobalType, 0, 0);
+    return std::make_pair(hr, ColourText(v));
+  };
+  // The point's entry is found through its kind.
+  EXPECT_EQ(KVO_VIS_STANDARD_VALUE_ONLY, local(m.point).first);
+  KVOGraphicStandardAtCreation::Apply(m.point);
+  EXPECT_EQ(std::make_pair(S_OK, std::string("243,254,177")), local(m.point));
+  // A solid has no entry.
+  KVOGraphicStandardAtCreation::Apply(m.solid);
+  EXPECT_EQ(KVO_VIS_STANDARD_VALUE_ONLY, local(m.solid).first);
+}
+
+TEST(KVOGraphicStandard, EntryNamesOfBodies) {
+  KVOPropertiesTestPart m;
+  struct Case {
+    KVOSpecFeature* object;
+    const char* entry;
+  };
+  const Case cases[] = {
+      {m.body, "Solid"}, {m.innerBody, "Solid"}, {m.set, "OpenBody"}, {m.orderedSet, "OpenBody"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.object->GetAlias().str());
+    auto* tool = PropertiesOf<KVOEToolVisProperties>(c.object);
+    ASSERT_NE(nullptr, tool);
+    char* name = nullptr;
+    EXPECT_EQ(1, tool->GetStandardPropertiesToApply(name));
+    ASSERT_NE(nullptr, name);
+    EXPECT_STREQ(c.entry, name);
+    delete[] name;
+  }
+}
+
+TEST(KVOGraphicStandard, DocumentInitialisationReadsTheStandardAndTurnsItOn) {
+  KVOPropertiesTestPart m;
+  KVOInit_var init(m.builder.Document());
+  ASSERT_TRUE(init);
+  init->Init(0);
+  EXPECT_EQ(1, KVOGraphicStandardAtCreation::IsActive());
+  KVOEDocumentStandards* standards = KVOEDocumentStandards::Of(m.builder.Document());
+  EXPECT_EQ(std::vector<std::string>{"KVOStdMechanicalDesign"}, standards->ListStandards());
+  EXPECT_EQ("", standards->GetLoadError());
+  // A document that already holds the standard does not read it again.
+  KVOEDocumentStandards::InitDocument(m.builder.Document());
+  EXPECT_EQ(std::vector<std::string>{"KVOStdMechanicalDesign"}, standards->ListStandards());
+}
