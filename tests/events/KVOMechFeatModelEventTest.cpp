@@ -2,6 +2,7 @@
 // father for events.
 #include <gtest/gtest.h>
 
+#include "KVOCreateConstraint.h"
 #include "KVODelete.h"
 #include "KVODocument.h"
 #include "KVOEventsTestModel.h"
@@ -88,4 +89,20 @@ TEST_F(KVOMechFeatModelEventTest, TheFatherSearchEndsAtAFirstRootWithoutModelEve
   EXPECT_EQ(S_OK, events->Dispatch(modify));
   events = NULL_var;
   document->Release();
+}
+
+// A constraint created on a geometry becomes a constraint refresh of the geometry's visualisation
+// parent; on a geometry that does not show the constrained object it travels on unchanged.
+TEST_F(KVOMechFeatModelEventTest, AConstraintCreatedOnGeometryRefreshesItsParent) {
+  KVOEventsTestModel t;
+  t.Events()->SetBufferingMode(KVOMechPartModelEvent::Immediate);
+  KVOSpecFeature* constraint = t.builder->Constraint(t.set, "Distance.1", t.point1, t.point2);
+  KVOIModelEvents_var events(Unk(t.point1));
+  KVOCreateConstraint created(t.point1, Unk(constraint));
+  events->Receive(created);
+  EXPECT_EQ((Lines{"KVOAppendConstraint Geometrical Set.1"}), t.log->Lines());
+  t.log->delivered.clear();
+  KVOCreateConstraint elsewhere(t.point2, Unk(constraint));
+  events->Receive(elsewhere);
+  EXPECT_EQ((Lines{"KVOCreateConstraint Point.2"}), t.log->Lines());
 }

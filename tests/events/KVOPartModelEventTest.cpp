@@ -572,3 +572,17 @@ TEST_F(KVOPartModelEventTest, TheMergeKeepsTheSurvivorsAndOrderOfTheWalk) {
     ASSERT_EQ(walk, fast);
   }
 }
+
+// A pending refresh of the part itself holds the part: closing the document must still free both.
+TEST_F(KVOPartModelEventTest, ClosingTheDocumentWithRefreshesOfThePartPendingFreesEverything) {
+  const long before = KVOBaseUnknown::LiveCount();
+  {
+    KVOEventsTestModel t;
+    KVOWoxModifyGeom part(t.part);
+    KVOModify point(t.point1);
+    t.Dispatch(part);
+    t.Dispatch(point);
+    ASSERT_EQ(2, t.Events()->GetPendingList().Count());
+  }
+  EXPECT_EQ(before, KVOBaseUnknown::LiveCount());
+}
