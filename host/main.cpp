@@ -1,24 +1,34 @@
-// halvorn: the frame's stand-in. Without arguments it loads the system's library at run time, shows what
-// it registered and unloads it; it also runs a session script or a part report.
+// halvorn: the frame's stand-in. Without arguments it loads the system's library at run time and runs a
+// session on the built-in sample part; it also lists what the library registered, runs a session script
+// or a part report.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "KVOHostPartReport.h"
 #include "KVOHostSession.h"
 
 namespace {
+// The session run without arguments: what the library makes of the built-in sample part.
+const char* const kSampleSession[] = {
+    "create sample",        "report services", "report visu", "report props Pad.1",
+    "report props Point.1", "report update",   "idle",        "report delivered",
+};
+
 void PrintHelp() {
   std::printf(
-      "usage: halvorn [--library NAME]\n"
+      "usage: halvorn [--library NAME] [--registrations]\n"
       "       halvorn [--library NAME] --script FILE|-\n"
       "       halvorn [FILE.KVOPart|FILE.KVOShape] [--save FILE]\n"
       "  Without a file or script: loads the component library (default KVOHalvorn) from KVO_LIBRARY_PATH "
       "or\n"
-      "  the build's library folder, lists the classes and interface bindings it registered, unloads it and\n"
-      "  checks that every component was released. Exit code 0 on success.\n"
+      "  the build's library folder, runs a session on the built-in sample part (the services' answers,\n"
+      "  visualisation parents, graphic properties, an update and what the part delivered at idle),\n"
+      "  unloads it and checks that every component was released. Exit code 0 on success.\n"
+      "  --registrations: lists the classes and interface bindings the library registered instead.\n"
       "  --script: loads the library, runs the script (one action a line; '-' reads standard input) in a "
       "frame\n"
       "  of its own, then unloads it. A bad line is reported with its number and the script goes on; the "
@@ -44,6 +54,7 @@ int main(int argc, char** argv) {
   const char* script = nullptr;
   const char* document = nullptr;
   const char* saveTo = nullptr;
+  bool registrations = false;
   for (int i = 1; i < argc; ++i) {
     bool hasValue = i + 1 < argc;
     if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
@@ -52,6 +63,10 @@ int main(int argc, char** argv) {
     }
     if (!std::strcmp(argv[i], "--library") && hasValue) {
       library = argv[++i];
+      continue;
+    }
+    if (!std::strcmp(argv[i], "--registrations")) {
+      registrations = true;
       continue;
     }
     if (!std::strcmp(argv[i], "--script") && hasValue) {
@@ -69,6 +84,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "halvorn: unknown argument %s (see --help)\n", argv[i]);
     return 2;
   }
+  if (registrations && (script || document || saveTo)) {
+    std::fprintf(stderr, "halvorn: --registrations runs alone\n");
+    return 2;
+  }
   if (script && (document || saveTo)) {
     std::fprintf(stderr, "halvorn: --script runs alone; open and save documents from the script\n");
     return 2;
@@ -77,12 +96,16 @@ int main(int argc, char** argv) {
 
   KVOHostSession session(library);
   if (!session.Load()) return 1;
-  if (!script) {
+  if (registrations) {
     session.PrintRegistrations();
     return session.Unload() ? 0 : 1;
   }
   int failed = 0;
-  if (!std::strcmp(script, "-")) {
+  if (!script) {
+    std::stringstream sample;
+    for (const char* line : kSampleSession) sample << line << "\n";
+    failed = session.RunScript(sample, std::cout, std::cerr);
+  } else if (!std::strcmp(script, "-")) {
     failed = session.RunScript(std::cin, std::cout, std::cerr);
   } else {
     std::ifstream in(script);
