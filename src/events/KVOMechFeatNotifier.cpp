@@ -11,9 +11,11 @@
 #include "KVOI3DGeometricalElement.h"
 #include "KVOIBasicTool.h"
 #include "KVOICst.h"
+#include "KVOICstChanged.h"
 #include "KVOIDruPartInfrastructureSettingAtt.h"
 #include "KVOIHYXTool.h"
 #include "KVOILinkableObject.h"
+#include "KVOIMechanicalImportInternal.h"
 #include "KVOIMechanicalTool.h"
 #include "KVOIModelEvents.h"
 #include "KVOINavigElement.h"
@@ -21,10 +23,12 @@
 #include "KVOIRedrawEvent.h"
 #include "KVOIShapeFeatureBody.h"
 #include "KVOISketch.h"
+#include "KVOISpecAttrAccess.h"
 #include "KVOISpecObject.h"
 #include "KVOIVisProperties.h"
 #include "KVOInit.h"
 #include "KVOInstantiateComponent.h"
+#include "KVOKeySetOstrel.h"
 #include "KVOLayer.h"
 #include "KVOLayerNumber.h"
 #include "KVOMfViewDefs.h"
@@ -144,6 +148,18 @@ HRESULT KVOMechFeatNotifier::SendEvent(KVONotification& notification) {
   return DispatchOn(Feature(), notification);
 }
 
+// The constraints on the element an imported feature brings in must follow a change of its inputs.
+void KVOMechFeatNotifier::TellImportedElementConstraints(KVOBaseUnknown* feature) {
+  if (!KVOIMechanicalImportInternal_var(feature)) return;
+  KVOISpecAttrAccess_var access = feature;
+  KVOISpecAttrKey_var key =
+      KVOKeySetOstrel::GetKeyGeometricalElement3DFromExternalSpecification(access.get());
+  if (!key) return;
+  KVOISpecObject_var element;
+  element.Attach(access->GetSpecObject(key.get(), 1));
+  if (KVOICstChanged_var changed = element.get()) changed->Changed(nullptr);
+}
+
 HRESULT KVOMechFeatNotifier::IAmModified(const KVOQXModify& kind) {
   KVOBaseUnknown* feature = Feature();
   // The representer is told in every mode and for every kind; a representer that points back at a
@@ -191,6 +207,7 @@ HRESULT KVOMechFeatNotifier::IAmModified(const KVOQXModify& kind) {
         }
         return SendEvent(modify);
       }
+      if (kind == KVOQXModifyInputs) TellImportedElementConstraints(feature);
       bool refresh = false;
       if (KVOI3DGeometricalElement_var geometry = feature) refresh = !KVOISketch_var(feature);
       if (!refresh) {

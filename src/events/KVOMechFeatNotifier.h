@@ -58,4 +58,7 @@ class KVO_EXPORT KVOMechFeatNotifier : public KVOBaseUnknown {
   // The feature this notifier reports for.
   KVOBaseUnknown* Feature() { return GetImpl(0); }
   static bool EventsModeIs4();
+
+ private:
+  static void TellImportedElementConstraints(KVOBaseUnknown* feature);
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "KVOEGeom3DVisProperties.h"
 #include "KVOEnv.h"
 #include "KVOError.h"
 #include "KVOExtIGeomNotifier.h"
@@ -16,16 +17,20 @@
 #include "KVOIMechanicalProperties.h"
 #include "KVOIMechanicalTool.h"
 #include "KVOIMf3DBehavior.h"
+#include "KVOIModelEvents.h"
 #include "KVOIQXNotifier.h"
+#include "KVOIRedrawEvent.h"
 #include "KVOIShapeFeatureBody.h"
 #include "KVOIShapeFeatureProperties.h"
 #include "KVOISpecVisible.h"
 #include "KVOIUpdateError.h"
+#include "KVOIVisProperties.h"
 #include "KVOInstantiateComponent.h"
 #include "KVOMechGeomNotifier.h"
 #include "KVOMfBRepServices.h"
 #include "KVOMfViewDefs.h"
 #include "KVOQXServicesForVisu.h"
+#include "KVOWoxModifyTemporaryColor.h"
 #include "KVOWoxSimulationServices.h"
 #include "KVOWoxVisuManageInternal.h"
 #include "KVOWoxVisuTree.h"
@@ -129,6 +134,22 @@ struct Descendants {
     return spec ? list.Locate(spec) : 0;
   }
 };
+
+// The vis properties of a 3D geometrical element, which alone keep a temporary owner; null otherwise.
+KVOIVisProperties_var GeometryVisProperties(KVOBaseUnknown* element) {
+  KVOBaseUnknown* impl = element ? element->GetImpl(1) : nullptr;
+  if (!impl || !impl->IsAKindOf("GeometricalElement3D")) return NULL_var;
+  KVOIVisProperties_var properties(element);
+  if (!KVOImplAs<KVOEGeom3DVisProperties>(properties.get())) return NULL_var;
+  return properties;
+}
+
+void SendTemporaryColor(KVOBaseUnknown* element) {
+  KVOIModelEvents_var events(element);
+  if (!events) return;
+  KVOWoxModifyTemporaryColor notification(element->GetImpl(1));
+  events->Dispatch(notification);
+}
 }  // namespace
 
 bool KVOZOLTVisuInternalServices::IsFunctionalColorMode() {
@@ -491,6 +512,46 @@ HRESULT KVOZOLTVisuInternalServices::GetImpactForVisProperties(const KVOBaseUnkn
   if (!object) return E_FAIL;
   impacted = object;
   return S_OK;
+}
+
+HRESULT KVOZOLTVisuInternalServices::SetTemporaryVisProperties(const KVOBaseUnknown_var& element,
+                                                               KVOVisPropertiesValues& values,
+                                                               KVOVisPropertyType type, int geomType) {
+  const KVOIVisProperties_var held = GeometryVisProperties(element);
+  if (!held) return E_FAIL;
+  KVOEGeom3DVisProperties* properties = KVOImplAs<KVOEGeom3DVisProperties>(held.get());
+  KVOIVisProperties* owner = nullptr;
+  if (FAILED(properties->GetTemporaryOwner(owner, 1)) || !owner) return E_FAIL;
+  // A preview refused by the owner still refreshes what was shown; callers only learn whether a
+  // preview could be held at all.
+  owner->SetPropertiesAtt(values, type, geomType, 0, 0);
+  owner->Release();
+  SendTemporaryColor(element);
+  return S_OK;
+}
+
+HRESULT KVOZOLTVisuInternalServices::ResetAllTemporaryVisProperties(const KVOBaseUnknown_var& element) {
+  const KVOIVisProperties_var held = GeometryVisProperties(element);
+  if (!held) return E_FAIL;
+  KVOEGeom3DVisProperties* properties = KVOImplAs<KVOEGeom3DVisProperties>(held.get());
+  KVOIVisProperties* owner = nullptr;
+  if (FAILED(properties->GetTemporaryOwner(owner, 1)) || !owner) return E_FAIL;
+  // The check names no geometry type of its own: each one the owner defines is cleared.
+  for (int g = 0; g < KVOVPGeomTypeCount; ++g) {
+    int geomType = g;
+    if (SUCCEEDED(owner->IsGeomTypeDefined(geomType)))
+      owner->ResetPropertiesAtt(KVOVPAllPropertyType, g, 0, 0);
+  }
+  KVOQXServicesForVisu::FindAndDeleteVisProperties(owner);
+  owner->Release();
+  properties->ResetTemporaryOwner();
+  SendTemporaryColor(element);
+  if (KVOIRedrawEvent_var redraw = element) redraw->Redraw();
+  return S_OK;
+}
+
+HRESULT KVOZOLTVisuInternalServices::GetGeometricalRep(const KVOBaseUnknown_var& object, KVORep*& rep) {
+  return KVOWoxSimulationServices::GetRepForSimulation(object, rep);
 }
 
 // The table of visualisation interfaces is not read yet: until then no element has dress-up interfaces.

@@ -12,7 +12,11 @@
 #include "KVOListValKVOBaseUnknown_var.h"
 #include "KVORawCollPV.h"
 #include "KVOTypes.h"
+#include "KVOVisPropertiesValues.h"
+#include "KVOVisPropertyType.h"
 #include "KVOWoxVisuPosition.h"
+
+class KVORep;
 
 class KVO_EXPORT KVOZOLTVisuInternalServices {
  public:
@@ -50,6 +54,13 @@ class KVO_EXPORT KVOZOLTVisuInternalServices {
   // Rules on vis-property owners and representations.
   // The element that owns the object's vis properties: 0 with it, E_FAIL for a null object.
   static HRESULT GetImpactForVisProperties(const KVOBaseUnknown_var& object, KVOBaseUnknown_var& impacted);
+  // A preview value of a 3D geometrical element, held by its temporary owner until reset; the element's
+  // model events are told. E_FAIL, with nothing sent, for anything else.
+  static HRESULT SetTemporaryVisProperties(const KVOBaseUnknown_var& element, KVOVisPropertiesValues& values,
+                                           KVOVisPropertyType type, int geomType);
+  static HRESULT ResetAllTemporaryVisProperties(const KVOBaseUnknown_var& element);
+  // The rep the current window shows for the object (held by its visualisation), or E_FAIL with null.
+  static HRESULT GetGeometricalRep(const KVOBaseUnknown_var& object, KVORep*& rep);
   // 0 when the element has dress-up interfaces (their identifiers go to the list when one is given), 1
   // when it has none, E_FAIL for a null element.
   static HRESULT GetDressUpInterfaces(KVOBaseUnknown* object, KVORawCollPV* identifiers);

@@ -224,3 +224,19 @@ TEST_F(KVOMechFeatNotifierTest, AChangeOfCurrentRedrawsBothNodesAndTellsTheComma
     commands.RemoveSubscriberCallbacks(Unk(t.part));
   }
 }
+
+// A change of an imported feature's inputs puts the constraints on the element it imports out of date;
+// a change of its geometry alone does not.
+TEST_F(KVOMechFeatNotifierTest, AChangeOfAnImportsInputsTellsTheImportedElementsConstraints) {
+  for (auto [kind, outOfDate] : {std::pair{KVOQXModifyInputs, true}, {KVOQXModifyGeometry, false}}) {
+    KVOEventsTestModel t;
+    KVOSpecFeature* import = t.builder->Add(t.set, "MechanicalImport", "Import.1");
+    ASSERT_NE(nullptr, import);
+    ASSERT_EQ(S_OK, import->SetFeatureAttr("ImportedElement", t.point1));
+    KVOSpecFeature* distance = t.builder->Constraint(t.set, "Distance.1", t.point1, t.point2);
+    distance->Update();
+    ASSERT_TRUE(distance->IsUpToDate());
+    KVOMfNotify::Modified(Unk(import), kind);
+    EXPECT_EQ(outOfDate, !distance->IsUpToDate()) << kind;
+  }
+}
