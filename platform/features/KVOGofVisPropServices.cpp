@@ -8,6 +8,8 @@
 #include "KVOBrpScope.h"
 #include "KVOCell.h"
 #include "KVOError.h"
+#include "KVOGofColorOnNodeServices.h"
+#include "KVOI3DGeoVisu.h"
 #include "KVOIBRepAccess.h"
 #include "KVOIMfRsur.h"
 #include "KVOIVisProperties.h"
@@ -15,6 +17,7 @@
 #include "KVOMfModel.h"
 #include "KVOMfProceduralServices.h"
 #include "KVOMfResultExt.h"
+#include "KVOModifyVisProperties.h"
 #include "KVOSpecFeature.h"
 
 namespace {
@@ -168,6 +171,33 @@ HRESULT KVOGofVisPropServices::CreateFtrBRepForColor(KVOBaseUnknown* face, KVOIS
   if (!f) return E_FAIL;
   f->SetProperty("FeatureForColor");
   newFeature = static_cast<KVOISpecObject*>(f);
+  return S_OK;
+}
+
+HRESULT KVOGofVisPropServices::RefreshSolid3DView(KVOBaseUnknown* body, KVOI3DGeoVisu* geomVisu,
+                                                  KVOBaseUnknown* mainSolid,
+                                                  const KVOVisPropertiesValues& values) {
+  if (!geomVisu || !mainSolid) return E_INVALIDARG;
+  KVOBaseUnknown* shown = geomVisu->GetImpl(0);
+  KVOBaseUnknown* named = body ? body : shown;
+  geomVisu->ModifyRep(
+      KVOModifyVisProperties(named, KVOPathElement(), KVOVPMesh, KVOVPAllPropertyType, values));
+  if (!KVOGofColorOnNodeServices::COLORS_ON_NODES()) return S_OK;
+  KVOListValKVOBaseUnknown_var cells;
+  KVORawCollPV* held = nullptr;
+  int force = 0;
+  if (FAILED(GetColorsOnNodes(mainSolid, shown, cells, held, force)) || !held) return S_OK;
+  for (int i = 1; i <= held->Size(); ++i) {
+    auto* node = static_cast<KVOVisPropertiesValues*>((*held)[i]);
+    KVOVisPropertiesValues merged = values;
+    for (int type = KVOVPColor; type < KVOVPAllPropertyType; ++type)
+      if (node->IsSet(KVOVisPropertyType(type))) merged.CopyProperty(*node, KVOVisPropertyType(type));
+    if (i <= cells.Size() && cells[i])
+      geomVisu->ModifyRep(KVOModifyVisProperties(named, KVOPathElement(cells[i].get()), KVOVPMesh,
+                                                 KVOVPAllPropertyType, merged));
+    delete node;
+  }
+  delete held;
   return S_OK;
 }
 

@@ -9,6 +9,8 @@
 #include "KVORawCollPV.h"
 #include "KVOVisPropertiesValues.h"
 
+class KVOI3DGeoVisu;
+
 class KVOGofVisPropServices {
  public:
   // Non-zero when the element's result joins the cells of a surface with those of a wire or points
@@ -46,6 +48,12 @@ class KVOGofVisPropServices {
   static HRESULT GetColorsOnNodes(KVOBaseUnknown* source, KVOBaseUnknown* displayed,
                                   KVOListValKVOBaseUnknown_var& geometries, KVORawCollPV*& values,
                                   int& force);
+  // The main solid's 3D view: every face of the topological body geomVisu shows takes the values, and,
+  // with colours on nodes on, a face whose node holds a colour or opacity takes those over the values
+  // (through vis-property notifications to geomVisu, named after body when given). E_INVALIDARG
+  // without a visualisation or a main solid.
+  static HRESULT RefreshSolid3DView(KVOBaseUnknown* body, KVOI3DGeoVisu* geomVisu, KVOBaseUnknown* mainSolid,
+                                    const KVOVisPropertiesValues& values);
   // The cells of the element's result that the feature which made the lost face still gives, of the
   // face's dimension, for a B-Rep face feature whose face is gone.
   static HRESULT SolveBrepFeatureIfFailed(KVOBaseUnknown* element, KVOBaseUnknown* brepFeature,

@@ -1,0 +1,104 @@
+#include "KVOGeoBodyVisu.h"
+
+#include "KVO3DBagRep.h"
+#include "KVOBody.h"
+#include "KVOCell.h"
+#include "KVOGeoCellVisu.h"
+#include "KVOI3DGeoVisu.h"
+#include "KVOModifyVisProperties.h"
+
+KVO_IMPLEMENT_EXTENSION(KVOGeoBodyVisu, DataExtension, KVOExtIVisu, "KVOGeoBody")
+KVO_TIE_CHAINED(KVOI3DGeoVisu, KVOGeoBodyVisu)
+
+namespace {
+// The geometry type of a leaf of the body's bag, or -1 for a rep that is not one of its cells.
+int LeafGeomType(KVORep* leaf) {
+  KVOCell_var cell(leaf ? leaf->GetIdentificator().GetId() : nullptr);
+  return cell ? KVOGeoCellVisu::GeomTypeOfDimension(cell->GetDimension()) : -1;
+}
+
+bool Reaches(int geomType, int leafType) {
+  if (geomType == KVOVPGlobalType) return true;
+  if (geomType == KVOVPLine) return leafType == KVOVPEdge;
+  return geomType == leafType;
+}
+}  // namespace
+
+KVORep* KVOGeoBodyVisu::BuildRep() {
+  KVOBody_var body(GetVisuObject());
+  if (!body) return nullptr;
+  auto* bag = new KVO3DBagRep;
+  KVOListValKVOBaseUnknown_var cells;
+  body->GetAllCells(cells, -1);
+  // Faces, then edges, then vertices: the order a viewer draws and picks them in.
+  for (int dimension : {2, 1, 0})
+    for (int i = 1; i <= cells.Size(); ++i) {
+      KVOCell_var cell(cells[i]);
+      if (cell && cell->GetDimension() == dimension) bag->AddChild(KVOGeoCellVisu::MakeCellRep(cell.get()));
+    }
+  return bag;
+}
+
+int KVOGeoBodyVisu::ApplyToLeaves(KVORep* bag, int geomType, KVOVisPropertyType type,
+                                  const KVOVisPropertiesValues& values, int cellId) {
+  const KVOListPtrKVORep* leaves = bag ? bag->GetChildren() : nullptr;
+  if (!leaves) return 0;
+  int changed = 0;
+  for (KVORep* leaf : *leaves) {
+    if (!leaf) break;
+    const int leafType = LeafGeomType(leaf);
+    if (leafType < 0 || !Reaches(geomType, leafType)) continue;
+    if (cellId != 0 && leaf->GetBraskId() != cellId) continue;
+    // A leaf keeps its attributes under its own geometry type, whichever type reached it.
+    leaf->SetGraphicAttribute(leafType, type, values);
+    ++changed;
+  }
+  return changed;
+}
+
+int KVOGeoBodyVisu::ModifyRep(const KVONotification& notification) {
+  auto* change = dynamic_cast<const KVOModifyVisProperties*>(&notification);
+  if (!change) return KVOExtIVisu::ModifyRep(notification);
+  KVORep* bag = GetRep();
+  if (!bag) return 0;
+  KVOPathElement path(change->GetPathElement());
+  path.InitToLeafElement();
+  KVOCell_var cell(path.NextFatherElement());
+  const int geom = change->GetGeomType();
+  if (!cell) {
+    // The bag keeps what it was given too, as the adapter does for any rep.
+    bag->SetGraphicAttribute(geom, change->GetPropertyType(), change->GetValues());
+    ApplyToLeaves(bag, geom, change->GetPropertyType(), change->GetValues(), 0);
+    return 1;
+  }
+  return ApplyToLeaves(bag, geom, change->GetPropertyType(), change->GetValues(),
+                       static_cast<int>(cell->GetBraskId())) > 0
+             ? 1
+             : 0;
+}
+
+HRESULT KVOGeoBodyVisu::SetMeshGraphicAttribute(KVORep* rep, KVOVisPropertyType type,
+                                                KVOVisPropertiesValues& values) {
+  ApplyToLeaves(rep, KVOVPMesh, type, values, 0);
+  return KVOExtIVisu::SetMeshGraphicAttribute(rep, type, values);
+}
+HRESULT KVOGeoBodyVisu::SetEdgeGraphicAttribute(KVORep* rep, KVOVisPropertyType type,
+                                                KVOVisPropertiesValues& values) {
+  ApplyToLeaves(rep, KVOVPEdge, type, values, 0);
+  return KVOExtIVisu::SetEdgeGraphicAttribute(rep, type, values);
+}
+HRESULT KVOGeoBodyVisu::SetLineGraphicAttribute(KVORep* rep, KVOVisPropertyType type,
+                                                KVOVisPropertiesValues& values) {
+  ApplyToLeaves(rep, KVOVPLine, type, values, 0);
+  return KVOExtIVisu::SetLineGraphicAttribute(rep, type, values);
+}
+HRESULT KVOGeoBodyVisu::SetPointGraphicAttribute(KVORep* rep, KVOVisPropertyType type,
+                                                 KVOVisPropertiesValues& values) {
+  ApplyToLeaves(rep, KVOVPPoint, type, values, 0);
+  return KVOExtIVisu::SetPointGraphicAttribute(rep, type, values);
+}
+HRESULT KVOGeoBodyVisu::SetGlobalGraphicAttribute(KVORep* rep, KVOVisPropertyType type,
+                                                  KVOVisPropertiesValues& values) {
+  ApplyToLeaves(rep, KVOVPGlobalType, type, values, 0);
+  return KVOExtIVisu::SetGlobalGraphicAttribute(rep, type, values);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The 3D visualisation of a topological body: a bag of one leaf per cell (see KVOGeoCellVisu), faces
+// first as the body lists them. Graphic attributes reach the leaves by geometry type: mesh the faces,
+// edge and line the edges, point the vertices, global all of them. A vis-property notification whose
+// path ends on a cell changes that cell's leaf only.
+#include "KVOExtIVisu.h"
+
+class KVOGeoBodyVisu : public KVOExtIVisu {
+  KVO_DECLARE_CLASS
+ public:
+  KVOGeoBodyVisu() = default;
+  KVORep* BuildRep() override;
+  // Vis properties are applied whichever object the notification names: callers that answer for the
+  // body (its feature's visualisation) send them here directly.
+  int ModifyRep(const KVONotification& notification) override;
+
+  using KVOExtIVisu::SetEdgeGraphicAttribute;
+  using KVOExtIVisu::SetGlobalGraphicAttribute;
+  using KVOExtIVisu::SetLineGraphicAttribute;
+  using KVOExtIVisu::SetMeshGraphicAttribute;
+  using KVOExtIVisu::SetPointGraphicAttribute;
+  HRESULT SetMeshGraphicAttribute(KVORep* rep, KVOVisPropertyType type,
+                                  KVOVisPropertiesValues& values) override;
+  HRESULT SetEdgeGraphicAttribute(KVORep* rep, KVOVisPropertyType type,
+                                  KVOVisPropertiesValues& values) override;
+  HRESULT SetLineGraphicAttribute(KVORep* rep, KVOVisPropertyType type,
+                                  KVOVisPropertiesValues& values) override;
+  HRESULT SetPointGraphicAttribute(KVORep* rep, KVOVisPropertyType type,
+                                   KVOVisPropertiesValues& values) override;
+  HRESULT SetGlobalGraphicAttribute(KVORep* rep, KVOVisPropertyType type,
+                                    KVOVisPropertiesValues& values) override;
+
+ private:
+  // Stores the values on the leaves of the bag that the geometry type reaches (only the leaf of that
+  // display identifier when cellId is not 0); the number of leaves changed.
+  int ApplyToLeaves(KVORep* bag, int geomType, KVOVisPropertyType type, const KVOVisPropertiesValues& values,
+                    int cellId);
+};
