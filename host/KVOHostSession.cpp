@@ -58,7 +58,10 @@ std::string PathText(KVOBaseUnknown* element) {
   auto* path = dynamic_cast<KVOPathElement*>(element ? element->GetImpl(0) : nullptr);
   if (!path) return NameOf(element);
   std::string text;
-  for (int i = 1; i <= path->GetSize(); ++i) text += (i > 1 ? "/" : "") + NameOf(path->GetElement(i));
+  for (int i = 1; i <= path->GetSize(); ++i) {
+    if (i > 1) text += '/';
+    text += NameOf(path->GetElement(i));
+  }
   return text;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 
 #include "KVOBaseUnknown.h"
@@ -13,15 +14,24 @@
 #include "KVOMetaClass.h"
 
 namespace {
+// Looks types up by their C name without building a string.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>()(name); }
+};
+
 struct DictionaryState {
   std::vector<const KVOBinding*> bindings;
   std::unordered_map<std::string, std::vector<const KVOBinding*>> byTarget;
   bool indexDirty = true;
   std::unordered_map<std::string, const IID*> interfaces;
-  // From the dictionary files: (type, interface) to the library that binds it.
-  std::unordered_map<std::string, std::string> fileIndex;
+  // From the dictionary files: interface, then type, to the library that binds it.
+  std::unordered_map<IID, std::unordered_map<std::string, std::string, NameHash, std::equal_to<>>, KVOIIDHash>
+      fileIndex;
   bool filesRead = false;
   std::set<std::string> librariesTried;
+  // Changes whenever the answer of the dictionary files may change (re-read, a library tried or gone).
+  unsigned filesStamp = 1;
 };
 
 // Never destroyed: libraries unregister from their static destructors, which may run after ours.
@@ -35,13 +45,17 @@ struct Candidate {
   KVOMetaClass* implMeta;
 };
 
+struct Resolved {
+  std::vector<Candidate> candidates;
+  // The files stamp at which the dictionary files offered no library for this class and interface.
+  unsigned noLibraryAt = 0;
+};
+
 // What one class of objects resolved, per interface, for the current generation.
 struct MetaCache {
   unsigned generation = 0;
-  std::unordered_map<IID, std::vector<Candidate>, KVOIIDHash> byIid;
+  std::unordered_map<IID, Resolved, KVOIIDHash> byIid;
 };
-
-std::string FileKey(const std::string& type, const IID& iid) { return type + ' ' + iid.ToText(); }
 
 void BuildIndex(DictionaryState& s) {
   s.byTarget.clear();
@@ -50,7 +64,7 @@ void BuildIndex(DictionaryState& s) {
   s.indexDirty = false;
 }
 
-const std::vector<Candidate>& Resolve(const KVOMetaClass* meta, const IID& iid) {
+Resolved& Resolve(const KVOMetaClass* meta, const IID& iid) {
   DictionaryState& s = State();
   auto* cache = static_cast<MetaCache*>(meta->_dictionaryCache);
   if (!cache) {
@@ -71,9 +85,10 @@ const std::vector<Candidate>& Resolve(const KVOMetaClass* meta, const IID& iid) 
     if (it == s.byTarget.end()) continue;
     for (auto b = it->second.rbegin(); b != it->second.rend(); ++b)
       if (*(*b)->iid == iid)
-        if (KVOMetaClass* implMeta = KVOMetaClass::Find((*b)->implClass)) candidates.push_back({*b, implMeta});
+        if (KVOMetaClass* implMeta = KVOMetaClass::Find((*b)->implClass))
+          candidates.push_back({*b, implMeta});
   }
-  return cache->byIid.emplace(iid, std::move(candidates)).first->second;
+  return cache->byIid.emplace(iid, Resolved{std::move(candidates)}).first->second;
 }
 
 void ReadFiles(DictionaryState& s) {
@@ -91,7 +106,7 @@ void ReadFiles(DictionaryState& s) {
         std::string type, name, iidText, library;
         IID iid;
         if (!(fields >> type >> name >> iidText >> library) || !KVOParseIID(iidText, iid)) continue;
-        s.fileIndex.emplace(FileKey(type, iid), library);
+        s.fileIndex[iid].emplace(type, library);
       }
     }
   }
@@ -101,9 +116,11 @@ void ReadFiles(DictionaryState& s) {
 std::string LibraryToLoad(const KVOMetaClass* meta, const IID& iid) {
   DictionaryState& s = State();
   if (!s.filesRead) ReadFiles(s);
+  auto types = s.fileIndex.find(iid);
+  if (types == s.fileIndex.end()) return {};
   for (const KVOMetaClass* m = meta; m; m = m->GetBase()) {
-    auto it = s.fileIndex.find(FileKey(m->GetName(), iid));
-    if (it == s.fileIndex.end()) continue;
+    auto it = types->second.find(std::string_view(m->GetName()));
+    if (it == types->second.end()) continue;
     if (KVOLibraryManager::IsLoaded(it->second.c_str()) || s.librariesTried.count(it->second)) continue;
     return it->second;
   }
@@ -147,7 +164,9 @@ std::vector<std::string> KVODictionary::TargetsOf(const KVOBinding& binding) {
   return {meta->GetName()};
 }
 
-std::vector<const KVOBinding*> KVODictionary::AllBindings() { return State().bindings; }
+std::vector<const KVOBinding*> KVODictionary::AllBindings() {
+  return State().bindings;
+}
 
 HRESULT KVODictionary::Query(KVOBaseUnknown* object, const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;
@@ -156,7 +175,7 @@ HRESULT KVODictionary::Query(KVOBaseUnknown* object, const IID& iid, void** out)
   const unsigned generation = KVODictionary::Generation();
   const KVOMetaClass* meta = object->GetMetaObject();
   for (int attempt = 0; attempt < 2; ++attempt) {
-    for (const Candidate& c : Resolve(meta, iid)) {
+    for (const Candidate& c : Resolve(meta, iid).candidates) {
       const KVOBinding* b = c.binding;
       if (b->precondition && b->precondition(object, &iid) != 1) continue;
       if (b->kind == KVOBindingKind::ChainedTie) {
@@ -184,17 +203,29 @@ HRESULT KVODictionary::Query(KVOBaseUnknown* object, const IID& iid, void** out)
       }
     }
     if (attempt == 1) break;
+    // Interfaces nobody offers are asked for again and again: remember the files had nothing.
+    DictionaryState& s = State();
+    Resolved& resolved = Resolve(meta, iid);
+    if (resolved.noLibraryAt == s.filesStamp) break;
     std::string library = LibraryToLoad(meta, iid);
-    if (library.empty()) break;
-    State().librariesTried.insert(library);
+    if (library.empty()) {
+      resolved.noLibraryAt = s.filesStamp;
+      break;
+    }
+    s.librariesTried.insert(library);
+    ++s.filesStamp;
     if (!KVOLibraryManager::Load(library.c_str())) break;
   }
   return E_NOINTERFACE;
 }
 
-void KVODictionary::RegisterInterfaceName(const char* name, const IID* iid) { State().interfaces[name] = iid; }
+void KVODictionary::RegisterInterfaceName(const char* name, const IID* iid) {
+  State().interfaces[name] = iid;
+}
 
-void KVODictionary::UnregisterInterfaceName(const char* name) { State().interfaces.erase(name); }
+void KVODictionary::UnregisterInterfaceName(const char* name) {
+  State().interfaces.erase(name);
+}
 
 const IID* KVODictionary::FindInterface(const char* name) {
   auto& m = State().interfaces;
@@ -225,10 +256,13 @@ void KVODictionary::ForgetMeta(const KVOMetaClass* meta) {
   meta->_dictionaryCache = nullptr;
 }
 
-void KVODictionary::ExtendedTypeAdded(const KVOMetaClass*, const std::string&) { Invalidate(); }
+void KVODictionary::ExtendedTypeAdded(const KVOMetaClass*, const std::string&) {
+  Invalidate();
+}
 
 void KVODictionary::ReloadFiles() {
   DictionaryState& s = State();
   s.filesRead = false;
   s.librariesTried.clear();
+  ++s.filesStamp;
 }

@@ -1,11 +1,14 @@
 #include "KVOMechPartModelEvent.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include "KVOApplication.h"
 #include "KVOBeginTransactionOn.h"
 #include "KVOCommandDeletion.h"
 #include "KVODelete.h"
+#include "KVODictionary.h"
 #include "KVOEndTransactionOn.h"
 #include "KVOGofSetServices.h"
 #include "KVOGofToolForVisu.h"
@@ -165,25 +168,54 @@ void KVOMechPartModelEvent::RemovePendingNotifications(KVOBaseUnknown* object) {
 
 // ---- arrival ----
 
+KVOMechPartModelEvent::Traits KVOMechPartModelEvent::TraitsFor(const KVONotification& n) {
+  Traits t;
+  t.entity = KindOf<KVOModelEntityNotification>(&n) != nullptr;
+  t.deletion = KindOf<KVODelete>(&n) != nullptr;
+  t.attribute = (KindOf<KVOWoxModifyAttribute>(&n) && !KindOf<KVOWoxModifyTemporaryColor>(&n)) ||
+                KindOf<KVOModifyVisuMode>(&n);
+  t.modify = KindOf<KVOModify>(&n) != nullptr;
+  t.woxModify = KindOf<KVOWoxModify>(&n) != nullptr;
+  t.visProperties = KindOf<KVOModifyVisProperties>(&n) != nullptr;
+  t.exactModify = Exactly<KVOModify>(n);
+  t.linearBody = Exactly<KVOWoxModifyInLinearBody>(n);
+  return t;
+}
+
+const KVOMechPartModelEvent::Traits& KVOMechPartModelEvent::TraitsOf(const KVONotification& n) {
+  const KVOMetaClass* meta = n.GetMetaObject();
+  if (!meta) {
+    _unclassed = TraitsFor(n);
+    return _unclassed;
+  }
+  if (_traitsGeneration != KVODictionary::Generation()) {
+    _traits.clear();
+    _traitsGeneration = KVODictionary::Generation();
+  }
+  for (const auto& [known, traits] : _traits)
+    if (known == meta) return traits;
+  // Appending may move the list: the caller copies or uses the answer before the next call.
+  _traits.emplace_back(meta, TraitsFor(n));
+  return _traits.back().second;
+}
+
 HRESULT KVOMechPartModelEvent::Dispatch(KVONotification& notification) {
-  const bool deletion = KindOf<KVODelete>(&notification) != nullptr;
+  const Traits traits = TraitsOf(notification);
+  const bool deletion = traits.deletion;
   if (!deletion && notification.GetMetaObject() &&
       (_bufferingMode == DeletionsOnly || (KVOMfVisuModes::GetVisuEventsMode() & kEventsModeDeletionsOnly)))
     return S_OK;
   if (!deletion && OnUndoDelete()) return S_OK;
 
-  const bool attribute =
-      (KindOf<KVOWoxModifyAttribute>(&notification) && !KindOf<KVOWoxModifyTemporaryColor>(&notification)) ||
-      KindOf<KVOModifyVisuMode>(&notification);
-  if (attribute) {
+  if (traits.attribute) {
     if (_bufferingMode != Immediate && !KVOZOLTVisuInternalServices::SynchronizeGraphicProperties()) {
       AppendClone(_attributes, notification, nullptr);
       return S_OK;
     }
-  } else if (KindOf<KVOModify>(&notification)) {
-    if (MergeNotification(notification)) return S_OK;
+  } else if (traits.modify) {
+    if (MergeNotification(notification, traits)) return S_OK;
   } else if (deletion) {
-    _visuKinds.clear();
+    ForgetVisuKinds();
     KVOBaseUnknown_var object(ObjectOf(&notification));  // the purge may release the last other holder
     RemoveNotificationsOf(object);
     ResetMainSolids(object);
@@ -198,9 +230,11 @@ void KVOMechPartModelEvent::DispatchNow(KVONotification& notification) {
   GetDispatcher()->Dispatch(notification);
 }
 
-bool KVOMechPartModelEvent::MergeKeyOf(const KVONotification& n, KVOMechPartPendingList::Key& key) {
-  key.object = ObjectOf(&n);
-  if (auto* vis = KindOf<KVOModifyVisProperties>(&n)) {
+bool KVOMechPartModelEvent::MergeKeyOf(const KVONotification& n, const Traits& traits,
+                                       KVOMechPartPendingList::Key& key) {
+  key.object = traits.entity ? static_cast<const KVOModelEntityNotification&>(n).GetObject() : nullptr;
+  if (traits.visProperties) {
+    auto* vis = static_cast<const KVOModifyVisProperties*>(&n);
     // Colour and opacity changes merge, and only on a solid set; whether the object is one is asked
     // when the next one arrives.
     if (vis->GetPropertyType() != KVOVisPropertyType(0) && vis->GetPropertyType() != KVOVisPropertyType(1))
@@ -208,7 +242,7 @@ bool KVOMechPartModelEvent::MergeKeyOf(const KVONotification& n, KVOMechPartPend
     key.rule = &kVisPropertiesRule;
     return true;
   }
-  if (Exactly<KVOWoxModifyInLinearBody>(n)) {
+  if (traits.linearBody) {
     auto& linear = static_cast<const KVOWoxModifyInLinearBody&>(n);
     key.rule = &kLinearBodyRule;
     key.element = linear.GetElement().get();
@@ -217,7 +251,7 @@ bool KVOMechPartModelEvent::MergeKeyOf(const KVONotification& n, KVOMechPartPend
     key.secondInput = linear.GetSecondInput().get();
     return true;
   }
-  if (Exactly<KVOModify>(n) || KindOf<KVOWoxModify>(&n)) {
+  if (traits.exactModify || traits.woxModify) {
     // The family compares class, object and interface identifier.
     key.rule = n.GetMetaObject();
     key.iid = static_cast<const KVOModify&>(n).GetInterfaceIID();
@@ -226,14 +260,12 @@ bool KVOMechPartModelEvent::MergeKeyOf(const KVONotification& n, KVOMechPartPend
   return false;
 }
 
-bool KVOMechPartModelEvent::MergeNotification(KVONotification& notification) {
+bool KVOMechPartModelEvent::MergeNotification(KVONotification& notification, const Traits& traits) {
   if (_bufferingMode == Immediate) return false;
-  const bool mergeable = KindOf<KVOWoxModify>(&notification) || Exactly<KVOModify>(notification) ||
-                         Exactly<KVOWoxModifyInLinearBody>(notification) ||
-                         KindOf<KVOModifyVisProperties>(&notification);
+  const bool mergeable = traits.woxModify || traits.exactModify || traits.linearBody || traits.visProperties;
   if (!mergeable) return false;
   KVOMechPartPendingList::Key key;
-  const bool keyed = MergeKeyOf(notification, key);
+  const bool keyed = MergeKeyOf(notification, traits, key);
   if (keyed && (key.rule != &kVisPropertiesRule || KVOGofSetServices::IsASolidSet(key.object) == S_OK))
     _pending.RemoveEqual(key);
   AppendClone(_pending, notification, keyed ? &key : nullptr);
@@ -242,11 +274,10 @@ bool KVOMechPartModelEvent::MergeNotification(KVONotification& notification) {
 
 void KVOMechPartModelEvent::AppendClone(KVOMechPartPendingList& list, const KVONotification& notification,
                                         const KVOMechPartPendingList::Key* key) {
-  auto* entity = KindOf<KVOModelEntityNotification>(&notification);
-  if (!entity) return;
-  KVOModelEntityNotification* clone = entity->Clone();
+  if (!TraitsOf(notification).entity) return;
+  KVOModelEntityNotification* clone = static_cast<const KVOModelEntityNotification&>(notification).Clone();
   clone->AddRef();  // the list's reference
-  list.Append(clone, KindOf<KVOModify>(clone) ? clone->GetObject() : nullptr, key);
+  list.Append(clone, TraitsOf(*clone).modify ? clone->GetObject() : nullptr, key);
 }
 
 void KVOMechPartModelEvent::RemoveNotificationsOf(KVOBaseUnknown* object) {
@@ -375,9 +406,23 @@ int KVOMechPartModelEvent::GetVisuKind(KVOBaseUnknown* object) {
 // their objects, so an identity stays that object's while the delivery runs; a deletion forgets all.
 int KVOMechPartModelEvent::CachedVisuKind(KVOBaseUnknown* object) {
   if (!object) return -1;
-  auto [it, added] = _visuKinds.try_emplace(Identity(object), 0);
-  if (added) it->second = VisuKindOrNone(object);
-  return it->second;
+  KVOBaseUnknown* identity = Identity(object);
+  if (identity == _lastVisuIdentity) return _lastVisuKind;
+  auto [it, added] = _visuKinds.try_emplace(identity, 0);
+  int kind = it->second;
+  if (added) {
+    // Asking may run code that forgets what was learnt: keep the answer only after.
+    kind = VisuKindOrNone(object);
+    _visuKinds[identity] = kind;
+  }
+  _lastVisuIdentity = identity;
+  _lastVisuKind = kind;
+  return kind;
+}
+
+void KVOMechPartModelEvent::ForgetVisuKinds() {
+  _visuKinds.clear();
+  _lastVisuIdentity = nullptr;
 }
 
 // ---- idle delivery ----
@@ -405,7 +450,7 @@ void KVOMechPartModelEvent::DeliverAtIdle() {
   FlushNotifications(_pending, whole, bodies, true);
   if (KVOZOLTVisuInternalServices::SynchronizeGraphicProperties())
     FlushNotifications(_attributes, whole, bodies, false);
-  _visuKinds.clear();
+  ForgetVisuKinds();
   _delivering = false;
 }
 

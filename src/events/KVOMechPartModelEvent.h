@@ -58,13 +58,28 @@ class KVO_EXPORT KVOMechPartModelEvent : public KVOMechFeatModelEvent {
 
  private:
   using ObjectTable = std::unordered_set<KVOBaseUnknown*>;
+  // What arrival asks of a notification's class, asked once per class.
+  struct Traits {
+    bool entity = false;
+    bool deletion = false;
+    bool attribute = false;  // waits for the end of an update
+    bool modify = false;
+    bool woxModify = false;
+    bool visProperties = false;
+    bool exactModify = false;
+    bool linearBody = false;
+  };
+  static Traits TraitsFor(const KVONotification& notification);
+  const Traits& TraitsOf(const KVONotification& notification);
   // What an idle delivery learnt of each object's 3D visualisation: its kind, or -1 when it has none.
   int CachedVisuKind(KVOBaseUnknown* object);
+  void ForgetVisuKinds();
 
   static void OnIdle(KVOCommand* client, void* data);
   void DeliverAtIdle();
-  bool MergeNotification(KVONotification& notification);
-  static bool MergeKeyOf(const KVONotification& notification, KVOMechPartPendingList::Key& key);
+  bool MergeNotification(KVONotification& notification, const Traits& traits);
+  static bool MergeKeyOf(const KVONotification& notification, const Traits& traits,
+                         KVOMechPartPendingList::Key& key);
   void AppendClone(KVOMechPartPendingList& list, const KVONotification& notification,
                    const KVOMechPartPendingList::Key* key);
   void RemoveNotificationsOf(KVOBaseUnknown* object);
@@ -86,4 +101,12 @@ class KVO_EXPORT KVOMechPartModelEvent : public KVOMechFeatModelEvent {
   KVOListValKVOBaseUnknown_var _inputsToRemove;
   bool _delivering = false;
   std::unordered_map<KVOBaseUnknown*, int> _visuKinds;
+  // The entries of one object mostly stand side by side: the last answer saves a lookup.
+  KVOBaseUnknown* _lastVisuIdentity = nullptr;
+  int _lastVisuKind = 0;
+  // Valid for one dictionary generation: classes come and go with their libraries.
+  // Few classes of notifications exist: a short list beats a hash.
+  std::vector<std::pair<const KVOMetaClass*, Traits>> _traits;
+  unsigned _traitsGeneration = 0;
+  Traits _unclassed;
 };

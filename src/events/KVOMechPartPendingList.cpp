@@ -1,30 +1,162 @@
 #include "KVOMechPartPendingList.h"
 
+#include <algorithm>
 #include <cstring>
-#include <functional>
 
 #include "KVONotification.h"
+
+namespace {
+// Pointers are aligned and close together: spread their bits before masking.
+std::size_t Mix(std::size_t h) {
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdull;
+  h ^= h >> 33;
+  h *= 0xc4ceb9fe1a85ec53ull;
+  h ^= h >> 33;
+  return h;
+}
+
+std::size_t Combine(std::size_t h, std::size_t v) {
+  return (h ^ v) * 0x9e3779b97f4a7c15ull;
+}
+
+std::size_t PointerBits(const void* p) {
+  return reinterpret_cast<std::uintptr_t>(p);
+}
+
+std::uint64_t CellOf(std::uint32_t node, std::size_t hash) {
+  return (static_cast<std::uint64_t>(hash) & 0xffffffff00000000ull) | (node + 1u);
+}
+std::uint32_t NodeOf(std::uint64_t cell) {
+  return static_cast<std::uint32_t>(cell) - 1u;
+}
+bool SameHigh(std::uint64_t cell, std::size_t hash) {
+  return (cell >> 32) == (static_cast<std::uint64_t>(hash) >> 32);
+}
+
+constexpr std::size_t kBlockSize = 256;
+constexpr std::size_t kFirstCells = 64;
+}  // namespace
 
 bool KVOMechPartPendingList::Key::operator==(const Key& other) const {
   return rule == other.rule && object == other.object && iid == other.iid && mode == other.mode &&
          element == other.element && firstInput == other.firstInput && secondInput == other.secondInput;
 }
 
-std::size_t KVOMechPartPendingList::KeyHash::operator()(const Key& key) const noexcept {
-  std::size_t h = std::hash<const void*>()(key.rule);
-  auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
-  mix(std::hash<const void*>()(key.object));
-  mix(KVOIIDHash()(key.iid));
-  mix(static_cast<std::size_t>(key.mode));
-  mix(std::hash<const void*>()(key.element));
-  mix(std::hash<const void*>()(key.firstInput));
-  mix(std::hash<const void*>()(key.secondInput));
-  return h;
+// The cell comes from the object alone, so that the keys of one object sit side by side and an update
+// that reports an object several times reads one place; the high half tells the keys apart.
+std::size_t KVOMechPartPendingList::HashOf(const Key& key) {
+  std::size_t h = Combine(PointerBits(key.rule), PointerBits(key.object));
+  h = Combine(h, KVOIIDHash()(key.iid));
+  h = Combine(h, static_cast<std::size_t>(key.mode));
+  h = Combine(h, PointerBits(key.element));
+  h = Combine(h, PointerBits(key.firstInput));
+  h = Mix(Combine(h, PointerBits(key.secondInput)));
+  return (h & 0xffffffff00000000ull) | (Mix(PointerBits(key.object)) & 0xffffffffull);
+}
+
+std::size_t KVOMechPartPendingList::HashOf(const KVOBaseUnknown* identity) {
+  return Mix(PointerBits(identity));
+}
+
+template <class Node>
+void KVOMechPartPendingList::Place(Table& table, const std::vector<Node>& nodes, std::uint32_t node) {
+  const std::size_t mask = table.cells.size() - 1;
+  for (std::size_t i = nodes[node].hash & mask;; i = (i + 1) & mask)
+    if (table.cells[i] == 0) {
+      table.cells[i] = CellOf(node, nodes[node].hash);
+      ++table.used;
+      return;
+    }
+}
+
+template <class Node>
+void KVOMechPartPendingList::Reserve(Table& table, const std::vector<Node>& nodes) {
+  if (!table.cells.empty() && 2 * (table.used + 1) <= table.cells.size()) return;
+  std::size_t size = std::max(kFirstCells, table.cells.size());
+  while (2 * (nodes.size() + 1) > size) size *= 2;
+  table.cells.assign(size, 0);
+  table.used = 0;
+  for (std::uint32_t n = 0; n < nodes.size(); ++n) Place(table, nodes, n);
+}
+
+std::uint32_t KVOMechPartPendingList::FindKey(const Key& key, std::size_t hash) const {
+  // A merge looks its key up twice in a row: once to take out, once to append.
+  if (_lastKeyNode < _keyNodes.size() && _keyNodes[_lastKeyNode].hash == hash &&
+      _keyNodes[_lastKeyNode].key == key)
+    return _lastKeyNode;
+  if (_byKey.cells.empty()) return kNoNode;
+  const std::size_t mask = _byKey.cells.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const std::uint64_t cell = _byKey.cells[i];
+    if (cell == 0) return kNoNode;
+    if (!SameHigh(cell, hash)) continue;
+    const KeyNode& node = _keyNodes[NodeOf(cell)];
+    if (node.hash == hash && node.key == key) return _lastKeyNode = NodeOf(cell);
+  }
+}
+
+std::uint32_t KVOMechPartPendingList::FindOrAddKey(const Key& key, std::size_t hash) {
+  std::uint32_t node = FindKey(key, hash);
+  if (node != kNoNode) return node;
+  node = static_cast<std::uint32_t>(_keyNodes.size());
+  _keyNodes.push_back({key, hash, nullptr});
+  Reserve(_byKey, _keyNodes);
+  if (_byKey.used < _keyNodes.size()) Place(_byKey, _keyNodes, node);
+  return _lastKeyNode = node;
+}
+
+std::uint32_t KVOMechPartPendingList::FindObject(const KVOBaseUnknown* identity, std::size_t hash) const {
+  // An update reports one object several times in a row.
+  if (_lastObjectNode < _objectNodes.size() && _objectNodes[_lastObjectNode].identity == identity)
+    return _lastObjectNode;
+  if (_byObject.cells.empty()) return kNoNode;
+  const std::size_t mask = _byObject.cells.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const std::uint64_t cell = _byObject.cells[i];
+    if (cell == 0) return kNoNode;
+    if (SameHigh(cell, hash) && _objectNodes[NodeOf(cell)].identity == identity)
+      return _lastObjectNode = NodeOf(cell);
+  }
+}
+
+std::uint32_t KVOMechPartPendingList::FindOrAddObject(KVOBaseUnknown* identity, std::size_t hash) {
+  std::uint32_t node = FindObject(identity, hash);
+  if (node != kNoNode) return node;
+  node = static_cast<std::uint32_t>(_objectNodes.size());
+  _objectNodes.push_back({identity, hash, nullptr});
+  Reserve(_byObject, _objectNodes);
+  if (_byObject.used < _objectNodes.size()) Place(_byObject, _objectNodes, node);
+  return _lastObjectNode = node;
+}
+
+// Emptying the cells costs what the list held, not what the table once grew to.
+void KVOMechPartPendingList::DropIndexes() {
+  auto drop = [](Table& table, auto& nodes) {
+    if (table.used * 8 >= table.cells.size()) {
+      std::fill(table.cells.begin(), table.cells.end(), 0);
+    } else {
+      // Every cell is found before any is emptied: emptying breaks the probe chains.
+      const std::size_t mask = table.cells.size() - 1;
+      std::vector<std::size_t> filled;
+      filled.reserve(nodes.size());
+      for (std::uint32_t n = 0; n < nodes.size(); ++n)
+        for (std::size_t i = nodes[n].hash & mask; table.cells[i] != 0; i = (i + 1) & mask)
+          if (NodeOf(table.cells[i]) == n) {
+            filled.push_back(i);
+            break;
+          }
+      for (std::size_t i : filled) table.cells[i] = 0;
+    }
+    table.used = 0;
+    nodes.clear();
+  };
+  drop(_byKey, _keyNodes);
+  drop(_byObject, _objectNodes);
 }
 
 KVOMechPartPendingList::~KVOMechPartPendingList() {
   Clear();
-  for (Entry* e : _free) delete e;
 }
 
 KVONotification* KVOMechPartPendingList::GetNotification(int position) const {
@@ -39,32 +171,38 @@ KVOBaseUnknown* KVOMechPartPendingList::GetObject(int position) const {
   return e ? e->object : nullptr;
 }
 
+KVOMechPartPendingList::Entry* KVOMechPartPendingList::NewEntry() {
+  if (_free.empty()) {
+    _blocks.push_back(std::make_unique<Entry[]>(kBlockSize));
+    Entry* block = _blocks.back().get();
+    // Handed out in address order.
+    for (std::size_t i = kBlockSize; i-- > 0;) _free.push_back(block + i);
+  }
+  Entry* e = _free.back();
+  _free.pop_back();
+  *e = Entry();
+  return e;
+}
+
 void KVOMechPartPendingList::Append(KVONotification* notification, KVOBaseUnknown* object, const Key* key) {
   if (!notification) return;
   // Before the new entry is indexed: an empty list drops its indexes here.
   CompactIfWorthIt();
-  Entry* e;
-  if (_free.empty()) {
-    e = new Entry;
-  } else {
-    e = _free.back();
-    _free.pop_back();
-    *e = Entry();
-  }
+  Entry* e = NewEntry();
   e->notification = notification;
   if (object) {
     object->AddRef();  // the entry's own reference, given up with the entry
     e->object = object;
     e->identity = object->GetImpl(0);
-    Entry*& head = _byObject[e->identity];
+    e->objectNode = FindOrAddObject(e->identity, HashOf(e->identity));
+    Entry*& head = _objectNodes[e->objectNode].head;
     e->objectNext = head;
     if (head) head->objectPrev = e;
     head = e;
   }
   if (key) {
-    e->key = *key;
-    e->keyed = true;
-    Entry*& head = _byKey[*key];
+    e->keyNode = FindOrAddKey(*key, HashOf(*key));
+    Entry*& head = _keyNodes[e->keyNode].head;
     e->keyNext = head;
     if (head) head->keyPrev = e;
     head = e;
@@ -77,20 +215,22 @@ void KVOMechPartPendingList::Append(KVONotification* notification, KVOBaseUnknow
 // Releasing an entry may run code that changes the list (an object going may dispatch its deletion), so
 // the head is looked up again after each one.
 void KVOMechPartPendingList::RemoveEqual(const Key& key) {
+  const std::size_t hash = HashOf(key);
   for (;;) {
-    auto it = _byKey.find(key);
-    if (it == _byKey.end() || !it->second) return;
-    TakeOut(it->second);
+    const std::uint32_t node = FindKey(key, hash);
+    if (node == kNoNode || !_keyNodes[node].head) return;
+    TakeOut(_keyNodes[node].head);
   }
 }
 
 void KVOMechPartPendingList::RemoveObject(KVOBaseUnknown* object) {
   if (!object) return;
   KVOBaseUnknown* identity = object->GetImpl(0);
+  const std::size_t hash = HashOf(identity);
   for (;;) {
-    auto it = _byObject.find(identity);
-    if (it == _byObject.end() || !it->second) return;
-    TakeOut(it->second);
+    const std::uint32_t node = FindObject(identity, hash);
+    if (node == kNoNode || !_objectNodes[node].head) return;
+    TakeOut(_objectNodes[node].head);
   }
 }
 
@@ -100,6 +240,7 @@ void KVOMechPartPendingList::RemoveAt(int position) {
 }
 
 void KVOMechPartPendingList::MoveToEnd(const std::vector<int>& positions) {
+  if (positions.empty()) return;
   std::vector<Entry*> moved;
   moved.reserve(positions.size());
   for (int p : positions) {
@@ -146,14 +287,17 @@ void KVOMechPartPendingList::Clear() {
   // Releasing may run code that adds to this list again: detach first.
   std::vector<Entry*> slots;
   slots.swap(_slots);
-  _byKey.clear();
-  _byObject.clear();
+  DropIndexes();
   _count = 0;
   for (Entry* e : slots) {
     if (!e || e == _delivering) continue;
     Release(e);
   }
-  if (_delivering) _delivering->slot = static_cast<std::size_t>(-1);
+  if (_delivering) {
+    _delivering->slot = static_cast<std::size_t>(-1);
+    // Its nodes are gone with the indexes.
+    _delivering->keyNode = _delivering->objectNode = kNoNode;
+  }
 }
 
 void KVOMechPartPendingList::TakeOut(Entry* e) {
@@ -169,26 +313,22 @@ void KVOMechPartPendingList::TakeOut(Entry* e) {
 }
 
 void KVOMechPartPendingList::Unlink(Entry* e) {
-  if (e->keyed) {
-    if (e->keyPrev) {
+  if (e->keyNode != kNoNode) {
+    if (e->keyPrev)
       e->keyPrev->keyNext = e->keyNext;
-    } else {
-      auto it = _byKey.find(e->key);
-      if (it != _byKey.end()) it->second = e->keyNext;
-    }
+    else
+      _keyNodes[e->keyNode].head = e->keyNext;
     if (e->keyNext) e->keyNext->keyPrev = e->keyPrev;
-    e->keyed = false;
+    e->keyNode = kNoNode;
     e->keyPrev = e->keyNext = nullptr;
   }
-  if (e->identity) {
-    if (e->objectPrev) {
+  if (e->objectNode != kNoNode) {
+    if (e->objectPrev)
       e->objectPrev->objectNext = e->objectNext;
-    } else {
-      auto it = _byObject.find(e->identity);
-      if (it != _byObject.end()) it->second = e->objectNext;
-    }
+    else
+      _objectNodes[e->objectNode].head = e->objectNext;
     if (e->objectNext) e->objectNext->objectPrev = e->objectPrev;
-    e->identity = nullptr;
+    e->objectNode = kNoNode;
     e->objectPrev = e->objectNext = nullptr;
   }
 }
@@ -198,6 +338,7 @@ void KVOMechPartPendingList::Release(Entry* e) {
   KVOBaseUnknown* object = e->object;
   e->notification = nullptr;
   e->object = nullptr;
+  e->keyNode = e->objectNode = kNoNode;
   _free.push_back(e);
   if (n) n->Release();
   if (object) object->Release();
@@ -208,9 +349,8 @@ void KVOMechPartPendingList::CompactIfWorthIt() {
   const std::size_t holes = _slots.size() - static_cast<std::size_t>(_count);
   if (_count == 0) {
     _slots.clear();
-    // The heads left null by merges are dropped with the last entry.
-    _byKey.clear();
-    _byObject.clear();
+    // The nodes left without entries by merges are dropped with the last entry.
+    DropIndexes();
     return;
   }
   if (holes < 64 || holes < static_cast<std::size_t>(_count)) return;

@@ -3,7 +3,8 @@
 // reference on its notification and, when one is given, one on the notification's object. Entries are
 // found by object and by merge key without a walk. Taking an entry out leaves a hole in its place, so
 // positions never shift under a walk by position; holes are closed only when no walk runs.
-#include <unordered_map>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "KVOIID.h"
@@ -62,23 +63,53 @@ class KVOMechPartPendingList {
   void Clear();
 
  private:
+  static constexpr std::uint32_t kNoNode = 0xffffffffu;
   struct Entry {
     KVONotification* notification = nullptr;
     KVOBaseUnknown* object = nullptr;  // as held
     KVOBaseUnknown* identity = nullptr;
-    Key key;
-    bool keyed = false;
-    bool moving = false;
     std::size_t slot = 0;
+    std::uint32_t keyNode = kNoNode;
+    std::uint32_t objectNode = kNoNode;
+    bool moving = false;
     Entry* keyPrev = nullptr;
     Entry* keyNext = nullptr;
     Entry* objectPrev = nullptr;
     Entry* objectNext = nullptr;
   };
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const noexcept;
+  // The entries sharing a key or an object. A node stays, with a null head, until the list empties, so
+  // that a key met again costs no new node.
+  struct KeyNode {
+    Key key;
+    std::size_t hash;
+    Entry* head;
+  };
+  struct ObjectNode {
+    KVOBaseUnknown* identity;
+    std::size_t hash;
+    Entry* head;
+  };
+  // Open addressing, at most half full. A cell holds the node number plus one (zero when empty) and, in
+  // its high half, the high half of the node's hash, so that a probe rarely reads a node in vain.
+  struct Table {
+    std::vector<std::uint64_t> cells;
+    std::size_t used = 0;
   };
 
+  static std::size_t HashOf(const Key& key);
+  static std::size_t HashOf(const KVOBaseUnknown* identity);
+  std::uint32_t FindKey(const Key& key, std::size_t hash) const;
+  std::uint32_t FindOrAddKey(const Key& key, std::size_t hash);
+  std::uint32_t FindObject(const KVOBaseUnknown* identity, std::size_t hash) const;
+  std::uint32_t FindOrAddObject(KVOBaseUnknown* identity, std::size_t hash);
+  // Room for one more node; rebuilds the table over the nodes when it would pass half full.
+  template <class Node>
+  static void Reserve(Table& table, const std::vector<Node>& nodes);
+  template <class Node>
+  static void Place(Table& table, const std::vector<Node>& nodes, std::uint32_t node);
+  void DropIndexes();
+
+  Entry* NewEntry();
   // Out of the indexes and of its place; released unless it is being delivered.
   void TakeOut(Entry* entry);
   void Unlink(Entry* entry);
@@ -89,9 +120,13 @@ class KVOMechPartPendingList {
   int _count = 0;
   int _walks = 0;
   Entry* _delivering = nullptr;
-  // Heads of the entries sharing a key or an object; a head may stay null until the list empties, so
-  // that a key met again costs no new node.
-  std::unordered_map<Key, Entry*, KeyHash> _byKey;
-  std::unordered_map<KVOBaseUnknown*, Entry*> _byObject;
+  std::vector<KeyNode> _keyNodes;
+  std::vector<ObjectNode> _objectNodes;
+  Table _byKey;
+  Table _byObject;
+  mutable std::uint32_t _lastKeyNode = kNoNode;
+  mutable std::uint32_t _lastObjectNode = kNoNode;
+  // Entries live in blocks for the list's life and are reused.
+  std::vector<std::unique_ptr<Entry[]>> _blocks;
   std::vector<Entry*> _free;
 };

@@ -112,6 +112,10 @@ bool ReportUpdate(KVODocument* document, const std::vector<std::string>&, std::o
   out << "updated " << KVOMfUpdateEngine::LastComputedCount() << " features; pending "
       << events->GetPendingList().Count() << ", attributes " << events->GetAttributeList().Count()
       << ", buffering mode " << events->GetBufferingMode() << "\n";
+  const KVOMechPartPendingList& pending = events->GetPendingList();
+  for (int i = 1; i <= pending.Size(); ++i)
+    if (KVONotification* n = pending.GetNotification(i))
+      out << "  pending " << n->IsA() << " " << AliasOf(pending.GetObject(i)) << "\n";
   return true;
 }
 

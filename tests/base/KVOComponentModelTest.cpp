@@ -256,6 +256,24 @@ TEST(KVOComponentModel, PreconditionDecidesWhetherABindingIsOffered) {
   EXPECT_EQ(42, Query<KVOITestOptional>(optional.get())->Answer());
 }
 
+// Failed queries may be remembered, but a binding that comes later answers, and answers no more once gone.
+TEST(KVOComponentModel, ABindingRegisteredAfterAFailedQueryAnswersUntilItGoes) {
+  KVOClassHandle<TestFeature> plain(new TestFeature("TestShape", false));
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(!Query<KVOITestOptional>(plain.get()));
+  {
+    static const KVOBinding unconditional{"TestOptionalExt",
+                                          &IID_KVOITestOptional,
+                                          "KVOITestOptional",
+                                          KVOBindingKind::BOA,
+                                          &KVOCreateBOA<KVOITestOptional, TestOptionalExt>,
+                                          nullptr};
+    KVOBindingRegistrar registrar(&unconditional);
+    ASSERT_TRUE(!!Query<KVOITestOptional>(plain.get()));
+    EXPECT_EQ(42, Query<KVOITestOptional>(plain.get())->Answer());
+  }
+  EXPECT_TRUE(!Query<KVOITestOptional>(plain.get()));
+}
+
 TEST(KVOComponentModel, WeakReferenceOutlivesItsObject) {
   KVOBaseUnknown_WR copy;
   {

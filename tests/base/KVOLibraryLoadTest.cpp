@@ -2,9 +2,14 @@
 // takes back everything it registered.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "KVODictionary.h"
+#include "KVOEnv.h"
 #include "KVOLibraryManager.h"
 #include "KVOObject.h"
+#include "KVOTestEnvironment.h"
 #include "KVOTestInterfaces.h"
 
 TEST(KVOLibraryLoad, QueryLoadsTheLibraryThatBindsTheInterface) {
@@ -61,4 +66,29 @@ TEST(KVOLibraryLoad, LoadTimeComponentsAreResidentUntilUnloadAndEntryPointsAreFo
   ASSERT_TRUE(KVOLibraryManager::Unload("KVOTestComponents"));
   EXPECT_EQ(live, KVOBaseUnknown::LiveCount());
   EXPECT_EQ(resident, KVOLibraryManager::ResidentCount());
+}
+
+// A failed query may be remembered, but only until the dictionary files change.
+TEST(KVOLibraryLoad, AFailedQueryIsAskedOfTheFilesAgainOnceTheyAreReread) {
+  ASSERT_FALSE(KVOLibraryManager::IsLoaded("KVOTestComponents"));
+  KVOMetaClass::DeclareLateType("TestLaterWidget");
+  KVOBaseUnknown_var widget(new KVOObject("TestLaterWidget"));
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(!KVOITestGreeter_var(widget));
+  EXPECT_FALSE(KVOLibraryManager::IsLoaded("KVOTestComponents"));
+
+  // A new folder now says the test library binds greeters for that type too.
+  const std::filesystem::path folder = std::filesystem::path(KVOTestTempDir()) / "later-dico";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Later.dico")
+      << "TestLaterWidget KVOITestGreeter " << IID_KVOITestGreeter.ToText() << " KVOTestComponents\n";
+  const std::string path = folder.string() + ":" + KVOTestLibraryDir();
+  KVOSetEnvOverride("KVO_LIBRARY_PATH", path.c_str());
+  KVODictionary::ReloadFiles();
+  // The library binds greeters for another type only: loading it is what shows the files were read.
+  EXPECT_TRUE(!KVOITestGreeter_var(widget));
+  EXPECT_TRUE(KVOLibraryManager::IsLoaded("KVOTestComponents"));
+
+  KVORemoveEnvOverride("KVO_LIBRARY_PATH");
+  ASSERT_TRUE(KVOLibraryManager::Unload("KVOTestComponents"));
+  std::filesystem::remove_all(folder);
 }

@@ -32,6 +32,9 @@ TEST_F(KVOPartEventsReport, AnUpdateIsBufferedThenDeliveredAtIdle) {
   EXPECT_NE(std::string::npos, out.find("buffering mode 1")) << out;
   EXPECT_EQ(std::string::npos, out.find("updated 0 features")) << out;
   EXPECT_EQ(std::string::npos, out.find("pending 0,")) << "an update leaves refreshes to deliver: " << out;
+  // Each buffered refresh is listed, merged to one per changed feature.
+  EXPECT_NE(std::string::npos, out.find("  pending KVOWoxModifyGeom Pad.1\n")) << out;
+  EXPECT_EQ(out.find("pending KVOWoxModifyGeom Pad.1"), out.rfind("pending KVOWoxModifyGeom Pad.1")) << out;
 
   ASSERT_EQ(0, RunReport("delivered", document, out, error)) << error;
   EXPECT_NE(std::string::npos, out.find("delivered 0 notifications")) << "nothing before the idle: " << out;
