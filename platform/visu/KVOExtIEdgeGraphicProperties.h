@@ -1,30 +1,11 @@
 #pragma once
-// The adapter base of the graphic properties of edges. The values live with the object
-// (KVOGraphicPropertiesStore), whatever kind of extension derives from this base; a tie of
-// KVOIEdgeGraphicProperties forwards each operation to the one of the same name.
+// The adapter base of the graphic properties of edges; a tie of KVOIEdgeGraphicProperties forwards
+// each operation to the one of the same name.
+#include "KVOExtICurveGraphicProperties.h"
 #include "KVOIEdgeGraphicProperties.h"
+#include "KVOVisPropertiesValues.h"
 
-class KVOGraphicPropertiesStore;
-
-class KVOExtIEdgeGraphicProperties : public virtual KVOBaseUnknown {
+class KVOExtIEdgeGraphicProperties
+    : public KVOExtICurveGraphicProperties<KVOIEdgeGraphicProperties, KVOVPEdge> {
   KVO_DECLARE_CLASS
- public:
-  virtual HRESULT SetColor(unsigned red, unsigned green, unsigned blue);
-  virtual int GetColor(unsigned& red, unsigned& green, unsigned& blue);
-  virtual HRESULT SetThickness(unsigned thickness);
-  virtual unsigned GetThickness();
-  virtual HRESULT SetLineType(unsigned lineType);
-  virtual unsigned GetLineType();
-  virtual HRESULT SetShowMode(int mode);
-  virtual int GetShowMode();
-  virtual HRESULT SetPickMode(int mode);
-  virtual int GetPickMode();
-  // Takes every value of other (E_INVALIDARG for null); a colour other does not set is unset here too.
-  virtual HRESULT SetValue(KVOIEdgeGraphicProperties* other);
-  // Copies the values set here into the object's vis properties of edges, the mode passed on;
-  // E_FAIL when the object has no vis properties.
-  virtual HRESULT MigrateToVisProperties(int mode);
-
- private:
-  KVOGraphicPropertiesStore* Store();
 };
