@@ -1,5 +1,6 @@
 #include "KVOCommandSelector.h"
 
+#include "KVOHandle.h"
 #include "KVOStateCancelNotification.h"
 
 KVO_IMPLEMENT_CLASS(KVOCommandSelector, Implementation, KVOCommand)

@@ -2,6 +2,7 @@
 // A command that hosts the frame's other commands: starting one makes it the active command, and an
 // exclusive command ends the one it replaces. The frame's default selector is held weakly: whoever
 // made it keeps it alive.
+#include "KVOBaseUnknown_WR.h"
 #include "KVOCommand.h"
 
 class KVOCommandSelector : public KVOCommand {

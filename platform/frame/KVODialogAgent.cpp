@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include "KVOFrmEditor.h"
 #include "KVONotification.h"
 
 KVO_IMPLEMENT_CLASS(KVODialogAgent, Implementation, KVOCommand)
 
 KVODialogAgent::KVODialogAgent(const KVOString& name, KVOEngineBehavior behavior, KVOCommandMode mode)
-    : KVOCommand(nullptr, name, mode), _behavior(behavior) {}
+    : KVOCommand(nullptr, name, mode), _behavior(behavior), _editor(KVOFrmEditor::GetCurrentEditor()) {}
 
 KVODialogAgent::~KVODialogAgent() = default;
+
+KVOFrmEditor* KVODialogAgent::GetEditor() const {
+  return dynamic_cast<KVOFrmEditor*>(_editor.Raw());
+}
 
 void KVODialogAgent::AcceptOnNotify(KVOCommand* sender, const char* kind) {
   _accepted.push_back({sender, kind ? kind : ""});

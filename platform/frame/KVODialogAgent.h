@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "KVOBaseUnknown_WR.h"
 #include "KVOCommand.h"
 #include "KVOHandle.h"
+
+class KVOFrmEditor;
 
 class KVODialogAgent : public KVOCommand {
   KVO_DECLARE_CLASS
@@ -21,6 +24,9 @@ class KVODialogAgent : public KVOCommand {
   void AcceptOnNotify(KVOCommand* sender, const char* kind);
   void IgnoreOnNotify(KVOCommand* sender, const char* kind);
   int IsAccepted(KVOCommand* sender, KVONotification* notification) const;
+
+  // The editor that was current when the agent was made, while it lives; null otherwise.
+  KVOFrmEditor* GetEditor() const;
 
   int IsOutputSet() const { return _valued ? 1 : 0; }
   // The notification that set the output, held; null when not valued.
@@ -46,4 +52,5 @@ class KVODialogAgent : public KVOCommand {
   std::vector<Acceptance> _accepted;
   bool _valued = false;
   KVOBaseUnknown_var _last;
+  KVOBaseUnknown_WR _editor;
 };

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "KVOFeatureCatalog.h"
-#include "KVOMfNotify.h"
 #include "KVOSpecFeature.h"
+#include "KVOSpecModelObserver.h"
 
-KVOSpecContainer::KVOSpecContainer(const char* name, KVOMetaClass* type, KVODocument* document)
-    : _name(name ? name : ""), _type(type), _document(document) {}
+KVOSpecContainer::KVOSpecContainer(const char* name, KVOMetaClass* type, KVODocument* document,
+                                   KVOSpecModelObserver* observer)
+    : _name(name ? name : ""), _type(type), _document(document), _observer(observer) {}
 
 KVOSpecContainer::~KVOSpecContainer() {
   // Features still held elsewhere outlive the model; they must not reach it any more.
@@ -30,7 +31,7 @@ KVOSpecFeature* KVOSpecContainer::CreateFeature(const char* lateType, const char
   while (_features.count(_nextId)) ++_nextId;
   KVOSpecFeature* f = CreateFeatureWithId(type, _nextId++);
   if (alias) f->SetAliasQuiet(alias);
-  KVOMfNotify::Created(f);
+  if (_observer) _observer->Created(f);
   return f;
 }
 

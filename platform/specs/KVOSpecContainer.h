@@ -9,12 +9,15 @@
 #include "KVOILinkableObject.h"
 
 class KVOSpecFeature;
+class KVOSpecModelObserver;
 class KVOMetaClass;
 
 class KVOSpecContainer : public KVOIContainer, public KVOILinkableObject {
   KVO_OWN_INTERFACES(KVOSpecContainer, KVOBaseUnknown, KVOIContainer, KVOILinkableObject)
  public:
-  KVOSpecContainer(const char* name, KVOMetaClass* type, KVODocument* document);
+  // The observer hears of the changes of the features; not owned, like the document that gives it.
+  KVOSpecContainer(const char* name, KVOMetaClass* type, KVODocument* document,
+                   KVOSpecModelObserver* observer);
   ~KVOSpecContainer() override;
 
   KVOMetaClass* GetMetaObject() const override { return _type; }
@@ -50,12 +53,18 @@ class KVOSpecContainer : public KVOIContainer, public KVOILinkableObject {
   HRESULT ListMembersHere(const char* interfaceName, KVOListValKVOBaseUnknown_var& members) override;
   KVOString GetContainerName() const override { return _name; }
   KVODocument* GetDocument() override { return _document; }
-  void DetachDocument() { _document = nullptr; }
+  // Null once the document is gone.
+  KVOSpecModelObserver* GetObserver() const { return _observer; }
+  void DetachDocument() {
+    _document = nullptr;
+    _observer = nullptr;
+  }
 
  private:
   std::string _name;
   KVOMetaClass* _type;
   KVODocument* _document;  // not owned; it owns the container
+  KVOSpecModelObserver* _observer;
   std::unordered_map<unsigned, KVOSpecFeature*> _features;
   std::vector<KVOSpecFeature*> _roots;
   unsigned _nextId = 1;

@@ -5,12 +5,10 @@
 #include "KVOCallbackManager.h"
 #include "KVOError.h"
 #include "KVOIContainer.h"
-#include "KVOMfModel.h"
-#include "KVOMfNotify.h"
-#include "KVOMfUpdateEngine.h"
 #include "KVOQueryByName.h"
 #include "KVOSpecAttrKey.h"
 #include "KVOSpecContainer.h"
+#include "KVOSpecModelObserver.h"
 
 KVOSpecFeature::KVOSpecFeature(KVOMetaClass* type, unsigned id, KVOSpecContainer* container)
     : _type(type), _id(id), _container(container) {}
@@ -90,8 +88,12 @@ HRESULT KVOSpecFeature::ListPointingAttributes(const char* typeName, KVOListValK
   return S_OK;
 }
 
+KVOSpecModelObserver* KVOSpecFeature::Observer() const {
+  return _container ? _container->GetObserver() : nullptr;
+}
+
 void KVOSpecFeature::Update() {
-  KVOMfUpdateEngine::Update(this);
+  if (KVOSpecModelObserver* o = Observer()) o->Update(this);
 }
 
 // ---- attributes
@@ -350,7 +352,7 @@ HRESULT KVOSpecFeature::AddChild(KVOISpecObject* child, int position) {
   if (position <= 0 || position > size) position = size + 1;
   _children.insert(_children.begin() + (position - 1), c);
   c->_father = this;
-  KVOMfNotify::Append(this, c);
+  if (KVOSpecModelObserver* o = Observer()) o->Appended(this, c);
   MarkOutOfDate();
   return S_OK;
 }
@@ -366,7 +368,7 @@ HRESULT KVOSpecFeature::RemoveChild(KVOISpecObject* child) {
   KVOClassHandle<KVOSpecFeature> keep(c);
   _children.erase(std::find(_children.begin(), _children.end(), c));
   c->_father = nullptr;
-  KVOMfNotify::Remove(this, c);
+  if (KVOSpecModelObserver* o = Observer()) o->Removed(this, c);
   MarkOutOfDate();
   return S_OK;
 }
@@ -402,7 +404,7 @@ KVODocument* KVOSpecFeature::GetDocument() {
 void KVOSpecFeature::SetAlias(const KVOUnicodeString& alias) {
   if (alias == _alias) return;
   _alias = alias;
-  KVOMfNotify::Modified(this, KVOQXModifyName);
+  if (KVOSpecModelObserver* o = Observer()) o->Renamed(this);
 }
 
 int KVOSpecFeature::HasProperty(const char* name) {
@@ -442,7 +444,7 @@ HRESULT KVOSpecFeature::SetShow(CATLONG32 state) {
   if (state != 0 && state != 1) return E_INVALIDARG;
   if (state == _show) return S_OK;
   _show = state;
-  KVOMfNotify::HideStatus(this, state);
+  if (KVOSpecModelObserver* o = Observer()) o->ShowChanged(this, state);
   return S_OK;
 }
 
@@ -463,7 +465,8 @@ HRESULT KVOSpecFeature::ListObjects(const char* typeName, KVOListValKVOBaseUnkno
 
 void KVOSpecFeature::remove(int) {
   if (!_container) return;
-  KVOMfModel::BeforeRemove(this);
+  KVOSpecModelObserver* observer = Observer();
+  if (observer) observer->BeforeRemove(this);
   KVOClassHandle<KVOSpecFeature> keep(this);
   // The deepest first, so that each feature goes while its father is still there.
   std::vector<KVOSpecFeature*> order, stack{this};
@@ -477,13 +480,13 @@ void KVOSpecFeature::remove(int) {
   for (KVOSpecFeature* f : order) {
     if (KVOCallbackManager* m = f->GetCallbackManager(false))
       m->DispatchCallbacks(f->GetDeleteEvent(), nullptr);
-    KVOMfNotify::Deleted(f);
+    if (observer) observer->Deleted(f);
   }
   if (_father) {
     KVOSpecFeature* father = _father;
     father->_children.erase(std::find(father->_children.begin(), father->_children.end(), this));
     _father = nullptr;
-    KVOMfNotify::Remove(father, this);
+    if (observer) observer->Removed(father, this);
     father->MarkOutOfDate();
   }
   // Every feature of the subtree stays alive until all links are undone.

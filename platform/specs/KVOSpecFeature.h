@@ -19,6 +19,7 @@
 #include "LifeCycleObject.h"
 
 class KVOSpecContainer;
+class KVOSpecModelObserver;
 class KVOError;
 
 class KVOSpecFeature : public KVOISpecObject,
@@ -172,6 +173,8 @@ class KVOSpecFeature : public KVOISpecObject,
   KVOSpecAttribute* AttributeOfKey(KVOISpecAttrKey* key);
   KVOSpecFeature* SameModel(KVOISpecObject* object) const;
   void DropReferences();
+  // Null for a feature that has left its container.
+  KVOSpecModelObserver* Observer() const;
 
   KVOMetaClass* _type;
   unsigned _id;

@@ -12,6 +12,7 @@
 #include "KVODlgDialog.h"
 #include "KVODlgNotification.h"
 #include "KVOFrameTestObjects.h"
+#include "KVOFrmEditor.h"
 #include "KVOPathElementAgent.h"
 #include "KVOSelectionNotification.h"
 #include "KVOStateCancelNotification.h"
@@ -244,6 +245,22 @@ TEST(KVOStateCommand, TransitionsNeedStatesOfTheCommand) {
   EXPECT_NE(nullptr, a->AddTransition(mine, nullptr));
   a->RequestDelayedDestruction();
   b->RequestDelayedDestruction();
+}
+
+TEST(KVOStateCommand, AnAgentKeepsTheEditorCurrentAtItsMakingWhileTheEditorLives) {
+  KVOApplication app;
+  KVOBaseUnknown_var doc(NewFrmPlain());
+  auto editor = KVOClassHandle<KVOFrmEditor>(new KVOFrmEditor(doc.get()));
+  KVOFrmEditor::SetCurrentEditor(editor.get());
+  auto* agent = new KVODialogAgent("Agent");
+  KVOFrmEditor::SetCurrentEditor(nullptr);
+  auto* later = new KVODialogAgent("Later");
+  EXPECT_EQ(editor.get(), agent->GetEditor());
+  EXPECT_EQ(nullptr, later->GetEditor());
+  editor = KVOClassHandle<KVOFrmEditor>();
+  EXPECT_EQ(nullptr, agent->GetEditor());
+  agent->RequestDelayedDestruction();
+  later->RequestDelayedDestruction();
 }
 
 TEST(KVOStateCommand, ResourceNamesAreTheClassAtLevelZero) {

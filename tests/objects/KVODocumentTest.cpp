@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "KVODocument.h"
+#include "KVOIAlias.h"
 #include "KVOIContainer.h"
 #include "KVOIContainerOfDocument.h"
 #include "KVOIDocRoots.h"
 #include "KVOILinkableObject.h"
+#include "KVOISpecVisible.h"
 #include "KVOPartBuilder.h"
 #include "KVOSpecContainer.h"
 
@@ -61,4 +63,8 @@ TEST(KVODocument, FeaturesHeldAfterTheirDocumentIsGoneReachNothing) {
   EXPECT_EQ(nullptr, KVOILinkableObject_var(pad)->GetDocument());
   pad->Update();
   EXPECT_EQ(0, pad->IsUpToDate());
+  // Changes of a feature the document left behind are its own: no model is told of them.
+  KVOIAlias_var(pad)->SetAlias("Kept");
+  EXPECT_EQ(KVOUnicodeString("Kept"), KVOIAlias_var(pad)->GetAlias());
+  EXPECT_EQ(S_OK, KVOISpecVisible_var(pad)->SetShow(1));
 }

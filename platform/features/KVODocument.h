@@ -10,6 +10,7 @@
 #include "KVOIDocRoots.h"
 #include "KVOILinkableObject.h"
 #include "KVOIProviders.h"
+#include "KVOMfModelObserver.h"
 
 class KVOSpecContainer;
 class KVOGeoContainer;
@@ -65,4 +66,5 @@ class KVODocument : public KVOIDocRoots,
   KVOGeoContainer* _geometry = nullptr;
   KVOSpecContainer* _brep = nullptr;
   std::vector<std::pair<IID, KVOBaseUnknown_var>> _providers;
+  KVOMfModelObserver _observer;  // given to the feature containers, which drop it when the document goes
 };

@@ -1,5 +1,5 @@
 #pragma once
-// A command of the frame: commands, dialogs, agents and state commands all derive from it.
+// A command of the application: commands, dialogs, agents and state commands all derive from it.
 //
 // Ownership: a command is made with new and starts with one reference, its creation reference.
 // RequestDelayedDestruction gives that reference up at the next idle moment (never during the call
@@ -12,13 +12,11 @@
 // default passes it on to the father with the original sender.
 #include <vector>
 
-#include "KVOBaseUnknown_WR.h"
 #include "KVOCommandMode.h"
 #include "KVOEventSubscriber.h"
 #include "KVOString.h"
 
 class KVOCommand;
-class KVOFrmEditor;
 class KVONotification;
 
 using KVOCommandClientData = void*;
@@ -46,9 +44,6 @@ class KVOCommand : public KVOEventSubscriber {
   KVOCommand* GetChild(int index) const;
   // The first command below this one (depth first) with that name; null when none.
   KVOCommand* FindChild(const KVOString& name) const;
-
-  // The editor that was current when the command was made, while it lives; null otherwise.
-  KVOFrmEditor* GetEditor() const;
 
   // Status changes made by the frame; the default ones only follow the active flag.
   virtual KVOCommandStatus Activate(KVOCommand* from, KVONotification* notification);
@@ -88,7 +83,6 @@ class KVOCommand : public KVOEventSubscriber {
   KVOCommandMode _mode;
   KVOCommand* _father = nullptr;
   std::vector<KVOCommand*> _children;
-  KVOBaseUnknown_WR _editor;
   std::vector<Analyser> _analysers;
   unsigned long _nextAnalyser = 1;
   bool _active = false;

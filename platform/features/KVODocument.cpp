@@ -34,11 +34,11 @@ HRESULT KVODocument::Create(const char* kind, KVODocument** document) {
 }
 
 KVODocument::KVODocument(KVOMetaClass* kind) : _kind(kind) {
-  _spec = new KVOSpecContainer("KVOPrtCont", KVOFeatureCatalog::FindType("KVOPrtCont"), this);
+  _spec = new KVOSpecContainer("KVOPrtCont", KVOFeatureCatalog::FindType("KVOPrtCont"), this, &_observer);
   _spec->AddRef();
   _geometry = new KVOGeoContainer(KVOFeatureCatalog::FindType("BraskGeom"), this);
   _geometry->AddRef();
-  _brep = new KVOSpecContainer("KVOMFBRP", KVOFeatureCatalog::FindType("KVOMFBRP"), this);
+  _brep = new KVOSpecContainer("KVOMFBRP", KVOFeatureCatalog::FindType("KVOMFBRP"), this, &_observer);
   _brep->AddRef();
 }
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "KVOApplication.h"
-#include "KVOFrmEditor.h"
+#include "KVOHandle.h"
 #include "KVONotification.h"
 
 KVO_IMPLEMENT_CLASS(KVOCommand, Implementation, KVOEventSubscriber)
 
 KVOCommand::KVOCommand(KVOCommand* father, const KVOString& name, KVOCommandMode mode)
-    : _name(name), _mode(mode), _editor(KVOFrmEditor::GetCurrentEditor()) {
+    : _name(name), _mode(mode) {
   AddRef();  // the creation reference
   SetFather(father);
 }
@@ -45,10 +45,6 @@ KVOCommand* KVOCommand::FindChild(const KVOString& name) const {
     if (KVOCommand* below = child->FindChild(name)) return below;
   }
   return nullptr;
-}
-
-KVOFrmEditor* KVOCommand::GetEditor() const {
-  return dynamic_cast<KVOFrmEditor*>(_editor.Raw());
 }
 
 KVOCommandStatus KVOCommand::Activate(KVOCommand*, KVONotification*) {
