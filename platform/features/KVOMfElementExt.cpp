@@ -15,6 +15,10 @@ KVO_BOA(KVOIFeatureStateTest, KVOMfElementExt)
 namespace {
 // Inputs designated by attributes, in this order.
 const char* const kInputAttributes[] = {"MainInput", "Profile", "OperatedBody", "Inputs"};
+
+bool IsShapeFeature(KVOSpecFeature* f) {
+  return f->IsSubTypeOf("MechanicalShapeFeature") || f->IsSubTypeOf("BooleanOperation");
+}
 }  // namespace
 
 KVOISpecObject_var KVOMfElementExt::GetPart() {
@@ -50,24 +54,25 @@ HRESULT KVOMfElementExt::UnsetUpdateError() {
 
 HRESULT KVOMfElementExt::IsASolid() {
   KVOSpecFeature* f = Feature();
-  bool solid = f->IsSubTypeOf("MechanicalPart") || f->IsSubTypeOf("MechanicalTool") ||
-               f->IsSubTypeOf("MechanicalShapeFeature") || f->IsSubTypeOf("BooleanOperation") ||
+  bool solid = f->IsSubTypeOf("MechanicalPart") || f->IsSubTypeOf("MechanicalTool") || IsShapeFeature(f) ||
                f->IsSubTypeOf("Solid") || f->IsSubTypeOf("GSMSolid");
   return solid ? S_OK : E_FAIL;
 }
 
 HRESULT KVOMfElementExt::IsAShape() {
-  // 3D geometry (points, lines, planes, surfaces, clouds) is a shape too; what kind of shape is
-  // told by the dimension, infinite-result, special-shape and cloud interfaces.
+  // 3D geometry (shape features, points, lines, planes, surfaces, clouds) is a shape; what kind of
+  // shape is told by the solid, dimension, infinite-result, special-shape and cloud interfaces.
   KVOSpecFeature* f = Feature();
-  bool shape = f->IsSubTypeOf("MechanicalShapeFeature") || f->IsSubTypeOf("BooleanOperation") ||
-               f->IsSubTypeOf("Solid") || f->IsSubTypeOf("GeometricalElement3D");
-  return shape ? S_OK : E_FAIL;
+  return f->IsSubTypeOf("Solid") || f->IsSubTypeOf("GeometricalElement3D") ? S_OK : E_FAIL;
 }
 
 HRESULT KVOMfElementExt::IsADatum() {
+  // A datum is geometry made from no input; a shape feature always stands on a profile or a body,
+  // even the first one of a body, which has no main input.
   KVOSpecFeature* f = Feature();
-  return f->IsSubTypeOf("GeometricalElement3D") && !f->GetFeatureAttr("MainInput") ? S_OK : E_FAIL;
+  return f->IsSubTypeOf("GeometricalElement3D") && !IsShapeFeature(f) && !f->GetFeatureAttr("MainInput")
+             ? S_OK
+             : E_FAIL;
 }
 
 HRESULT KVOMfElementExt::GetListOfInputs(KVOListValKVOISpecObject_var& inputs) {

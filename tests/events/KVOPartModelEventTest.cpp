@@ -341,18 +341,23 @@ TEST_F(KVOPartModelEventTest, ABodyWhoseAttributesChangedGetsItsSolidsRefreshWit
 }
 
 TEST_F(KVOPartModelEventTest, RefreshesOfBodiesAndGeometryAreDeliveredInTransactionsButVisProperties) {
+  // A shape feature is 3D geometry: its refreshes are delivered in transactions too.
+  KVOSpecFeature* pad = m.builder->Pad(m.body, "Pad.1", nullptr);
   KVOModify point(m.point1);
   KVOModifyVisProperties vis = VisChange(m.point2, 2);
   KVOWoxModifySolid body(m.body, KVOWoxChildrenType1);
   KVOWoxModifyTemporaryColor color(m.point3);
+  KVOWoxModifyGeom shape(pad);
   m.Dispatch(point);
   m.Dispatch(vis);
   m.Dispatch(body);
   m.Dispatch(color);
+  m.Dispatch(shape);
   Idle();
   EXPECT_EQ(
       (Lines{"KVOBeginTransactionOn Point.1", "KVOModify Point.1", "KVOEndTransactionOn Point.1",
              "KVOModifyVisProperties Point.2", "KVOWoxModifyTemporaryColor Point.3",
+             "KVOBeginTransactionOn Pad.1", "KVOWoxModifyGeom Pad.1", "KVOEndTransactionOn Pad.1",
              "KVOBeginTransactionOn PartBody", "KVOWoxModifySolid PartBody", "KVOEndTransactionOn PartBody"}),
       m.log->Lines(true));
 }

@@ -367,10 +367,16 @@ TEST(KVOGofBRepAttributeServices, OnlyADatumLosesItsNodeColours) {
   body->GetAllCells(vertices, 0);
   KVOIBRepAccess_var vertex = KVOBRepDecode(vertices[1].get(), KVOIGeometricalElement_var(U(p.point)).get());
   KVOIBRepAccess_var face = p.Face(p.pocket, p.pad, 2);
-  KVOGofApplicativeAttributes::SetColorsOnFaces(List({vertex, face}), {1, 1}, {2, 2}, {3, 3}, {4, 4});
-  EXPECT_EQ(E_FAIL,
-            KVOGofBRepAttributeServices::RemoveColorOnNodeIfFeatureIsADatum(face, nullptr, KVOVPColor));
-  EXPECT_EQ((Colour{1, 2, 3, 4}), NodeColour(face));
+  // The first shape feature of a body takes no main input, and is no datum either.
+  KVOIBRepAccess_var padFace = p.Face(p.pad, p.pad, 1);
+  ASSERT_TRUE(padFace);
+  KVOGofApplicativeAttributes::SetColorsOnFaces(List({vertex, face, padFace}), {1, 1, 1}, {2, 2, 2},
+                                                {3, 3, 3}, {4, 4, 4});
+  for (const KVOIBRepAccess_var& shaped : {face, padFace}) {
+    EXPECT_EQ(E_FAIL,
+              KVOGofBRepAttributeServices::RemoveColorOnNodeIfFeatureIsADatum(shaped, nullptr, KVOVPColor));
+    EXPECT_EQ((Colour{1, 2, 3, 4}), NodeColour(shaped));
+  }
   EXPECT_EQ(S_OK,
             KVOGofBRepAttributeServices::RemoveColorOnNodeIfFeatureIsADatum(vertex, nullptr, KVOVPColor));
   EXPECT_EQ((Colour{-1, -1, -1, 4}), NodeColour(vertex));

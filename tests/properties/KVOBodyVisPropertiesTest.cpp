@@ -210,10 +210,10 @@ TEST(KVOBodyVisProperties, PartHasOnlyGlobalAndAssemblyProperties) {
 
 TEST(KVOBodyVisProperties, MechanicalElementsHaveNoGeometryType) {
   KVOPropertiesTestPart m;
-  KVOSpecFeature* sketch = m.builder.Sketch(m.body, "Sketch.1");
-  KVOSpecFeature* pad = m.builder.Pad(m.body, "Pad.1", sketch);
+  // A feature that is no 3D geometry (shape features are), and a set that is no body.
+  KVOSpecFeature* behaviour = m.builder.Add(m.body, "Behaviour", "Behaviour.1");
   KVOSpecFeature* toolBox = m.builder.Add(m.part, "ToolBox", "ToolBox.1");
-  for (KVOSpecFeature* f : {pad, toolBox}) {
+  for (KVOSpecFeature* f : {behaviour, toolBox}) {
     SCOPED_TRACE(f->GetAlias().str());
     auto* element = PropertiesOf<KVOEMechanicalElementVisProperties>(f);
     ASSERT_NE(nullptr, element);
@@ -316,6 +316,15 @@ TEST(KVOBodyVisProperties, HostTopicsPrintAndSetProperties) {
   EXPECT_NE(std::string::npos, out.find("global show = 0  (0x40203)")) << out;
   // A point has no mesh.
   EXPECT_EQ(std::string::npos, out.find("mesh")) << out;
+
+  // A pad is solid geometry: a mesh with the solid standard colour, nothing of a point.
+  m.builder.Pad(m.body, "Pad1", nullptr);
+  ASSERT_EQ(0, Report(doc, "props", {"Pad1"}, out, error)) << error;
+  EXPECT_NE(std::string::npos, out.find("mesh color = 210 210 255  (0x40203)")) << out;
+  EXPECT_NE(std::string::npos, out.find("mesh opacity = 255  (0x40203)")) << out;
+  EXPECT_EQ(std::string::npos, out.find("point")) << out;
+  ASSERT_EQ(0, Report(doc, "setprop", {"Pad1", "color", "1", "2", "3"}, out, error)) << error;
+  EXPECT_EQ("Pad1: mesh color set\n", out);
 
   ASSERT_EQ(0, Report(doc, "setprop", {"Point1", "color", "255", "0", "0"}, out, error)) << error;
   EXPECT_EQ("Point1: point color set\n", out);

@@ -48,6 +48,10 @@ struct PeersGuard {
 
 TEST(KVOGeomVisProperties, ClassificationDecidesGeometryTypesSubTypesStandardsAndEntries) {
   KVOPropertiesTestPart m;
+  // Shape features and boolean operations are 3D geometry of the solid kind.
+  KVOSpecFeature* pad = m.builder.Pad(m.body, "Pad1", nullptr);
+  KVOSpecFeature* pocket = m.builder.Pocket(m.body, "Pocket1", nullptr);
+  KVOSpecFeature* add = m.builder.Boolean(m.body, "Add", "Add1", m.builder.Body("Body3"));
   struct Case {
     KVOSpecFeature* object;
     int kind;
@@ -63,6 +67,9 @@ TEST(KVOGeomVisProperties, ClassificationDecidesGeometryTypesSubTypesStandardsAn
       {m.plane, Kind::Plane, {3}, {3, -1, -1, 3, 3}, "243,254,177", "Plane"},
       {m.special, Kind::SpecialShape, {1, 2}, {1, 1, -1, 2, 2}, "176,140,185", nullptr},
       {m.solid, Kind::Solid, {1}, {1, 1, -1, -1, -1}, "210,210,255", nullptr},
+      {pad, Kind::Solid, {1}, {1, 1, -1, -1, -1}, "210,210,255", nullptr},
+      {pocket, Kind::Solid, {1}, {1, 1, -1, -1, -1}, "210,210,255", nullptr},
+      {add, Kind::Solid, {1}, {1, 1, -1, -1, -1}, "210,210,255", nullptr},
       {m.cloud, Kind::CloudOfPoints, {4}, {4, -1, 4, -1, -1}, "243,254,177", nullptr},
       {m.cloudBody, Kind::CloudBody, {1, 2, 4}, {1, 1, 4, 2, 2}, "190,155,105", nullptr},
       // A shape that no test refines stays undetermined: no geometry type but the global one.
@@ -230,6 +237,9 @@ TEST(KVOGeomVisProperties, CloudBodyStandardIsTheBuiltInValueOrAParentColour) {
 // back through the element (0), or the element keeps the standard (0x40203).
 TEST(KVOGeomVisProperties, OwnerSearchOnTheBuiltPart) {
   KVOPropertiesTestPart m;
+  KVOSpecFeature* pad = m.builder.Pad(m.body, "Pad1", nullptr);
+  KVOSpecFeature* operand = m.builder.Body("Body3");
+  KVOSpecFeature* add = m.builder.Boolean(m.body, "Add", "Add1", operand);
   struct Case {
     const char* label;
     KVOSpecFeature* element;
@@ -248,6 +258,13 @@ TEST(KVOGeomVisProperties, OwnerSearchOnTheBuiltPart) {
       {"solid rendering from its body", m.solid, m.body, KVOVPRendering, KVOVPGlobalType, true},
       // Without the new layer mode, the layer of an element in a solid body is its own.
       {"solid layer stays its own", m.solid, m.body, KVOVPLayer, KVOVPGlobalType, false},
+      {"pad colour from its body", pad, m.body, KVOVPColor, KVOVPMesh, true},
+      {"pad rendering from its body", pad, m.body, KVOVPRendering, KVOVPGlobalType, true},
+      {"pad layer stays its own", pad, m.body, KVOVPLayer, KVOVPGlobalType, false},
+      // A boolean operation shows the body it operates: that body owns its colour, and the top body
+      // under the part, the operand's root tool, its rendering.
+      {"boolean colour from its operand", add, operand, KVOVPColor, KVOVPMesh, true},
+      {"boolean rendering from the top body", add, m.body, KVOVPRendering, KVOVPGlobalType, true},
       // Show, pick and low intensity are never inherited through the tree.
       {"point show stays its own", m.point, m.set, KVOVPShow, KVOVPGlobalType, false},
       {"point pick stays its own", m.point, m.set, KVOVPPick, KVOVPGlobalType, false},
@@ -276,6 +293,25 @@ TEST(KVOGeomVisProperties, OwnerSearchOnTheBuiltPart) {
     ASSERT_EQ(S_OK, Reset(c.owner, c.type, c.geomType));
     EXPECT_EQ(KVO_VIS_STANDARD_VALUE_ONLY, Read(c.element, c.type, c.geomType, read));
   }
+}
+
+TEST(KVOGeomVisProperties, WhatABooleanOperationIsGivenLandsOnItsOperand) {
+  KVOPropertiesTestPart m;
+  KVOSpecFeature* operand = m.builder.Body("Body3");
+  KVOSpecFeature* add = m.builder.Boolean(m.body, "Add", "Add1", operand);
+  auto local = [](KVOSpecFeature* f) {
+    KVOVisPropertiesValues v;
+    HRESULT hr =
+        PropertiesOf<KVOEMechFeatVisProperties>(f)->GetLocalPropertiesAtt(v, KVOVPColor, KVOVPMesh, 0, 0);
+    return std::make_pair(hr, ColourText(v));
+  };
+  ASSERT_EQ(S_OK, Set(add, Colour(1, 2, 3), KVOVPColor, KVOVPMesh));
+  EXPECT_EQ(std::make_pair(S_OK, std::string("1,2,3")), local(operand));
+  EXPECT_NE(S_OK, local(add).first);
+  EXPECT_EQ(std::make_pair(S_OK, std::string("1,2,3")), ReadColour(add, KVOVPMesh));
+  ASSERT_EQ(S_OK, Reset(add, KVOVPColor, KVOVPMesh));
+  EXPECT_NE(S_OK, local(operand).first);
+  EXPECT_EQ(KVO_VIS_STANDARD_VALUE_ONLY, ReadColour(add, KVOVPMesh).first);
 }
 
 TEST(KVOGeomVisProperties, OwnValueStopsTheInheritanceAndItsResetRestoresIt) {

@@ -75,10 +75,10 @@ KVOVisPropertiesValues Colour(unsigned r, unsigned g, unsigned b) {
 }
 
 // The colour the display reads on the element, as "r,g,b", or "none".
-std::string ShownColour(KVOBaseUnknown* element) {
+std::string ShownColour(KVOBaseUnknown* element, int geomType = KVOVPPoint) {
   KVOVisPropertiesValues v;
   KVOIVisProperties_var properties(element);
-  if (!properties || FAILED(properties->GetPropertiesAtt(v, KVOVPColor, KVOVPPoint, 0, 0))) return "none";
+  if (!properties || FAILED(properties->GetPropertiesAtt(v, KVOVPColor, geomType, 0, 0))) return "none";
   unsigned r = 0, g = 0, b = 0;
   if (FAILED(v.GetColor(r, g, b))) return "none";
   return std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b);
@@ -102,6 +102,7 @@ struct PointPart {
   KVOSpecFeature* point = b.Point(set, "Point1", 0, 0, 0);
   KVOSpecFeature* sketch = b.Sketch(b.MainBody(), "Sketch.1");
   KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", sketch);
+  KVOSpecFeature* behaviour = b.Add(b.MainBody(), "Behaviour", "Behaviour.1");
 };
 }  // namespace
 
@@ -162,7 +163,7 @@ TEST(KVOTemporaryVisProperties, AnythingButAGeometricalElementIsRefusedAndNothin
   };
   const Case cases[] = {
       {"null", nullptr},
-      {"pad", Unk(m.pad)},
+      {"feature that is no geometry", Unk(m.behaviour)},
       {"sketch", Unk(m.sketch)},
       {"body", Unk(m.b.MainBody())},
       {"geometrical set", Unk(m.set)},
@@ -194,27 +195,30 @@ TEST(KVOWoxExternalServices, TheVisualisationServicesAnswerWhatTheyForwardTo) {
   struct Case {
     const char* name;
     KVOBaseUnknown* object;
+    int geomType;          // where the preview is given
     HRESULT preview, rep;  // answers of the set and reset, and of the rep
+    size_t refreshes;      // temporary-colour refreshes sent by the set and the reset
     KVORep* expectedRep;
   };
   const Case cases[] = {
-      {"null", nullptr, E_FAIL, E_FAIL, nullptr},
-      {"point", Unk(m.point), S_OK, E_FAIL, nullptr},
-      {"pad", Unk(m.pad), E_FAIL, E_FAIL, nullptr},
-      {"body", body, E_FAIL, S_OK, shown},
+      {"null", nullptr, KVOVPPoint, E_FAIL, E_FAIL, 0, nullptr},
+      {"point", Unk(m.point), KVOVPPoint, S_OK, E_FAIL, 2, nullptr},
+      // A shape feature is 3D geometry: it takes a preview too.
+      {"pad", Unk(m.pad), KVOVPMesh, S_OK, E_FAIL, 2, nullptr},
+      {"body", body, KVOVPMesh, E_FAIL, S_OK, 0, shown},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     KVOBaseUnknown_var object(c.object);
     TemporaryColorLog log(c.object);
     KVOVisPropertiesValues red = Colour(255, 0, 0);
+    const std::string before = ShownColour(c.object, c.geomType);
     EXPECT_EQ(c.preview,
-              KVOWoxExternalServices::SetTemporaryVisProperties(object, red, KVOVPColor, KVOVPPoint));
-    if (c.preview == S_OK) {
-      EXPECT_EQ("255,0,0", ShownColour(c.object));
-    }
+              KVOWoxExternalServices::SetTemporaryVisProperties(object, red, KVOVPColor, c.geomType));
+    EXPECT_EQ(c.preview == S_OK ? "255,0,0" : before, ShownColour(c.object, c.geomType));
     EXPECT_EQ(c.preview, KVOWoxExternalServices::ResetAllTemporaryVisProperties(object));
-    EXPECT_EQ(c.preview == S_OK ? 2u : 0u, log.sent.size());
+    EXPECT_EQ(before, ShownColour(c.object, c.geomType));
+    EXPECT_EQ(c.refreshes, log.sent.size());
     KVORep* rep = reinterpret_cast<KVORep*>(1);
     EXPECT_EQ(c.rep, KVOWoxExternalServices::GetGeometricalRep(object, rep));
     EXPECT_EQ(c.expectedRep, rep);
@@ -223,4 +227,5 @@ TEST(KVOWoxExternalServices, TheVisualisationServicesAnswerWhatTheyForwardTo) {
     EXPECT_EQ(direct, rep);
   }
   EXPECT_FALSE(HasTemporaryOwner(Unk(m.point)));
+  EXPECT_FALSE(HasTemporaryOwner(Unk(m.pad)));
 }

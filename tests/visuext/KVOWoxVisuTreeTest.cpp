@@ -170,6 +170,7 @@ TEST(KVOWoxVisuTree, BrothersExpandBeforeSelfAfterOnlyWithTheNewBehaviour) {
 TEST(KVOWoxVisuTree, RepresentativeOfEachKindOfObject) {
   KVOVisuTestModel m;
   KVOSpecFeature* bodyPoint = m.b.Add(m.partBody, "GSMPoint", "Point.InBody");
+  KVOSpecFeature* behaviour = m.b.Add(m.partBody, "Behaviour", "Behaviour.1");
   struct Case {
     const char* name;
     KVOSpecFeature* object;
@@ -177,10 +178,11 @@ TEST(KVOWoxVisuTree, RepresentativeOfEachKindOfObject) {
   };
   const Case cases[] = {
       {"sketch", m.sketch1, "Sketch.1"},
-      {"feature that is no geometry", m.pad1, "Pad.1"},
+      {"feature that is no geometry", behaviour, "Behaviour.1"},
       {"geometry of a body without a result in the view", bodyPoint, ""},
-      // Geometry of a surface set stands for itself when it is a shape; otherwise it is no slave.
-      {"geometry in a surface set", m.gsPoint, IsAShape(m.gsPoint) ? "Point.GS" : ""},
+      // A shape feature is geometry too: without a result of its own it stands for nothing.
+      {"shape feature of a body without a result in the view", m.pad1, ""},
+      {"geometry in a surface set: a shape", m.gsPoint, "Point.GS"},
       {"geometry under geometry that is no slave", m.pointOnPoint, ""},
       {"slave of a sheet-metal root: its feature under the body", m.slave, "Pad.3"},
       {"slave of other geometry: the master", m.slaveOfPoint, "Point.GS"},

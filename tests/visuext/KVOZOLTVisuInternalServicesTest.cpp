@@ -13,6 +13,7 @@
 #include "KVOIUpdateError.h"
 #include "KVOInstantiateComponent.h"
 #include "KVOMfModel.h"
+#include "KVOQXServicesForVisu.h"
 #include "KVOSpecFeature.h"
 #include "KVOVisuTestModel.h"
 #include "KVOWoxSimulationServices.h"
@@ -176,6 +177,7 @@ TEST(KVOZOLTVisuInternalServices, ElementForNoShowWithModesZeroAndOne) {
   KVOVisuTestModel m;
   KVOSpecFeature* bodySketch = m.b.Sketch(m.body2, "Sketch.InBody2");
   KVOSpecFeature* pointSketch = m.b.Sketch(m.gsPoint, "Sketch.OnPoint");
+  KVOSpecFeature* padSketch = m.b.Sketch(m.pad1, "Sketch.OnPad");
   KVOSpecFeature* last = m.b.Pocket(m.partBody, "Pocket.Last", nullptr);
   m.b.SetCurrent(last);
   KVOSpecFeature* parameter = m.b.Parameter("Length.1", 3.0);
@@ -187,10 +189,9 @@ TEST(KVOZOLTVisuInternalServices, ElementForNoShowWithModesZeroAndOne) {
   };
   const Case cases[] = {
       {"a shape governs itself", m.pad1, "Pad.1", "Pad.1"},
-      {"geometry under geometry: itself when a shape, else the geometry above", m.pointOnPoint,
-       IsAShape(m.pointOnPoint) ? "Point.OnPoint" : "Point.GS",
-       IsAShape(m.pointOnPoint) ? "Point.OnPoint" : "Point.GS"},
+      {"geometry under geometry: a shape governs itself", m.pointOnPoint, "Point.OnPoint", "Point.OnPoint"},
       {"shown under geometry: that geometry", pointSketch, "Point.GS", "Point.GS"},
+      {"shown under a shape feature: that feature", padSketch, "Pad.1", "Pad.1"},
       {"in a consumed body: mode 1 takes what the showing body hides", bodySketch, "Sketch.InBody2",
        "Pocket.Last"},
       {"no 3D behaviour", parameter, "", ""},
@@ -234,6 +235,9 @@ TEST(KVOZOLTVisuInternalServices, RepresentedObjectAndFirstVisibleFeature) {
   KVOSpecFeature* functional = m.b.Add(m.gsPoint, "FunctionalSpecification", "Functional.1");
   KVOSpecFeature* lonely = m.b.Add(m.part, "FunctionalSpecification", "Functional.2");
   EXPECT_EQ("Point.GS", AliasOf(KVOZOLTVisuInternalServices::GetRepresentedObject(Var(functional))));
+  // A shape feature is 3D geometry: a functional specification below it stands for it.
+  KVOSpecFeature* onPad = m.b.Add(m.pad1, "FunctionalSpecification", "Functional.3");
+  EXPECT_EQ("Pad.1", AliasOf(KVOZOLTVisuInternalServices::GetRepresentedObject(Var(onPad))));
   EXPECT_EQ("Functional.2", AliasOf(KVOZOLTVisuInternalServices::GetRepresentedObject(Var(lonely))));
   EXPECT_EQ("Pad.1", AliasOf(KVOZOLTVisuInternalServices::GetRepresentedObject(Var(m.pad1))));
   // A solid stands for its master feature, another feature for its first visible feature.
@@ -264,9 +268,16 @@ TEST(KVOZOLTVisuInternalServices, ShapesUnderConstructionAndWhatIsShownUnderThem
   EXPECT_FALSE(under(sketch));
   SetUnderConstruction(m.gsPoint, 1);
   EXPECT_TRUE(under(m.gsPoint));
-  // Shown under the geometry being built, when the modeler counts that geometry as a shape.
-  EXPECT_EQ(IsAShape(m.gsPoint), under(sketch));
+  // Shown under the geometry being built, a shape.
+  EXPECT_TRUE(under(sketch));
   EXPECT_FALSE(under(m.pad1));
+  // A shape feature is built as other geometry is, and what it shows is under construction with it.
+  KVOSpecFeature* padSketch = m.b.Sketch(m.pad1, "Sketch.OnPad");
+  SetUnderConstruction(m.pad1, 1);
+  EXPECT_TRUE(under(m.pad1));
+  EXPECT_TRUE(under(padSketch));
+  SetUnderConstruction(m.pad1, 0);
+  EXPECT_FALSE(under(padSketch));
   // Once a change was reported while it was built, the state is no longer 1.
   SetUnderConstruction(m.gsPoint, 2);
   EXPECT_FALSE(under(m.gsPoint));
@@ -461,6 +472,20 @@ TEST(KVOZOLTVisuInternalServices, OwnersOfVisPropertiesAndSecondaryOutputs) {
   // Propagation from the root body is on in the stand-in: every feature looks for an owner.
   EXPECT_TRUE(search(c.pad1));
   EXPECT_FALSE(search(nullptr));
+  // Without it, only 3D geometry (shape features and boolean operations among it) and operated bodies.
+  struct PropagationOff {
+    PropagationOff() { KVOQXServicesForVisu::SetPropagationFromRootBody(0); }
+    ~PropagationOff() { KVOQXServicesForVisu::SetPropagationFromRootBody(1); }
+  } off;
+  KVOSpecFeature* point = c.b.Point(c.gs, "Point.1", 0, 0, 0);
+  KVOSpecFeature* sketch = c.b.Sketch(c.partBody, "Sketch.1");
+  const std::pair<KVOSpecFeature*, bool> owners[] = {{c.pad1, true},  {c.add1, true},      {point, true},
+                                                     {c.body2, true}, {c.partBody, false}, {c.gs, false},
+                                                     {sketch, false}};
+  for (const auto& [feature, searched] : owners) {
+    SCOPED_TRACE(feature->GetAlias().str());
+    EXPECT_EQ(searched, search(feature));
+  }
   EXPECT_EQ(E_FAIL, KVOZOLTVisuInternalServices::CheckValidityForSecondaryOutput(NULL_var, 0));
   EXPECT_EQ(S_OK, KVOZOLTVisuInternalServices::CheckValidityForSecondaryOutput(Var(c.pad1), 7));
 }
