@@ -13,7 +13,9 @@ std::map<std::string, KVOInterfaceTest>& Tests() {
   return *tests;
 }
 
-bool BindingAnswers(KVOBaseUnknown* object, const char* name) {
+}  // namespace
+
+bool KVOBindingAnswers(KVOBaseUnknown* object, const char* name) {
   const KVOMetaClass* meta = object->GetMetaObject();
   for (const KVOBinding* b : KVODictionary::AllBindings()) {
     if (!b->interfaceName || std::strcmp(b->interfaceName, name) != 0) continue;
@@ -24,7 +26,6 @@ bool BindingAnswers(KVOBaseUnknown* object, const char* name) {
   }
   return false;
 }
-}  // namespace
 
 KVOInterfaceTestRegistrar::KVOInterfaceTestRegistrar(const char* n, KVOInterfaceTest test) : name(n) {
   Tests()[n] = test;
@@ -45,5 +46,5 @@ bool KVOAnswersInterface(KVOBaseUnknown* object, const char* name) {
   KVOBaseUnknown* self = object->GetImpl(0);
   KVOBaseUnknown* impl = object->GetImpl(1);
   if (self->IsAKindOf(name) || (impl && impl->IsAKindOf(name))) return true;
-  return KVODictionary::FindInterface(name) && BindingAnswers(self, name);
+  return KVODictionary::FindInterface(name) && KVOBindingAnswers(self, name);
 }

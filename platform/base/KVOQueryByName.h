@@ -9,6 +9,9 @@ using KVOInterfaceTest = bool (*)(KVOBaseUnknown* object);
 bool KVOAnswersInterface(KVOBaseUnknown* object, const char* name);
 // True when the name is an interface known to the dictionary or to the registered tests.
 bool KVOIsInterfaceName(const char* name);
+// Whether a binding registered for an interface of that name applies to the object: one of its targets
+// is a kind of the object's meta-description and its precondition, if any, holds.
+bool KVOBindingAnswers(KVOBaseUnknown* object, const char* name);
 
 struct KVOInterfaceTestRegistrar {
   KVOInterfaceTestRegistrar(const char* name, KVOInterfaceTest test);

@@ -1,28 +1,14 @@
 #pragma once
-// The adapter base of the graphic properties of faces. The values live with the object
-// (KVOGraphicPropertiesStore), whatever kind of extension derives from this base; a tie of
-// KVOIMeshGraphicProperties forwards each operation to the one of the same name.
+// The adapter base of the graphic properties of faces; a tie of KVOIMeshGraphicProperties forwards each
+// operation to the one of the same name.
+#include "KVOExtIGraphicProperties.h"
 #include "KVOIMeshGraphicProperties.h"
 
-class KVOGraphicPropertiesStore;
-
-class KVOExtIMeshGraphicProperties : public virtual KVOBaseUnknown {
+class KVOExtIMeshGraphicProperties : public KVOExtIGraphicProperties<KVOVPMesh> {
   KVO_DECLARE_CLASS
  public:
-  virtual HRESULT SetColor(unsigned red, unsigned green, unsigned blue);
-  virtual int GetColor(unsigned& red, unsigned& green, unsigned& blue);
   virtual HRESULT SetOpacity(unsigned opacity);
   virtual unsigned GetOpacity();
-  virtual HRESULT SetShowMode(int mode);
-  virtual int GetShowMode();
-  virtual HRESULT SetPickMode(int mode);
-  virtual int GetPickMode();
-  // Takes every value of other (E_INVALIDARG for null); a colour other does not set is unset here too.
+  // Takes every value of other (E_INVALIDARG for null).
   virtual HRESULT SetValue(KVOIMeshGraphicProperties* other);
-  // Copies the values set here into the object's vis properties of faces, the mode passed on;
-  // E_FAIL when the object has no vis properties.
-  virtual HRESULT MigrateToVisProperties(int mode);
-
- private:
-  KVOGraphicPropertiesStore* Store();
 };

@@ -1,10 +1,8 @@
 #include "KVOPathElement.h"
 
 #include <algorithm>
-#include <cstring>
-#include <string>
 
-#include "KVODictionary.h"
+#include "KVOQueryByName.h"
 
 KVO_IMPLEMENT_CLASS(KVOPathElement, Implementation, KVOBaseUnknown)
 
@@ -128,23 +126,11 @@ namespace {
 // Answering by name cannot go through a query: the pointer it gives could not be released without its
 // type. So the name is matched against the classes and late types of the element and against the
 // bindings registered for an interface of that name.
-bool BindingAnswers(KVOBaseUnknown* object, const char* name) {
-  const KVOMetaClass* meta = object->GetMetaObject();
-  for (const KVOBinding* b : KVODictionary::AllBindings()) {
-    if (!b->interfaceName || std::strcmp(b->interfaceName, name) != 0) continue;
-    for (const std::string& target : KVODictionary::TargetsOf(*b)) {
-      if (!meta->IsAKindOf(target.c_str())) continue;
-      if (!b->precondition || b->precondition(object, b->iid) == 1) return true;
-    }
-  }
-  return false;
-}
-
 bool Matches(KVOBaseUnknown* element, const char* name) {
   KVOBaseUnknown* object = element->GetImpl(0);
   KVOBaseUnknown* impl = element->GetImpl(1);
   if (object->IsAKindOf(name) || (impl && impl->IsAKindOf(name))) return true;
-  return BindingAnswers(object, name);
+  return KVOBindingAnswers(object, name);
 }
 
 int DeepestMatch(const std::vector<KVOBaseUnknown*>& elements, const char* name) {

@@ -12,10 +12,9 @@
 #include "KVOIMechanicalFeature.h"
 #include "KVOIPrtContainer.h"
 #include "KVOISpecObject.h"
-#include "KVOMfViewDefs.h"
 #include "KVONotificationDispatcher.h"
+#include "KVOWoxObjectQueries.h"
 #include "KVOWoxShapeBodyServices.h"
-#include "KVOWoxVisuTree.h"
 
 KVO_IMPLEMENT_EXTENSION(KVOMechFeatModelEvent, DataExtension, KVOIModelEvents, "GeometricalElement",
                         "Constraint", "MFparameter", "MFiconsPlug", "MechanicalElement")
@@ -25,14 +24,6 @@ namespace {
 // Fathers searched from one object before giving up: father chains of a part are a few levels deep, so
 // a longer search can only be a cycle.
 constexpr int kMaxFatherHops = 64;
-
-KVOBaseUnknown_var VisuParentOf(KVOBaseUnknown* object) {
-  KVOISpecObject* parent = nullptr;
-  if (FAILED(KVOWoxVisuTree::GetVisuParent(object, parent, MfUnsetView, nullptr)) || !parent) return NULL_var;
-  KVOBaseUnknown_var result(parent);
-  parent->Release();  // the visualisation tree handed one reference over
-  return result;
-}
 
 KVOBaseUnknown_var ContainerPartOf(KVOBaseUnknown* object) {
   KVOISpecObject_var spec(object);
@@ -60,7 +51,7 @@ KVOBaseUnknown_var FirstDocumentRootOf(KVOBaseUnknown* object) {
 
 // One step of the search: the first father a rule gives.
 KVOBaseUnknown_var FatherForEvents(KVOBaseUnknown* object) {
-  if (KVOBaseUnknown_var parent = VisuParentOf(object)) return parent;
+  if (KVOBaseUnknown_var parent = KVOWoxObjectQueries::VisuParentOf(object)) return parent;
   KVOIMechanicalFeature_var mechanical(object);
   if (mechanical)
     if (KVOBaseUnknown_var part = mechanical->GetPart()) return part;

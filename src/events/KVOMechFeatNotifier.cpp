@@ -27,11 +27,9 @@
 #include "KVOISpecObject.h"
 #include "KVOIVisProperties.h"
 #include "KVOInit.h"
-#include "KVOInstantiateComponent.h"
 #include "KVOKeySetOstrel.h"
 #include "KVOLayer.h"
 #include "KVOLayerNumber.h"
-#include "KVOMfViewDefs.h"
 #include "KVOMfVisuModes.h"
 #include "KVOMmSpecRelations.h"
 #include "KVOModify.h"
@@ -49,14 +47,16 @@
 #include "KVOWoxModifyNow.h"
 #include "KVOWoxModifySolid.h"
 #include "KVOWoxNotifier.h"
+#include "KVOWoxObjectQueries.h"
 #include "KVOWoxRemove.h"
 #include "KVOWoxShapeBodyServices.h"
-#include "KVOWoxVisuTree.h"
 #include "KVOZOLTServices.h"
 #include "KVOZOLTVisuInternalServices.h"
 #include "KVOZukCmdServices.h"
 
 KVO_IMPLEMENT_CLASS(KVOMechFeatNotifier, Implementation, KVOBaseUnknown)
+
+using namespace KVOWoxObjectQueries;
 
 namespace {
 constexpr int kEventsModeDeletionsOnly = 4;
@@ -77,38 +77,6 @@ HRESULT DispatchOn(KVOBaseUnknown* object, KVONotification& notification) {
   return S_OK;
 }
 
-KVOBaseUnknown_var VisuParentOf(KVOBaseUnknown* object) {
-  KVOISpecObject* parent = nullptr;
-  if (FAILED(KVOWoxVisuTree::GetVisuParent(object, parent, MfUnsetView, nullptr)) || !parent) return NULL_var;
-  KVOBaseUnknown_var result(parent);
-  parent->Release();  // handed over by the visualisation tree
-  return result;
-}
-
-KVOBaseUnknown_var SpecFatherOf(KVOBaseUnknown* object) {
-  KVOISpecObject_var spec(object);
-  KVOISpecObject* father = spec ? spec->GetFather() : nullptr;
-  if (!father) return NULL_var;
-  KVOBaseUnknown_var result(father);
-  father->Release();  // the accessor added one
-  return result;
-}
-
-// A part-infrastructure setting; off when the controller or the read fails.
-using SettingRead = HRESULT (KVOIDruPartInfrastructureSettingAtt::*)(unsigned char&);
-bool ReadSetting(SettingRead read) {
-  KVOIDruPartInfrastructureSettingAtt* settings = nullptr;
-  if (FAILED(KVOInstantiateComponent("KVOZukPartInfrastructureSettingCtrl",
-                                     IID_KVOIDruPartInfrastructureSettingAtt,
-                                     reinterpret_cast<void**>(&settings))) ||
-      !settings)
-    return false;
-  unsigned char value = 0;
-  const bool on = SUCCEEDED((settings->*read)(value)) && value;
-  settings->Release();
-  return on;
-}
-
 // The object as a body, or its nearest visualisation father that is one.
 KVOBaseUnknown_var BodyOf(KVOBaseUnknown* object) {
   if (!object) return NULL_var;
@@ -126,7 +94,7 @@ KVOBaseUnknown_var FirstToolUp(KVOBaseUnknown* object) {
   KVOBaseUnknown_var at(object);
   for (int hops = 0; at && hops < 256; ++hops) {
     if (KVOIBasicTool_var tool = at.get()) return at;
-    at = SpecFatherOf(at);
+    at = FatherOf(at);
   }
   return NULL_var;
 }
@@ -263,7 +231,7 @@ HRESULT KVOMechFeatNotifier::IChangeErrorStatus(const int& status) {
     events->Dispatch(modify);
     return S_OK;
   }
-  KVOBaseUnknown_var father = SpecFatherOf(feature);
+  KVOBaseUnknown_var father = FatherOf(feature);
   if (!father) return E_FAIL;
   if (KVOIQXNotifier_var notifier = father.get()) notifier->IChangeErrorStatus(status);
   return S_OK;
@@ -273,7 +241,7 @@ HRESULT KVOMechFeatNotifier::IChangeVisuStatus(const int& status) {
   if (EventsModeIs4()) return S_OK;
   KVOBaseUnknown* feature = Feature();
   if (!KVOIMechanicalTool_var(feature)) return S_OK;
-  KVOBaseUnknown_var father = SpecFatherOf(feature);
+  KVOBaseUnknown_var father = FatherOf(feature);
   if (!father) return S_OK;
   if (status) {
     KVOWoxAppend append(father, feature);
@@ -308,7 +276,8 @@ HRESULT KVOMechFeatNotifier::IChangeDisplayStatus(const KVOBaseUnknown* displaye
 }
 
 HRESULT KVOMechFeatNotifier::EndDisplay(const KVOBaseUnknown* displayed) {
-  if (ReadSetting(&KVOIDruPartInfrastructureSettingAtt::GetParameterDisplayMode)) return S_OK;
+  if (IsOn(PartInfrastructureSettings(), &KVOIDruPartInfrastructureSettingAtt::GetParameterDisplayMode))
+    return S_OK;
   return KVOMechFeatNotifier::IChangeDisplayStatus(displayed, KVOQXDisplayOther);
 }
 
@@ -323,8 +292,9 @@ HRESULT KVOMechFeatNotifier::IChangeCurrent(const KVOISpecObject* previous, cons
   if (!EventsModeIs4()) {
     const KVOBaseUnknown_var ta = BodyOf(a);
     const KVOBaseUnknown_var tb = BodyOf(b);
-    const bool onlyBody = ReadSetting(&KVOIDruPartInfrastructureSettingAtt::GetOnlyCurrentBodyMode);
-    const bool onlySolid = ReadSetting(&KVOIDruPartInfrastructureSettingAtt::GetOnlyCurrentSolidMode);
+    const KVOIDruPartInfrastructureSettingAtt_var settings = PartInfrastructureSettings();
+    const bool onlyBody = IsOn(settings, &KVOIDruPartInfrastructureSettingAtt::GetOnlyCurrentBodyMode);
+    const bool onlySolid = IsOn(settings, &KVOIDruPartInfrastructureSettingAtt::GetOnlyCurrentSolidMode);
     const bool limited = onlyBody || onlySolid;
     int light = -1;  // decided when first needed
     auto lightAllowed = [&] {
@@ -333,9 +303,8 @@ HRESULT KVOMechFeatNotifier::IChangeCurrent(const KVOISpecObject* previous, cons
         if (limited) {
           KVOBaseUnknown_var ka = FirstToolUp(a);
           KVOBaseUnknown_var kb = FirstToolUp(b);
-          light = ka && kb && std::string_view(TypeNameOf(SpecFatherOf(ka))) == "MechanicalPart" &&
-                          std::string_view(TypeNameOf(SpecFatherOf(kb))) == "MechanicalPart" &&
-                          ka->IsEqual(kb)
+          light = ka && kb && std::string_view(TypeNameOf(FatherOf(ka))) == "MechanicalPart" &&
+                          std::string_view(TypeNameOf(FatherOf(kb))) == "MechanicalPart" && ka->IsEqual(kb)
                       ? 1
                       : 0;
         }

@@ -7,6 +7,7 @@
 #include "KVOIZukShowManage.h"
 #include "KVOMfViewDefs.h"
 #include "KVOWoxDisplayParameter.h"
+#include "KVOWoxObjectQueries.h"
 #include "KVOWoxVisuTree.h"
 #include "KVOZOLTVisuInternalServices.h"
 
@@ -19,11 +20,10 @@ HRESULT KVOMechGeomModelEvent::Receive(KVONotification& notification) {
     KVOBaseUnknown* object = creation->GetObject();
     KVOBaseUnknown_var represented =
         KVOZOLTVisuInternalServices::GetRepresentedObject(KVOBaseUnknown_var(object));
-    KVOISpecObject* parent = nullptr;
-    if (represented && represented->IsEqual(self) &&
-        SUCCEEDED(KVOWoxVisuTree::GetVisuParent(self, parent, MfUnsetView, nullptr)) && parent) {
+    KVOISpecObject_var parent =
+        represented && represented->IsEqual(self) ? KVOWoxObjectQueries::VisuParentOf(self) : NULL_var;
+    if (parent) {
       KVOBaseUnknown_var parentObject(parent->GetImpl(0));
-      parent->Release();  // handed over by the visualisation tree
       KVOBaseUnknown* child = creation->GetChild();
       KVOBaseUnknown* childImpl = child ? child->GetImpl(1) : nullptr;
       if (childImpl && childImpl->IsAKindOf("Constraint")) {

@@ -1,7 +1,5 @@
 #include "KVOEGeom3DVisProperties.h"
 
-#include <cstring>
-
 #include "KVOCldBody.h"
 #include "KVOCloudOfPoints.h"
 #include "KVOEGeom3DTemporaryOwner.h"
@@ -16,6 +14,7 @@
 #include "KVOIMfZeroDimResult.h"
 #include "KVOIPrtBooleanOperation.h"
 #include "KVOIUdfFeatureInstancePrivate.h"
+#include "KVOWoxObjectQueries.h"
 #include "KVOWoxShapeBodyServices.h"
 #include "KVOWoxVisPropPeers.h"
 #include "KVOZOLTVisuInternalServices.h"
@@ -40,11 +39,6 @@ bool IsLayerOrRendering(KVOVisPropertyType type) {
 template <class I>
 bool Answers(KVOBaseUnknown* object) {
   return object && !KVOHandle<I>(object).IsNull();
-}
-
-bool LateTypeIs(KVOBaseUnknown* object, const char* name) {
-  KVOBaseUnknown* impl = object ? object->GetImpl(1) : nullptr;
-  return impl && !std::strcmp(impl->GetMetaObject()->GetName(), name);
 }
 
 // Whether the object holds the property on the mesh (a read that answers 0).
@@ -531,7 +525,7 @@ KVOIVisPropertiesAbstract* KVOEGeom3DVisProperties::SearchOwner(int action, int 
   parent.Attach(GetVisuParent(self));
   if (!parent) return nullptr;
   if (!KVOZOLTVisuInternalServices::SearchOwnerForVisProperties(parent) ||
-      LateTypeIs(parent, "MechanicalPart"))
+      KVOWoxObjectQueries::IsExactly(parent, "MechanicalPart"))
     return nullptr;
 
   const bool colourOrOpacity = type == KVOVPColor || type == KVOVPOpacity;

@@ -1,7 +1,5 @@
 #include "KVOEMechFeatVisProperties.h"
 
-#include <cstring>
-
 #include "KVODocument.h"
 #include "KVOError.h"
 #include "KVOGofColorOnNodeServices.h"
@@ -17,6 +15,7 @@
 #include "KVOMfViewDefs.h"
 #include "KVOSpecFeature.h"
 #include "KVOVisPropertiesRecord.h"
+#include "KVOWoxObjectQueries.h"
 #include "KVOWoxVisPropPeers.h"
 #include "KVOWoxVisuTree.h"
 
@@ -155,8 +154,7 @@ KVOISpecObject* KVOEMechFeatVisProperties::GetRootTool(KVOBaseUnknown* object) c
     KVOISpecObject_var parent;
     parent.Attach(GetVisuParent(current));
     if (!parent) break;
-    KVOBaseUnknown* impl = parent->GetImpl(1);
-    if (impl && !std::strcmp(impl->GetMetaObject()->GetName(), "MechanicalPart")) break;
+    if (KVOWoxObjectQueries::IsExactly(parent, "MechanicalPart")) break;
     current = parent;
   }
   return current.Detach();

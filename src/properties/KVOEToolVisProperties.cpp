@@ -1,21 +1,13 @@
 #include "KVOEToolVisProperties.h"
 
-#include <cstring>
-
 #include "KVOGofSetServices.h"
+#include "KVOWoxObjectQueries.h"
 #include "KVOWoxShapeBodyServices.h"
 #include "KVOZOLTVisuInternalServices.h"
 
 KVO_IMPLEMENT_EXTENSION(KVOEToolVisProperties, DataExtension, KVOEMechFeatStandardProperties,
                         "MechanicalTool", "HYXTool", "HybridBody")
 KVO_BOA(KVOIVisProperties, KVOEToolVisProperties)
-
-namespace {
-bool LateTypeIs(KVOBaseUnknown* object, const char* name) {
-  KVOBaseUnknown* impl = object ? object->GetImpl(1) : nullptr;
-  return impl && !std::strcmp(impl->GetMetaObject()->GetName(), name);
-}
-}  // namespace
 
 bool KVOEToolVisProperties::IsSolidSet() {
   return KVOGofSetServices::IsASolidSet(Owner()) == S_OK;
@@ -93,7 +85,7 @@ HRESULT KVOEToolVisProperties::IsPropertyDefined(int geomType, KVOVisPropertyTyp
     KVOISpecObject_var body(Owner());
     KVOISpecObject_var father;
     if (body) father.Attach(body->GetFather());
-    if (father) return LateTypeIs(father, "MechanicalPart") ? S_OK : E_FAIL;
+    if (father) return KVOWoxObjectQueries::IsExactly(father, "MechanicalPart") ? S_OK : E_FAIL;
   }
   return KVOEMechFeatStandardProperties::IsPropertyDefined(geomType, type);
 }

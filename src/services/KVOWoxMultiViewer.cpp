@@ -1,7 +1,5 @@
 #include "KVOWoxMultiViewer.h"
 
-#include <string>
-
 #include "KVOGofToolForVisu.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOIContainer.h"
@@ -12,6 +10,7 @@
 #include "KVOListValKVOBaseUnknown_var.h"
 #include "KVOObject.h"
 #include "KVOVisuIIDRegistry.h"
+#include "KVOWoxObjectQueries.h"
 #include "KVOZukPrivateServicesAccess.h"
 
 namespace {
@@ -59,8 +58,7 @@ HRESULT KVOWoxMultiViewer::GelAllVisuIID(KVORawCollPV& visuIIDs) {
 KVOISpecObject_var KVOWoxMultiViewer::GetMechanicalPart(const KVOBaseUnknown* object) {
   KVOISpecObject_var spec(const_cast<KVOBaseUnknown*>(object));
   if (!spec) return NULL_var;
-  KVOMetaClass* meta = spec->GetImpl(1)->GetMetaObject();
-  if (meta && std::string(meta->GetName()) == "MechanicalPart") return spec;
+  if (KVOWoxObjectQueries::IsExactly(spec, "MechanicalPart")) return spec;
   KVOIContainer_var container;
   container.Attach(spec->GetFeatContainer());  // handed over with one reference
   KVOIPrtContainer_var partContainer(container.get());

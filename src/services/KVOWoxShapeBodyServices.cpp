@@ -1,20 +1,15 @@
 #include "KVOWoxShapeBodyServices.h"
 
-#include "KVOEnv.h"
 #include "KVOGofSetServices.h"
 #include "KVOISpecObject.h"
 #include "KVOPathElement.h"
 #include "KVOQXServicesForVisu.h"
+#include "KVOWoxObjectQueries.h"
 
 namespace {
 bool IsToolType(KVOISpecObject* spec) {
   return spec->IsSubTypeOf("MechanicalTool") || spec->IsSubTypeOf("HybridBody") ||
          spec->IsSubTypeOf("HYXTool");
-}
-
-bool KeepBooleanInPath() {
-  static const bool keep = KVOGetEnvValue("KVOWoxKeepBoolenInPath", nullptr) == 0;
-  return keep;
 }
 }  // namespace
 
@@ -26,7 +21,7 @@ KVOBaseUnknown_var KVOWoxShapeBodyServices::GetShapeBodyFather(KVOBaseUnknown* e
   if (IsToolType(spec)) {
     if (KVOISpecObject_var operation = KVOQXServicesForVisu::GetBooleanOperation(spec)) {
       spec = operation;
-      if (booleanOut && KeepBooleanInPath()) *booleanOut = operation;
+      if (booleanOut && KVOWoxObjectQueries::KeepBooleanInPath()) *booleanOut = operation;
     }
   }
   KVOISpecObject_var father;

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "KVOEnv.h"
 #include "KVOGofSetServices.h"
 #include "KVOI3DGeometricalElement.h"
 #include "KVOIBasicTool.h"
@@ -19,48 +18,26 @@
 #include "KVOPathElement.h"
 #include "KVOQXServicesForVisu.h"
 #include "KVOUILevelManager.h"
+#include "KVOWoxObjectQueries.h"
 #include "KVOWoxShapeBodyServices.h"
 #include "KVOZOLTVisuInternalServices.h"
 #include "KVOZukViewServices.h"
 
-namespace {
-// Read once at load: whether a body's boolean operation also enters the path.
-const bool g_keepBooleanInPath = KVOGetEnvValue("KVOWoxKeepBoolenInPath", nullptr) == 0;
+using namespace KVOWoxObjectQueries;
 
+namespace {
 // Before/after listings that loop back would otherwise recurse without end.
 constexpr int kMaxDepth = 64;
 
 using List = KVOListValKVOBaseUnknown_var;
 
-bool IsSolidSet(KVOBaseUnknown* o) {
-  return o && KVOGofSetServices::IsASolidSet(o) == S_OK;
-}
-bool IsSurfaceSet(KVOBaseUnknown* o) {
-  return o && KVOGofSetServices::IsASurfaceSet(o, 0) == S_OK;
-}
 bool IsOrderedSet(KVOBaseUnknown* o) {
   return o && KVOGofSetServices::IsAnOrderedSet(o->GetImpl(), 0) == S_OK;
-}
-
-bool IsExactly(KVOBaseUnknown* o, const char* lateType) {
-  KVOBaseUnknown* impl = o ? o->GetImpl(1) : nullptr;
-  KVOMetaClass* meta = impl ? impl->GetMetaObject() : nullptr;
-  return meta && std::string(meta->GetName()) == lateType;
 }
 
 bool IsShape(KVOBaseUnknown* o) {
   KVOIMf3DBehavior_var behaviour(o);
   return behaviour && behaviour->IsAShape() >= 0;
-}
-
-KVOISpecObject_var FatherOf(KVOISpecObject* o) {
-  KVOISpecObject_var father;
-  if (o) father.Attach(o->GetFather());  // GetFather hands over one reference
-  return father;
-}
-
-bool Same(KVOBaseUnknown* a, KVOBaseUnknown* b) {
-  return a && b && a->IsEqual(b);
 }
 
 KVOUnicodeString ConcreteView(const KVOUnicodeString& view, KVOISpecObject* feature) {
@@ -102,7 +79,7 @@ HRESULT KVOWoxVisuTree::VisuParentAtDepth(const KVOBaseUnknown* object, KVOISpec
     KVOISpecObject_var operation = KVOQXServicesForVisu::GetBooleanOperation(s);
     if (operation) {
       s = operation;
-      if (path && g_keepBooleanInPath) path->AddChildElement(operation->GetImpl());
+      if (path && KeepBooleanInPath()) path->AddChildElement(operation->GetImpl());
     }
   }
 

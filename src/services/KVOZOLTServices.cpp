@@ -25,25 +25,12 @@
 #include "KVOISpecVisible.h"
 #include "KVOIUdfComparisonWindow.h"
 #include "KVOInterfaceCast.h"
-#include "KVOMfViewDefs.h"
 #include "KVOPSO.h"
-#include "KVOWoxVisuTree.h"
+#include "KVOWoxObjectQueries.h"
+
+using namespace KVOWoxObjectQueries;
 
 namespace {
-// The father with the reference its accessor gave.
-KVOISpecObject_var FatherOf(KVOISpecObject* feature) {
-  KVOISpecObject_var father;
-  if (feature) father.Attach(feature->GetFather());
-  return father;
-}
-
-KVOISpecObject_var VisuParentOf(KVOISpecObject* feature) {
-  KVOISpecObject* parent = nullptr;
-  KVOISpecObject_var result;
-  if (SUCCEEDED(KVOWoxVisuTree::GetVisuParent(feature, parent, MfUnsetView, nullptr))) result.Attach(parent);
-  return result;
-}
-
 bool IsShown(KVOBaseUnknown* object) {
   KVOISpecVisible_var visible(object);
   CATLONG32 state = 0;
@@ -67,7 +54,9 @@ KVOZOLTServices::~KVOZOLTServices() {
   _feature = nullptr;
 }
 
-KVOFrmEditor* KVOZOLTServices::Editor() { return KVOFrmEditor::GetCurrentEditor(); }
+KVOFrmEditor* KVOZOLTServices::Editor() {
+  return KVOFrmEditor::GetCurrentEditor();
+}
 
 KVOPathElement KVOZOLTServices::ActivePath() {
   KVOFrmEditor* editor = Editor();
@@ -129,7 +118,8 @@ HRESULT KVOZOLTServices::GetVisiblePublicTools(KVOListValKVOISpecObject_var& too
   KVOIPrtPart_var part;
   if (pEditor) {
     void* out = nullptr;
-    if (pEditor->GetUIActiveObject().Search(IID_KVOIPrtPart, &out) == S_OK) part.Attach(static_cast<KVOIPrtPart*>(out));
+    if (pEditor->GetUIActiveObject().Search(IID_KVOIPrtPart, &out) == S_OK)
+      part.Attach(static_cast<KVOIPrtPart*>(out));
   }
   KVOIDescendants_var descendants(part.get());
   if (!descendants) return E_FAIL;
@@ -214,7 +204,8 @@ KVOPathElement* KVOZOLTServices::MakePathElement(KVOBaseUnknown* child) const {
   return path;
 }
 
-void KVOZOLTServices::RemovePrivateSets(KVOListValKVOISpecObject_var& tools, const KVOISpecObject_var& excluded1,
+void KVOZOLTServices::RemovePrivateSets(KVOListValKVOISpecObject_var& tools,
+                                        const KVOISpecObject_var& excluded1,
                                         const KVOISpecObject_var& excluded2, bool keepReserved) {
   // A removal moves the next element into the freed position, which is then examined in turn.
   int i = 1;

@@ -1,7 +1,5 @@
 #include "KVOZOLTVisuInternalServices.h"
 
-#include <string>
-
 #include "KVOEGeom3DVisProperties.h"
 #include "KVOEnv.h"
 #include "KVOError.h"
@@ -25,46 +23,29 @@
 #include "KVOISpecVisible.h"
 #include "KVOIUpdateError.h"
 #include "KVOIVisProperties.h"
-#include "KVOInstantiateComponent.h"
 #include "KVOMechGeomNotifier.h"
 #include "KVOMfBRepServices.h"
-#include "KVOMfViewDefs.h"
 #include "KVOQXServicesForVisu.h"
 #include "KVOWoxModifyTemporaryColor.h"
+#include "KVOWoxObjectQueries.h"
 #include "KVOWoxSimulationServices.h"
 #include "KVOWoxVisuManageInternal.h"
-#include "KVOWoxVisuTree.h"
 #include "KVOZOLTServices.h"
+
+using namespace KVOWoxObjectQueries;
 
 namespace {
 using List = KVOListValKVOBaseUnknown_var;
-
-bool IsExactly(KVOBaseUnknown* o, const char* lateType) {
-  KVOBaseUnknown* impl = o ? o->GetImpl(1) : nullptr;
-  KVOMetaClass* meta = impl ? impl->GetMetaObject() : nullptr;
-  return meta && std::string(meta->GetName()) == lateType;
-}
 
 bool IsKindOf(KVOBaseUnknown* o, const char* lateType) {
   KVOISpecObject_var spec(o);
   return spec && spec->IsSubTypeOf(lateType);
 }
 
-bool IsSolidSet(KVOBaseUnknown* o) {
-  return o && KVOGofSetServices::IsASolidSet(o) == S_OK;
-}
 // The solid-set test answering exactly 1, the modeler's "no".
 bool IsNotSolidSet(KVOBaseUnknown* o) {
   return o && KVOGofSetServices::IsASolidSet(o) == 1;
 }
-bool IsSurfaceSet(KVOBaseUnknown* o) {
-  return o && KVOGofSetServices::IsASurfaceSet(o, 0) == S_OK;
-}
-
-bool Same(KVOBaseUnknown* a, KVOBaseUnknown* b) {
-  return a && b && a->IsEqual(b);
-}
-
 bool IsDeactivated(KVOBaseUnknown* o) {
   KVOIMechanicalProperties_var properties(o);
   return properties && properties->IsInactive() != 0;
@@ -79,12 +60,6 @@ bool HasUpdateError(KVOBaseUnknown* o) {
   return true;
 }
 
-KVOISpecObject_var FatherOf(KVOBaseUnknown* o) {
-  KVOISpecObject_var spec(o), father;
-  if (spec) father.Attach(spec->GetFather());  // GetFather hands over one reference
-  return father;
-}
-
 bool NotifierUnderConstruction(KVOBaseUnknown* o) {
   KVOIQXNotifier_var notifier(o);
   KVOBaseUnknown* impl = notifier ? notifier->GetImpl(1) : nullptr;
@@ -97,21 +72,13 @@ bool NotifierUnderConstruction(KVOBaseUnknown* o) {
 struct Settings {
   bool found = false, onlyBody = false, onlySolid = false, futureGeometry = false, parameterDisplay = false;
   Settings() {
-    void* out = nullptr;
-    if (KVOInstantiateComponent("KVOZukPartInfrastructureSettingCtrl",
-                                IID_KVOIDruPartInfrastructureSettingAtt, &out) != S_OK)
-      return;
+    const KVOIDruPartInfrastructureSettingAtt_var settings = PartInfrastructureSettings();
+    if (!settings) return;
     found = true;
-    KVOIDruPartInfrastructureSettingAtt_var settings;
-    settings.Attach(static_cast<KVOIDruPartInfrastructureSettingAtt*>(out));  // takes over the reference
-    auto read = [&](HRESULT (KVOIDruPartInfrastructureSettingAtt::*get)(unsigned char&)) {
-      unsigned char value = 0;
-      return SUCCEEDED((settings.get()->*get)(value)) && value != 0;
-    };
-    onlyBody = read(&KVOIDruPartInfrastructureSettingAtt::GetOnlyCurrentBodyMode);
-    onlySolid = read(&KVOIDruPartInfrastructureSettingAtt::GetOnlyCurrentSolidMode);
-    futureGeometry = read(&KVOIDruPartInfrastructureSettingAtt::GetFutureGeometryMode);
-    parameterDisplay = read(&KVOIDruPartInfrastructureSettingAtt::GetParameterDisplayMode);
+    onlyBody = IsOn(settings, &KVOIDruPartInfrastructureSettingAtt::GetOnlyCurrentBodyMode);
+    onlySolid = IsOn(settings, &KVOIDruPartInfrastructureSettingAtt::GetOnlyCurrentSolidMode);
+    futureGeometry = IsOn(settings, &KVOIDruPartInfrastructureSettingAtt::GetFutureGeometryMode);
+    parameterDisplay = IsOn(settings, &KVOIDruPartInfrastructureSettingAtt::GetParameterDisplayMode);
   }
 };
 
@@ -212,10 +179,8 @@ bool KVOZOLTVisuInternalServices::IsParameterToBeDisplayed(const KVOIDimDimensio
 bool KVOZOLTVisuInternalServices::IsShapeUnderConstruction(KVOBaseUnknown* object) {
   if (!object) return false;
   if (NotifierUnderConstruction(object)) return true;
-  KVOISpecObject* raw = nullptr;
-  if (FAILED(KVOWoxVisuTree::GetVisuParent(object, raw, MfUnsetView, nullptr)) || !raw) return false;
-  KVOISpecObject_var parent;
-  parent.Attach(raw);  // GetVisuParent hands over one reference
+  KVOISpecObject_var parent = VisuParentOf(object);
+  if (!parent) return false;
   KVOIMf3DBehavior_var behaviour(parent);
   if (!behaviour || behaviour->IsAShape() < 0) return false;
   return NotifierUnderConstruction(parent);
@@ -332,18 +297,12 @@ KVOBaseUnknown_var KVOZOLTVisuInternalServices::GetElementForNoShow(KVOBaseUnkno
     first.Attach(visible->GetFirstVisibleFeature(0));  // handed over with one reference
     if (first) e = KVOBaseUnknown_var(first.get());
   }
-  auto visuParent = [](KVOBaseUnknown* o) {
-    KVOISpecObject* raw = nullptr;
-    KVOISpecObject_var parent;
-    if (SUCCEEDED(KVOWoxVisuTree::GetVisuParent(o, raw, MfUnsetView, nullptr))) parent.Attach(raw);
-    return parent;
-  };
-  KVOISpecObject_var p = visuParent(e);
+  KVOISpecObject_var p = VisuParentOf(e);
   if (!p) return e;
   if (KVOI3DGeometricalElement_var(p)) {
     e = KVOBaseUnknown_var(p.get());
     if (mode == 0) return e;
-    if (KVOISpecObject_var above = visuParent(e)) p = above;
+    if (KVOISpecObject_var above = VisuParentOf(e)) p = above;
   }
   if (mode != 0 && !IsNotSolidSet(p)) {
     KVOBaseUnknown_var shown = GetToolForBoolean(KVOBaseUnknown_var(p.get()), 0);

@@ -1,0 +1,64 @@
+#include "KVOWoxObjectQueries.h"
+
+#include <cstring>
+
+#include "KVOEnv.h"
+#include "KVOGofSetServices.h"
+#include "KVOInstantiateComponent.h"
+#include "KVOMetaClass.h"
+#include "KVOMfViewDefs.h"
+#include "KVOWoxVisuTree.h"
+
+namespace KVOWoxObjectQueries {
+
+KVOISpecObject_var VisuParentOf(KVOBaseUnknown* object) {
+  KVOISpecObject* parent = nullptr;
+  KVOISpecObject_var result;
+  if (SUCCEEDED(KVOWoxVisuTree::GetVisuParent(object, parent, MfUnsetView, nullptr)))
+    result.Attach(parent);  // handed over by the visualisation tree
+  return result;
+}
+
+KVOISpecObject_var FatherOf(KVOBaseUnknown* object) {
+  KVOISpecObject_var spec(object), father;
+  if (spec) father.Attach(spec->GetFather());  // GetFather hands over one reference
+  return father;
+}
+
+bool IsExactly(KVOBaseUnknown* object, const char* lateType) {
+  KVOBaseUnknown* impl = object ? object->GetImpl(1) : nullptr;
+  KVOMetaClass* meta = impl ? impl->GetMetaObject() : nullptr;
+  return meta && lateType && !std::strcmp(meta->GetName(), lateType);
+}
+
+bool IsSolidSet(KVOBaseUnknown* object) {
+  return object && KVOGofSetServices::IsASolidSet(object) == S_OK;
+}
+
+bool IsSurfaceSet(KVOBaseUnknown* object) {
+  return object && KVOGofSetServices::IsASurfaceSet(object, 0) == S_OK;
+}
+
+bool Same(KVOBaseUnknown* a, KVOBaseUnknown* b) {
+  return a && b && a->IsEqual(b);
+}
+
+bool KeepBooleanInPath() {
+  static const bool keep = KVOGetEnvValue("KVOWoxKeepBoolenInPath", nullptr) == 0;
+  return keep;
+}
+
+KVOIDruPartInfrastructureSettingAtt_var PartInfrastructureSettings() {
+  void* out = nullptr;
+  KVOIDruPartInfrastructureSettingAtt_var settings;
+  if (KVOInstantiateComponent("KVOZukPartInfrastructureSettingCtrl", IID_KVOIDruPartInfrastructureSettingAtt,
+                              &out) == S_OK)
+    settings.Attach(static_cast<KVOIDruPartInfrastructureSettingAtt*>(out));  // takes over the reference
+  return settings;
+}
+
+bool IsOn(const KVOIDruPartInfrastructureSettingAtt_var& settings, SettingRead read) {
+  unsigned char value = 0;
+  return settings && SUCCEEDED((settings.get()->*read)(value)) && value != 0;
+}
+}  // namespace KVOWoxObjectQueries

@@ -1,0 +1,27 @@
+#pragma once
+// Small questions the subsystems ask of model objects, asked alike everywhere. Each answers a handle
+// or a flag, so no caller releases what an accessor handed over.
+#include "KVOHandle.h"
+#include "KVOIDruPartInfrastructureSettingAtt.h"
+#include "KVOISpecObject.h"
+
+namespace KVOWoxObjectQueries {
+// The visualisation parent in the unset view; null when the object has none.
+KVOISpecObject_var VisuParentOf(KVOBaseUnknown* object);
+// The specification father; null for an object that is no feature or has none.
+KVOISpecObject_var FatherOf(KVOBaseUnknown* object);
+// Whether the object's implementation is of exactly that late type: a kind of it does not count.
+bool IsExactly(KVOBaseUnknown* object, const char* lateType);
+bool IsSolidSet(KVOBaseUnknown* object);
+bool IsSurfaceSet(KVOBaseUnknown* object);
+// Both given and the same object.
+bool Same(KVOBaseUnknown* a, KVOBaseUnknown* b);
+// Whether a body's boolean operation also enters the path; read once per process.
+bool KeepBooleanInPath();
+
+// The part-infrastructure settings; null when their controller cannot be made.
+KVOIDruPartInfrastructureSettingAtt_var PartInfrastructureSettings();
+using SettingRead = HRESULT (KVOIDruPartInfrastructureSettingAtt::*)(unsigned char&);
+// One of those settings; off without settings or when the read fails.
+bool IsOn(const KVOIDruPartInfrastructureSettingAtt_var& settings, SettingRead read);
+}  // namespace KVOWoxObjectQueries
