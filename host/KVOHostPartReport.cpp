@@ -1,5 +1,7 @@
 #include "KVOHostPartReport.h"
 
+#include <algorithm>
+#include <iomanip>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -20,6 +22,10 @@ std::string Name(KVOSpecFeature* f) {
   return alias.empty() ? std::string(f->GetType()) + "#" + std::to_string(f->GetId()) : alias;
 }
 
+// Each line starts with its depth, and the indentation stops growing past kIndentCap levels: a deep
+// chain then prints in the size of the part, not in the square of its depth.
+constexpr int kIndentCap = 10;
+
 void PrintTree(KVOSpecFeature* root, std::ostream& out) {
   struct Item {
     KVOSpecFeature* feature;
@@ -30,9 +36,9 @@ void PrintTree(KVOSpecFeature* root, std::ostream& out) {
     Item item = stack.back();
     stack.pop_back();
     KVOSpecFeature* f = item.feature;
-    out << std::string(2 * item.depth, ' ') << Name(f) << " [" << f->GetType() << "] "
-        << (f->IsActive() ? "active" : "inactive") << ", " << (f->IsUpToDate() ? "up to date" : "to update")
-        << "\n";
+    out << std::setw(3) << item.depth << ' ' << std::string(2 * std::min(item.depth, kIndentCap), ' ')
+        << Name(f) << " [" << f->GetType() << "] " << (f->IsActive() ? "active" : "inactive") << ", "
+        << (f->IsUpToDate() ? "up to date" : "to update") << "\n";
     const auto& children = f->GetChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back({*it, item.depth + 1});
   }
@@ -87,7 +93,7 @@ int KVOHostRunPartReport(const char* fileOrNull, const char* saveToOrNull, std::
       }
       KVOCatch(KVOError, error) {
         code = 2;
-        out << "Update failed: " << error->GetMessageText().str() << "\n";
+        err << "halvorn: " << error->GetMessageText().str() << "\n";
         error->Flush();
       }
       KVOEndTry;

@@ -3,6 +3,8 @@
 #include <istream>
 #include <ostream>
 
+#include "KVOError.h"
+
 KVOHostScript::KVOHostScript(std::ostream& out, std::ostream& err) : _out(out), _err(err) {
   AddAction("help", "help", "lists the actions", 0, 0, [this](const std::vector<std::string>&, std::string&) {
     PrintHelp();
@@ -76,15 +78,33 @@ bool KVOHostScript::RunLine(const std::string& line, int number) {
   int n = static_cast<int>(args.size());
   if (n < action->minArgs || (action->maxArgs >= 0 && n > action->maxArgs))
     return fail("usage: " + action->usage);
-  if (!action->handler(args, error)) return fail(words[0] + ": " + error);
+  bool done = false;
+  try {
+    done = action->handler(args, error);
+  } catch (...) {
+    KVODescribeCurrentException(error);
+  }
+  if (!done) return fail(words[0] + ": " + error);
   return true;
 }
 
 int KVOHostScript::Run(std::istream& in) {
   int failed = 0, number = 0;
-  std::string line;
-  while (std::getline(in, line))
-    if (!RunLine(line, ++number)) ++failed;
+  std::vector<char> line(kMaxLineLength + 1);
+  while (in.getline(line.data(), static_cast<std::streamsize>(line.size()))) {
+    // The count includes the newline, unless the text ended first.
+    std::streamsize length = in.gcount() - (in.eof() ? 0 : 1);
+    if (!RunLine(std::string(line.data(), static_cast<size_t>(length)), ++number)) ++failed;
+  }
+  if (in.bad()) {
+    _err << "halvorn: line " << number + 1 << ": the script cannot be read\n";
+    return failed + 1;
+  }
+  if (!in.eof()) {
+    _err << "halvorn: line " << number + 1 << ": longer than " << kMaxLineLength
+         << " characters; the script stops there\n";
+    return failed + 1;
+  }
   return failed;
 }
 

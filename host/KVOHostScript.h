@@ -1,8 +1,9 @@
 #pragma once
 // The reader of a host session script: one action a line, words separated by blanks, a word with
 // blanks in double quotes; blank lines and lines starting with '#' are skipped. Each action is looked up
-// in a table that the session fills. A line that fails gets a message with its line number on the
-// error stream, and the script goes on.
+// in a table that the session fills. A line that fails, or whose action throws, gets a message with its
+// line number on the error stream, and the script goes on; a line longer than kMaxLineLength or a read
+// error ends the script as one more failure.
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -13,6 +14,9 @@ class KVOHostScript {
   // Runs an action on its arguments (the words after its name). On failure it answers false and says
   // why in error.
   using Handler = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
+
+  // A line is an action and a few words: anything longer is not a script.
+  static constexpr int kMaxLineLength = 64 * 1024;
 
   KVOHostScript(std::ostream& out, std::ostream& err);
 

@@ -16,6 +16,7 @@
 #include "KVODlgDialog.h"
 #include "KVODlgNotify.h"
 #include "KVODocument.h"
+#include "KVOError.h"
 #include "KVOFrmEditor.h"
 #include "KVOFrmLayout.h"
 #include "KVOFrmNavigGraphicWindow.h"
@@ -136,7 +137,14 @@ bool KVOHostSession::Unload() {
   }
   _loaded = false;
   if (!KVOLibraryManager::Unload(_library.c_str())) {
-    std::fprintf(stderr, "halvorn: cannot unload %s\n", _library.c_str());
+    std::fprintf(stderr, "halvorn: cannot unload %s: %s\n", _library.c_str(),
+                 KVOLibraryManager::LastError().c_str());
+    return false;
+  }
+  // Gone with the library: what it made at load time, and everything else it made.
+  alive = KVOBaseUnknown::LiveCount() - KVOLibraryManager::ResidentCount() - _liveBefore;
+  if (alive != 0) {
+    std::fprintf(stderr, "halvorn: %ld component(s) outlived %s\n", alive, _library.c_str());
     return false;
   }
   std::printf("Unloaded %s: all components released\n", _library.c_str());
@@ -173,7 +181,14 @@ void KVOHostSession::CloseFrame() {
   }
   _selector->RequestDelayedDestruction();
   _selector = nullptr;
-  _app->RunIdle();
+  // The frame is let go whatever the last idle call throws.
+  try {
+    _app->RunIdle();
+  } catch (...) {
+    std::string error;
+    KVODescribeCurrentException(error);
+    std::fprintf(stderr, "halvorn: closing the frame: %s\n", error.c_str());
+  }
   for (auto& d : _documents) d->document->Release();
   _documents.clear();
   _layout->Release();
@@ -409,7 +424,7 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
       [this, &out](Args a, std::string& error) {
         using Run =
             int (*)(const char*, KVODocument*, const std::vector<std::string>*, std::ostream*, std::string*);
-        using List = void (*)(std::ostream*);
+        using List = int (*)(std::ostream*, std::string*);
         auto run =
             reinterpret_cast<Run>(KVOLibraryManager::FindSymbol(_library.c_str(), "KVOHalvornRunReport"));
         auto list =
@@ -420,8 +435,7 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
         }
         if (a.empty()) {
           out << "Reports:\n";
-          list(&out);
-          return true;
+          return list(&out, &error) == 0;
         }
         Document* d = Current();
         std::vector<std::string> args(a.begin() + 1, a.end());

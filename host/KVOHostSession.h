@@ -31,7 +31,8 @@ class KVOHostSession {
   // Loads the library and prints what it registered; false (with a message on stderr) on failure.
   bool Load();
   void PrintRegistrations() const;
-  // Unloads the library; false when components made through it are still alive.
+  // Unloads the library; false (with a message on stderr) when components made through it are still
+  // alive, when the library stays in the process, or when its load-time components outlive it.
   bool Unload();
 
   // Runs a script (see help) in a frame made for it and let go at the end. Answers the number of

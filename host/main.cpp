@@ -1,14 +1,18 @@
 // halvorn: the frame's stand-in. Without arguments it loads the system's library at run time and runs a
 // session on the built-in sample part; it also lists what the library registered, runs a session script
 // or a part report.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "KVOError.h"
 #include "KVOHostPartReport.h"
+#include "KVOHostScript.h"
 #include "KVOHostSession.h"
 
 namespace {
@@ -33,10 +37,14 @@ void PrintHelp() {
       "frame\n"
       "  of its own, then unloads it. A bad line is reported with its number and the script goes on; the "
       "exit\n"
-      "  code is 1 when any line failed.\n"
-      "  A document file (or --save alone, on the built-in sample part): prints the part's tree, updates "
-      "it,\n"
-      "  prints what the update computed and saves it when --save is given.\n\n");
+      "  code is 1 when any line failed, and when the script cannot be read (a folder, a read error, a "
+      "line\n"
+      "  longer than %d characters, which ends it).\n"
+      "  A document file (or --save alone, on the built-in sample part): prints the part's tree (each line "
+      "with\n"
+      "  its depth), updates it, prints what the update computed and saves it when --save is given.\n"
+      "  Errors go to standard error.\n\n",
+      KVOHostScript::kMaxLineLength);
   KVOHostSession::PrintScriptHelp(std::cout);
 }
 
@@ -47,9 +55,8 @@ bool IsDocumentFile(const std::string& name) {
       return true;
   return false;
 }
-}  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   const char* library = "KVOHalvorn";
   const char* script = nullptr;
   const char* document = nullptr;
@@ -94,29 +101,48 @@ int main(int argc, char** argv) {
   }
   if (document || saveTo) return KVOHostRunPartReport(document, saveTo);
 
+  std::stringstream sample;
+  std::ifstream file;
+  std::istream* in = &sample;
+  if (!script) {
+    for (const char* line : kSampleSession) sample << line << "\n";
+  } else if (!std::strcmp(script, "-")) {
+    in = &std::cin;
+  } else {
+    // A folder opens as a stream that reads nothing, which would pass for an empty script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(script, ec)) {
+      std::fprintf(stderr, "halvorn: the script %s is a folder\n", script);
+      return 1;
+    }
+    file.open(script);
+    if (!file) {
+      std::fprintf(stderr, "halvorn: cannot read the script %s: %s\n", script, std::strerror(errno));
+      return 1;
+    }
+    in = &file;
+  }
+
   KVOHostSession session(library);
   if (!session.Load()) return 1;
   if (registrations) {
     session.PrintRegistrations();
     return session.Unload() ? 0 : 1;
   }
-  int failed = 0;
-  if (!script) {
-    std::stringstream sample;
-    for (const char* line : kSampleSession) sample << line << "\n";
-    failed = session.RunScript(sample, std::cout, std::cerr);
-  } else if (!std::strcmp(script, "-")) {
-    failed = session.RunScript(std::cin, std::cout, std::cerr);
-  } else {
-    std::ifstream in(script);
-    if (!in) {
-      std::fprintf(stderr, "halvorn: cannot read the script %s\n", script);
-      session.Unload();
-      return 1;
-    }
-    failed = session.RunScript(in, std::cout, std::cerr);
-  }
+  int failed = session.RunScript(*in, std::cout, std::cerr);
   if (failed) std::fprintf(stderr, "halvorn: %d line(s) of the script failed\n", failed);
   bool unloaded = session.Unload();
   return failed || !unloaded ? 1 : 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (...) {
+    std::string error;
+    KVODescribeCurrentException(error);
+    std::fprintf(stderr, "halvorn: %s\n", error.c_str());
+    return 1;
+  }
 }

@@ -2,6 +2,8 @@
 // Errors are components thrown as pointers: the thrower makes one with new (it starts with the one
 // reference the catcher owns), and the catcher flushes it, after showing it if it wants to. A flushed error
 // is gone, so one that nobody flushes shows up as a component still alive.
+#include <string>
+
 #include "KVOBaseUnknown.h"
 #include "KVOUnicodeString.h"
 
@@ -30,6 +32,10 @@ class KVOError : public KVOBaseUnknown {
 inline void KVOFlushError(KVOError* error) {
   if (error) error->Flush();
 }
+
+// For an entry point that nothing may leave, inside its catch (...): the text of the exception being
+// handled (a platform error is flushed). Never throws; the text is left empty when even it cannot be made.
+void KVODescribeCurrentException(std::string& text) noexcept;
 
 // Only KVOError pointers (and those of its subclasses) are caught; every other exception passes through.
 //   KVOTry { ... } KVOCatch(KVOError, err) { ...; err->Flush(); } KVOEndTry;

@@ -19,6 +19,7 @@
 namespace {
 struct LoadedLibrary {
   std::string name;
+  std::string path;
   void* handle;
   long resident;  // components its loading made, which live until it is unloaded
 };
@@ -74,7 +75,7 @@ bool KVOLibraryManager::LoadPath(const std::string& path) {
     Error() = why ? why : ("cannot load " + path);
     return false;
   }
-  Libraries().push_back({name, handle, KVOBaseUnknown::LiveCount() - before});
+  Libraries().push_back({name, path, handle, KVOBaseUnknown::LiveCount() - before});
   return true;
 }
 
@@ -103,16 +104,34 @@ bool KVOLibraryManager::Unload(const char* name) {
   auto& libs = Libraries();
   auto it =
       std::find_if(libs.begin(), libs.end(), [&](const LoadedLibrary& l) { return name && l.name == name; });
-  if (it == libs.end()) return false;
-  void* handle = it->handle;
-  libs.erase(it);
-  bool ok = dlclose(handle) == 0;
+  if (it == libs.end()) {
+    Error() = std::string("not loaded: ") + (name ? name : "");
+    return false;
+  }
+  // Out of the list while its statics are destroyed, so that nothing they do finds it loaded.
+  LoadedLibrary library = *it;
+  auto position = libs.erase(it);
+  bool closed = dlclose(library.handle) == 0;
+  if (!closed) {
+    const char* why = dlerror();
+    Error() = why ? why : ("cannot close " + library.path);
+  }
+  // A closed library may stay mapped (a thread's destructor or a unique symbol in it, another handle),
+  // its statics alive: only a fresh look tells whether it left the process.
+  if (void* still = dlopen(library.path.c_str(), RTLD_LAZY | RTLD_NOLOAD)) {
+    library.handle = still;
+    libs.insert(position, library);
+    if (closed) Error() = library.path + " stays in the process after it was closed";
+    return false;
+  }
   KVODictionary::ReloadFiles();
-  return ok;
+  return closed;
 }
 
 void KVOLibraryManager::UnloadAll() {
-  while (!Libraries().empty()) Unload(Libraries().back().name.c_str());
+  // Each once, the last loaded first: one that stays would be met again for ever.
+  std::vector<std::string> names = Loaded();
+  for (auto it = names.rbegin(); it != names.rend(); ++it) Unload(it->c_str());
 }
 
 long KVOLibraryManager::ResidentCount() {

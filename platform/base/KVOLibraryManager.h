@@ -10,6 +10,8 @@ class KVOLibraryManager {
   static bool Load(const char* name);
   // Loads a library by its file path, under the name of its file (libN.so gives N).
   static bool LoadPath(const std::string& path);
+  // True once the library has left the process. False, with LastError() saying why, when it was not
+  // loaded or when closing it left it in the process: it then stays loaded, with its components.
   static bool Unload(const char* name);
   static void UnloadAll();
   static bool IsLoaded(const char* name);

@@ -4,6 +4,8 @@
 #include <map>
 #include <ostream>
 
+#include "KVOError.h"
+
 namespace {
 struct Topic {
   const char* usage;
@@ -41,13 +43,27 @@ void KVOHalvornReport::List(std::ostream& out) {
   for (const auto& [topic, t] : Topics()) out << "  report " << t.usage << "\n";
 }
 
+// Nothing thrown may cross into a host that knows nothing of what the library throws: whatever a topic
+// throws, the platform's errors included, becomes the topic's failure.
 int KVOHalvornRunReport(const char* topic, KVODocument* document, const std::vector<std::string>* args,
                         std::ostream* out, std::string* error) {
   if (!out || !error) return 1;
-  static const std::vector<std::string> none;
-  return KVOHalvornReport::Run(topic, document, args ? *args : none, *out, *error);
+  try {
+    static const std::vector<std::string> none;
+    return KVOHalvornReport::Run(topic, document, args ? *args : none, *out, *error);
+  } catch (...) {
+    KVODescribeCurrentException(*error);
+    return 1;
+  }
 }
 
-void KVOHalvornListReports(std::ostream* out) {
-  if (out) KVOHalvornReport::List(*out);
+int KVOHalvornListReports(std::ostream* out, std::string* error) {
+  if (!out || !error) return 1;
+  try {
+    KVOHalvornReport::List(*out);
+    return 0;
+  } catch (...) {
+    KVODescribeCurrentException(*error);
+    return 1;
+  }
 }

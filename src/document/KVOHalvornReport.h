@@ -31,8 +31,9 @@ class KVO_EXPORT KVOHalvornReport {
   const char* _topic;
 };
 
-// The entry points the host looks up (unmangled names).
+// The entry points the host looks up (unmangled names). They answer Run's codes and throw nothing: what a
+// topic throws is reported in error with the code 1. The list answers 0, or 1 with the reason in error.
 extern "C" KVO_EXPORT int KVOHalvornRunReport(const char* topic, KVODocument* document,
                                               const std::vector<std::string>* args, std::ostream* out,
                                               std::string* error);
-extern "C" KVO_EXPORT void KVOHalvornListReports(std::ostream* out);
+extern "C" KVO_EXPORT int KVOHalvornListReports(std::ostream* out, std::string* error);

@@ -8,10 +8,11 @@ KVO_IMPLEMENT_EXTENSION(KVOPrtShapePreInit, CodeExtension, KVOBaseUnknown, "Mech
 KVO_TIE(KVOIPrdVisuPreInit, KVOPrtShapePreInit)
 
 namespace {
-// The parts already pre-initialised, followed weakly; a code extension keeps no state of its own.
+// The parts already pre-initialised, followed weakly; a code extension keeps no state of its own. Freed
+// when the library is unloaded, as nothing outside it holds the list.
 KVOListVal<KVOBaseUnknown_WR>& DoneParts() {
-  static auto* parts = new KVOListVal<KVOBaseUnknown_WR>;
-  return *parts;
+  static KVOListVal<KVOBaseUnknown_WR> parts;
+  return parts;
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "KVOCallOnExit.h"
 #include "KVOCallbackManager.h"
 #include "KVOCreate.h"
 #include "KVODelete.h"
@@ -131,19 +132,25 @@ void KVOMechFeatNotifier::TellImportedElementConstraints(KVOBaseUnknown* feature
 HRESULT KVOMechFeatNotifier::IAmModified(const KVOQXModify& kind) {
   KVOBaseUnknown* feature = Feature();
   // The representer is told in every mode and for every kind; a representer that points back at a
-  // feature being told already would recurse without end.
-  static thread_local std::vector<KVOBaseUnknown*> telling;
+  // feature being told already would recurse without end. The features being told are chained through
+  // the frames telling them: a thread_local with a destructor would keep the library from unloading.
+  struct Telling {
+    KVOBaseUnknown* identity;
+    const Telling* outer;
+  };
+  static thread_local const Telling* telling = nullptr;
   KVOBaseUnknown_var represented =
       KVOZOLTVisuInternalServices::GetRepresentedObject(KVOBaseUnknown_var(feature));
   if (represented && represented->GetImpl(1) != feature->GetImpl(1)) {
     KVOBaseUnknown* identity = represented->GetImpl(0);
     bool met = false;
-    for (KVOBaseUnknown* t : telling) met = met || t == identity;
+    for (const Telling* t = telling; t && !met; t = t->outer) met = t->identity == identity;
     if (!met)
       if (KVOIQXNotifier_var notifier = represented.get()) {
-        telling.push_back(feature->GetImpl(0));
+        const Telling self{feature->GetImpl(0), telling};
+        telling = &self;
+        KVOCallOnExit restore([&self] { telling = self.outer; });
         notifier->IAmModified(kind);
-        telling.pop_back();
       }
   }
 

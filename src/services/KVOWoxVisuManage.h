@@ -10,7 +10,7 @@ class KVO_EXPORT KVOWoxVisuManage {
  public:
   enum VisuMode { Normal = 1, Rebuild = 2 };
 
-  // Makes the instance (mode 1) on the first call; it lives to the end of the process.
+  // Makes the instance (mode 1) on the first call; it lives until the library is unloaded.
   static KVOWoxVisuManageInternal* GetIt();
   // Does nothing while no instance exists.
   static void SetVisuMode(VisuMode mode);

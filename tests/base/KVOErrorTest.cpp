@@ -101,3 +101,31 @@ TEST(KVOError, FlushLeavesAnErrorSomeoneKeptAlive) {
   EXPECT_EQ(before, KVOBaseUnknown::LiveCount());
   KVOFlushError(nullptr);
 }
+
+// What an entry point that nothing may leave makes of whatever it caught.
+TEST(KVOError, TheCurrentExceptionIsDescribedAndAnErrorFlushed) {
+  struct Case {
+    const char* name;
+    void (*thrower)();
+    const char* text;
+  };
+  const Case cases[] = {
+      {"platform error", [] { KVOThrow(new KVOError("Update failed on Pad.1")); }, "Update failed on Pad.1"},
+      {"error without text", [] { KVOThrow(new KVOError()); }, "KVOError"},
+      {"internal error", [] { RaiseInternal(); }, "Sketch has no profile"},
+      {"standard exception", [] { throw std::runtime_error("no memory left"); }, "no memory left"},
+      {"anything else", [] { throw 7; }, "an unknown exception"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    long before = KVOBaseUnknown::LiveCount();
+    std::string text = "left from before";
+    try {
+      c.thrower();
+    } catch (...) {
+      KVODescribeCurrentException(text);
+    }
+    EXPECT_EQ(c.text, text);
+    EXPECT_EQ(before, KVOBaseUnknown::LiveCount()) << "the error was not flushed";
+  }
+}

@@ -1,5 +1,6 @@
 // A library of components is loaded the first time one of its bindings is needed, and unloading it
 // takes back everything it registered.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,6 +42,7 @@ TEST(KVOLibraryLoad, LoadFailuresSayWhy) {
   EXPECT_FALSE(KVOLibraryManager::Load("../lib/KVOTestComponents"));
   EXPECT_FALSE(KVOLibraryManager::Load(""));
   EXPECT_FALSE(KVOLibraryManager::Unload("NoSuchLibrary"));
+  EXPECT_EQ("not loaded: NoSuchLibrary", KVOLibraryManager::LastError());
 }
 
 TEST(KVOLibraryLoad, UnboundInterfaceLoadsNothing) {
@@ -66,6 +68,25 @@ TEST(KVOLibraryLoad, LoadTimeComponentsAreResidentUntilUnloadAndEntryPointsAreFo
   ASSERT_TRUE(KVOLibraryManager::Unload("KVOTestComponents"));
   EXPECT_EQ(live, KVOBaseUnknown::LiveCount());
   EXPECT_EQ(resident, KVOLibraryManager::ResidentCount());
+  const std::string file = KVOTestLibraryDir() + "/libKVOTestComponents.so";
+  EXPECT_EQ(nullptr, dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD)) << "still in the process";
+}
+
+// Closing a library is not unloading it: one that something keeps in the process stays loaded, with
+// its components, and the unload says so.
+TEST(KVOLibraryLoad, ALibraryThatStaysInTheProcessIsNotReportedUnloaded) {
+  ASSERT_TRUE(KVOLibraryManager::Load("KVOTestPinned")) << KVOLibraryManager::LastError();
+  auto pin =
+      reinterpret_cast<int (*)()>(KVOLibraryManager::FindSymbol("KVOTestPinned", "KVOTestPinToThisThread"));
+  ASSERT_NE(nullptr, pin);
+  EXPECT_EQ(4, pin());
+  EXPECT_FALSE(KVOLibraryManager::Unload("KVOTestPinned"));
+  EXPECT_NE(std::string::npos,
+            KVOLibraryManager::LastError().find("libKVOTestPinned.so stays in the process"))
+      << KVOLibraryManager::LastError();
+  EXPECT_TRUE(KVOLibraryManager::IsLoaded("KVOTestPinned"));
+  EXPECT_EQ(reinterpret_cast<void*>(pin),
+            KVOLibraryManager::FindSymbol("KVOTestPinned", "KVOTestPinToThisThread"));
 }
 
 // A failed query may be remembered, but only until the dictionary files change.

@@ -1,12 +1,21 @@
 // The host's session scripts: the line reader, its errors, and a session run end to end.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <vector>
 
+#include "KVOError.h"
 #include "KVOHostScript.h"
 #include "KVOHostSession.h"
+#include "KVOIPrdVisuPreInit.h"
+#include "KVOLibraryManager.h"
+#include "KVOMfModel.h"
+#include "KVOPartBuilder.h"
+#include "KVOTestEnvironment.h"
 
 namespace {
 struct ReaderTest : ::testing::Test {
@@ -74,6 +83,60 @@ TEST_F(ReaderTest, ScriptGoesOnAfterABadLineAndCountsTheFailures) {
   EXPECT_EQ((std::vector<std::string>{"a", "b"}), said);
   EXPECT_NE(std::string::npos, err.str().find("line 2:"));
   EXPECT_NE(std::string::npos, err.str().find("line 4:"));
+}
+
+TEST_F(ReaderTest, WhatAnActionThrowsFailsItsLineAndTheScriptGoesOn) {
+  script.AddAction("throw", "throw KIND", "throws", 1, 1,
+                   [](const std::vector<std::string>& a, std::string&) {
+                     if (a[0] == "error") KVOThrow(new KVOError("Update failed on Pad.1"));
+                     if (a[0] == "standard") throw std::runtime_error("out of memory");
+                     throw 7;
+                     return true;
+                   });
+  long before = KVOBaseUnknown::LiveCount();
+  std::istringstream in("throw error\nthrow standard\nthrow other\nsay after\n");
+  EXPECT_EQ(3, script.Run(in));
+  EXPECT_EQ(
+      "halvorn: line 1: throw: Update failed on Pad.1\n"
+      "halvorn: line 2: throw: out of memory\n"
+      "halvorn: line 3: throw: an unknown exception\n",
+      err.str());
+  EXPECT_EQ((std::vector<std::string>{"after"}), said);
+  EXPECT_EQ(before, KVOBaseUnknown::LiveCount()) << "the error was not flushed";
+}
+
+TEST_F(ReaderTest, ALineLongerThanTheBoundEndsTheScript) {
+  const std::string longest = "say " + std::string(KVOHostScript::kMaxLineLength - 4, 'y');
+  std::istringstream in("say a\n" + longest + "\n" + longest + "y\nsay b\n");
+  EXPECT_EQ(1, script.Run(in));
+  ASSERT_EQ(2u, said.size());
+  EXPECT_EQ("a", said[0]);
+  EXPECT_EQ(longest.substr(4), said[1]);
+  EXPECT_EQ("halvorn: line 3: longer than 65536 characters; the script stops there\n", err.str());
+}
+
+TEST_F(ReaderTest, TheLastLineNeedsNoNewline) {
+  std::istringstream in("say a\nsay b");
+  EXPECT_EQ(0, script.Run(in));
+  EXPECT_EQ((std::vector<std::string>{"a", "b"}), said);
+}
+
+TEST_F(ReaderTest, AReadErrorEndsTheScriptAsAFailure) {
+  // Gives one line, then fails as a disk or a folder does.
+  struct FailingBuffer : std::streambuf {
+    std::string text = "say a\n";
+    bool given = false;
+    int_type underflow() override {
+      if (given) throw std::ios_base::failure("read error");
+      given = true;
+      setg(text.data(), text.data(), text.data() + text.size());
+      return traits_type::to_int_type(text[0]);
+    }
+  } buffer;
+  std::istream in(&buffer);
+  EXPECT_EQ(1, script.Run(in));
+  EXPECT_EQ((std::vector<std::string>{"a"}), said);
+  EXPECT_EQ("halvorn: line 2: the script cannot be read\n", err.str());
 }
 
 TEST_F(ReaderTest, HelpListsEveryAction) {
@@ -149,5 +212,82 @@ TEST(KVOHostSession, ReportsAreAskedOfTheLoadedLibrary) {
   EXPECT_EQ(1, session.RunScript(in, o, e));
   EXPECT_NE(std::string::npos, o.str().find("Reports:")) << o.str();
   EXPECT_NE(std::string::npos, e.str().find("line 3: report: no report called 'nope'")) << e.str();
+  EXPECT_TRUE(session.Unload());
+}
+
+// Features made inputs of each other by editing: the document saves and reads back, and the update,
+// asked of the library, reports the cycle instead of throwing it into the host.
+TEST(KVOHostSession, AnUpdateOfACycleIsReportedAndTheSessionGoesOn) {
+  const std::string file = KVOTestTempDir() + "/cycle.KVOPart";
+  {
+    KVOPartBuilder b;
+    KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", b.Sketch(b.MainBody(), "Sketch.1"));
+    KVOSpecFeature* pocket = b.Pocket(b.MainBody(), "Pocket.1", b.Sketch(b.MainBody(), "Sketch.2"));
+    ASSERT_EQ(S_OK, KVOMfModel::SetMainInput(pad, pocket));
+    std::string error;
+    ASSERT_EQ(S_OK, b.Document()->Save(file, error)) << error;
+  }
+  KVOHostSession session;
+  ASSERT_TRUE(session.Load());
+  std::istringstream in("open " + file + "\nreport update\nselect Part1/PartBody/Pad.1\n");
+  std::ostringstream o, e;
+  EXPECT_EQ(1, session.RunScript(in, o, e));
+  EXPECT_NE(std::string::npos, e.str().find("halvorn: line 2: report: Update failed on ")) << e.str();
+  EXPECT_NE(std::string::npos, e.str().find(": its inputs form a cycle through ")) << e.str();
+  EXPECT_NE(std::string::npos, o.str().find("Selected Part1/PartBody/Pad.1\n")) << o.str();
+  EXPECT_TRUE(session.Unload()) << "the update error was not flushed";
+}
+
+// Once unloaded after an update, the library has left the process, and every component it made,
+// those of its load time and its singletons' included, is gone.
+TEST(KVOHostSession, AfterAnUpdateTheLibraryLeavesTheProcess) {
+  const long before = KVOBaseUnknown::LiveCount();
+  {
+    KVOHostSession session;
+    ASSERT_TRUE(session.Load());
+    EXPECT_LT(before, KVOBaseUnknown::LiveCount()) << "the library makes components when it loads";
+    {
+      KVOPartBuilder b;
+      KVOIPrdVisuPreInit_var preInit(static_cast<KVOISpecObject*>(b.Part()));
+      ASSERT_TRUE(!!preInit);
+      EXPECT_EQ(0, preInit->PreInit(0));
+    }
+    std::istringstream in("create sample\nreport update\nidle\n");
+    std::ostringstream o, e;
+    EXPECT_EQ(0, session.RunScript(in, o, e)) << e.str();
+    EXPECT_TRUE(session.Unload());
+  }
+  const std::string file = KVOTestLibraryDir() + "/libKVOHalvorn.so";
+  EXPECT_EQ(nullptr, dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD)) << "still in the process";
+  EXPECT_EQ(before, KVOBaseUnknown::LiveCount());
+}
+
+// The entry points a host finds by name throw nothing, whatever a topic or the stream it writes to
+// throws: they answer a failure with its reason.
+TEST(KVOHostSession, TheLibrarysEntryPointsThrowNothing) {
+  KVOHostSession session;
+  ASSERT_TRUE(session.Load());
+  using Run =
+      int (*)(const char*, KVODocument*, const std::vector<std::string>*, std::ostream*, std::string*);
+  using List = int (*)(std::ostream*, std::string*);
+  auto run = reinterpret_cast<Run>(KVOLibraryManager::FindSymbol("KVOHalvorn", "KVOHalvornRunReport"));
+  auto list = reinterpret_cast<List>(KVOLibraryManager::FindSymbol("KVOHalvorn", "KVOHalvornListReports"));
+  ASSERT_TRUE(run && list);
+  {
+    KVOPartBuilder b;
+    struct TakesNothing : std::streambuf {};  // every write fails
+    TakesNothing nothing;
+    std::ostream failing(&nothing);
+    failing.exceptions(std::ios::badbit);
+    std::string error;
+    EXPECT_EQ(1, list(&failing, &error));
+    EXPECT_FALSE(error.empty());
+    error.clear();
+    EXPECT_EQ(1, run("services", b.Document(), nullptr, &failing, &error));
+    EXPECT_FALSE(error.empty());
+    std::ostringstream out;
+    EXPECT_EQ(1, list(nullptr, &error));
+    EXPECT_EQ(1, run("services", b.Document(), nullptr, &out, nullptr));
+  }
   EXPECT_TRUE(session.Unload());
 }
