@@ -95,6 +95,17 @@ KVOBaseUnknown* LeafOf(const KVOPathElement& path) {
   copy.InitToLeafElement();
   return copy.NextFatherElement();
 }
+
+// Its rep for that visualisation exists or can be made.
+bool IsShown(KVOBaseUnknown* object, int visuKind, const IID& visuIID) {
+  if (!object || (visuKind < 0 && visuIID == IID_KVOI3DGeoVisu)) return false;
+  void* itf = nullptr;
+  if (FAILED(object->QueryInterface(visuIID, &itf))) return false;
+  KVOHandle<KVOIVisu> visu;
+  visu.Attach(static_cast<KVOIVisu*>(itf));  // the reference the query gave
+  return visu->GiveRep() != nullptr ||
+         KVOZOLTVisuInternalServices::GetDressUpInterfaces(object, nullptr) == S_OK;
+}
 }  // namespace
 
 KVOMechPartModelEvent::KVOMechPartModelEvent() {
@@ -123,8 +134,17 @@ void KVOMechPartModelEvent::ChangeComponentState(KVOComponentState oldState, KVO
 }
 
 HRESULT KVOMechPartModelEvent::SetBufferingMode(int mode) {
-  _bufferingMode = mode;
+  (_immediateDepth > 0 ? _modeAfterImmediate : _bufferingMode) = mode;
   return S_OK;
+}
+
+KVOMechPartModelEvent::ImmediateDispatch::ImmediateDispatch(KVOMechPartModelEvent& events) : _events(events) {
+  if (_events._immediateDepth++ == 0) _events._modeAfterImmediate = _events._bufferingMode;
+  _events._bufferingMode = Immediate;
+}
+
+KVOMechPartModelEvent::ImmediateDispatch::~ImmediateDispatch() {
+  if (--_events._immediateDepth == 0) _events._bufferingMode = _events._modeAfterImmediate;
 }
 
 void KVOMechPartModelEvent::WakeUpShow() {
@@ -411,8 +431,10 @@ int KVOMechPartModelEvent::CachedVisuKind(KVOBaseUnknown* object) {
   auto [it, added] = _visuKinds.try_emplace(identity, 0);
   int kind = it->second;
   if (added) {
-    // Asking may run code that forgets what was learnt: keep the answer only after.
-    kind = VisuKindOrNone(object);
+    // Asking may run code that forgets what was learnt, or that releases the object's other holders:
+    // the answer is kept only after, and the object stays meanwhile.
+    KVOBaseUnknown_var held(object);
+    kind = VisuKindOrNone(held);
     _visuKinds[identity] = kind;
   }
   _lastVisuIdentity = identity;
@@ -438,8 +460,17 @@ void KVOMechPartModelEvent::OnIdle(KVOCommand* client, void* data) {
   self->DeliverAtIdle();
 }
 
+KVOMechPartModelEvent::IdleDelivery::IdleDelivery(KVOMechPartModelEvent& events) : _events(events) {
+  _events._delivering = true;
+}
+
+KVOMechPartModelEvent::IdleDelivery::~IdleDelivery() {
+  _events.ForgetVisuKinds();
+  _events._delivering = false;
+}
+
 void KVOMechPartModelEvent::DeliverAtIdle() {
-  _delivering = true;
+  IdleDelivery delivery(*this);
   if (_showMode == MWoxModifyShowPending || _showMode == MWoxModifyShowPendingWithoutGraphics) {
     WakeUpShow();
     _showMode = MWoxModifyShowApplied;
@@ -450,38 +481,43 @@ void KVOMechPartModelEvent::DeliverAtIdle() {
   FlushNotifications(_pending, whole, bodies, true);
   if (KVOZOLTVisuInternalServices::SynchronizeGraphicProperties())
     FlushNotifications(_attributes, whole, bodies, false);
-  ForgetVisuKinds();
-  _delivering = false;
 }
 
 void KVOMechPartModelEvent::SortNotifications(ObjectTable& whole, ObjectTable& bodies) {
-  std::vector<int> toEnd;
-  _pending.BeginWalk();
-  for (int position = _pending.Size(); position >= 1; --position) {
-    KVONotification* n = _pending.GetNotification(position);
-    KVOBaseUnknown* object = _pending.GetObject(position);
-    if (!n || !object) continue;
-    const int visuKind = CachedVisuKind(object);
-    if (visuKind != 1 && visuKind != 2) continue;
-    KVOBaseUnknown* identity = Identity(object);
-    const int kind = GetNotificationKind(n);
-    if (kind % 2 == 0) {
-      if (visuKind == 1 && kind == 2) bodies.insert(identity);
-      if (whole.count(identity)) _pending.RemoveAt(position);
-    } else {
-      const bool already = !whole.insert(identity).second;
-      if (already && kind == 9)
-        _pending.RemoveAt(position);
-      else if (visuKind == 1)
+  {
+    KVOMechPartPendingList::Walk walk(_pending);
+    // The kinds first: asking runs other code, which may add, merge or purge entries. The sort then
+    // walks all that is pending by then, calling nothing out, as if it had all come before the idle.
+    std::vector<int> visuKinds;
+    visuKinds.reserve(_pending.Size());
+    for (int position = 1; position <= _pending.Size(); ++position)
+      visuKinds.push_back(CachedVisuKind(_pending.GetObject(position)));
+    std::vector<int> dropped;
+    std::vector<int> toEnd;
+    for (int position = _pending.Size(); position >= 1; --position) {
+      const int visuKind = visuKinds[position - 1];
+      if (visuKind != 1 && visuKind != 2) continue;
+      KVONotification* n = _pending.GetNotification(position);
+      if (!n) continue;
+      KVOBaseUnknown* identity = Identity(_pending.GetObject(position));
+      const int kind = GetNotificationKind(n);
+      if (kind % 2 == 0) {
+        if (visuKind == 1 && kind == 2) bodies.insert(identity);
+        if (whole.count(identity)) dropped.push_back(position);
+      } else if (!whole.insert(identity).second && kind == 9) {
+        dropped.push_back(position);
+      } else if (visuKind == 1) {
         toEnd.push_back(position);
+      }
     }
+    for (int position : dropped) _pending.RemoveAt(position);
+    _pending.MoveToEnd(toEnd);
   }
-  _pending.MoveToEnd(toEnd);
-  _pending.EndWalk();
   if (!KVOZOLTVisuInternalServices::SynchronizeGraphicProperties()) return;
+  KVOMechPartPendingList::Walk walk(_attributes);
   for (int position = 1; position <= _attributes.Size(); ++position) {
     KVONotification* n = _attributes.GetNotification(position);
-    KVOBaseUnknown* object = _attributes.GetObject(position);
+    KVOBaseUnknown_var object(_attributes.GetObject(position));
     if (n && object && GetNotificationKind(n) == 2 && CachedVisuKind(object) == 1)
       bodies.insert(Identity(object));
   }
@@ -497,40 +533,32 @@ int KVOMechPartModelEvent::FlushNotifications(KVOMechPartPendingList& list, Obje
   }
   if (_bufferingMode == Hold) return -1;
   const IID visuIID = CurrentVisuIID();
-  list.BeginWalk();
-  for (int position = 1; position <= list.Size(); ++position) {
-    KVONotification* n = list.GetNotification(position);
-    if (!n) continue;  // taken out by a purge since the walk began
-    KVOBaseUnknown_var object(list.GetObject(position));
-    const int visuKind = CachedVisuKind(object);
-    if (!whole.empty() && object) {
-      if (visuKind > 0) {
+  {
+    KVOMechPartPendingList::Walk walk(list);
+    for (int position = 1; position <= list.Size(); ++position) {
+      // What the calls out below send may merge the entry away or purge it: it is then not sent.
+      KVOMechPartPendingList::Delivery entry(list, position);
+      KVONotification* n = entry.Notification();
+      if (!n) continue;  // taken out since the walk began
+      KVOBaseUnknown_var object(list.GetObject(position));
+      const int visuKind = CachedVisuKind(object);
+      bool send = true;
+      if (!whole.empty() && object && visuKind > 0) {
         KVOBaseUnknown* identity = Identity(object);
-        const int kind = GetNotificationKind(n);
-        if (kind % 2 == 1) {
-          auto* solid = const_cast<KVOWoxModifySolid*>(KindOf<KVOWoxModifySolid>(n));
-          if (visuKind == 1 && solid && bodies.count(identity)) solid->SetChildrenType(KVOWoxChildrenType0);
-        } else if (whole.count(identity)) {
-          list.RemoveAt(position);
-          continue;
+        if (GetNotificationKind(n) % 2 == 0) {
+          send = !whole.count(identity);
+        } else if (auto* solid = const_cast<KVOWoxModifySolid*>(KindOf<KVOWoxModifySolid>(n));
+                   solid && visuKind == 1 && bodies.count(identity)) {
+          solid->SetChildrenType(KVOWoxChildrenType0);
         }
       }
-    }
-    void* itf = nullptr;
-    const bool mayAnswer = !(visuKind < 0 && visuIID == IID_KVOI3DGeoVisu);
-    if (object && mayAnswer && SUCCEEDED(object->QueryInterface(visuIID, &itf))) {
-      auto* visu = static_cast<KVOIVisu*>(itf);
-      const bool shown = visu->GiveRep() != nullptr ||
-                         KVOZOLTVisuInternalServices::GetDressUpInterfaces(object, nullptr) == S_OK;
-      visu->Release();
-      if (shown) {
-        const int mode = _bufferingMode;
-        _bufferingMode = Immediate;
-        list.BeginDelivery(position);
-        const bool transaction = transactions && !KindOf<KVOModifyVisProperties>(n) &&
-                                 !KindOf<KVOWoxModifyTemporaryColor>(n) &&
-                                 (object->GetImpl(1)->IsAKindOf("GeometricalElement3D") ||
-                                  KVOIBasicTool_var(object.get()) != nullptr);
+      send = send && IsShown(object, visuKind, visuIID);
+      const bool transaction = send && transactions && !KindOf<KVOModifyVisProperties>(n) &&
+                               !KindOf<KVOWoxModifyTemporaryColor>(n) &&
+                               (object->GetImpl(1)->IsAKindOf("GeometricalElement3D") ||
+                                KVOIBasicTool_var(object.get()) != nullptr);
+      if (send && entry.IsPending()) {
+        ImmediateDispatch immediate(*this);
         if (transaction) {
           KVOBeginTransactionOn begin(object);
           Dispatch(begin);
@@ -540,23 +568,16 @@ int KVOMechPartModelEvent::FlushNotifications(KVOMechPartPendingList& list, Obje
           KVOEndTransactionOn end(object);
           Dispatch(end);
         }
-        _bufferingMode = mode;
-        list.EndDelivery();
-        continue;
       }
     }
-    list.RemoveAt(position);
   }
-  list.EndWalk();
   list.Clear();
   return 1;
 }
 
 HRESULT KVOMechPartModelEvent::FlushPendingEvents() {
-  const int mode = _bufferingMode;
-  _bufferingMode = Immediate;
+  ImmediateDispatch immediate(*this);
   OnIdle(nullptr, static_cast<KVOBaseUnknown*>(this));
-  _bufferingMode = mode;
   return S_OK;
 }
 

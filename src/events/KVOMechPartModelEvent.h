@@ -36,6 +36,7 @@ class KVO_EXPORT KVOMechPartModelEvent : public KVOMechFeatModelEvent {
   // KVOIWoxPartModelEventManagement.
   HRESULT FlushPendingEvents();
   HRESULT SetBufferingMode(int mode);
+  // The mode in effect: immediate while a delivery runs.
   int GetBufferingMode() const { return _bufferingMode; }
 
   // KVOIWoxModifyShowTransaction.
@@ -75,6 +76,30 @@ class KVO_EXPORT KVOMechPartModelEvent : public KVOMechFeatModelEvent {
   int CachedVisuKind(KVOBaseUnknown* object);
   void ForgetVisuKinds();
 
+  // While one lives, the part dispatches everything at once. A buffering mode set meanwhile takes effect
+  // when the outermost one ends: restoring the mode of before would undo it.
+  class ImmediateDispatch {
+   public:
+    explicit ImmediateDispatch(KVOMechPartModelEvent& events);
+    ~ImmediateDispatch();
+    ImmediateDispatch(const ImmediateDispatch&) = delete;
+    ImmediateDispatch& operator=(const ImmediateDispatch&) = delete;
+
+   private:
+    KVOMechPartModelEvent& _events;
+  };
+  // An idle delivery under way: another one does not start.
+  class IdleDelivery {
+   public:
+    explicit IdleDelivery(KVOMechPartModelEvent& events);
+    ~IdleDelivery();
+    IdleDelivery(const IdleDelivery&) = delete;
+    IdleDelivery& operator=(const IdleDelivery&) = delete;
+
+   private:
+    KVOMechPartModelEvent& _events;
+  };
+
   static void OnIdle(KVOCommand* client, void* data);
   void DeliverAtIdle();
   bool MergeNotification(KVONotification& notification, const Traits& traits);
@@ -95,6 +120,8 @@ class KVO_EXPORT KVOMechPartModelEvent : public KVOMechFeatModelEvent {
   KVOMechPartPendingList _pending;
   KVOMechPartPendingList _attributes;
   int _bufferingMode = Immediate;
+  int _immediateDepth = 0;
+  int _modeAfterImmediate = Immediate;
   KVOMechPartIdleCommand* _idleCommand = nullptr;
   MWoxModifyShowMode _showMode = MWoxModifyShowNone;
   KVOBaseUnknown_WR _managedObject;

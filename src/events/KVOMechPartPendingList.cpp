@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "KVONotification.h"
 
@@ -267,15 +268,10 @@ void KVOMechPartPendingList::EndWalk() {
   CompactIfWorthIt();
 }
 
-void KVOMechPartPendingList::BeginDelivery(int position) {
-  _delivering = (position >= 1 && position <= Size()) ? _slots[position - 1] : nullptr;
-}
-
 void KVOMechPartPendingList::EndDelivery() {
-  Entry* e = _delivering;
-  _delivering = nullptr;
+  Entry* e = std::exchange(_delivering, nullptr);
   if (!e) return;
-  if (e->slot < _slots.size() && _slots[e->slot] == e) {
+  if (e->slot != kNoSlot) {
     Unlink(e);
     _slots[e->slot] = nullptr;
     --_count;
@@ -284,20 +280,25 @@ void KVOMechPartPendingList::EndDelivery() {
 }
 
 void KVOMechPartPendingList::Clear() {
-  // Releasing may run code that adds to this list again: detach first.
-  std::vector<Entry*> slots;
-  slots.swap(_slots);
+  // Releasing may run code that changes this list: every entry is out of it before the first goes.
+  // A walk keeps the positions, as holes; otherwise the storage goes too (keeping it was measurably
+  // slower for the arrivals that follow).
+  std::vector<Entry*> taken;
+  if (_walks == 0) {
+    taken.swap(_slots);
+  } else {
+    taken = _slots;
+    std::fill(_slots.begin(), _slots.end(), nullptr);
+  }
   DropIndexes();
   _count = 0;
-  for (Entry* e : slots) {
-    if (!e || e == _delivering) continue;
-    Release(e);
-  }
   if (_delivering) {
-    _delivering->slot = static_cast<std::size_t>(-1);
-    // Its nodes are gone with the indexes.
+    // Released when its step ends; its nodes went with the indexes.
+    _delivering->slot = kNoSlot;
     _delivering->keyNode = _delivering->objectNode = kNoNode;
   }
+  for (Entry* e : taken)
+    if (e && e != _delivering) Release(e);
 }
 
 void KVOMechPartPendingList::TakeOut(Entry* e) {
@@ -305,8 +306,8 @@ void KVOMechPartPendingList::TakeOut(Entry* e) {
   _slots[e->slot] = nullptr;
   --_count;
   if (e == _delivering) {
-    // It keeps its references for EndDelivery, which must not empty its former place again.
-    e->slot = static_cast<std::size_t>(-1);
+    // It keeps its references until its step ends.
+    e->slot = kNoSlot;
     return;
   }
   Release(e);

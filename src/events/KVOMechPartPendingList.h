@@ -48,22 +48,50 @@ class KVOMechPartPendingList {
   // Takes out every entry whose object is that one.
   void RemoveObject(KVOBaseUnknown* object);
   void RemoveAt(int position);
-  // The entries at these positions go to the end, in the order given; the others keep theirs.
+  // The entries at these positions go to the end, in the order given; the others keep their order.
+  // Holes close, so positions change: the last step of a walk.
   void MoveToEnd(const std::vector<int>& positions);
 
-  // A walk by position: while one runs, holes stay. Between BeginDelivery and EndDelivery the entry
-  // at that position is the one being delivered: taking it out only empties its place, and EndDelivery
-  // releases it wherever it is.
-  void BeginWalk() { ++_walks; }
-  void EndWalk();
-  void BeginDelivery(int position);
-  void EndDelivery();
-
-  // Releases every entry.
+  // Releases every entry but the one being delivered.
   void Clear();
+
+  // A walk by position: while one lives, holes stay, those of Clear too, so that a position names the
+  // entry it named or a hole; entries appended meanwhile take the next positions. Releasing an entry
+  // may run code that changes the list: a walker holds what it uses across a release.
+  class Walk {
+   public:
+    explicit Walk(KVOMechPartPendingList& list) : _list(list) { ++_list._walks; }
+    ~Walk() { _list.EndWalk(); }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+
+   private:
+    KVOMechPartPendingList& _list;
+  };
+
+  // The entry at a position, in hand for one step of a walk, which calls out to decide and to deliver:
+  // taking it out meanwhile (a merge with an equal arrival, a purge) only empties its place, and it is
+  // released when the step ends, wherever it is. One at a time.
+  class Delivery {
+   public:
+    Delivery(KVOMechPartPendingList& list, int position) : _list(list) { _list.BeginDelivery(position); }
+    ~Delivery() { _list.EndDelivery(); }
+    Delivery(const Delivery&) = delete;
+    Delivery& operator=(const Delivery&) = delete;
+    // Null for a hole.
+    KVONotification* Notification() const {
+      return _list._delivering ? _list._delivering->notification : nullptr;
+    }
+    // Not taken out since the step began.
+    bool IsPending() const { return _list._delivering && _list._delivering->slot != kNoSlot; }
+
+   private:
+    KVOMechPartPendingList& _list;
+  };
 
  private:
   static constexpr std::uint32_t kNoNode = 0xffffffffu;
+  static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
   struct Entry {
     KVONotification* notification = nullptr;
     KVOBaseUnknown* object = nullptr;  // as held
@@ -114,6 +142,11 @@ class KVOMechPartPendingList {
   void TakeOut(Entry* entry);
   void Unlink(Entry* entry);
   void Release(Entry* entry);
+  void EndWalk();
+  void BeginDelivery(int position) {
+    _delivering = (position >= 1 && position <= Size()) ? _slots[position - 1] : nullptr;
+  }
+  void EndDelivery();
   void CompactIfWorthIt();
 
   std::vector<Entry*> _slots;

@@ -11,19 +11,24 @@
 #include "KVOWoxGeomVisuAbstract.h"
 #include "KVOWoxModifyChildren.h"
 #include "KVOWoxToolVisuAbstract.h"
+#include "KVOWoxVisuManageInternal.h"
 
 // The body and geometry envelopes are told apart by their class names: these stand for them, each with a
 // letter that builds an empty bag.
 class KVOEventsTestLetter : public KVOQXVisu {
  public:
   explicit KVOEventsTestLetter(KVOWoxVisu* envelope) : KVOQXVisu(envelope) {}
-  KVORep* BuildRep() override { return new KVO3DBagRep(); }
+  KVORep* BuildRep() override {
+    if (KVOEventsTestModel::onBuildRep) KVOEventsTestModel::onBuildRep(GetImpl(0));
+    return new KVO3DBagRep();
+  }
 };
 
 class KVOWoxToolVisu : public KVOWoxToolVisuAbstract {
   KVO_DECLARE_CLASS
  public:
   KVOWoxToolVisu() : KVOWoxToolVisuAbstract(IID_KVOI3DGeoVisu, MfUnsetView) {
+    if (KVOEventsTestModel::onNewVisu) KVOEventsTestModel::onNewVisu();
     auto* letter = new KVOEventsTestLetter(this);
     letter->AddRef();  // handed over to the envelope
     SetLetter(letter);
@@ -36,6 +41,7 @@ class KVOWoxGeomVisu : public KVOWoxGeomVisuAbstract {
   KVO_DECLARE_CLASS
  public:
   KVOWoxGeomVisu() : KVOWoxGeomVisuAbstract(IID_KVOI3DGeoVisu, MfUnsetView) {
+    if (KVOEventsTestModel::onNewVisu) KVOEventsTestModel::onNewVisu();
     auto* letter = new KVOEventsTestLetter(this);
     letter->AddRef();  // handed over to the envelope
     SetLetter(letter);
@@ -43,6 +49,17 @@ class KVOWoxGeomVisu : public KVOWoxGeomVisuAbstract {
 };
 KVO_IMPLEMENT_EXTENSION(KVOWoxGeomVisu, DataExtension, KVOWoxGeomVisuAbstract, "GeometricalElement3D")
 KVO_TIE(KVOI3DGeoVisu, KVOWoxGeomVisu)
+
+KVOUpdateRunning::KVOUpdateRunning() {
+  KVOWoxVisuManageInternal::GetIt()->SetVisuMode(KVOWoxVisuManage::Rebuild);
+}
+
+KVOUpdateRunning::~KVOUpdateRunning() {
+  KVOWoxVisuManageInternal::GetIt()->SetVisuMode(KVOWoxVisuManage::Normal);
+}
+
+std::function<void()> KVOEventsTestModel::onNewVisu;
+std::function<void(KVOBaseUnknown*)> KVOEventsTestModel::onBuildRep;
 
 KVOEventsLog::KVOEventsLog(KVOBaseUnknown* object) {
   KVOIModelEvents_var events(object);
@@ -87,6 +104,8 @@ KVOEventsTestModel::KVOEventsTestModel() : builder(new KVOPartBuilder()) {
 }
 
 KVOEventsTestModel::~KVOEventsTestModel() {
+  onNewVisu = nullptr;
+  onBuildRep = nullptr;
   log.reset();
   builder.reset();
   // Deferred releases (the idle command) go now, while the application still runs.
@@ -97,6 +116,12 @@ std::string KVOEventsTestModel::NameOf(KVOBaseUnknown* object) {
   if (!object) return "(null)";
   KVOIAlias_var alias(object);
   return alias ? alias->GetAlias().str() : std::string("(unnamed)");
+}
+
+KVOSpecFeature* KVOEventsTestModel::ByName(const std::string& name) const {
+  for (KVOSpecFeature* f : {part, body, body2, set, point1, point2, point3})
+    if (NameOf(f) == name) return f;
+  return nullptr;
 }
 
 void KVOEventsTestModel::WarmUp() {

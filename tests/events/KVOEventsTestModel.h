@@ -1,6 +1,7 @@
 #pragma once
 // A part with a main body, a second body and a geometrical set of points, shown by recording envelopes,
 // and a log of what the part's model events hand to their listeners.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,12 +36,19 @@ class KVOEventsLog : public KVOEventSubscriber {
   KVOBaseUnknown_var _events;
 };
 
+// An update runs while it lives.
+struct KVOUpdateRunning {
+  KVOUpdateRunning();
+  ~KVOUpdateRunning();
+};
+
 struct KVOEventsTestModel {
   KVOEventsTestModel();
   ~KVOEventsTestModel();
 
-  // The object's alias, for readable expectations.
+  // The object's alias, for readable expectations, and the model's object of that alias (null for none).
   static std::string NameOf(KVOBaseUnknown* object);
+  KVOSpecFeature* ByName(const std::string& name) const;
   // The first delivery makes process-wide objects (the window manager of the services object, the
   // visualisation's services); suites make them before their first test.
   static void WarmUp();
@@ -58,4 +66,10 @@ struct KVOEventsTestModel {
   KVOSpecFeature* point2 = nullptr;
   KVOSpecFeature* point3 = nullptr;
   std::unique_ptr<KVOEventsLog> log;
+
+  // What else the envelopes do when one is made for an object (on the first query of its visualisation)
+  // and when a letter builds its object's rep: the calls out of a delivery, where other code may send
+  // notifications to the part. Emptied with the model.
+  static std::function<void()> onNewVisu;
+  static std::function<void(KVOBaseUnknown* shown)> onBuildRep;
 };

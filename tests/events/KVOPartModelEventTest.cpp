@@ -23,17 +23,10 @@
 #include "KVOWoxModifySolid.h"
 #include "KVOWoxModifyTemporaryColor.h"
 #include "KVOWoxRemove.h"
-#include "KVOWoxVisuManageInternal.h"
 
 using Lines = std::vector<std::string>;
 
 namespace {
-// An update runs while it lives.
-struct UpdateRunning {
-  UpdateRunning() { KVOWoxVisuManageInternal::GetIt()->SetVisuMode(KVOWoxVisuManage::Rebuild); }
-  ~UpdateRunning() { KVOWoxVisuManageInternal::GetIt()->SetVisuMode(KVOWoxVisuManage::Normal); }
-};
-
 struct EventsMode {
   explicit EventsMode(int mode) { KVOMfVisuModes::SetVisuEventsMode(mode); }
   ~EventsMode() { KVOMfVisuModes::SetVisuEventsMode(0); }
@@ -204,7 +197,7 @@ TEST_F(KVOPartModelEventTest, ADeletePurgesBothListsAndGoesAtOnceInEveryMode) {
     t.Dispatch(modify);
     t.Dispatch(other);
     {
-      UpdateRunning update;
+      KVOUpdateRunning update;
       KVOWoxModifyAttribute attribute(t.point1, KVOWoxChildrenType0);
       t.Dispatch(attribute);
     }
@@ -282,7 +275,7 @@ TEST_F(KVOPartModelEventTest, AtIdleAWholeRefreshDropsTheSmallerRefreshesOfItsOb
   m.Dispatch(before);
   m.Dispatch(modify);
   {
-    UpdateRunning update;  // the attribute refresh waits in its own list
+    KVOUpdateRunning update;  // the attribute refresh waits in its own list
     m.Dispatch(after);
   }
   KVOWoxModifyTemporaryColor color(m.point2);
@@ -400,7 +393,7 @@ TEST_F(KVOPartModelEventTest, ADeleteCausedByADeliveryLosesNoOtherRefresh) {
 
 TEST_F(KVOPartModelEventTest, AttributeRefreshesWaitForTheEndOfTheUpdate) {
   {
-    UpdateRunning update;
+    KVOUpdateRunning update;
     KVOWoxModifyAttribute attribute(m.point1, KVOWoxChildrenType2);
     KVOWoxModifyTemporaryColor color(m.point2);
     m.Dispatch(attribute);
