@@ -32,12 +32,17 @@ struct KVOBaseUnknown::Store {
 };
 
 KVOMetaClass* KVOBaseUnknown::MetaObject() {
-  static KVOMetaClass meta("KVOBaseUnknown", KVOClassKind::Implementation, nullptr, {}, "KVOPlatform", nullptr);
+  static KVOMetaClass meta("KVOBaseUnknown", KVOClassKind::Implementation, nullptr, {}, "KVOPlatform",
+                           nullptr);
   return &meta;
 }
 
-KVOBaseUnknown::KVOBaseUnknown() { ++g_live; }
-KVOBaseUnknown::KVOBaseUnknown(const KVOBaseUnknown&) { ++g_live; }
+KVOBaseUnknown::KVOBaseUnknown() {
+  ++g_live;
+}
+KVOBaseUnknown::KVOBaseUnknown(const KVOBaseUnknown&) {
+  ++g_live;
+}
 
 KVOBaseUnknown::~KVOBaseUnknown() {
   KVO_CHECK_MSG(_refCount == 0 || _destroying || _role == Role::DataExtension,
@@ -54,13 +59,21 @@ void KVOBaseUnknown::DetachWeak() {
   _weak = nullptr;
 }
 
-long KVOBaseUnknown::LiveCount() { return g_live; }
+long KVOBaseUnknown::LiveCount() {
+  return g_live;
+}
 
-KVOMetaClass* KVOBaseUnknown::GetMetaObject() const { return MetaObject(); }
+KVOMetaClass* KVOBaseUnknown::GetMetaObject() const {
+  return MetaObject();
+}
 
-const char* KVOBaseUnknown::IsA() const { return GetMetaObject()->GetName(); }
+const char* KVOBaseUnknown::IsA() const {
+  return GetMetaObject()->GetName();
+}
 
-int KVOBaseUnknown::IsAKindOf(const char* name) const { return name && GetMetaObject()->IsAKindOf(name) ? 1 : 0; }
+int KVOBaseUnknown::IsAKindOf(const char* name) const {
+  return name && GetMetaObject()->IsAKindOf(name) ? 1 : 0;
+}
 
 int KVOBaseUnknown::IsAKindOf(const KVOMetaClass* meta) const {
   return meta && GetMetaObject()->IsAKindOf(meta) ? 1 : 0;
@@ -81,7 +94,9 @@ KVOBaseUnknown* KVOBaseUnknown::GetImpl(int flag) {
 void KVOBaseUnknown::ChangeComponentState(KVOComponentState, KVOComponentState,
                                           const KVOSysChangeComponentStateContext*) {}
 
-void* KVOBaseUnknown::QueryOwnInterface(const IID&) { return nullptr; }
+void* KVOBaseUnknown::QueryOwnInterface(const IID&) {
+  return nullptr;
+}
 
 HRESULT KVOBaseUnknown::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_INVALIDARG;

@@ -19,7 +19,11 @@ class KVOSysChangeComponentStateContext;
 
 extern const IID IID_KVOBaseUnknown;
 
-enum KVOComponentState { KVOComponentStateCreated = 0, KVOComponentStateAlive = 1, KVOComponentStateDestroyed = 2 };
+enum KVOComponentState {
+  KVOComponentStateCreated = 0,
+  KVOComponentStateAlive = 1,
+  KVOComponentStateDestroyed = 2
+};
 
 class KVOBaseUnknown {
  public:
@@ -114,18 +118,19 @@ class KVOBaseUnknown {
 template <class Self, class... Interfaces>
 void* KVOQueryOwn(Self* self, const IID& iid) {
   void* found = nullptr;
-  ((found == nullptr && Interfaces::IsOrDerives(iid) ? (found = static_cast<Interfaces*>(self)) : nullptr), ...);
+  ((found == nullptr && Interfaces::IsOrDerives(iid) ? (found = static_cast<Interfaces*>(self)) : nullptr),
+   ...);
   return found;
 }
 
 // Parent is the nearest base class that may answer interfaces of its own (KVOBaseUnknown at the root).
-#define KVO_OWN_INTERFACES(Self, Parent, ...)                                       \
- protected:                                                                         \
-  void* QueryOwnInterface(const IID& iid) override {                               \
-    if (void* p = KVOQueryOwn<Self, __VA_ARGS__>(this, iid)) return p;              \
-    return Parent::QueryOwnInterface(iid);                                          \
-  }                                                                                 \
-                                                                                    \
+#define KVO_OWN_INTERFACES(Self, Parent, ...)                          \
+ protected:                                                            \
+  void* QueryOwnInterface(const IID& iid) override {                   \
+    if (void* p = KVOQueryOwn<Self, __VA_ARGS__>(this, iid)) return p; \
+    return Parent::QueryOwnInterface(iid);                             \
+  }                                                                    \
+                                                                       \
  private:
 
 // The implementation object behind any interface, as a concrete class; null when it is another class.

@@ -9,7 +9,9 @@
 namespace {
 KVOCallback g_nextCallback = 1;
 
-bool SameEvent(const std::string& a, KVOCallbackEvent b) { return b && a == b; }
+bool SameEvent(const std::string& a, KVOCallbackEvent b) {
+  return b && a == b;
+}
 }  // namespace
 
 KVOCallbackManager::~KVOCallbackManager() = default;
@@ -84,8 +86,8 @@ bool KVOCallbackManager::HasClients(KVOCallbackEvent event) const {
 }
 
 int KVOCallbackManager::CountCallbacks() const {
-  return static_cast<int>(
-      std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.subscriber != nullptr; }));
+  return static_cast<int>(std::count_if(_entries.begin(), _entries.end(),
+                                        [](const Entry& e) { return e.subscriber != nullptr; }));
 }
 
 void KVOCallbackManager::Compact() {

@@ -15,8 +15,8 @@ using KVOCallbackEvent = const char*;
 using KVOSubscriberData = void*;
 using KVOCallback = unsigned long;
 using KVOSubscriberMethod = void (KVOEventSubscriber::*)(KVOCallbackEvent event, void* publisher,
-                                                          KVONotification* notification, KVOSubscriberData data,
-                                                          KVOCallback callback);
+                                                         KVONotification* notification,
+                                                         KVOSubscriberData data, KVOCallback callback);
 
 // Turns a subscriber class's method into the form the managers store.
 #define KVO_CALLBACK_METHOD(Method) static_cast<KVOSubscriberMethod>(&Method)

@@ -15,7 +15,7 @@ class KVOMetaClass;
 enum class KVOBindingKind { Tie, ChainedTie, BOA };
 
 struct KVOBinding {
-  const char* implClass;      // the class that implements the interface
+  const char* implClass;  // the class that implements the interface
   const IID* iid;
   const char* interfaceName;
   KVOBindingKind kind;

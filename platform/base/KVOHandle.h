@@ -108,7 +108,9 @@ class KVOHandle {
   I* _p = nullptr;
 };
 
-inline KVOBaseUnknown* KVOIdentityOf(KVOBaseUnknown* p) { return p ? p->GetImpl(0) : nullptr; }
+inline KVOBaseUnknown* KVOIdentityOf(KVOBaseUnknown* p) {
+  return p ? p->GetImpl(0) : nullptr;
+}
 
 template <class I, class J>
 bool operator==(const KVOHandle<I>& a, const KVOHandle<J>& b) {

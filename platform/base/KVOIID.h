@@ -53,7 +53,9 @@ constexpr bool operator==(const IID& a, const IID& b) {
     if (a.Data4[i] != b.Data4[i]) return false;
   return true;
 }
-constexpr bool operator!=(const IID& a, const IID& b) { return !(a == b); }
+constexpr bool operator!=(const IID& a, const IID& b) {
+  return !(a == b);
+}
 
 struct KVOIIDHash {
   std::size_t operator()(const IID& id) const noexcept {

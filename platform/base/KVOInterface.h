@@ -15,7 +15,9 @@
 
 #define KVO_PURE_METHOD(Result, Name, Params, Args, Cv) virtual Result Name Params Cv = 0;
 #define KVO_TIE_METHOD(Result, Name, Params, Args, Cv) \
-  Result Name Params Cv override { return this->TieImpl()->Name Args; }
+  Result Name Params Cv override {                     \
+    return this->TieImpl()->Name Args;                 \
+  }
 #define KVOBaseUnknown_METHODS(M)
 
 // The root of every tie: a component of its own that stands for the implementation instance.
@@ -32,33 +34,33 @@ class KVOTieLayerKVOBaseUnknown : public Final {
   C* _impl;
 };
 
-#define KVO_DECLARE_INTERFACE(Export, Name, Base)                                                  \
-  extern Export const IID IID_##Name;                                                             \
-  class Export Name : public virtual Base {                                                       \
-   public:                                                                                        \
-    static const IID& ClassId() { return IID_##Name; }                                            \
-    static const char* ClassName() { return #Name; }                                              \
+#define KVO_DECLARE_INTERFACE(Export, Name, Base)                                                   \
+  extern Export const IID IID_##Name;                                                               \
+  class Export Name : public virtual Base {                                                         \
+   public:                                                                                          \
+    static const IID& ClassId() { return IID_##Name; }                                              \
+    static const char* ClassName() { return #Name; }                                                \
     static bool IsOrDerives(const IID& iid) { return iid == IID_##Name || Base::IsOrDerives(iid); } \
-    Name##_METHODS(KVO_PURE_METHOD)                                                               \
-  };                                                                                              \
-  using Name##_var = KVOHandle<Name>;                                                             \
-  template <class C, class Final>                                                                 \
-  class KVOTieLayer##Name : public KVOTieLayer##Base<C, Final> {                                  \
-   public:                                                                                        \
-    using KVOTieLayer##Base<C, Final>::KVOTieLayer##Base;                                         \
-    Name##_METHODS(KVO_TIE_METHOD)                                                                \
-  };                                                                                              \
-  template <class C>                                                                              \
+    Name##_METHODS(KVO_PURE_METHOD)                                                                 \
+  };                                                                                                \
+  using Name##_var = KVOHandle<Name>;                                                               \
+  template <class C, class Final>                                                                   \
+  class KVOTieLayer##Name : public KVOTieLayer##Base<C, Final> {                                    \
+   public:                                                                                          \
+    using KVOTieLayer##Base<C, Final>::KVOTieLayer##Base;                                           \
+    Name##_METHODS(KVO_TIE_METHOD)                                                                  \
+  };                                                                                                \
+  template <class C>                                                                                \
   using KVOTie##Name = KVOTieLayer##Name<C, Name>;
 
 // The identifier alone, for an interface not declared in this library (no conversion is registered).
-#define KVO_DEFINE_IID_ONLY(Name, Text)              \
-  constexpr IID IID_##Name = IID::FromText(Text);   \
+#define KVO_DEFINE_IID_ONLY(Name, Text)           \
+  constexpr IID IID_##Name = IID::FromText(Text); \
   static const KVOInterfaceNameRegistrar kvo_itf_name_##Name(#Name, &IID_##Name);
 
-#define KVO_DEFINE_IID(Name, Text)  \
-  KVO_DEFINE_IID_ONLY(Name, Text)   \
-  static const KVOInterfaceCastRegistrar kvo_itf_cast_##Name(                       \
+#define KVO_DEFINE_IID(Name, Text)                            \
+  KVO_DEFINE_IID_ONLY(Name, Text)                             \
+  static const KVOInterfaceCastRegistrar kvo_itf_cast_##Name( \
       &IID_##Name, [](void* itf) -> KVOBaseUnknown* { return static_cast<Name*>(itf); });
 
 // The tie of interface I over class C, made by the dictionary. A chained tie is kept by the object, so
@@ -97,10 +99,12 @@ void* KVOCreateBOA(KVOBaseUnknown* impl) {
 
 // Bindings. Each defines the exported factory CreateTIE<I><C> or CreateBOA<I><C> and registers it for
 // as long as the library is loaded; the _IF forms take a precondition int f(KVOBaseUnknown*, const IID*).
-#define KVO_BINDING_(Prefix, I, C, Kind, Pre, Body)                                                \
-  extern "C" KVO_EXPORT void* Prefix##I##C(KVOBaseUnknown* impl) { Body; }                         \
-  static const KVOBinding kvo_binding_##Prefix##I##C{#C, &IID_##I, #I, KVOBindingKind::Kind,       \
-                                                     &Prefix##I##C, Pre};                          \
+#define KVO_BINDING_(Prefix, I, C, Kind, Pre, Body)                                                         \
+  extern "C" KVO_EXPORT void* Prefix##I##C(KVOBaseUnknown* impl) {                                          \
+    Body;                                                                                                   \
+  }                                                                                                         \
+  static const KVOBinding kvo_binding_##Prefix##I##C{#C, &IID_##I, #I, KVOBindingKind::Kind, &Prefix##I##C, \
+                                                     Pre};                                                  \
   static const KVOBindingRegistrar kvo_binding_registrar_##Prefix##I##C(&kvo_binding_##Prefix##I##C);
 
 #define KVO_TIE_IF(I, C, Pre) \

@@ -15,7 +15,9 @@ KVOInterfaceCastRegistrar::KVOInterfaceCastRegistrar(const IID* i, KVOInterfaceC
   Casts()[*iid] = cast;
 }
 
-KVOInterfaceCastRegistrar::~KVOInterfaceCastRegistrar() { Casts().erase(*iid); }
+KVOInterfaceCastRegistrar::~KVOInterfaceCastRegistrar() {
+  Casts().erase(*iid);
+}
 
 KVOBaseUnknown* KVOUnknownOfInterface(const IID& iid, void* itf) {
   if (!itf) return nullptr;

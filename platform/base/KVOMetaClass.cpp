@@ -15,10 +15,16 @@ std::unordered_map<std::string, std::vector<KVOMetaClass*>>& Registry() {
 }
 }  // namespace
 
-KVOMetaClass::KVOMetaClass(const char* name, KVOClassKind kind, KVOMetaClass* base, std::vector<std::string> extended,
-                           const char* framework, Creator creator, bool lateType)
-    : _name(name), _kind(kind), _base(base), _extended(std::move(extended)), _framework(framework),
-      _creator(creator), _lateType(lateType) {
+KVOMetaClass::KVOMetaClass(const char* name, KVOClassKind kind, KVOMetaClass* base,
+                           std::vector<std::string> extended, const char* framework, Creator creator,
+                           bool lateType)
+    : _name(name),
+      _kind(kind),
+      _base(base),
+      _extended(std::move(extended)),
+      _framework(framework),
+      _creator(creator),
+      _lateType(lateType) {
   Registry()[_name].push_back(this);
   KVODictionary::Invalidate();
 }
@@ -69,7 +75,8 @@ std::vector<KVOMetaClass*> KVOMetaClass::AllRegistered() {
   std::vector<KVOMetaClass*> all;
   for (auto& [name, v] : Registry())
     if (!v.empty()) all.push_back(v.back());
-  std::sort(all.begin(), all.end(), [](auto* a, auto* b) { return std::strcmp(a->GetName(), b->GetName()) < 0; });
+  std::sort(all.begin(), all.end(),
+            [](auto* a, auto* b) { return std::strcmp(a->GetName(), b->GetName()) < 0; });
   return all;
 }
 

@@ -63,31 +63,37 @@ class KVOMetaClass {
 #endif
 
 // Declares the meta-description statics of a class.
-#define KVO_DECLARE_CLASS                                        \
- public:                                                         \
-  static KVOMetaClass* MetaObject();                             \
-  static const char* ClassName();                                \
-  KVOMetaClass* GetMetaObject() const override;                  \
-                                                                 \
+#define KVO_DECLARE_CLASS                       \
+ public:                                        \
+  static KVOMetaClass* MetaObject();            \
+  static const char* ClassName();               \
+  KVOMetaClass* GetMetaObject() const override; \
+                                                \
  private:
 
 // Implements them. Kind is one of Implementation, DataExtension, CodeExtension, OtherExtension; the
 // trailing arguments are the late types the class extends. Extensions are created by the dictionary,
 // so they need a default constructor; other classes pass no creator.
-#define KVO_IMPLEMENT_META(Class, Kind, BaseMeta, Creator, ...)                                          \
-  KVOMetaClass* Class::MetaObject() {                                                                    \
+#define KVO_IMPLEMENT_META(Class, Kind, BaseMeta, Creator, ...)                                           \
+  KVOMetaClass* Class::MetaObject() {                                                                     \
     static KVOMetaClass meta(#Class, KVOClassKind::Kind, BaseMeta, std::vector<std::string>{__VA_ARGS__}, \
-                             KVO_FRAMEWORK, Creator);                                                        \
-    return &meta;                                                                                        \
-  }                                                                                                      \
-  const char* Class::ClassName() { return #Class; }                                                     \
-  KVOMetaClass* Class::GetMetaObject() const { return Class::MetaObject(); }                            \
+                             KVO_FRAMEWORK, Creator);                                                     \
+    return &meta;                                                                                         \
+  }                                                                                                       \
+  const char* Class::ClassName() {                                                                        \
+    return #Class;                                                                                        \
+  }                                                                                                       \
+  KVOMetaClass* Class::GetMetaObject() const {                                                            \
+    return Class::MetaObject();                                                                           \
+  }                                                                                                       \
   static const bool kvo_meta_registered_##Class = (Class::MetaObject(), Class::ClassName(), true);
 
 #define KVO_IMPLEMENT_CLASS(Class, Kind, Base, ...) \
   KVO_IMPLEMENT_META(Class, Kind, Base::MetaObject(), nullptr, __VA_ARGS__)
 
 // For extensions: the dictionary builds them with their default constructor.
-#define KVO_IMPLEMENT_EXTENSION(Class, Kind, Base, ...)                                                   \
-  static KVOBaseUnknown* kvo_create_##Class() { return new Class(); }                                   \
+#define KVO_IMPLEMENT_EXTENSION(Class, Kind, Base, ...) \
+  static KVOBaseUnknown* kvo_create_##Class() {         \
+    return new Class();                                 \
+  }                                                     \
   KVO_IMPLEMENT_META(Class, Kind, Base::MetaObject(), &kvo_create_##Class, __VA_ARGS__)

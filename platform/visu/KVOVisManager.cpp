@@ -63,11 +63,13 @@ HRESULT KVOVisManager::Deliver(KVONotification& notification, KVONotificationDis
   return DeliverFrom(notification, from, true);
 }
 
-HRESULT KVOVisManager::DeliverToListeners(KVONotification& notification, KVONotificationDispatcher* dispatcher) {
+HRESULT KVOVisManager::DeliverToListeners(KVONotification& notification,
+                                          KVONotificationDispatcher* dispatcher) {
   return DeliverFrom(notification, dispatcher, false);
 }
 
-HRESULT KVOVisManager::DeliverFrom(KVONotification& notification, KVONotificationDispatcher* from, bool climb) {
+HRESULT KVOVisManager::DeliverFrom(KVONotification& notification, KVONotificationDispatcher* from,
+                                   bool climb) {
   if (!from) return E_INVALIDARG;
   ++_depth;
   if (auto* group = dynamic_cast<KVOSOVisuEvents*>(&notification)) {

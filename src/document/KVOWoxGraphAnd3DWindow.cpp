@@ -23,7 +23,8 @@ KVOWoxGraphAnd3DWindow::KVOWoxGraphAnd3DWindow(const KVOIWoxWindowManager_var& m
                                                const KVOBaseUnknown_var& object,
                                                const KVOUnicodeString& displayName, const IID& visuIID,
                                                const KVOUnicodeString& view)
-    : KVOFrmNavigGraphicWindow("KVOFrmWindow", KVOFrmEditor::GetCurrentEditor(), object.get(), &visuIID, view),
+    : KVOFrmNavigGraphicWindow("KVOFrmWindow", KVOFrmEditor::GetCurrentEditor(), object.get(), &visuIID,
+                               view),
       _manager(manager),
       _object(object.get()),
       _displayName(displayName) {
@@ -32,7 +33,9 @@ KVOWoxGraphAnd3DWindow::KVOWoxGraphAnd3DWindow(const KVOIWoxWindowManager_var& m
 
 KVOWoxGraphAnd3DWindow::~KVOWoxGraphAnd3DWindow() = default;
 
-void KVOWoxGraphAnd3DWindow::ConnectToWindowManager(const KVOIWoxWindowManager_var& manager) { _manager = manager; }
+void KVOWoxGraphAnd3DWindow::ConnectToWindowManager(const KVOIWoxWindowManager_var& manager) {
+  _manager = manager;
+}
 
 void KVOWoxGraphAnd3DWindow::SetViewName(const KVOUnicodeString& view, int takeIdentifier) {
   KVOFrmGraphAnd3DWindow::SetViewName(view);
@@ -71,7 +74,8 @@ KVOUnicodeString KVOWoxGraphAnd3DWindow::GetPartName() {
   return result;
 }
 
-void KVOWoxGraphAnd3DWindow::OnClosed(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData, KVOCallback) {
+void KVOWoxGraphAnd3DWindow::OnClosed(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData,
+                                      KVOCallback) {
   // The frame lets the window go: a kept window tells its manager, which forgets it.
   if (KVOIWoxWindowManager_var manager = _manager) {
     _manager = NULL_var;

@@ -15,7 +15,8 @@ class KVO_EXPORT KVOWoxGraphAnd3DWindow : public KVOFrmNavigGraphicWindow, publi
                          const KVOUnicodeString& view, const IID& visuIID);
   // Manager form, on the current editor.
   KVOWoxGraphAnd3DWindow(const KVOIWoxWindowManager_var& manager, const KVOBaseUnknown_var& object,
-                         const KVOUnicodeString& displayName, const IID& visuIID, const KVOUnicodeString& view);
+                         const KVOUnicodeString& displayName, const IID& visuIID,
+                         const KVOUnicodeString& view);
   ~KVOWoxGraphAnd3DWindow() override;
   static KVOBaseUnknown* CreateItself() { return nullptr; }
 

@@ -4,10 +4,10 @@
 
 #include "KVOFrmLayout.h"
 #include "KVOI3DGeoVisu.h"
+#include "KVOIContainer.h"
 #include "KVOIMfViewManager.h"
 #include "KVOIPrtContainer.h"
 #include "KVOISpecObject.h"
-#include "KVOIContainer.h"
 #include "KVOMfViewDefs.h"
 #include "KVOWoxGraphAnd3DWindow.h"
 #include "KVOWoxMultiViewer.h"
@@ -56,14 +56,18 @@ void KVOWoxWindowManager::DeleteWindow(KVOWoxGraphAnd3DWindow* window) {
   if (KVOFrmLayout* layout = window->GetLayout()) layout->CloseWindow(window);
 }
 
-KVOIWoxWindowManager_var KVOWoxWindowManager::Self() { return KVOIWoxWindowManager_var(this); }
+KVOIWoxWindowManager_var KVOWoxWindowManager::Self() {
+  return KVOIWoxWindowManager_var(this);
+}
 
 void KVOWoxWindowManager::ReleaseViewManager() {
   if (_viewManager) _viewManager->Release();
   _viewManager = nullptr;
 }
 
-int KVOWoxWindowManager::IsMultiViewActive() { return MultiViewCondition() ? 1 : 0; }
+int KVOWoxWindowManager::IsMultiViewActive() {
+  return MultiViewCondition() ? 1 : 0;
+}
 
 HRESULT KVOWoxWindowManager::GetAllViewNames(KVOListValKVOUnicodeString*& names) {
   names = nullptr;
@@ -72,7 +76,8 @@ HRESULT KVOWoxWindowManager::GetAllViewNames(KVOListValKVOUnicodeString*& names)
   return S_OK;
 }
 
-void KVOWoxWindowManager::SetBaseName(KVOWoxGraphAnd3DWindow* window, const KVOUnicodeString& currentView) const {
+void KVOWoxWindowManager::SetBaseName(KVOWoxGraphAnd3DWindow* window,
+                                      const KVOUnicodeString& currentView) const {
   KVOUnicodeString title = window->GetPartName() + " : " + window->GetDisplayName();
   KVOUnicodeString toolView;
   if (!currentView.IsEmpty() && QueryCurrentView(toolView) && toolView == currentView) title += " (current)";
@@ -134,7 +139,8 @@ void KVOWoxWindowManager::ManageCurrentView(int mode) {
 }
 
 HRESULT KVOWoxWindowManager::SearchExistingVisuIID(const KVOUnicodeString& view, const IID& identifier,
-                                                   KVOUnicodeString& oldView, KVOWoxGraphAnd3DWindow*& window) {
+                                                   KVOUnicodeString& oldView,
+                                                   KVOWoxGraphAnd3DWindow*& window) {
   if (_singleWindowView != kUnset) {
     if (view != kDefault3D) return E_FAIL;
     oldView = _singleWindowView;

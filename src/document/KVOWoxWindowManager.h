@@ -40,8 +40,8 @@ class KVOWoxWindowManager : public KVOBaseUnknown {
   void SetBaseName(KVOWoxGraphAnd3DWindow* window, const KVOUnicodeString& currentView) const;
   void EraseAll(int mode);
   void ManageCurrentView(int mode);
-  HRESULT SearchExistingVisuIID(const KVOUnicodeString& view, const IID& identifier, KVOUnicodeString& oldView,
-                                KVOWoxGraphAnd3DWindow*& window);
+  HRESULT SearchExistingVisuIID(const KVOUnicodeString& view, const IID& identifier,
+                                KVOUnicodeString& oldView, KVOWoxGraphAnd3DWindow*& window);
   KVOWoxGraphAnd3DWindow* CreateNewWindow(const KVOUnicodeString& view);
   HRESULT ActivateWindow(const KVOUnicodeString& view);
   void ReleaseViewManager();

@@ -4,8 +4,8 @@
 #include "KVOInterface.h"
 #include "KVOUnicodeString.h"
 
-#define KVOISolidToolVisu_METHODS(M)                                                                     \
-  M(void, GetMainSolid, (KVOBaseUnknown_var & solid, const KVOUnicodeString& view), (solid, view), )    \
+#define KVOISolidToolVisu_METHODS(M)                                                                 \
+  M(void, GetMainSolid, (KVOBaseUnknown_var & solid, const KVOUnicodeString& view), (solid, view), ) \
   M(void, SetMainSolid, (const KVOBaseUnknown_var& solid, const KVOUnicodeString& view), (solid, view), )
 
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOISolidToolVisu, KVOBaseUnknown)

@@ -11,8 +11,8 @@ enum MWoxModifyShowMode {
   MWoxModifyShowPendingWithoutGraphics = 3
 };
 
-#define KVOIWoxModifyShowTransaction_METHODS(M)                      \
-  M(void, SetModifyShowMode, (MWoxModifyShowMode mode), (mode), )    \
+#define KVOIWoxModifyShowTransaction_METHODS(M)                   \
+  M(void, SetModifyShowMode, (MWoxModifyShowMode mode), (mode), ) \
   M(MWoxModifyShowMode, GetModifyShowMode, (), (), )
 
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIWoxModifyShowTransaction, KVOBaseUnknown)

@@ -3,11 +3,11 @@
 #include "KVOInterface.h"
 #include "KVOUnicodeString.h"
 
-#define KVOIWoxPartMultiViewer_METHODS(M)                                             \
-  M(void, SetView, (const KVOUnicodeString& view, int mode), (view, mode), )          \
-  M(void, ResetView, (), (), )                                                        \
-  M(const KVOUnicodeString&, GetView, (), (), )                                       \
-  M(void, SetViewToRestore, (unsigned char flag), (flag), )                           \
+#define KVOIWoxPartMultiViewer_METHODS(M)                                    \
+  M(void, SetView, (const KVOUnicodeString& view, int mode), (view, mode), ) \
+  M(void, ResetView, (), (), )                                               \
+  M(const KVOUnicodeString&, GetView, (), (), )                              \
+  M(void, SetViewToRestore, (unsigned char flag), (flag), )                  \
   M(unsigned char, IsViewToRestore, (), (), )
 
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIWoxPartMultiViewer, KVOBaseUnknown)

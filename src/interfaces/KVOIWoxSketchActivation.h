@@ -3,9 +3,9 @@
 #include "KVOISpecObject.h"
 #include "KVOInterface.h"
 
-#define KVOIWoxSketchActivation_METHODS(M)                                         \
-  M(unsigned char, IsPartUIActive, (), (), )                                       \
-  M(HRESULT, SketchActivated, (const KVOISpecObject_var& sketch), (sketch), )      \
+#define KVOIWoxSketchActivation_METHODS(M)                                    \
+  M(unsigned char, IsPartUIActive, (), (), )                                  \
+  M(HRESULT, SketchActivated, (const KVOISpecObject_var& sketch), (sketch), ) \
   M(HRESULT, SketchDeactivated, (const KVOISpecObject_var& sketch), (sketch), )
 
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIWoxSketchActivation, KVOBaseUnknown)

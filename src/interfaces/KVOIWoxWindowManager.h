@@ -1,8 +1,8 @@
 #pragma once
 // The program's window manager: one window per view of the current tool.
 #include "KVOInterface.h"
-#include "KVORawCollPV.h"
 #include "KVOListValKVOUnicodeString.h"
+#include "KVORawCollPV.h"
 #include "KVOUnicodeString.h"
 
 class KVOFrmWindow;
@@ -19,16 +19,16 @@ enum KVOWoxManageMode {
 };
 
 // GelAllVisuIID fills a collection of IID pointers, each new: the caller deletes them and the list.
-#define KVOIWoxWindowManager_METHODS(M)                                                                   \
-  M(int, IsMultiViewActive, (), (), )                                                                \
-  M(HRESULT, GetAllViewNames, (KVOListValKVOUnicodeString * &names), (names), )                           \
-  M(HRESULT, ActivateMultiViewerForTool, (const KVOIMfViewManager* viewManager, const KVOUnicodeString& view), \
-    (viewManager, view), )                                                                                \
-  M(HRESULT, SwitchViewInsideWindow,                                                                      \
-    (KVOFrmWindow * window, const KVOUnicodeString& view, const KVOIMfViewManager* viewManager),           \
-    (window, view, viewManager), )                                                                        \
-  M(HRESULT, RemoveWindow, (const KVOUnicodeString& view, KVOWoxManageMode mode), (view, mode), )        \
-  M(HRESULT, GetCurrentVisuIID, (IID & identifier), (identifier), )                                       \
+#define KVOIWoxWindowManager_METHODS(M)                                                           \
+  M(int, IsMultiViewActive, (), (), )                                                             \
+  M(HRESULT, GetAllViewNames, (KVOListValKVOUnicodeString * &names), (names), )                   \
+  M(HRESULT, ActivateMultiViewerForTool,                                                          \
+    (const KVOIMfViewManager* viewManager, const KVOUnicodeString& view), (viewManager, view), )  \
+  M(HRESULT, SwitchViewInsideWindow,                                                              \
+    (KVOFrmWindow * window, const KVOUnicodeString& view, const KVOIMfViewManager* viewManager),  \
+    (window, view, viewManager), )                                                                \
+  M(HRESULT, RemoveWindow, (const KVOUnicodeString& view, KVOWoxManageMode mode), (view, mode), ) \
+  M(HRESULT, GetCurrentVisuIID, (IID & identifier), (identifier), )                               \
   M(HRESULT, GelAllVisuIID, (KVORawCollPV & identifiers), (identifiers), )
 
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIWoxWindowManager, KVOBaseUnknown)

@@ -6,7 +6,9 @@ KVO_IMPLEMENT_CLASS(KVOMechGeomVisu, Implementation, KVOQXVisu)
 
 KVOMechGeomVisu::KVOMechGeomVisu(KVOWoxVisu* envelope) : KVOQXVisu(envelope) {}
 
-KVOMechGeomVisu::~KVOMechGeomVisu() { delete _temporaryFaces; }
+KVOMechGeomVisu::~KVOMechGeomVisu() {
+  delete _temporaryFaces;
+}
 
 KVORep* KVOMechGeomVisu::BuildRep() {
   _flags &= ~1u;
@@ -15,7 +17,8 @@ KVORep* KVOMechGeomVisu::BuildRep() {
 
 HRESULT KVOMechGeomVisu::AddFaceForTemporaryVisProperties(const KVOUnicodeString& face,
                                                           const KVOISpecObject_var& feature,
-                                                          KVOVisPropertiesValues& values, KVOVisPropertyType type) {
+                                                          KVOVisPropertiesValues& values,
+                                                          KVOVisPropertyType type) {
   if (!_temporaryFaces) _temporaryFaces = new std::vector<TemporaryFace>;
   KVOBaseUnknown_WR target(feature.get());
   for (TemporaryFace& entry : *_temporaryFaces) {

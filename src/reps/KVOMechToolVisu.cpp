@@ -48,12 +48,14 @@ void KVOMechToolVisu::SetMainSolidInView(KVOMechToolVisu* letter, const KVOBaseU
   }
   perView->SetMainSolid(solid, target);
   if (!solid) return;
-  letter->AddCallback(solid, KVOSpecNewEvents::UpdateEvent(), KVO_CALLBACK_METHOD(KVOMechToolVisu::OnSolidEvent));
+  letter->AddCallback(solid, KVOSpecNewEvents::UpdateEvent(),
+                      KVO_CALLBACK_METHOD(KVOMechToolVisu::OnSolidEvent));
   letter->AddCallback(solid, KVOSpecNewEvents::UpdateStampEvent(),
                       KVO_CALLBACK_METHOD(KVOMechToolVisu::OnSolidEvent));
 }
 
-void KVOMechToolVisu::OnSolidEvent(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData, KVOCallback) {
+void KVOMechToolVisu::OnSolidEvent(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData,
+                                   KVOCallback) {
   ++_solidEvents;
   SetRepNotUpToDate();
 }

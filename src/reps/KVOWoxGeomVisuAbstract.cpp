@@ -9,11 +9,12 @@ KVO_IMPLEMENT_CLASS(KVOWoxGeomVisuAbstract, Implementation, KVOWoxVisu)
 namespace {
 KVOMechGeomVisu* GeometryLetter(KVOQXVisu* letter) {
   return letter && letter->IsAKindOf(KVOMechGeomVisu::MetaObject()) ? static_cast<KVOMechGeomVisu*>(letter)
-                                                                      : nullptr;
+                                                                    : nullptr;
 }
 }  // namespace
 
-KVOWoxGeomVisuAbstract::KVOWoxGeomVisuAbstract() : KVOWoxVisu(IID_KVOI3DGeoVisu, KVOUnicodeString(MfDefault3DView)) {}
+KVOWoxGeomVisuAbstract::KVOWoxGeomVisuAbstract()
+    : KVOWoxVisu(IID_KVOI3DGeoVisu, KVOUnicodeString(MfDefault3DView)) {}
 
 KVOWoxGeomVisuAbstract::KVOWoxGeomVisuAbstract(const IID& visuIID, const KVOUnicodeString& viewName)
     : KVOWoxVisu(visuIID, viewName) {}

@@ -20,9 +20,13 @@ KVORep* RepThrough(KVOBaseUnknown* object, const IID& visuIID) {
 }
 }  // namespace
 
-void KVOWoxSimulationServices::SetSimulatedObject(const KVOBaseUnknown_var& object) { g_simulated = object.get(); }
+void KVOWoxSimulationServices::SetSimulatedObject(const KVOBaseUnknown_var& object) {
+  g_simulated = object.get();
+}
 
-KVOBaseUnknown_var KVOWoxSimulationServices::GetSimulatedObject() { return g_simulated.Get(); }
+KVOBaseUnknown_var KVOWoxSimulationServices::GetSimulatedObject() {
+  return g_simulated.Get();
+}
 
 // Bodies and sets are simulated by their envelope, features through their body's; until those
 // simulations exist, a feature answers the rep it shows.

@@ -10,7 +10,7 @@ KVOWoxToolVisuAbstract::KVOWoxToolVisuAbstract(const IID& visuIID, const KVOUnic
 KVOMechToolVisu* KVOWoxToolVisuAbstract::BodyLetter() const {
   KVOQXVisu* letter = GetLetter();
   return letter && letter->IsAKindOf(KVOMechToolVisu::MetaObject()) ? static_cast<KVOMechToolVisu*>(letter)
-                                                                      : nullptr;
+                                                                    : nullptr;
 }
 
 KVOListValKVOBaseUnknown_var* KVOWoxToolVisuAbstract::ReadListOfVisibleChildren() {
@@ -28,8 +28,10 @@ KVOListValKVOBaseUnknown_var* KVOWoxToolVisuAbstract::GetListOfAllChildren() {
   return letter ? letter->GetListOfAllChildren() : nullptr;
 }
 
-void KVOWoxToolVisuAbstract::ApplyGraphicAttribut(int childrenType, int mode, const KVOBaseUnknown_var& element,
+void KVOWoxToolVisuAbstract::ApplyGraphicAttribut(int childrenType, int mode,
+                                                  const KVOBaseUnknown_var& element,
                                                   KVOListValKVOBaseUnknown_var* list,
                                                   KVOListValKVOBaseUnknown_var** outList) {
-  if (KVOMechToolVisu* letter = BodyLetter()) letter->ApplyGraphicAttribut(childrenType, mode, element, list, outList);
+  if (KVOMechToolVisu* letter = BodyLetter())
+    letter->ApplyGraphicAttribut(childrenType, mode, element, list, outList);
 }

@@ -28,7 +28,9 @@ Result Guarded(KVOQXVisu* letter, Result otherwise, Call call) {
 KVOWoxVisu::KVOWoxVisu(const IID& visuIID, const KVOUnicodeString& viewName)
     : _visuIID(visuIID), _viewName(viewName) {}
 
-KVOWoxVisu::~KVOWoxVisu() { ReleaseLetter(); }
+KVOWoxVisu::~KVOWoxVisu() {
+  ReleaseLetter();
+}
 
 void KVOWoxVisu::ReleaseLetter() {
   if (!_letter) return;
@@ -92,10 +94,14 @@ HRESULT KVOWoxVisu::IsHighlightValid(const KVOPathElement& path) {
   return _letter ? _letter->IsHighlightValid(path) : E_FAIL;
 }
 
-HRESULT KVOWoxVisu::SetVisuRep(KVORep* rep) { return _letter ? _letter->SetVisuRep(rep) : E_FAIL; }
+HRESULT KVOWoxVisu::SetVisuRep(KVORep* rep) {
+  return _letter ? _letter->SetVisuRep(rep) : E_FAIL;
+}
 
 void KVOWoxVisu::SetRepNotUpToDate() {
   if (_letter) _letter->SetRepNotUpToDate();
 }
 
-int KVOWoxVisu::IsRepUpToDate() { return _letter ? _letter->IsRepUpToDate() : 1; }
+int KVOWoxVisu::IsRepUpToDate() {
+  return _letter ? _letter->IsRepUpToDate() : 1;
+}

@@ -1,6 +1,7 @@
 #include "KVOPrtSpecObjectIterator.h"
 
-KVOPrtSpecObjectIterator::KVOPrtSpecObjectIterator(KVOListValKVOISpecObject_var* list) : _list(list), _position(0) {}
+KVOPrtSpecObjectIterator::KVOPrtSpecObjectIterator(KVOListValKVOISpecObject_var* list)
+    : _list(list), _position(0) {}
 
 KVOPrtSpecObjectIterator::KVOPrtSpecObjectIterator(KVOBaseUnknown* object) : _object(object), _position(-2) {}
 

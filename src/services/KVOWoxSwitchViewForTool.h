@@ -8,6 +8,8 @@
 class KVOIMfViewManager;
 
 // E_FAIL for a null view manager or a view it does not know.
-KVO_EXPORT HRESULT KVOWoxSwitchViewForTool(KVOIMfViewManager* viewManager, const KVOUnicodeString& view, int keep);
+KVO_EXPORT HRESULT KVOWoxSwitchViewForTool(KVOIMfViewManager* viewManager, const KVOUnicodeString& view,
+                                           int keep);
 // The feature's view manager, then as above, with its result.
-KVO_EXPORT HRESULT KVOWoxSwitchViewForTool(const KVOISpecObject* feature, const KVOUnicodeString& view, int keep);
+KVO_EXPORT HRESULT KVOWoxSwitchViewForTool(const KVOISpecObject* feature, const KVOUnicodeString& view,
+                                           int keep);

@@ -10,6 +10,12 @@ KVOMetaClass* g_uiDesactivate = nullptr;
 KVOMetaClass* g_sketch = nullptr;
 }  // namespace
 
-KVOMetaClass* KVOZOLTSketchUIActivateMeta() { return Lookup(g_uiActivate, "KVOSketchUIActivate"); }
-KVOMetaClass* KVOZOLTSketchUIDesactivateMeta() { return Lookup(g_uiDesactivate, "KVOSketchUIDesactivate"); }
-KVOMetaClass* KVOZOLTSketchMeta() { return Lookup(g_sketch, "Sketch"); }
+KVOMetaClass* KVOZOLTSketchUIActivateMeta() {
+  return Lookup(g_uiActivate, "KVOSketchUIActivate");
+}
+KVOMetaClass* KVOZOLTSketchUIDesactivateMeta() {
+  return Lookup(g_uiDesactivate, "KVOSketchUIDesactivate");
+}
+KVOMetaClass* KVOZOLTSketchMeta() {
+  return Lookup(g_sketch, "Sketch");
+}

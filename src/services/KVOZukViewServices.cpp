@@ -6,11 +6,13 @@
 #include "KVOWoxMultiViewer.h"
 #include "KVOWoxVisu.h"
 
-HRESULT KVOZukViewServices::GetViewContextInCurrentWindow(const KVOISpecObject* feature, KVOUnicodeString& view) {
+HRESULT KVOZukViewServices::GetViewContextInCurrentWindow(const KVOISpecObject* feature,
+                                                          KVOUnicodeString& view) {
   view = MfDefault3DView;
   if (!feature) return E_FAIL;
   KVOUnicodeString stored;
-  if (SUCCEEDED(KVOWoxMultiViewer::ReadViewOnPart(feature, stored)) && stored != KVOUnicodeString(MfUnsetView)) {
+  if (SUCCEEDED(KVOWoxMultiViewer::ReadViewOnPart(feature, stored)) &&
+      stored != KVOUnicodeString(MfUnsetView)) {
     view = stored;
     return S_OK;
   }

@@ -19,8 +19,12 @@ struct TempDir {
 };
 }  // namespace
 
-std::string KVOTestLibraryDir() { return KVO_TEST_LIBRARY_DIR; }
-std::string KVOTestResourceDir() { return KVO_TEST_RESOURCE_DIR; }
+std::string KVOTestLibraryDir() {
+  return KVO_TEST_LIBRARY_DIR;
+}
+std::string KVOTestResourceDir() {
+  return KVO_TEST_RESOURCE_DIR;
+}
 
 std::string KVOTestTempDir() {
   static TempDir dir;

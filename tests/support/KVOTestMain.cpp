@@ -10,7 +10,9 @@
 
 namespace {
 // What the test made: objects made when a library loaded stay until it is unloaded.
-long Live() { return KVOBaseUnknown::LiveCount() - KVOLibraryManager::ResidentCount(); }
+long Live() {
+  return KVOBaseUnknown::LiveCount() - KVOLibraryManager::ResidentCount();
+}
 
 class LiveComponentCheck : public ::testing::EmptyTestEventListener {
  public:
@@ -18,8 +20,8 @@ class LiveComponentCheck : public ::testing::EmptyTestEventListener {
   void OnTestEnd(const ::testing::TestInfo& info) override {
     long after = Live();
     if (after != _before) {
-      std::fprintf(stderr, "[  LEAKED  ] %s.%s: %ld component(s) still alive at its end\n", info.test_suite_name(),
-                   info.name(), after - _before);
+      std::fprintf(stderr, "[  LEAKED  ] %s.%s: %ld component(s) still alive at its end\n",
+                   info.test_suite_name(), info.name(), after - _before);
       leaked = true;
     }
   }
