@@ -19,6 +19,8 @@ class KVOEventSubscriber : public virtual KVOBaseUnknown {
   void RemoveCallback(KVOBaseUnknown* publisher, KVOCallback callback);
   void RemoveCallbacksOn(KVOBaseUnknown* publisher, KVOCallbackEvent event);
   void RemoveSubscriberCallbacks(KVOBaseUnknown* publisher);
+  // The callbacks it holds on publishers that are still there.
+  int CountCallbacks() const { return static_cast<int>(_callbacks.size()); }
 
   // Bookkeeping between managers and subscribers.
   void CallbackAdded(KVOCallbackManager* manager, KVOCallback callback);

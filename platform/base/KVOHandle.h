@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "KVOBaseUnknown.h"
+#include "KVOListValEquality.h"
 
 struct KVONullVar {};
 inline constexpr KVONullVar NULL_var{};
@@ -111,6 +112,13 @@ class KVOHandle {
 inline KVOBaseUnknown* KVOIdentityOf(KVOBaseUnknown* p) {
   return p ? p->GetImpl(0) : nullptr;
 }
+
+// Handles in lists are the same when they stand for the same object.
+template <class I>
+struct KVOListValEquality<KVOHandle<I>> {
+  static bool Equal(const KVOHandle<I>& a, const KVOHandle<I>& b) { return a == b; }
+  static KVOBaseUnknown* Key(const KVOHandle<I>& a) { return KVOIdentityOf(a.get()); }
+};
 
 template <class I, class J>
 bool operator==(const KVOHandle<I>& a, const KVOHandle<J>& b) {

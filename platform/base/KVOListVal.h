@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -54,19 +56,17 @@ class KVOListVal {
   void RemovePosition(int position) { _items.erase(_items.begin() + Check(position, Size())); }
   void RemoveAll() { _items.clear(); }
 
-  // Keeps the first occurrence of each value, in order; returns how many were removed.
+  // Keeps the first occurrence of each value, in order; returns how many were removed. One pass: the
+  // values seen are looked up by the key that equal values share.
   int RemoveDuplicates() {
+    using Equality = KVOListValEquality<T>;
+    using Key = std::decay_t<decltype(Equality::Key(std::declval<const T&>()))>;
+    std::unordered_set<Key> seen;
+    seen.reserve(_items.size());
     std::vector<T> kept;
     kept.reserve(_items.size());
-    for (T& item : _items) {
-      bool seen = false;
-      for (const T& k : kept)
-        if (KVOListValEquality<T>::Equal(k, item)) {
-          seen = true;
-          break;
-        }
-      if (!seen) kept.push_back(std::move(item));
-    }
+    for (T& item : _items)
+      if (seen.insert(Equality::Key(item)).second) kept.push_back(std::move(item));
     int removed = Size() - static_cast<int>(kept.size());
     _items = std::move(kept);
     return removed;

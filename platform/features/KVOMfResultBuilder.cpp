@@ -106,6 +106,13 @@ KVOBaseUnknown* KVOMfResultBuilder::Build(KVOSpecFeature* f, KVOGeoContainer* ge
                       KVOMathBox(KVOMathPoint(), KVOMathPoint(size, 0, 0)));
     return Own(body);
   }
+  if (f->IsSubTypeOf("HYXGeom") && !f->GetFeatureListAttr("Inputs").empty()) {
+    // A join: the cells of its inputs' results, surfaces, curves and points alike.
+    KVOGeoBody* body = geo->CreateBody(f->GetId());
+    for (KVOSpecFeature* in : f->GetFeatureListAttr("Inputs"))
+      if (KVOGeoBody* joined = BodyOf(in)) body->AddBase(joined->GetTag());
+    return Own(body);
+  }
   KVOMathPoint origin(f->GetDoubleAttr("X"), f->GetDoubleAttr("Y"), f->GetDoubleAttr("Z"));
   if (f->IsSubTypeOf("GSMPoint")) {
     KVOGeoBody* body = geo->CreateBody(f->GetId());

@@ -7,6 +7,7 @@
 #include "KVOEnv.h"
 #include "KVOGofColorOnNodeServices.h"
 #include "KVOGofSetServices.h"
+#include "KVOGofVisPropServices.h"
 #include "KVOIMf3DBehavior.h"
 #include "KVOIMf3DBehavior2.h"
 #include "KVOIMfInfiniteResult.h"
@@ -46,11 +47,6 @@ bool HoldsOnMesh(KVOBaseUnknown* object, KVOVisPropertyType type) {
   KVOIVisProperties_var properties(object);
   KVOVisPropertiesValues values;
   return properties && properties->GetPropertiesAtt(values, type, KVOVPMesh, 0, 0) == S_OK;
-}
-
-// The modeler's mixed-body test is not offered yet: no element counts as a mixed body.
-int HasAMixedBody(KVOBaseUnknown*) {
-  return 0;
 }
 
 struct Flag {
@@ -199,7 +195,7 @@ HRESULT KVOEGeom3DVisProperties::IAmASurface() {
       _eltKind = t.kind;
       return S_OK;
     }
-  _eltKind = HasAMixedBody(self) ? Surface : Undetermined;
+  _eltKind = KVOGofVisPropServices::HasAMixedBody(self) ? Surface : Undetermined;
   return S_OK;
 }
 

@@ -465,7 +465,8 @@ HRESULT KVOZOLTVisuInternalServices::GetFeaturesToAddAndRemoveForVisualization(
   return S_OK;
 }
 
-// The owner search of the geometry vis properties is not built yet: until then each element owns its own.
+// The feature that owns a B-Rep cell's properties and the body that shows a solid are not looked for
+// yet: every object is its own impact.
 HRESULT KVOZOLTVisuInternalServices::GetImpactForVisProperties(const KVOBaseUnknown_var& object,
                                                                KVOBaseUnknown_var& impacted) {
   if (!object) return E_FAIL;

@@ -66,11 +66,19 @@ TEST(KVOCallback, CallbacksGoWithTheirSubscriber) {
 
 TEST(KVOCallback, SubscriberForgetsAPublisherThatGoesFirst) {
   KVOClassHandle<Listener> a(new Listener);
+  KVOClassHandle<Publisher> stays(new Publisher);
+  a->AddCallback(stays.get(), "Changed", kOnEvent);
   {
     KVOClassHandle<Publisher> pub(new Publisher);
     a->AddCallback(pub.get(), "Changed", kOnEvent);
+    a->AddCallback(pub.get(), "Deleted", kOnEvent);
+    EXPECT_EQ(3, a->CountCallbacks());
   }
-  // Its destructor must not reach the gone publisher's manager (the sanitizers would see it).
+  // Only the callback on the publisher still there is left: the subscriber's destructor will not reach
+  // the gone publisher's manager.
+  EXPECT_EQ(1, a->CountCallbacks());
+  GetDefaultCallbackManager(stays.get())->DispatchCallbacks("Changed", nullptr);
+  EXPECT_EQ(std::vector<std::string>{"Changed"}, a->heard);
 }
 
 TEST(KVOCallback, RemovalByEventAndByPublisher) {

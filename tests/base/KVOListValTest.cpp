@@ -97,6 +97,41 @@ TEST(KVOListVal, RemoveDuplicatesKeepsFirstOccurrencesInOrder) {
   }
 }
 
+TEST(KVOListVal, RemoveDuplicatesOfHandlesKeepsTheFirstHandleOfEachObjectInOrder) {
+  KVOBaseUnknown_var a(new KVOBaseUnknown), b(new KVOBaseUnknown);
+  // The same object as a, reached through one of its extensions.
+  KVOBaseUnknown_var aExtension(a->GetExtension(TestListExtension::MetaObject(), true));
+  ASSERT_TRUE(aExtension);
+  ASSERT_NE(a.get(), aExtension.get());
+  KVOListValKVOBaseUnknown_var list;
+  for (const KVOBaseUnknown_var& h :
+       {aExtension, KVOBaseUnknown_var(), b, a, KVOBaseUnknown_var(), b, aExtension})
+    list.Append(h);
+  EXPECT_EQ(4, list.RemoveDuplicates());
+  ASSERT_EQ(3, list.Size());
+  EXPECT_EQ(aExtension.get(), list[1].get());
+  EXPECT_TRUE(list[2].IsNull());
+  EXPECT_EQ(b.get(), list[3].get());
+}
+
+// The size of a part with tens of thousands of bodies: every object once, each after its first
+// appearance seen again further on.
+TEST(KVOListVal, RemoveDuplicatesOfALargeListKeepsEachFirstOccurrence) {
+  const int n = 80000;
+  std::vector<KVOBaseUnknown_var> objects;
+  objects.reserve(n);
+  KVOListValKVOBaseUnknown_var list;
+  for (int i = 0; i < n; ++i) {
+    objects.emplace_back(new KVOBaseUnknown);
+    list.Append(objects.back());
+    list.Append(objects[i / 2]);
+  }
+  EXPECT_EQ(n, list.RemoveDuplicates());
+  ASSERT_EQ(n, list.Size());
+  for (int i = 0; i < n; ++i)
+    if (list[i + 1].get() != objects[i].get()) FAIL() << "position " << i + 1 << " holds another object";
+}
+
 TEST(KVOListVal, InsertAtPutsPositionOneInFront) {
   KVOListVal<int> list = Of({2, 3});
   list.InsertAt(1, 1);

@@ -41,7 +41,15 @@ TEST_F(KVOPartEventsReport, AnUpdateIsBufferedThenDeliveredAtIdle) {
 
   application.RunIdle();
   ASSERT_EQ(0, RunReport("delivered", document, out, error)) << error;
-  EXPECT_NE(std::string::npos, out.find("still pending 0")) << out;
+  // This program gives bodies and 3D geometry an envelope with a rep: their refreshes are delivered,
+  // in the pending list's order, each inside a visualisation transaction. The refreshes of the
+  // parameter, the constraint and the part, which nothing shows, go unsent.
+  std::string expected = "delivered 30 notifications; still pending 0\n";
+  for (const char* shown : {"Pad.1", "Pocket.1", "Pad.2", "Add.1", "Point.1", "Point.2", "Line.1", "Plane.1",
+                            "Point.3", "Plane.2"})
+    for (const char* line : {"  KVOBeginTransactionOn ", "  KVOWoxModifyGeom ", "  KVOEndTransactionOn "})
+      expected += std::string(line) + shown + "\n";
+  EXPECT_EQ(expected, out);
   document->Release();
   KVOApplication::ReleaseDeferred();
 }

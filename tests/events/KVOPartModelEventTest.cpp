@@ -201,7 +201,8 @@ TEST_F(KVOPartModelEventTest, ADeletePurgesBothListsAndGoesAtOnceInEveryMode) {
       KVOWoxModifyAttribute attribute(t.point1, KVOWoxChildrenType0);
       t.Dispatch(attribute);
     }
-    EXPECT_EQ(mode == 3 ? 2 : 2, t.Events()->GetPendingList().Count());
+    ASSERT_EQ(2, t.Events()->GetPendingList().Count());
+    ASSERT_EQ(1, t.Events()->GetAttributeList().Count());
     t.Events()->SetBufferingMode(mode);
     KVODelete deletion(t.point1);
     t.Dispatch(deletion);

@@ -358,6 +358,18 @@ TEST(KVOGofVisPropServices, KindsOfFeaturesAndFaces) {
   EXPECT_TRUE(first == KVOISpecObject_var(U(p.pad)));
   EXPECT_TRUE(second == KVOISpecObject_var(U(p.b.MainBody())));
   EXPECT_EQ(0, KVOGofVisPropServices::HasAMixedBody(U(p.pocket)));
+  // A join of surfaces and curves made by different features is mixed; one of surfaces alone is not.
+  KVOSpecFeature* plane = p.b.Plane(p.set, "Plane.1", 0);
+  KVOSpecFeature* line = p.b.Line(p.set, "Line.1", nullptr, nullptr);
+  KVOSpecFeature* mixed = p.b.Add(p.set, "HYXGeom", "Join.1");
+  mixed->AppendFeatureAttr("Inputs", plane);
+  mixed->AppendFeatureAttr("Inputs", line);
+  KVOSpecFeature* surfaces = p.b.Add(p.set, "HYXGeom", "Join.2");
+  surfaces->AppendFeatureAttr("Inputs", plane);
+  surfaces->AppendFeatureAttr("Inputs", p.b.Plane(p.set, "Plane.2", 5));
+  p.Update();
+  EXPECT_EQ(1, KVOGofVisPropServices::HasAMixedBody(U(mixed)));
+  EXPECT_EQ(0, KVOGofVisPropServices::HasAMixedBody(U(surfaces)));
 }
 
 TEST(KVOGofBRepAttributeServices, OnlyADatumLosesItsNodeColours) {

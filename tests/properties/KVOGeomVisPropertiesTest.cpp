@@ -52,6 +52,11 @@ TEST(KVOGeomVisProperties, ClassificationDecidesGeometryTypesSubTypesStandardsAn
   KVOSpecFeature* pad = m.builder.Pad(m.body, "Pad1", nullptr);
   KVOSpecFeature* pocket = m.builder.Pocket(m.body, "Pocket1", nullptr);
   KVOSpecFeature* add = m.builder.Boolean(m.body, "Add", "Add1", m.builder.Body("Body3"));
+  // A join of a plane and a line: a surface with wires, which only the mixed-body test recognises.
+  KVOSpecFeature* join = m.builder.Add(m.set, "HYXGeom", "Join1");
+  join->AppendFeatureAttr("Inputs", m.plane);
+  join->AppendFeatureAttr("Inputs", m.line);
+  m.part->Update();
   struct Case {
     KVOSpecFeature* object;
     int kind;
@@ -65,6 +70,7 @@ TEST(KVOGeomVisProperties, ClassificationDecidesGeometryTypesSubTypesStandardsAn
       {m.point, Kind::Point, {4}, {4, -1, 4, -1, -1}, "243,254,177", "Point"},
       {m.line, Kind::Line, {3}, {3, -1, -1, 3, 3}, "243,254,177", "Line"},
       {m.plane, Kind::Plane, {3}, {3, -1, -1, 3, 3}, "243,254,177", "Plane"},
+      {join, Kind::Surface, {1, 2}, {1, 1, -1, 2, 2}, "243,254,177", "Surface"},
       {m.special, Kind::SpecialShape, {1, 2}, {1, 1, -1, 2, 2}, "176,140,185", nullptr},
       {m.solid, Kind::Solid, {1}, {1, 1, -1, -1, -1}, "210,210,255", nullptr},
       {pad, Kind::Solid, {1}, {1, 1, -1, -1, -1}, "210,210,255", nullptr},

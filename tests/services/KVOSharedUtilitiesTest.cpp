@@ -14,6 +14,7 @@
 #include "KVOPartBuilder.h"
 #include "KVOPrtSpecObjectIterator.h"
 #include "KVOSpecFeature.h"
+#include "KVOTestEnvironment.h"
 #include "KVOWoxAddViewForTool.h"
 #include "KVOWoxGeomVisuAbstract.h"
 #include "KVOWoxGraphAnd3DWindow.h"
@@ -61,14 +62,23 @@ KVO_IMPLEMENT_EXTENSION(TestPointVisu, DataExtension, KVOWoxGeomVisuAbstract, "G
 KVO_TIE(KVOI3DGeoVisu, TestPointVisu)
 }  // namespace
 
+// The switch is read once per process: each state is tried in a process of its own.
 TEST(KVOZOLTIsNoLoadPvg, TheFirstAnswerIsKeptForTheProcess) {
-  // Each process starts from its own environment: ctest runs this test once without the variable and
-  // once with it (see CMakeLists.txt).
-  bool first = KVOZOLTIsNoLoadPvg();
-  EXPECT_EQ(KVOGetEnv("NO_LOAD_PVG") != nullptr, first);
-  KVOSetEnvOverride("NO_LOAD_PVG", first ? nullptr : "1");
-  EXPECT_EQ(first, KVOZOLTIsNoLoadPvg());
-  KVORemoveEnvOverride("NO_LOAD_PVG");
+  struct Case {
+    const char *first, *then;  // the variable at the first read and after it (null: undefined)
+    bool answer;
+  };
+  const Case cases[] = {{"1", nullptr, true}, {"", nullptr, true}, {nullptr, "1", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first ? std::string("set to '") + c.first + "'" : std::string("undefined"));
+    KVOExpectInFreshProcess([c]() -> std::string {
+      KVOSetEnvOverride("NO_LOAD_PVG", c.first);
+      if (KVOZOLTIsNoLoadPvg() != c.answer) return "wrong first answer";
+      KVOSetEnvOverride("NO_LOAD_PVG", c.then);
+      if (KVOZOLTIsNoLoadPvg() != c.answer) return "the answer followed a later change of the variable";
+      return "";
+    });
+  }
 }
 
 TEST(KVOZOLTSketchMeta, AClassNotYetKnownIsLookedUpAgain) {

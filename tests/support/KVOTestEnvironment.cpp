@@ -1,7 +1,9 @@
 #include "KVOTestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -37,4 +39,16 @@ void KVOTestPrepareEnvironment() {
   std::filesystem::path settings = std::filesystem::path(KVOTestTempDir()) / "settings";
   std::filesystem::create_directories(settings);
   setenv("KVO_SETTINGS_DIR", settings.c_str(), 1);
+}
+
+void KVOExpectInFreshProcess(const std::function<std::string()>& check) {
+  // The thread-safe style starts the program again instead of forking this process.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const std::string failed = check();
+        std::fputs(failed.c_str(), stderr);
+        std::exit(failed.empty() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }

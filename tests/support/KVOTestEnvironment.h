@@ -1,5 +1,6 @@
 #pragma once
 // Where tests find the build's libraries and the project's resources, and a private settings folder.
+#include <functional>
 #include <string>
 
 // Points the platform at the build's libraries and resources and at a fresh settings folder.
@@ -8,3 +9,9 @@ std::string KVOTestLibraryDir();
 std::string KVOTestResourceDir();
 // A folder of its own for this test process, removed at exit.
 std::string KVOTestTempDir();
+
+// Runs check in a new process of this test program, started afresh, and expects it to hold: what the
+// platform and the library read once per process (the environment at load, a process-wide instance)
+// is read anew there, from the environment as it is when this is called. check answers what failed,
+// or "" when everything held.
+void KVOExpectInFreshProcess(const std::function<std::string()>& check);

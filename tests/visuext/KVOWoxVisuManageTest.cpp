@@ -1,6 +1,9 @@
 // The process-wide visualisation mode.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "KVOTestEnvironment.h"
 #include "KVOWoxVisuManageInternal.h"
 
 namespace {
@@ -9,15 +12,20 @@ struct Peek : KVOWoxVisuManage {
 };
 }  // namespace
 
+// In a process of its own: no earlier test has made the instance there.
 TEST(KVOWoxVisuManage, SettingTheModeBeforeTheInstanceExistsChangesNothing) {
-  if (Peek::Made()) GTEST_SKIP() << "an earlier test of this process made the instance";
-  KVOWoxVisuManage::SetVisuMode(KVOWoxVisuManage::Rebuild);
-  EXPECT_FALSE(Peek::Made());
-  KVOWoxVisuManageInternal* it = KVOWoxVisuManage::GetIt();
-  EXPECT_EQ(KVOWoxVisuManage::Normal, it->GetVisuMode());
-  EXPECT_EQ(it, KVOWoxVisuManageInternal::GetIt());
-  KVOWoxVisuManage::SetVisuMode(KVOWoxVisuManage::Rebuild);
-  EXPECT_EQ(KVOWoxVisuManage::Rebuild, it->GetVisuMode());
-  it->SetVisuMode(KVOWoxVisuManage::Normal);
-  EXPECT_EQ(KVOWoxVisuManage::Normal, KVOWoxVisuManageInternal::GetIt()->GetVisuMode());
+  KVOExpectInFreshProcess([]() -> std::string {
+    if (Peek::Made()) return "the instance exists before its first use";
+    KVOWoxVisuManage::SetVisuMode(KVOWoxVisuManage::Rebuild);
+    if (Peek::Made()) return "setting the mode made the instance";
+    KVOWoxVisuManageInternal* it = KVOWoxVisuManage::GetIt();
+    if (it->GetVisuMode() != KVOWoxVisuManage::Normal) return "the mode set before the instance was kept";
+    if (it != KVOWoxVisuManageInternal::GetIt()) return "the two facades answer different instances";
+    KVOWoxVisuManage::SetVisuMode(KVOWoxVisuManage::Rebuild);
+    if (it->GetVisuMode() != KVOWoxVisuManage::Rebuild) return "the facade does not set the instance's mode";
+    it->SetVisuMode(KVOWoxVisuManage::Normal);
+    if (KVOWoxVisuManageInternal::GetIt()->GetVisuMode() != KVOWoxVisuManage::Normal)
+      return "the instance does not keep its mode";
+    return "";
+  });
 }

@@ -1,16 +1,18 @@
 // Where objects are visualised: their parent, the objects shown beside them, their representative.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "KVOEnv.h"
+#include "KVOCallOnExit.h"
 #include "KVOGofSetServices.h"
 #include "KVOIWoxPartMultiViewer.h"
 #include "KVOMfViewDefs.h"
 #include "KVOObject.h"
 #include "KVOPathElement.h"
 #include "KVOSpecFeature.h"
+#include "KVOTestEnvironment.h"
 #include "KVOUILevelManager.h"
 #include "KVOVisuTestModel.h"
 #include "KVOWoxVisuTree.h"
@@ -33,13 +35,8 @@ Parent ParentOf(KVOBaseUnknown* object, const KVOUnicodeString& view = MfUnsetVi
   for (int i = 1; i <= path->GetSize(); ++i) out.path.push_back(AliasOf(path->GetElement(i)));
   return out;
 }
-
-bool KeepsBooleanInPath() {
-  return KVOGetEnvValue("KVOWoxKeepBoolenInPath", nullptr) == 0;
-}
 }  // namespace
 
-// Also run with "KVOWoxKeepBoolenInPath" set (see CMakeLists.txt).
 TEST(KVOWoxVisuTree, ParentOfEachKindOfObject) {
   KVOVisuTestModel m;
   using Path = std::vector<std::string>;
@@ -54,8 +51,6 @@ TEST(KVOWoxVisuTree, ParentOfEachKindOfObject) {
       {"body directly under the part", m.body3, "Part1", {}},
       {"set directly under the part", m.gs4, "Part1", {}},
       {"feature of an unordered body", m.pad5, "Body.3", {}},
-      {"body consumed by a boolean operation", m.body2, "PartBody",
-       KeepsBooleanInPath() ? Path{"Add.1"} : Path{}},
       {"body in nested ordered sets", m.body4, "OGS.1", {"OGS.2"}},
       {"set in an ordered set below the top shape body", m.gs3, "OGS.1", {"OGS.2"}},
       {"set in the top ordered set", m.gs5, "OGS.1", {}},
@@ -75,6 +70,40 @@ TEST(KVOWoxVisuTree, ParentOfEachKindOfObject) {
     EXPECT_EQ(S_OK, p.result);
     EXPECT_EQ(c.parent, p.parent);
     EXPECT_EQ(c.path, p.path);
+  }
+}
+
+// The switch is read when the library loads: each state is tried in a process started with it.
+TEST(KVOWoxVisuTree, ParentOfAConsumedBodyAndTheSwitchThatKeepsItsBooleanOperationInThePath) {
+  const char* const name = "KVOWoxKeepBoolenInPath";
+  const char* inherited = std::getenv(name);
+  KVOCallOnExit restore([name, saved = std::string(inherited ? inherited : ""), was = inherited != nullptr] {
+    if (was)
+      setenv(name, saved.c_str(), 1);
+    else
+      unsetenv(name);
+  });
+  struct Case {
+    const char* value;  // null: undefined
+    std::vector<std::string> path;
+  };
+  const Case cases[] = {{nullptr, {}}, {"1", {"Add.1"}}, {"", {"Add.1"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value ? std::string("set to '") + c.value + "'" : std::string("undefined"));
+    if (c.value)
+      setenv(name, c.value, 1);
+    else
+      unsetenv(name);
+    KVOExpectInFreshProcess([&c]() -> std::string {
+      KVOVisuTestModel m;
+      // The parent comes from the boolean operation's father, whatever the switch.
+      Parent p = ParentOf(Unk(m.body2));
+      std::string path;
+      for (const std::string& e : p.path) path += " " + e;
+      if (p.result != S_OK || p.parent != "PartBody") return "parent " + p.parent;
+      if (p.path != c.path) return "path:" + path;
+      return "";
+    });
   }
 }
 

@@ -15,6 +15,7 @@
 #include "KVOMfModel.h"
 #include "KVOQXServicesForVisu.h"
 #include "KVOSpecFeature.h"
+#include "KVOTestEnvironment.h"
 #include "KVOVisuTestModel.h"
 #include "KVOWoxSimulationServices.h"
 #include "KVOWoxVisuManageInternal.h"
@@ -142,15 +143,17 @@ TEST(KVOZOLTVisuInternalServices, VisuPositionFollowsTheToolForBoolean) {
 TEST(KVOZOLTVisuInternalServices, InternalToolsByExactTypeAndFunctionalColourMode) {
   Defaults defaults;
   KVOPartBuilder b;
-  const bool functionalByEnvironment = KVOGetEnv("FM_COLOR_ACTIVATED") != nullptr;
   struct Case {
     const char* type;
     bool internal, internalInColourMode;
   };
+  // A functional specification outside colour mode: the read-once switch decides (below).
   const Case cases[] = {
-      {"ShmTool", true, true},          {"SHM_NewGenTool", true, true},
-      {"GenerativeTool", true, true},   {"FunctionalSpecification", functionalByEnvironment, true},
-      {"MechanicalTool", false, false}, {"FunctionalSolidToConnect", false, false},
+      {"ShmTool", true, true},
+      {"SHM_NewGenTool", true, true},
+      {"GenerativeTool", true, true},
+      {"MechanicalTool", false, false},
+      {"FunctionalSolidToConnect", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -160,7 +163,32 @@ TEST(KVOZOLTVisuInternalServices, InternalToolsByExactTypeAndFunctionalColourMod
     KVOGofColorOnNodeServices::SetColorsOnNodes(1);
     EXPECT_EQ(c.internalInColourMode, KVOZOLTVisuInternalServices::IsInternal(tool));
   }
+  KVOBaseUnknown_var functional = Var(b.Add(b.Part(), "FunctionalSpecification", "Functional"));
+  EXPECT_TRUE(KVOZOLTVisuInternalServices::IsInternal(functional));
   EXPECT_FALSE(KVOZOLTVisuInternalServices::IsInternal(NULL_var));
+}
+
+// "FM_COLOR_ACTIVATED" is read once per process: each state is tried in a process of its own.
+TEST(KVOZOLTVisuInternalServices, TheFunctionalColourSwitchMakesFunctionalSpecificationsInternal) {
+  struct Case {
+    const char *first, *then;  // the variable at the first read and after it (null: undefined)
+    bool internal;
+  };
+  const Case cases[] = {{"1", nullptr, true}, {"", nullptr, true}, {nullptr, "1", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first ? std::string("set to '") + c.first + "'" : std::string("undefined"));
+    KVOExpectInFreshProcess([c]() -> std::string {
+      KVOPartBuilder b;
+      KVOBaseUnknown_var functional = Var(b.Add(b.Part(), "FunctionalSpecification", "Functional"));
+      KVOGofColorOnNodeServices::SetColorsOnNodes(0);
+      KVOSetEnvOverride("FM_COLOR_ACTIVATED", c.first);
+      if (KVOZOLTVisuInternalServices::IsInternal(functional) != c.internal) return "wrong first answer";
+      KVOSetEnvOverride("FM_COLOR_ACTIVATED", c.then);
+      if (KVOZOLTVisuInternalServices::IsInternal(functional) != c.internal)
+        return "the answer followed a later change of the variable";
+      return "";
+    });
+  }
 }
 
 TEST(KVOZOLTVisuInternalServices, GraphicPropertiesWaitWhileTheModeIsRebuild) {
