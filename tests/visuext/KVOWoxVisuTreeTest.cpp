@@ -73,7 +73,7 @@ TEST(KVOWoxVisuTree, ParentOfEachKindOfObject) {
   }
 }
 
-// The switch is read when the library loads: each state is tried in a process started with it.
+// The switch is read once per process: each state is tried in a process started with it.
 TEST(KVOWoxVisuTree, ParentOfAConsumedBodyAndTheSwitchThatKeepsItsBooleanOperationInThePath) {
   const char* const name = "KVOWoxKeepBoolenInPath";
   const char* inherited = std::getenv(name);
