@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "KVOBaseUnknown.h"
+#include "KVOCallOnExit.h"
 #include "KVOEventSubscriber.h"
 
 namespace {
@@ -63,20 +64,20 @@ void KVOCallbackManager::RemoveCallbacks(KVOEventSubscriber* subscriber, KVOCall
 void KVOCallbackManager::DispatchCallbacks(KVOCallbackEvent event, KVONotification* notification) {
   if (!event) return;
   ++_dispatchDepth;
+  // Also when a callback throws: the outermost dispatch compacts, or ends the orphaned manager.
+  KVOCallOnExit end([this] {
+    if (--_dispatchDepth > 0) return;
+    if (_orphaned)
+      delete this;
+    else
+      Compact();
+  });
   // Callbacks added during the dispatch wait for the next event; removed ones are skipped.
   const std::size_t count = _entries.size();
   for (std::size_t i = 0; i < count && !_orphaned; ++i) {
     Entry e = _entries[i];
     if (!e.subscriber || !SameEvent(e.event, event)) continue;
     (e.subscriber->*e.method)(event, _publisher, notification, e.data, e.id);
-  }
-  --_dispatchDepth;
-  if (_dispatchDepth == 0) {
-    if (_orphaned) {
-      delete this;
-      return;
-    }
-    Compact();
   }
 }
 

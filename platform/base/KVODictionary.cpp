@@ -181,7 +181,7 @@ HRESULT KVODictionary::Query(KVOBaseUnknown* object, const IID& iid, void** out)
       if (b->kind == KVOBindingKind::ChainedTie) {
         KVOBaseUnknown* tie = nullptr;
         if (void* itf = object->FindTie(iid, &tie)) {
-          tie->AddRef();
+          tie->AddRef();  // the caller's reference
           *out = itf;
           return S_OK;
         }

@@ -6,6 +6,7 @@
 
 KVO_IMPLEMENT_CLASS(KVOError, Implementation, KVOBaseUnknown)
 
+// Errors are thrown as pointers: the one who catches holds the creation reference, given up by Flush.
 KVOError::KVOError() {
   AddRef();
 }

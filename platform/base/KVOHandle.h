@@ -2,6 +2,7 @@
 // Handles (_var): hold one reference; built from any component they query their interface, and stay
 // null when it is not answered. Two handles are equal when they stand for the same object.
 #include <type_traits>
+#include <utility>
 
 #include "KVOBaseUnknown.h"
 #include "KVOListValEquality.h"
@@ -156,19 +157,23 @@ class KVOClassHandle {
     if (_p) _p->AddRef();
   }
   KVOClassHandle(const KVOClassHandle& o) : KVOClassHandle(o._p) {}
-  KVOClassHandle& operator=(const KVOClassHandle& o) {
-    if (o._p) o._p->AddRef();
-    if (_p) _p->Release();
-    _p = o._p;
+  KVOClassHandle(KVOClassHandle&& o) noexcept : _p(o._p) { o._p = nullptr; }
+  // The object held before goes last, once the handle holds the new one: its release may run code
+  // that looks at the handle.
+  KVOClassHandle& operator=(KVOClassHandle o) noexcept {
+    std::swap(_p, o._p);
     return *this;
   }
   ~KVOClassHandle() {
     if (_p) _p->Release();
   }
+  // Takes over a reference the caller already owns (one an operation handed over).
+  void Attach(T* p) { *this = KVOClassHandle(p, 0); }
   T* operator->() const { return _p; }
   T* get() const { return _p; }
   explicit operator bool() const { return _p != nullptr; }
 
  private:
+  KVOClassHandle(T* p, int) : _p(p) {}  // adopts p's reference
   T* _p = nullptr;
 };

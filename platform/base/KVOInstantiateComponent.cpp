@@ -5,11 +5,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "KVOHandle.h"
+
 namespace {
 struct Registration {
   KVOComponentCreator create = nullptr;
   bool shared = false;
-  KVOBaseUnknown* instance = nullptr;  // holds one reference
+  KVOBaseUnknown_var instance;
   bool creating = false;
 };
 
@@ -44,7 +46,8 @@ HRESULT KVOInstantiateComponent(const char* name, const IID& iid, void** out) {
       if (reg->creating) return E_UNEXPECTED;
       reg->creating = true;
       KVOComponentCreator create = reg->create;
-      KVOBaseUnknown* made = create();
+      // Held from here, so that an object nobody keeps is destroyed the ordinary way.
+      const KVOBaseUnknown_var made(create());
       // The creator may have changed the registrations, moving this one: look it up again.
       reg = nullptr;
       if (auto it = r.classes.find(name); it != r.classes.end())
@@ -52,23 +55,15 @@ HRESULT KVOInstantiateComponent(const char* name, const IID& iid, void** out) {
           if (candidate.creating && candidate.create == create) reg = &candidate;
       if (reg) reg->creating = false;
       if (!made) return E_FAIL;
-      if (!reg) {
-        // Unregistered while being made.
-        made->AddRef();
-        made->Release();
-        return E_FAIL;
-      }
-      made->AddRef();
+      if (!reg) return E_FAIL;  // unregistered while being made
       reg->instance = made;
     }
     return reg->instance->QueryInterface(iid, out);
   }
-  KVOBaseUnknown* made = reg->create();
-  if (!made) return E_FAIL;
   // Held across the query so that a refused query destroys the object the ordinary way.
-  made->AddRef();
+  const KVOBaseUnknown_var made(reg->create());
+  if (!made) return E_FAIL;
   HRESULT hr = made->QueryInterface(iid, out);
-  made->Release();
   if (FAILED(hr)) *out = nullptr;
   return hr;
 }
@@ -78,13 +73,13 @@ HRESULT KVORegisterComponentClass(const char* name, KVOComponentCreator create, 
   Registry& r = TheRegistry();
   std::lock_guard<std::recursive_mutex> guard(r.lock);
   auto& stack = r.classes[name];
-  stack.push_back(Registration{create, shared});
+  stack.push_back(Registration{create, shared, {}, false});
   return stack.size() > 1 ? S_FALSE : S_OK;
 }
 
 HRESULT KVOUnregisterComponentClass(const char* name, KVOComponentCreator create) {
   if (!name) return E_INVALIDARG;
-  KVOBaseUnknown* instance = nullptr;
+  KVOBaseUnknown_var instance;
   {
     Registry& r = TheRegistry();
     std::lock_guard<std::recursive_mutex> guard(r.lock);
@@ -95,26 +90,22 @@ HRESULT KVOUnregisterComponentClass(const char* name, KVOComponentCreator create
     for (auto i = stack.begin(); i != stack.end(); ++i)
       if (!create || i->create == create) pos = i;
     if (pos == stack.end()) return E_FAIL;
-    instance = pos->instance;
+    instance = std::move(pos->instance);
     stack.erase(pos);
     if (stack.empty()) r.classes.erase(it);
   }
-  // Released outside the lock: its destructor may reach the registry.
-  if (instance) instance->Release();
+  // Released outside the lock, as the scope ends: its destructor may reach the registry.
   return S_OK;
 }
 
 void KVOReleaseSharedComponents() {
-  std::vector<KVOBaseUnknown*> instances;
+  std::vector<KVOBaseUnknown_var> instances;
   {
     Registry& r = TheRegistry();
     std::lock_guard<std::recursive_mutex> guard(r.lock);
     for (auto& [name, stack] : r.classes)
       for (Registration& reg : stack)
-        if (reg.instance) {
-          instances.push_back(reg.instance);
-          reg.instance = nullptr;
-        }
+        if (reg.instance) instances.push_back(std::move(reg.instance));
   }
-  for (KVOBaseUnknown* instance : instances) instance->Release();
+  // Released outside the lock, as the scope ends.
 }

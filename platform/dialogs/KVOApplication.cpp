@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "KVOCallOnExit.h"
+
 KVO_IMPLEMENT_CLASS(KVOApplication, Implementation, KVOBaseUnknown)
 
 namespace {
@@ -61,19 +63,22 @@ void KVOApplication::ForgetClient(KVOCommand* client) {
 
 int KVOApplication::RunIdle() {
   if (_pumping) return 0;
-  _pumping = true;
-  std::vector<unsigned long> ids;
-  for (const Subscription& s : _subscriptions) ids.push_back(s.id);
   int calls = 0;
-  for (unsigned long id : ids) {
-    auto it = std::find_if(_subscriptions.begin(), _subscriptions.end(),
-                           [id](const Subscription& s) { return s.id == id; });
-    if (it == _subscriptions.end()) continue;
-    Subscription call = *it;  // the callback may change the list
-    call.callback(call.client, call.data);
-    ++calls;
+  {
+    _pumping = true;
+    // A call that throws ends the moment, and the next one runs.
+    KVOCallOnExit endOfCalls([this] { _pumping = false; });
+    std::vector<unsigned long> ids;
+    for (const Subscription& s : _subscriptions) ids.push_back(s.id);
+    for (unsigned long id : ids) {
+      auto it = std::find_if(_subscriptions.begin(), _subscriptions.end(),
+                             [id](const Subscription& s) { return s.id == id; });
+      if (it == _subscriptions.end()) continue;
+      Subscription call = *it;  // the callback may change the list
+      call.callback(call.client, call.data);
+      ++calls;
+    }
   }
-  _pumping = false;
   ReleaseDeferred();
   return calls;
 }

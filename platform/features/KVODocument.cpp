@@ -28,29 +28,28 @@ HRESULT KVODocument::Create(const char* kind, KVODocument** document) {
   std::string error;
   if (!KVOFeatureCatalog::LoadStandard(error)) return E_FAIL;
   auto* doc = new KVODocument(KVOMetaClass::Find(kind));
-  doc->AddRef();
+  doc->AddRef();  // the caller's reference
   *document = doc;
   return S_OK;
 }
 
 KVODocument::KVODocument(KVOMetaClass* kind) : _kind(kind) {
-  _spec = new KVOSpecContainer("KVOPrtCont", KVOFeatureCatalog::FindType("KVOPrtCont"), this, &_observer);
-  _spec->AddRef();
-  _geometry = new KVOGeoContainer(KVOFeatureCatalog::FindType("BraskGeom"), this);
-  _geometry->AddRef();
-  _brep = new KVOSpecContainer("KVOMFBRP", KVOFeatureCatalog::FindType("KVOMFBRP"), this, &_observer);
-  _brep->AddRef();
+  _spec = KVOClassHandle<KVOSpecContainer>(
+      new KVOSpecContainer("KVOPrtCont", KVOFeatureCatalog::FindType("KVOPrtCont"), this, &_observer));
+  _geometry =
+      KVOClassHandle<KVOGeoContainer>(new KVOGeoContainer(KVOFeatureCatalog::FindType("BraskGeom"), this));
+  _brep = KVOClassHandle<KVOSpecContainer>(
+      new KVOSpecContainer("KVOMFBRP", KVOFeatureCatalog::FindType("KVOMFBRP"), this, &_observer));
 }
 
 KVODocument::~KVODocument() {
   _providers.clear();
   // Features go before the geometry their results live in.
-  for (KVOSpecContainer* c : {_brep, _spec}) {
-    c->DetachDocument();
-    c->Release();
+  for (KVOClassHandle<KVOSpecContainer>* c : {&_brep, &_spec}) {
+    (*c)->DetachDocument();
+    *c = KVOClassHandle<KVOSpecContainer>();
   }
   _geometry->DetachDocument();
-  _geometry->Release();
 }
 
 const char* KVODocument::GetKind() const {
@@ -70,9 +69,9 @@ HRESULT KVODocument::Save(const std::string& path, std::string& error) {
 
 KVOBaseUnknown* KVODocument::FindContainer(const char* name) const {
   if (!name) return nullptr;
-  if (!std::strcmp(name, "KVOPrtCont")) return static_cast<KVOIContainer*>(_spec);
-  if (!std::strcmp(name, "BraskGeom")) return static_cast<KVOIContainer*>(_geometry);
-  if (!std::strcmp(name, "KVOMFBRP")) return static_cast<KVOIContainer*>(_brep);
+  if (!std::strcmp(name, "KVOPrtCont")) return static_cast<KVOIContainer*>(_spec.get());
+  if (!std::strcmp(name, "BraskGeom")) return static_cast<KVOIContainer*>(_geometry.get());
+  if (!std::strcmp(name, "KVOMFBRP")) return static_cast<KVOIContainer*>(_brep.get());
   return nullptr;
 }
 

@@ -35,9 +35,9 @@ class KVODocument : public KVOIDocRoots,
   const std::string& GetStorageName() const { return _storageName; }
   void SetStorageName(const std::string& name) { _storageName = name; }
 
-  KVOSpecContainer* GetSpecContainerImpl() const { return _spec; }
-  KVOGeoContainer* GetGeometricContainerImpl() const { return _geometry; }
-  KVOSpecContainer* GetBRepContainerImpl() const { return _brep; }
+  KVOSpecContainer* GetSpecContainerImpl() const { return _spec.get(); }
+  KVOGeoContainer* GetGeometricContainerImpl() const { return _geometry.get(); }
+  KVOSpecContainer* GetBRepContainerImpl() const { return _brep.get(); }
   // A container by name ("KVOPrtCont", "BraskGeom", "KVOMFBRP"), without a reference; null when none.
   KVOBaseUnknown* FindContainer(const char* name) const;
   // The compound container that holds the containers above (KVOICompoundContainer); null only when
@@ -62,9 +62,9 @@ class KVODocument : public KVOIDocRoots,
  private:
   KVOMetaClass* _kind;
   std::string _storageName;
-  KVOSpecContainer* _spec = nullptr;
-  KVOGeoContainer* _geometry = nullptr;
-  KVOSpecContainer* _brep = nullptr;
+  KVOClassHandle<KVOSpecContainer> _spec;
+  KVOClassHandle<KVOGeoContainer> _geometry;
+  KVOClassHandle<KVOSpecContainer> _brep;
   std::vector<std::pair<IID, KVOBaseUnknown_var>> _providers;
   KVOMfModelObserver _observer;  // given to the feature containers, which drop it when the document goes
 };

@@ -37,7 +37,7 @@ HRESULT KVOMfElementExt::InActivate() {
 
 KVOError* KVOMfElementExt::GetUpdateError() {
   KVOError* e = Feature()->GetUpdateErrorObject();
-  if (e) e->AddRef();
+  if (e) e->AddRef();  // the caller's reference
   return e;
 }
 

@@ -64,7 +64,7 @@ HRESULT KVOMfModel::SetCurrentFeature(KVOSpecFeature* part, KVOSpecFeature* feat
   KVOSpecFeature* previous = GetCurrentFeature(part);
   if (previous == feature) return S_OK;
   KVOClassHandle<KVOSpecFeature> keepPrevious(previous);
-  part->SetFeatureAttr("CurrentFeature", feature);
+  if (FAILED(part->SetFeatureAttr("CurrentFeature", feature))) return E_FAIL;
   KVOMfNotify::Current(part, previous, feature);
   return S_OK;
 }
@@ -94,12 +94,14 @@ HRESULT KVOMfModel::SetMainInput(KVOSpecFeature* feature, KVOSpecFeature* input)
 HRESULT KVOMfModel::SetOperatedBody(KVOSpecFeature* operation, KVOSpecFeature* body) {
   if (!operation || !operation->IsSubTypeOf("BooleanOperation") || !IsBody(body)) return E_INVALIDARG;
   if (body == operation || body->IsAncestorOf(operation)) return E_INVALIDARG;
+  // Checked before the body moves: an operation that cannot name its operand must not take it.
+  if (FAILED(operation->DeclareAttribute("OperatedBody", tk_component, 0, 1))) return E_FAIL;
   if (KVOSpecFeature* father = body->GetFatherFeature()) {
     if (father == operation) return S_OK;
     if (FAILED(father->RemoveChild(body))) return E_FAIL;
   }
-  if (FAILED(operation->AddChild(body, 0))) return E_FAIL;
-  operation->SetFeatureAttr("OperatedBody", body, 1);
+  if (FAILED(operation->AddChild(body, 0)) || FAILED(operation->SetFeatureAttr("OperatedBody", body, 1)))
+    return E_FAIL;
   KVOMfNotify::Component(operation, body);
   KVOMfNotify::BodyStatus(body, KVOQXBodyOperated);
   operation->MarkOutOfDate();
@@ -109,7 +111,7 @@ HRESULT KVOMfModel::SetOperatedBody(KVOSpecFeature* operation, KVOSpecFeature* b
 HRESULT KVOMfModel::SetParameterValue(KVOSpecFeature* parameter, double value) {
   if (!parameter || !parameter->IsSubTypeOf("MFparameter")) return E_INVALIDARG;
   if (parameter->GetDoubleAttr("Value", value + 1) == value) return S_OK;
-  parameter->SetDoubleAttr("Value", value);
+  if (FAILED(parameter->SetDoubleAttr("Value", value))) return E_FAIL;
   KVOMfNotify::Modified(parameter, KVOQXModifyAttribute);
   parameter->MarkOutOfDate();
   return S_OK;
@@ -117,7 +119,7 @@ HRESULT KVOMfModel::SetParameterValue(KVOSpecFeature* parameter, double value) {
 
 HRESULT KVOMfModel::SetParameterDisplay(KVOSpecFeature* parameter, bool displayed) {
   if (!parameter || !parameter->IsSubTypeOf("MFparameter")) return E_INVALIDARG;
-  parameter->SetIntegerAttr("Displayed", displayed ? 1 : 0);
+  if (FAILED(parameter->SetIntegerAttr("Displayed", displayed ? 1 : 0))) return E_FAIL;
   KVOMfNotify::Display(parameter, static_cast<KVOISpecObject*>(parameter),
                        displayed ? KVOQXDisplayOn : KVOQXDisplayEnd);
   return S_OK;

@@ -116,19 +116,15 @@ KVOBaseUnknown* KVOMfResultBuilder::Build(KVOSpecFeature* f, KVOGeoContainer* ge
   KVOMathPoint origin(f->GetDoubleAttr("X"), f->GetDoubleAttr("Y"), f->GetDoubleAttr("Z"));
   if (f->IsSubTypeOf("GSMPoint")) {
     KVOGeoBody* body = geo->CreateBody(f->GetId());
-    KVOBaseUnknown* p = geo->CreatePoint(origin);
-    p->AddRef();
-    geo->CreateCell(body, 0, CellName("Vertex", f, 1), "", KVOMathBox(origin, origin), p);
-    p->Release();
+    const KVOBaseUnknown_var p(geo->CreatePoint(origin));
+    geo->CreateCell(body, 0, CellName("Vertex", f, 1), "", KVOMathBox(origin, origin), p.get());
     return Own(body);
   }
   if (f->IsSubTypeOf("GSMLine") || f->IsSubTypeOf("GSMAxis") || f->IsSubTypeOf("FeatureAXIS")) {
     KVOGeoBody* body = geo->CreateBody(f->GetId());
     KVOMathPoint d(f->GetDoubleAttr("DX", 1.0), f->GetDoubleAttr("DY"), f->GetDoubleAttr("DZ"));
-    KVOBaseUnknown* line = geo->CreateLine(origin, d, length);
-    line->AddRef();
-    geo->CreateCell(body, 1, CellName("Edge", f, 1), "", KVOMathBox(origin, origin + d * length), line);
-    line->Release();
+    const KVOBaseUnknown_var line(geo->CreateLine(origin, d, length));
+    geo->CreateCell(body, 1, CellName("Edge", f, 1), "", KVOMathBox(origin, origin + d * length), line.get());
     geo->CreateCell(body, 0, CellName("Vertex", f, 1), "", KVOMathBox(origin, origin));
     geo->CreateCell(body, 0, CellName("Vertex", f, 2), "",
                     KVOMathBox(origin + d * length, origin + d * length));
@@ -136,11 +132,9 @@ KVOBaseUnknown* KVOMfResultBuilder::Build(KVOSpecFeature* f, KVOGeoContainer* ge
   }
   if (f->IsSubTypeOf("GSMPlane")) {
     KVOGeoBody* body = geo->CreateBody(f->GetId());
-    KVOBaseUnknown* plane = geo->CreatePlane(KVOMathPlane(origin, {1, 0, 0}, {0, 1, 0}), size);
-    plane->AddRef();
+    const KVOBaseUnknown_var plane(geo->CreatePlane(KVOMathPlane(origin, {1, 0, 0}, {0, 1, 0}), size));
     geo->CreateCell(body, 2, CellName("Face", f, 1), "Plane",
-                    KVOMathBox(origin, origin + KVOMathPoint(size, size, 0)), plane);
-    plane->Release();
+                    KVOMathBox(origin, origin + KVOMathPoint(size, size, 0)), plane.get());
     return Own(body);
   }
   if (f->IsSubTypeOf("Sketch")) {

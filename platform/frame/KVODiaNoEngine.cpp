@@ -2,10 +2,21 @@
 
 #include <algorithm>
 
+#include "KVOCallOnExit.h"
 #include "KVOUndoNotification.h"
 #include "KVOUndoRecord.h"
 
 KVO_IMPLEMENT_CLASS(KVODiaNoEngine, Implementation, KVOBaseUnknown)
+
+namespace {
+// Runs replay with the flag up; a record that throws still lowers it, so the engine logs again.
+template <class F>
+void Replaying(bool& flag, F replay) {
+  flag = true;
+  KVOCallOnExit lower([&flag] { flag = false; });
+  replay();
+}
+}  // namespace
 
 KVODiaNoEngine::KVODiaNoEngine() = default;
 KVODiaNoEngine::~KVODiaNoEngine() = default;
@@ -82,9 +93,9 @@ HRESULT KVODiaNoEngine::AbortTransaction(int number) {
   if (it == _open.end()) return E_FAIL;
   Transaction dropped = std::move(*it);
   _open.erase(it);
-  _replaying = true;
-  for (auto r = dropped.records.rbegin(); r != dropped.records.rend(); ++r) (*r)->Undo();
-  _replaying = false;
+  Replaying(_replaying, [&] {
+    for (auto r = dropped.records.rbegin(); r != dropped.records.rend(); ++r) (*r)->Undo();
+  });
   Announce(AbortEvent(), number);
   return S_OK;
 }
@@ -113,9 +124,9 @@ HRESULT KVODiaNoEngine::Undo() {
   Transaction step = std::move(_done.back());
   _done.pop_back();
   Announce(BeginUndoEvent(), step.number);
-  _replaying = true;
-  for (auto r = step.records.rbegin(); r != step.records.rend(); ++r) (*r)->Undo();
-  _replaying = false;
+  Replaying(_replaying, [&] {
+    for (auto r = step.records.rbegin(); r != step.records.rend(); ++r) (*r)->Undo();
+  });
   Announce(EndUndoEvent(), step.number);
   _undone.push_back(std::move(step));
   return S_OK;
@@ -126,9 +137,9 @@ HRESULT KVODiaNoEngine::Redo() {
   Transaction step = std::move(_undone.back());
   _undone.pop_back();
   Announce(BeginRedoEvent(), step.number);
-  _replaying = true;
-  for (auto& r : step.records) r->Redo();
-  _replaying = false;
+  Replaying(_replaying, [&] {
+    for (auto& r : step.records) r->Redo();
+  });
   Announce(EndRedoEvent(), step.number);
   _done.push_back(std::move(step));
   return S_OK;

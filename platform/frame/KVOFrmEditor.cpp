@@ -13,37 +13,26 @@ KVOFrmEditor*& Current() {
   static KVOFrmEditor* current = nullptr;
   return current;
 }
-
-template <class T>
-T* Held(T* object) {
-  object->AddRef();
-  return object;
-}
 }  // namespace
 
 KVOFrmEditor::KVOFrmEditor(KVOBaseUnknown* document)
     : _document(document),
-      _cso(Held(new KVOCSO)),
-      _hso(Held(new KVOHSO)),
-      _pso(Held(new KVOPSO)),
-      _iso(Held(new KVOISO)),
-      _furtive(Held(new KVOISO)),
-      _engine(Held(new KVODiaNoEngine)) {
+      _cso(new KVOCSO),
+      _hso(new KVOHSO),
+      _pso(new KVOPSO),
+      _iso(new KVOISO),
+      _furtive(new KVOISO),
+      _engine(new KVODiaNoEngine) {
   if (document) _activePath.AddChildElement(document);
 }
 
 KVOFrmEditor::~KVOFrmEditor() {
   if (Current() == this) Current() = nullptr;
   // Emptied first: listeners of the sets may still ask the editor for its other sets.
-  for (KVOSO* set : {static_cast<KVOSO*>(_cso), static_cast<KVOSO*>(_hso), static_cast<KVOSO*>(_pso),
-                     static_cast<KVOSO*>(_iso), static_cast<KVOSO*>(_furtive)})
+  for (KVOSO* set :
+       {static_cast<KVOSO*>(_cso.get()), static_cast<KVOSO*>(_hso.get()), static_cast<KVOSO*>(_pso.get()),
+        static_cast<KVOSO*>(_iso.get()), static_cast<KVOSO*>(_furtive.get())})
     set->Empty(0);
-  _cso->Release();
-  _hso->Release();
-  _pso->Release();
-  _iso->Release();
-  _furtive->Release();
-  _engine->Release();
 }
 
 KVOFrmEditor* KVOFrmEditor::GetCurrentEditor() {

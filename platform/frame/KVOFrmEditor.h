@@ -40,28 +40,28 @@ class KVOFrmEditor : public virtual KVOBaseUnknown {
   void SetUIActiveObject(KVOPathElement& path);
 
   // Owned by the editor; never null while it lives.
-  KVOCSO* GetCSO() const { return _cso; }
-  KVOHSO* GetHSO() const { return _hso; }
-  KVOPSO* GetPSO() const { return _pso; }
-  KVOISO* GetISO() const { return _iso; }
+  KVOCSO* GetCSO() const { return _cso.get(); }
+  KVOHSO* GetHSO() const { return _hso.get(); }
+  KVOPSO* GetPSO() const { return _pso.get(); }
+  KVOISO* GetISO() const { return _iso.get(); }
   // The interactive set of what is shown only for a moment (previews of agents).
-  KVOISO* GetFurtiveISO() const { return _furtive; }
+  KVOISO* GetFurtiveISO() const { return _furtive.get(); }
 
   // Placement of the edited object in its top document; identity by default.
   KVOMathTransformation GetModelMatrix() const { return _modelMatrix; }
   void SetModelMatrix(const KVOMathTransformation& matrix) { _modelMatrix = matrix; }
 
-  KVODiaNoEngine* GetNoEngine() const { return _engine; }
+  KVODiaNoEngine* GetNoEngine() const { return _engine.get(); }
 
  private:
   KVOBaseUnknown_var _document;
   KVOPathElement _activePath;
   KVOPathElement _uiActivePath;
-  KVOCSO* _cso;
-  KVOHSO* _hso;
-  KVOPSO* _pso;
-  KVOISO* _iso;
-  KVOISO* _furtive;
-  KVODiaNoEngine* _engine;
+  KVOClassHandle<KVOCSO> _cso;
+  KVOClassHandle<KVOHSO> _hso;
+  KVOClassHandle<KVOPSO> _pso;
+  KVOClassHandle<KVOISO> _iso;
+  KVOClassHandle<KVOISO> _furtive;
+  KVOClassHandle<KVODiaNoEngine> _engine;
   KVOMathTransformation _modelMatrix;
 };

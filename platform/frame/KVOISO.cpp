@@ -7,13 +7,10 @@
 
 KVO_IMPLEMENT_CLASS(KVOISO, Implementation, KVOSO)
 
-KVOISO::KVOISO() : _bag(new KVO3DBagRep) {
-  _bag->AddRef();
-}
+KVOISO::KVOISO() : _bag(new KVO3DBagRep) {}
 
 KVOISO::~KVOISO() {
   Empty(0);
-  _bag->Release();
 }
 
 void KVOISO::ElementAdded(KVOBaseUnknown* element) {
@@ -21,16 +18,14 @@ void KVOISO::ElementAdded(KVOBaseUnknown* element) {
   if (!visu) return;
   KVORep* rep = visu->GiveRep();
   if (!rep || _bag->AddChild(rep) != S_OK) return;
-  rep->AddRef();
-  _shown.push_back({element->GetImpl(0), rep});
+  _shown.push_back({element->GetImpl(0), KVOClassHandle<KVORep>(rep)});
 }
 
 void KVOISO::ElementRemoved(KVOBaseUnknown* element) {
   KVOBaseUnknown* self = element->GetImpl(0);
   auto it = std::find_if(_shown.begin(), _shown.end(), [self](const Shown& s) { return s.element == self; });
   if (it == _shown.end()) return;
-  KVORep* rep = it->rep;
+  const KVOClassHandle<KVORep> rep = it->rep;
   _shown.erase(it);
-  _bag->RemoveChild(rep);
-  rep->Release();
+  _bag->RemoveChild(rep.get());
 }

@@ -4,6 +4,7 @@
 // but shows nothing.
 #include <vector>
 
+#include "KVOHandle.h"
 #include "KVOSO.h"
 
 class KVO3DBagRep;
@@ -16,7 +17,7 @@ class KVOISO : public KVOSO {
   ~KVOISO() override;
 
   // The bag of the shown reps; the set holds it.
-  KVO3DBagRep* GetRep() const { return _bag; }
+  KVO3DBagRep* GetRep() const { return _bag.get(); }
 
  protected:
   void ElementAdded(KVOBaseUnknown* element) override;
@@ -25,8 +26,8 @@ class KVOISO : public KVOSO {
  private:
   struct Shown {
     KVOBaseUnknown* element;  // held by the set's list
-    KVORep* rep;              // held here
+    KVOClassHandle<KVORep> rep;
   };
-  KVO3DBagRep* _bag;
+  KVOClassHandle<KVO3DBagRep> _bag;
   std::vector<Shown> _shown;
 };

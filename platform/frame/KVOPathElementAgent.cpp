@@ -26,17 +26,17 @@ KVOPathElement* KVOPathElementAgent::DecodePath(KVOPathElement* path, KVOString&
   if (mode) *mode = 0;
   if (!path) return nullptr;
   if (!_typeName.IsEmpty() && !path->SearchObject(_typeName.c_str())) return nullptr;
-  path->AddRef();
+  path->AddRef();  // the caller's reference
   return path;
 }
 
 KVOPathElement* KVOPathElementAgent::CheckPath(KVOPathElement* path, int) {
-  if (path) path->AddRef();
+  if (path) path->AddRef();  // the caller's reference
   return path;
 }
 
 KVOPathElement* KVOPathElementAgent::ProcessPath(KVOPathElement* path, int) {
-  if (path) path->AddRef();
+  if (path) path->AddRef();  // the caller's reference
   return path;
 }
 
@@ -74,21 +74,21 @@ void KVOPathElementAgent::InitializeAcquisition() {
 
 int KVOPathElementAgent::Valuate(KVOCommand* sender, KVONotification* notification) {
   // Each step's path carries one reference, given up once the next step answered.
-  KVOPathElement* decoded = DecodeNotification(sender, notification);
-  if (!decoded) return 0;
+  KVOClassHandle<KVOPathElement> path;
+  auto answered = [&path](KVOPathElement* next) {
+    KVOClassHandle<KVOPathElement> held;
+    held.Attach(next);
+    path = std::move(held);
+    return bool(path);
+  };
+  if (!answered(DecodeNotification(sender, notification))) return 0;
   KVOString type;
   int mode = 0;
-  KVOPathElement* typed = DecodePath(decoded, type, &mode);
-  decoded->Release();
-  if (!typed) return 0;
-  KVOPathElement* checked = CheckPath(typed, mode);
-  typed->Release();
-  if (!checked) return 0;
-  KVOPathElement* processed = ProcessPath(checked, mode);
-  checked->Release();
-  if (!processed) return 0;
-  SetValue(processed);
-  processed->Release();
+  if (!answered(DecodePath(path.get(), type, &mode)) || !answered(CheckPath(path.get(), mode)) ||
+      !answered(ProcessPath(path.get(), mode)))
+    return 0;
+  SetValue(path.get());
+  path = KVOClassHandle<KVOPathElement>();
   StoreValue();
   return 1;
 }

@@ -95,7 +95,7 @@ KVOBaseUnknown* KVOGeoContainer::Find(unsigned tag) const {
 
 KVOBaseUnknown* KVOGeoContainer::FindObjectFromTag(unsigned tag, int) {
   KVOBaseUnknown* o = Find(tag);
-  if (o) o->AddRef();
+  if (o) o->AddRef();  // the caller's reference
   return o;
 }
 

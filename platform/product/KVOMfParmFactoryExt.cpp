@@ -10,6 +10,6 @@ KVOBaseUnknown* KVOMfParmFactoryExt::CreateVisitor(const IID& iid, KVOListValKVO
   const char* name = iid == IID_KVOBaseUnknown ? "KVOBaseUnknown" : KVODictionary::InterfaceName(iid);
   if (!name || !collected) return nullptr;
   auto* visitor = new KVOMfParmVisitor(name, collected);
-  visitor->AddRef();
+  visitor->AddRef();  // the caller's reference
   return visitor;
 }

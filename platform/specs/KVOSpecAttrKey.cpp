@@ -7,6 +7,6 @@ KVOSpecAttrKey::KVOSpecAttrKey(KVOISpecObject* owner, const std::string& name, i
     : _owner(owner), _name(name), _kind(kind), _elementKind(elementKind), _quality(quality) {}
 
 KVOISpecObject* KVOSpecAttrKey::GetOwner() {
-  if (_owner) _owner->AddRef();
+  if (_owner) _owner->AddRef();  // the caller's reference
   return _owner.get();
 }

@@ -12,17 +12,16 @@ KVOSpecContainer::KVOSpecContainer(const char* name, KVOMetaClass* type, KVODocu
 
 KVOSpecContainer::~KVOSpecContainer() {
   // Features still held elsewhere outlive the model; they must not reach it any more.
-  std::vector<KVOSpecFeature*> all;
+  std::vector<KVOClassHandle<KVOSpecFeature>> all;
   all.reserve(_features.size());
-  for (auto& [id, f] : _features) all.push_back(f);
+  for (auto& [id, f] : _features) all.push_back(std::move(f));
   _features.clear();
   _roots.clear();
-  for (KVOSpecFeature* f : all) f->Detach();
+  for (const auto& f : all) f->Detach();
   // For their extensions the features are destroyed now: what an extension holds on the model (its
   // own feature included) goes with it.
-  for (KVOSpecFeature* f : all)
+  for (const auto& f : all)
     if (f->GetRefCount() > 1) f->ChangeExtensionsState(KVOComponentStateAlive, KVOComponentStateDestroyed);
-  for (KVOSpecFeature* f : all) f->Release();
 }
 
 KVOSpecFeature* KVOSpecContainer::CreateFeature(const char* lateType, const char* alias, std::string* error) {
@@ -38,21 +37,20 @@ KVOSpecFeature* KVOSpecContainer::CreateFeature(const char* lateType, const char
 KVOSpecFeature* KVOSpecContainer::CreateFeatureWithId(KVOMetaClass* type, unsigned id) {
   if (!type || id == 0 || _features.count(id)) return nullptr;
   auto* f = new KVOSpecFeature(type, id, this);
-  f->AddRef();
-  _features.emplace(id, f);
+  _features.emplace(id, KVOClassHandle<KVOSpecFeature>(f));
   if (id >= _nextId) _nextId = id + 1;
   return f;
 }
 
 KVOSpecFeature* KVOSpecContainer::Find(unsigned id) const {
   auto it = _features.find(id);
-  return it == _features.end() ? nullptr : it->second;
+  return it == _features.end() ? nullptr : it->second.get();
 }
 
 std::vector<KVOSpecFeature*> KVOSpecContainer::AllFeatures() const {
   std::vector<KVOSpecFeature*> all;
   all.reserve(_features.size());
-  for (auto& [id, f] : _features) all.push_back(f);
+  for (auto& [id, f] : _features) all.push_back(f.get());
   std::sort(all.begin(), all.end(),
             [](const KVOSpecFeature* a, const KVOSpecFeature* b) { return a->GetId() < b->GetId(); });
   return all;
@@ -69,11 +67,11 @@ void KVOSpecContainer::RemoveRoot(KVOSpecFeature* feature) {
 
 void KVOSpecContainer::Forget(KVOSpecFeature* feature) {
   auto it = _features.find(feature->GetId());
-  if (it == _features.end() || it->second != feature) return;
+  if (it == _features.end() || it->second.get() != feature) return;
   RemoveRoot(feature);
+  const KVOClassHandle<KVOSpecFeature> held = std::move(it->second);  // released once forgotten
   _features.erase(it);
   feature->Detach();
-  feature->Release();
 }
 
 HRESULT KVOSpecContainer::ListMembersHere(const char* interfaceName, KVOListValKVOBaseUnknown_var& members) {

@@ -65,7 +65,7 @@ class KVOSpecContainer : public KVOIContainer, public KVOILinkableObject {
   KVOMetaClass* _type;
   KVODocument* _document;  // not owned; it owns the container
   KVOSpecModelObserver* _observer;
-  std::unordered_map<unsigned, KVOSpecFeature*> _features;
+  std::unordered_map<unsigned, KVOClassHandle<KVOSpecFeature>> _features;
   std::vector<KVOSpecFeature*> _roots;
   unsigned _nextId = 1;
   unsigned _stamp = 0;

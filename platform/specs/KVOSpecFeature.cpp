@@ -13,9 +13,7 @@
 KVOSpecFeature::KVOSpecFeature(KVOMetaClass* type, unsigned id, KVOSpecContainer* container)
     : _type(type), _id(id), _container(container) {}
 
-KVOSpecFeature::~KVOSpecFeature() {
-  SetUpdateErrorObject(nullptr);
-}
+KVOSpecFeature::~KVOSpecFeature() = default;
 
 bool KVOSpecFeature::Matches(KVOBaseUnknown* object, const char* typeName) {
   if (!object) return false;
@@ -42,13 +40,13 @@ bool KVOSpecFeature::IsAncestorOf(const KVOSpecFeature* other) const {
 
 KVOISpecObject* KVOSpecFeature::GetFather() {
   if (!_father) return nullptr;
-  _father->AddRef();
+  _father->AddRef();  // the caller's reference
   return _father;
 }
 
 KVOIContainer* KVOSpecFeature::GetFeatContainer() {
   if (!_container) return nullptr;
-  _container->AddRef();
+  _container->AddRef();  // the caller's reference
   return _container;
 }
 
@@ -223,7 +221,7 @@ KVOISpecAttrKey* KVOSpecFeature::GetAttrKey(const char* name) {
   KVOSpecAttribute* a = name ? FindAttribute(name) : nullptr;
   if (!a) return nullptr;
   KVOSpecAttrKey* key = new KVOSpecAttrKey(this, a->name, a->kind, a->elementKind, a->quality);
-  key->AddRef();
+  key->AddRef();  // the caller's reference
   return key;
 }
 
@@ -294,7 +292,7 @@ HRESULT KVOSpecFeature::AppendListInteger(KVOISpecAttrKey* key, int value) {
 KVOISpecObject* KVOSpecFeature::GetSpecObject(KVOISpecAttrKey* key, int index) {
   KVOSpecAttribute* a = AttributeOfKey(key);
   KVOSpecFeature* f = a ? GetFeatureAttr(a->name, index) : nullptr;
-  if (f) f->AddRef();
+  if (f) f->AddRef();  // the caller's reference
   return f;
 }
 
@@ -436,7 +434,7 @@ KVOISpecObject* KVOSpecFeature::GetFirstVisibleFeature(int) {
   KVOSpecFeature* f = this;
   if (_type->IsAKindOf("Solid"))
     if (KVOSpecFeature* master = GetFeatureAttr("ResultOf")) f = master;
-  f->AddRef();
+  f->AddRef();  // the caller's reference
   return f;
 }
 
@@ -519,9 +517,7 @@ void KVOSpecFeature::Detach() {
 }
 
 void KVOSpecFeature::SetUpdateErrorObject(KVOError* error) {
-  if (error) error->AddRef();
-  if (_updateError) _updateError->Release();
-  _updateError = error;
+  _updateError = KVOClassHandle<KVOError>(error);
 }
 
 void KVOSpecFeature::MarkOutOfDate() {

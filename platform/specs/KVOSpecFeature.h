@@ -145,7 +145,7 @@ class KVOSpecFeature : public KVOISpecObject,
   int GetErrorStatus() const { return _errorStatus; }
   void SetErrorStatusFlag(int status) { _errorStatus = status; }
   // The error of the last update, kept with one reference; null when it succeeded.
-  KVOError* GetUpdateErrorObject() const { return _updateError; }
+  KVOError* GetUpdateErrorObject() const { return _updateError.get(); }
   void SetUpdateErrorObject(KVOError* error);
   KVOBaseUnknown* GetResult() const { return _result.get(); }
   void SetResult(KVOBaseUnknown* result) { _result = result; }
@@ -190,7 +190,7 @@ class KVOSpecFeature : public KVOISpecObject,
   bool _upToDate = false;
   unsigned _stamp = 0;
   int _errorStatus = 0;
-  KVOError* _updateError = nullptr;
+  KVOClassHandle<KVOError> _updateError;
   KVOBaseUnknown_var _result;
   UpdateBehaviour _behaviour;
 };

@@ -28,7 +28,7 @@ bool KVO3DBagRep::IsAncestorOrSelf(KVORep* rep) const {
 HRESULT KVO3DBagRep::AddChild(KVORep* child) {
   // A cycle would keep the graph alive for ever and make every walk endless.
   if (!child || IsAncestorOrSelf(child)) return E_INVALIDARG;
-  child->AddRef();
+  child->AddRef();  // the bag's reference, given up by RemoveChild and Destroy
   _children.Append(child);
   child->AttachTo(this);
   return S_OK;

@@ -14,10 +14,10 @@ HRESULT KVO3DViewpoint::Attach(KVOBaseUnknown* object, const IID& iid) {
   if (!object) return E_INVALIDARG;
   for (const Attachment& a : _attachments)
     if (a.iid == iid && KVOIdentityOf(a.object.get()) == KVOIdentityOf(object)) return S_OK;
-  KVOIVisu* visu = KVOVisuIIDRegistry::QueryVisu(object, iid);
+  KVOIVisu_var visu;
+  visu.Attach(KVOVisuIIDRegistry::QueryVisu(object, iid));  // handed over with one reference
   if (!visu) return E_FAIL;
   visu->GiveRep();
-  visu->Release();
   KVOIModelEvents_var events(object);
   KVONotificationDispatcher* d = events ? events->GetDispatcher() : nullptr;
   if (d) d->AddListener(this);
@@ -46,11 +46,9 @@ void KVO3DViewpoint::DetachAll() {
 }
 
 KVORep* KVO3DViewpoint::RepOf(const Attachment& attachment) {
-  KVOIVisu* visu = KVOVisuIIDRegistry::QueryVisu(attachment.object.get(), attachment.iid);
-  if (!visu) return nullptr;
-  KVORep* rep = visu->GiveRep();
-  visu->Release();  // the rep stays the visualisation's
-  return rep;
+  KVOIVisu_var visu;
+  visu.Attach(KVOVisuIIDRegistry::QueryVisu(attachment.object.get(), attachment.iid));  // handed over
+  return visu ? visu->GiveRep() : nullptr;  // the rep stays the visualisation's
 }
 
 void KVO3DViewpoint::CollectIIDs(const KVONotificationDispatcher* dispatcher, std::vector<IID>& iids) const {

@@ -2,25 +2,26 @@
 
 #include <vector>
 
+#include "KVOHandle.h"
 #include "KVONotification.h"
 
 namespace {
-std::vector<KVONotification*>& Pending() {
-  static std::vector<KVONotification*> pending;
-  return pending;
+// Not destroyed at exit: what is left then may belong to a library already unloaded.
+std::vector<KVOClassHandle<KVONotification>>& Pending() {
+  static auto* pending = new std::vector<KVOClassHandle<KVONotification>>;
+  return *pending;
 }
 }  // namespace
 
 void KVOCleaner::DeleteOnTransactionEnd(KVONotification* notification) {
   if (!notification) return;
-  notification->AddRef();
-  Pending().push_back(notification);
+  Pending().emplace_back(notification);
 }
 
 void KVOCleaner::EndTransaction() {
-  std::vector<KVONotification*> kept;
+  // Released outside the list: a release may run code that defers another notification.
+  std::vector<KVOClassHandle<KVONotification>> kept;
   kept.swap(Pending());
-  for (KVONotification* n : kept) n->Release();
 }
 
 int KVOCleaner::CountPending() {

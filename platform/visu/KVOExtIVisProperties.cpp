@@ -43,16 +43,18 @@ void KVOExtIVisProperties::EraseOwn(KVOVisPropertyType type, int geomType) {
   _own.erase({type, geomType});
 }
 
+KVOIVisPropertiesAbstract_var KVOExtIVisProperties::Owner(int action, int geomType, unsigned index) {
+  KVOIVisPropertiesAbstract_var owner;
+  owner.Attach(GetPropertyOwner(action, geomType, index));  // handed over with one reference
+  return owner;
+}
+
 HRESULT KVOExtIVisProperties::ReadOne(KVOVisPropertiesValues& values, KVOVisPropertyType type, int geomType,
                                       unsigned index, int mode) {
   if (SUCCEEDED(ReadOwn(values, type, geomType))) return S_OK;
-  if (_ownerSearch) {
-    if (KVOIVisPropertiesAbstract* owner = GetPropertyOwner(KVOVPRead, geomType, index)) {
-      HRESULT hr = owner->GetPropertiesAtt(values, type, geomType, index, mode);
-      owner->Release();  // handed over by GetPropertyOwner
-      return hr;
-    }
-  }
+  if (_ownerSearch)
+    if (KVOIVisPropertiesAbstract_var owner = Owner(KVOVPRead, geomType, index))
+      return owner->GetPropertiesAtt(values, type, geomType, index, mode);
   HRESULT hr = GetStandardProperties(values, type, geomType);
   return FAILED(hr) ? hr : KVO_VIS_STANDARD_VALUE_ONLY;
 }
@@ -66,13 +68,9 @@ HRESULT KVOExtIVisProperties::GetPropertiesAtt(KVOVisPropertiesValues& values, K
 HRESULT KVOExtIVisProperties::SetPropertiesAtt(KVOVisPropertiesValues& values, KVOVisPropertyType type,
                                                int geomType, unsigned index, int mode) {
   if (!ValidArguments(type, geomType)) return E_INVALIDARG;
-  if (_ownerSearch) {
-    if (KVOIVisPropertiesAbstract* owner = GetPropertyOwner(KVOVPSet, geomType, index)) {
-      HRESULT hr = owner->SetPropertiesAtt(values, type, geomType, index, mode);
-      owner->Release();
-      return hr;
-    }
-  }
+  if (_ownerSearch)
+    if (KVOIVisPropertiesAbstract_var owner = Owner(KVOVPSet, geomType, index))
+      return owner->SetPropertiesAtt(values, type, geomType, index, mode);
   return ForEachType(type, [&](KVOVisPropertyType t) {
     // Type 11 stores what the values carry; a single type must be carried.
     if (!values.IsSet(t)) return type == KVOVPAllPropertyType ? S_OK : E_INVALIDARG;
@@ -84,13 +82,9 @@ HRESULT KVOExtIVisProperties::SetPropertiesAtt(KVOVisPropertiesValues& values, K
 HRESULT KVOExtIVisProperties::ResetPropertiesAtt(KVOVisPropertyType type, int geomType, unsigned index,
                                                  int mode) {
   if (!ValidArguments(type, geomType)) return E_INVALIDARG;
-  if (_ownerSearch) {
-    if (KVOIVisPropertiesAbstract* owner = GetPropertyOwner(KVOVPReset, geomType, index)) {
-      HRESULT hr = owner->ResetPropertiesAtt(type, geomType, index, mode);
-      owner->Release();
-      return hr;
-    }
-  }
+  if (_ownerSearch)
+    if (KVOIVisPropertiesAbstract_var owner = Owner(KVOVPReset, geomType, index))
+      return owner->ResetPropertiesAtt(type, geomType, index, mode);
   return ForEachType(type, [&](KVOVisPropertyType t) {
     EraseOwn(t, geomType);
     return S_OK;

@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "KVOCallOnExit.h"
 #include "KVOIVisProperties.h"
 #include "KVOShowAttribut.h"
 
@@ -53,6 +54,13 @@ class KVOExtIVisProperties : public KVOIVisProperties {
 
   void DesactivatePropertyOwner() { _ownerSearch = false; }
   void ActivatePropertyOwner() { _ownerSearch = true; }
+  // Switches the owner search off until the scope that holds the answer ends, however it ends; it is
+  // then as it was before.
+  [[nodiscard]] auto OwnerSearchOff() {
+    const bool was = _ownerSearch;
+    _ownerSearch = false;
+    return KVOCallOnExit([this, was] { _ownerSearch = was; });
+  }
 
  protected:
   // The object's own value only; E_FAIL when it holds none.
@@ -62,6 +70,8 @@ class KVOExtIVisProperties : public KVOIVisProperties {
 
  private:
   static bool ValidArguments(int type, int geomType);
+  // The owner search's answer, held.
+  KVOIVisPropertiesAbstract_var Owner(int action, int geomType, unsigned index);
   HRESULT ReadOne(KVOVisPropertiesValues& values, KVOVisPropertyType type, int geomType, unsigned index,
                   int mode);
 

@@ -22,11 +22,7 @@ KVOExtIVisu::~KVOExtIVisu() {
 }
 
 void KVOExtIVisu::Hold(KVORep* rep) {
-  if (rep == _rep) return;
-  if (rep) rep->AddRef();
-  KVORep* old = _rep;
-  _rep = rep;
-  if (old) old->Release();
+  if (rep != _rep.get()) _rep = KVOClassHandle<KVORep>(rep);
 }
 
 void KVOExtIVisu::UnreferenceRep() {
@@ -63,21 +59,18 @@ KVORep* KVOExtIVisu::BuildAndHold() {
 }
 
 void KVOExtIVisu::RebuildInPlace() {
-  KVORep* old = _rep;
-  old->AddRef();
-  KVORep* built = BuildRep();
-  if (built && built != old) {
-    built->AddRef();
-    auto* oldBag = dynamic_cast<KVO3DBagRep*>(old);
-    auto* newBag = dynamic_cast<KVO3DBagRep*>(built);
+  const KVOClassHandle<KVORep> old = _rep;
+  const KVOClassHandle<KVORep> built(BuildRep());
+  if (built && built.get() != old.get()) {
+    auto* oldBag = dynamic_cast<KVO3DBagRep*>(old.get());
+    auto* newBag = dynamic_cast<KVO3DBagRep*>(built.get());
     if (oldBag && newBag) {
       // Parents hold the old bag: it keeps its identity and takes the new contents.
       KVOListPtrKVORep stale;
       for (KVORep* c : *oldBag->GetChildren()) stale.Append(c);
       for (KVORep* c : stale) {
-        c->AddRef();
+        const KVOClassHandle<KVORep> keep(c);
         oldBag->RemoveChild(c);
-        c->Release();
       }
       KVOListPtrKVORep fresh;
       for (KVORep* c : *newBag->GetChildren()) fresh.Append(c);
@@ -92,32 +85,30 @@ void KVOExtIVisu::RebuildInPlace() {
       while (old->GetNbParents() > 0) {
         auto* parent = dynamic_cast<KVO3DBagRep*>(old->GetRepParents(0));
         if (!parent) break;
-        parent->AddChild(built);
-        parent->RemoveChild(old);
+        parent->AddChild(built.get());
+        parent->RemoveChild(old.get());
       }
-      Hold(built);
+      Hold(built.get());
     }
-    built->Release();
   }
   if (_rep && _rep->GetIdentificator().IsNull()) _rep->SetNewId(GetVisuObject());
   _upToDate = true;
-  old->Release();
   if (_rep) {
     SetGraphicAttribut();
-    ConnectChildren(_rep);
+    ConnectChildren(_rep.get());
   }
 }
 
 KVORep* KVOExtIVisu::GiveRep() {
   if (!HasRep()) return BuildAndHold();
   if (!_upToDate) RebuildInPlace();
-  return _rep;
+  return _rep.get();
 }
 
 KVORep* KVOExtIVisu::GetRep() {
   if (!HasRep()) return nullptr;
   if (!_upToDate) RebuildInPlace();
-  return _rep;
+  return _rep.get();
 }
 
 HRESULT KVOExtIVisu::SetVisuRep(KVORep* rep) {
@@ -148,21 +139,21 @@ int KVOExtIVisu::ModifyRep(const KVONotification& notification) {
     KVOVisPropertiesValues values = n->GetValues();
     const int geom = n->GetGeomType();
     if (geom == KVOVPGlobalType || geom == KVOVPMesh)
-      SetMeshGraphicAttribute(_rep, n->GetPropertyType(), values);
+      SetMeshGraphicAttribute(_rep.get(), n->GetPropertyType(), values);
     if (geom == KVOVPGlobalType || geom == KVOVPLine)
-      SetLineGraphicAttribute(_rep, n->GetPropertyType(), values);
+      SetLineGraphicAttribute(_rep.get(), n->GetPropertyType(), values);
     if (geom == KVOVPGlobalType || geom == KVOVPEdge)
-      SetEdgeGraphicAttribute(_rep, n->GetPropertyType(), values);
+      SetEdgeGraphicAttribute(_rep.get(), n->GetPropertyType(), values);
     if (geom == KVOVPGlobalType || geom == KVOVPPoint)
-      SetPointGraphicAttribute(_rep, n->GetPropertyType(), values);
-    if (geom == KVOVPGlobalType) SetGlobalGraphicAttribute(_rep, n->GetPropertyType(), values);
+      SetPointGraphicAttribute(_rep.get(), n->GetPropertyType(), values);
+    if (geom == KVOVPGlobalType) SetGlobalGraphicAttribute(_rep.get(), n->GetPropertyType(), values);
     return 1;
   }
   if (auto* n = dynamic_cast<const KVOModifyShowAttribut*>(&notification)) {
     if (!HasRep()) return 0;
     KVOVisPropertiesValues values;
     values.SetShowAttr(n->GetShowAttribut());
-    SetShowGraphicAttribute(_rep, values);
+    SetShowGraphicAttribute(_rep.get(), values);
     return 1;
   }
   if (dynamic_cast<const KVOModifyReloadVisProperties*>(&notification)) {
@@ -193,13 +184,13 @@ HRESULT KVOExtIVisu::BuildPath(const KVOPathElement& path, KVORepPath& reps, boo
   walk.FindElement(GetVisuObject());
   KVOBaseUnknown* below = walk.NextChildElement();
   if (!below) return S_OK;
-  KVOIVisu* next = KVOVisuIIDRegistry::QueryVisu(below, _visuIID);
+  KVOIVisu_var next;
+  next.Attach(KVOVisuIIDRegistry::QueryVisu(below, _visuIID));  // handed over with one reference
   if (!next) return S_OK;
   if (highlight)
     next->BuildHighlightLook(walk, reps);
   else
     next->BuildRepPath(walk, reps);
-  next->Release();
   return S_OK;
 }
 
@@ -217,10 +208,9 @@ HRESULT KVOExtIVisu::DecodeGraphic(const KVOPickPath& pick, KVOPathElement& path
   KVORep* below = walk.NextChildRep();
   KVOBaseUnknown* object = below ? below->GetIdentificator().GetId() : nullptr;
   if (!object || KVOIdentityOf(object) == KVOIdentityOf(GetVisuObject())) return S_OK;
-  if (KVOIVisu* next = KVOVisuIIDRegistry::QueryVisu(object, _visuIID)) {
-    next->DecodeGraphic(walk, path);
-    next->Release();
-  }
+  KVOIVisu_var next;
+  next.Attach(KVOVisuIIDRegistry::QueryVisu(object, _visuIID));  // handed over with one reference
+  if (next) next->DecodeGraphic(walk, path);
   return S_OK;
 }
 
@@ -228,7 +218,7 @@ void KVOExtIVisu::SetGraphicAttribut() {
   if (!HasRep()) return;
   KVOIVisProperties_var properties(GetVisuObject());
   if (!properties) return;
-  KVORep* rep = _rep;
+  KVORep* rep = _rep.get();
   struct Global {
     KVOVisPropertyType type;
     HRESULT (KVOExtIVisu::*apply)(KVORep*, KVOVisPropertiesValues&);
@@ -275,7 +265,7 @@ HRESULT KVOExtIVisu::ApplyGeomType(KVOIVisProperties* properties, int geomType) 
   for (KVOVisPropertyType type : {KVOVPColor, KVOVPOpacity}) {
     KVOVisPropertiesValues values;
     if (SUCCEEDED(properties->GetPropertiesAtt(values, type, geomType, 0, 0)))
-      (this->*setter)(_rep, type, values);
+      (this->*setter)(_rep.get(), type, values);
   }
   return S_OK;
 }

@@ -93,7 +93,7 @@ class KVOExtIVisu : public virtual KVOBaseUnknown {
   bool IsAboutMe(const KVONotification& notification);
 
   IID _visuIID;
-  KVORep* _rep = nullptr;
+  KVOClassHandle<KVORep> _rep;
   bool _upToDate = false;
   int _appliMigrated = 0;
 };

@@ -2,13 +2,14 @@
 // Reps from the root down to a leaf, each held with a reference.
 #include <vector>
 
+#include "KVOHandle.h"
 #include "KVORep.h"
 
 class KVORepPath {
  public:
   KVORepPath() = default;
-  KVORepPath(const KVORepPath& other);
-  KVORepPath& operator=(const KVORepPath& other);
+  KVORepPath(const KVORepPath& other) = default;
+  KVORepPath& operator=(const KVORepPath& other) = default;
   virtual ~KVORepPath();
 
   // Appends below the lowest rep (the flag is passed on unchanged).
@@ -29,6 +30,6 @@ class KVORepPath {
   void ReplaceAt(int index, KVORep* rep);
 
  private:
-  std::vector<KVORep*> _reps;
+  std::vector<KVOClassHandle<KVORep>> _reps;
   int _interactiveContext = 0;
 };

@@ -2,16 +2,11 @@
 
 KVO_IMPLEMENT_CLASS(KVOSOVisuEvents, Implementation, KVONotification)
 
-KVOSOVisuEvents::~KVOSOVisuEvents() {
-  for (KVONotification* n : _events) n->Release();
-}
-
 void KVOSOVisuEvents::AddEvent(KVONotification* notification) {
   if (!notification) return;
-  notification->AddRef();
-  _events.push_back(notification);
+  _events.emplace_back(notification);
 }
 
 KVONotification* KVOSOVisuEvents::GetEvent(int index) const {
-  return index >= 1 && index <= GetNbEvents() ? _events[index - 1] : nullptr;
+  return index >= 1 && index <= GetNbEvents() ? _events[index - 1].get() : nullptr;
 }

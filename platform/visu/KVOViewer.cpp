@@ -78,21 +78,18 @@ HRESULT KVOViewer::Pick(const KVORepPath& reps, int interactiveContext, KVOPathE
   path.SetInteractiveContext(interactiveContext);
   KVORep* top = pick.GetCurrentRep();
   KVOBaseUnknown* object = top ? top->GetIdentificator().GetId() : nullptr;
-  KVOIVisu* visu = KVOVisuIIDRegistry::QueryVisu(object, _iid);
-  if (!visu) return E_FAIL;
-  HRESULT hr = visu->DecodeGraphic(pick, path);
-  visu->Release();
-  return hr;
+  KVOIVisu_var visu;
+  visu.Attach(KVOVisuIIDRegistry::QueryVisu(object, _iid));  // handed over with one reference
+  return visu ? visu->DecodeGraphic(pick, path) : E_FAIL;
 }
 
 HRESULT KVOViewer::Highlight(const KVOPathElement& path, KVORepPath& reps) {
-  KVOIVisu* visu = KVOVisuIIDRegistry::QueryVisu(GetRoot(), _iid);
+  KVOIVisu_var visu;
+  visu.Attach(KVOVisuIIDRegistry::QueryVisu(GetRoot(), _iid));  // handed over with one reference
   if (!visu) return E_FAIL;
   KVOPathElement walk(path);
   walk.InitToTopElement();
-  HRESULT hr = visu->BuildHighlightLook(walk, reps);
-  visu->Release();
-  return hr;
+  return visu->BuildHighlightLook(walk, reps);
 }
 
 std::string KVOViewer::Dump() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "KVO3DViewpoint.h"
+#include "KVOCallOnExit.h"
 #include "KVOCleaner.h"
 #include "KVOExtIVisu.h"
 #include "KVOI3DGeoVisu.h"
@@ -19,13 +20,9 @@ KVOVisManager* KVOVisManager::GetVisManager() {
 
 KVORep* KVOVisManager::BuildRep(const KVOModelIdentificator& id, const IID& iid) {
   const IID& wanted = iid == IID_KVOIVisu ? IID_KVOI3DGeoVisu : iid;
-  KVOIVisu* visu = KVOVisuIIDRegistry::QueryVisu(id.GetId(), wanted);
-  if (!visu) return nullptr;
-  struct ReleaseOnExit {
-    KVOIVisu* v;
-    ~ReleaseOnExit() { v->Release(); }
-  } guard{visu};
-  return visu->GiveRep();
+  KVOIVisu_var visu;
+  visu.Attach(KVOVisuIIDRegistry::QueryVisu(id.GetId(), wanted));  // handed over with one reference
+  return visu ? visu->GiveRep() : nullptr;
 }
 
 HRESULT KVOVisManager::AttachTo(const KVOPathElement* path, KVO3DViewpoint* viewpoint,
@@ -52,11 +49,9 @@ HRESULT KVOVisManager::DecodeNextGraphicElement(const KVOPickPath& pick, KVOPath
   KVORep* rep = pick.GetCurrentRep();
   KVOBaseUnknown* object = rep ? rep->GetIdentificator().GetId() : nullptr;
   const IID& wanted = iid == IID_KVOIVisu ? IID_KVOI3DGeoVisu : iid;
-  KVOIVisu* visu = KVOVisuIIDRegistry::QueryVisu(object, wanted);
-  if (!visu) return E_FAIL;
-  HRESULT hr = visu->DecodeGraphic(pick, path);
-  visu->Release();
-  return hr;
+  KVOIVisu_var visu;
+  visu.Attach(KVOVisuIIDRegistry::QueryVisu(object, wanted));  // handed over with one reference
+  return visu ? visu->DecodeGraphic(pick, path) : E_FAIL;
 }
 
 HRESULT KVOVisManager::Deliver(KVONotification& notification, KVONotificationDispatcher* from) {
@@ -72,15 +67,16 @@ HRESULT KVOVisManager::DeliverFrom(KVONotification& notification, KVONotificatio
                                    bool climb) {
   if (!from) return E_INVALIDARG;
   ++_depth;
+  KVOCallOnExit end([this] {
+    if (--_depth > 0) return;
+    // End of the outermost delivery, however it ends: what was only waiting for it may go now.
+    KVORep::ReleaseDetachedReps();
+    KVOCleaner::EndTransaction();
+  });
   if (auto* group = dynamic_cast<KVOSOVisuEvents*>(&notification)) {
     for (int i = 1; i <= group->GetNbEvents(); ++i) DeliverOne(*group->GetEvent(i), from, climb);
   } else {
     DeliverOne(notification, from, climb);
-  }
-  if (--_depth == 0) {
-    // End of the outermost delivery: what was only waiting for it may go now.
-    KVORep::ReleaseDetachedReps();
-    KVOCleaner::EndTransaction();
   }
   return S_OK;
 }
@@ -103,14 +99,14 @@ void KVOVisManager::DeliverOne(KVONotification& notification, KVONotificationDis
   if (!object) return;
   KVOBaseUnknown_var keep(object);  // a reaction may drop the notification's last other holder
   for (const IID& iid : iids) {
-    KVOIVisu* visu = KVOVisuIIDRegistry::QueryVisu(object, iid);
+    KVOIVisu_var visu;
+    visu.Attach(KVOVisuIIDRegistry::QueryVisu(object, iid));  // handed over with one reference
     if (!visu) continue;
-    auto* adapter = KVOImplAs<KVOExtIVisu>(visu);
+    auto* adapter = KVOImplAs<KVOExtIVisu>(visu.get());
     bool hasRep = adapter ? adapter->HasRep() : visu->GetRep() != nullptr;
     if (hasRep) {
       ++_deliveries;
       visu->ModifyRep(notification);
     }
-    visu->Release();
   }
 }

@@ -61,8 +61,7 @@ KVOIWoxWindowManager_var KVOWoxWindowManager::Self() {
 }
 
 void KVOWoxWindowManager::ReleaseViewManager() {
-  if (_viewManager) _viewManager->Release();
-  _viewManager = nullptr;
+  _viewManager = NULL_var;
 }
 
 int KVOWoxWindowManager::IsMultiViewActive() {
@@ -145,7 +144,7 @@ HRESULT KVOWoxWindowManager::SearchExistingVisuIID(const KVOUnicodeString& view,
     if (view != kDefault3D) return E_FAIL;
     oldView = _singleWindowView;
     _singleWindowView = kDefault3D;
-    KVOBaseUnknown_var tool(const_cast<KVOIMfViewManager*>(_viewManager));
+    KVOBaseUnknown_var tool(_viewManager.get());
     KVOWoxMultiViewer::SetViewForSingleWindow(tool.get(), kDefault3D, static_cast<KVOWoxMultiViewMode>(1));
     return S_OK;
   }
@@ -210,14 +209,10 @@ HRESULT KVOWoxWindowManager::ActivateMultiViewerForTool(const KVOIMfViewManager*
     EraseAll(eraseMode);
     ReleaseViewManager();
     _viewManager = manager;
-    _viewManager->AddRef();  // held while the tool is managed
     KVOISpecObject_var feature(manager);
     if (!feature) return E_FAIL;
-    KVOBaseUnknown_var container;
-    if (KVOIContainer* raw = feature->GetFeatContainer()) {
-      container = raw;
-      raw->Release();  // the accessor added one
-    }
+    KVOIContainer_var container;
+    container.Attach(feature->GetFeatContainer());  // handed over with one reference
     KVOIPrtContainer_var partContainer(container.get());
     if (!partContainer) return E_FAIL;
     _part = partContainer->GetPart().get();
@@ -253,7 +248,8 @@ HRESULT KVOWoxWindowManager::SwitchViewInsideWindow(KVOFrmWindow* window, const 
   if (!window) return S_OK;
   KVOWoxGraphAnd3DWindow* managed = AsManaged(window);
   if (!managed) {
-    if (viewManager && _viewManager && const_cast<KVOIMfViewManager*>(viewManager)->IsEqual(_viewManager)) {
+    if (viewManager && _viewManager &&
+        const_cast<KVOIMfViewManager*>(viewManager)->IsEqual(_viewManager.get())) {
       EraseAll(KVOWoxEraseAllWindows);
       _singleWindowView = kUnset;
     }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "KVOBaseUnknown_WR.h"
+#include "KVOIMfViewManager.h"
 #include "KVOIWoxWindowManager.h"
 #include "KVOListPtr.h"
 
@@ -48,7 +49,7 @@ class KVOWoxWindowManager : public KVOBaseUnknown {
 
   std::unique_ptr<WindowList> _windows;
   std::unique_ptr<KVOListValKVOUnicodeString> _viewNames;
-  KVOIMfViewManager* _viewManager = nullptr;  // one reference while a tool is managed
+  KVOIMfViewManager_var _viewManager;  // held while a tool is managed
   KVOBaseUnknown_WR _part;
   KVOUnicodeString _singleWindowView = "MfUnsetView";
 };

@@ -1,8 +1,10 @@
 #include "KVOMechFeatModelEvent.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "KVOCallOnExit.h"
 #include "KVODelete.h"
 #include "KVODocument.h"
 #include "KVOGofSetServices.h"
@@ -28,10 +30,9 @@ constexpr int kMaxFatherHops = 64;
 KVOBaseUnknown_var ContainerPartOf(KVOBaseUnknown* object) {
   KVOISpecObject_var spec(object);
   if (!spec) return NULL_var;
-  KVOIContainer* container = spec->GetFeatContainer();
-  if (!container) return NULL_var;
-  KVOIPrtContainer_var prtContainer(container);
-  container->Release();  // GetFeatContainer added one
+  KVOIContainer_var container;
+  container.Attach(spec->GetFeatContainer());  // handed over with one reference
+  KVOIPrtContainer_var prtContainer(container.get());
   if (!prtContainer) return NULL_var;
   return KVOBaseUnknown_var(prtContainer->GetPart());
 }
@@ -41,11 +42,10 @@ KVOBaseUnknown_var FirstDocumentRootOf(KVOBaseUnknown* object) {
   KVODocument* document = linkable ? linkable->GetDocument() : nullptr;
   if (!document) return NULL_var;
   KVOIDocRoots_var roots(document);
-  KVOListValKVOBaseUnknown_var* list = roots ? roots->GiveDocRoots() : nullptr;
+  std::unique_ptr<KVOListValKVOBaseUnknown_var> list(roots ? roots->GiveDocRoots() : nullptr);
   if (!list) return NULL_var;
   KVOISpecObject_var first;
   if (list->Size() > 0) first = (*list)[1];
-  delete list;
   return KVOBaseUnknown_var(first);
 }
 
@@ -92,13 +92,14 @@ HRESULT KVOMechFeatModelEvent::Dispatch(KVONotification& notification) {
   if (_undoDelete && !dynamic_cast<KVODelete*>(&notification)) return S_OK;
   if (_dispatcher && _dispatcher->HasClients()) _dispatcher->Dispatch(notification);
   if (!ForwardsToFather() || _forwarding == &notification) return S_OK;
-  KVOIModelEvents* father = GetFatherModelEvents(GetImpl(0));
+  KVOIModelEvents_var father;
+  father.Attach(GetFatherModelEvents(GetImpl(0)));
   if (!father) return S_OK;
   const KVONotification* outer = _forwarding;
   _forwarding = &notification;
+  // A father that throws must not leave this notification marked as being forwarded.
+  KVOCallOnExit restore([this, outer] { _forwarding = outer; });
   father->Receive(notification);
-  _forwarding = outer;
-  father->Release();
   return S_OK;
 }
 
@@ -146,16 +147,17 @@ HRESULT KVOMechFeatModelEvent::ConnectTo(KVOBaseUnknown* child) {
   KVOMechFeatModelEvent* childOfThisClass = OfThisClass(childEvents);
 
   KVOBaseUnknown* self = GetImpl(0);
-  KVOIModelEvents* natural = GetFatherModelEvents(child);
+  KVOIModelEvents_var natural;
+  natural.Attach(GetFatherModelEvents(child));
   bool direct = false;
   if (natural && self) {
     KVOBaseUnknown* naturalObject = natural->GetImpl(0);
     if (naturalObject == self) {
       direct = true;
     } else if (childSpec) {
-      KVOISpecObject* father = childSpec->GetFather();
+      KVOISpecObject_var father;
+      father.Attach(childSpec->GetFather());
       direct = father && self->IsEqual(father);
-      if (father) father->Release();  // the father accessor added one
     }
     if (!direct && KVOGofSetServices::IsAnOrderedSet(self) == S_OK) {
       KVOBaseUnknown_var top = KVOWoxShapeBodyServices::GetTopShapeBody(self, nullptr);
@@ -178,7 +180,6 @@ HRESULT KVOMechFeatModelEvent::ConnectTo(KVOBaseUnknown* child) {
     if (childOfThisClass) childOfThisClass->SetForwardToFather(false);
     subscribe();
   }
-  if (natural) natural->Release();
   return S_OK;
 }
 
@@ -188,9 +189,8 @@ HRESULT KVOMechFeatModelEvent::DeconnectFrom(KVOBaseUnknown* child) {
   if (!childSpec) return S_OK;
   // ConnectTo subscribed to the child itself; the natural father's callbacks go as well.
   RemoveSubscriberCallbacks(child);
-  KVOIModelEvents* source = GetFatherModelEvents(child);
-  if (!source) return S_OK;
-  RemoveSubscriberCallbacks(source);
-  source->Release();
+  KVOIModelEvents_var source;
+  source.Attach(GetFatherModelEvents(child));
+  if (source) RemoveSubscriberCallbacks(source);
   return S_OK;
 }

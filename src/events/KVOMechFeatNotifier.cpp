@@ -68,13 +68,25 @@ void Redraw(KVOBaseUnknown* object) {
   if (redraw) redraw->Redraw();
 }
 
+// Redraws the object's tree node; the answer of the query for it.
+HRESULT RedrawOf(KVOBaseUnknown* object) {
+  void* out = nullptr;
+  HRESULT rc = object->QueryInterface(IID_KVOIRedrawEvent, &out);
+  if (FAILED(rc)) return rc;
+  KVOIRedrawEvent_var redraw;
+  redraw.Attach(static_cast<KVOIRedrawEvent*>(out));  // the query's reference
+  redraw->Redraw();
+  return S_OK;
+}
+
 HRESULT DispatchOn(KVOBaseUnknown* object, KVONotification& notification) {
   if (!object) return E_FAIL;
-  KVOIModelEvents* events = nullptr;
-  HRESULT rc = object->QueryInterface(IID_KVOIModelEvents, reinterpret_cast<void**>(&events));
+  void* out = nullptr;
+  HRESULT rc = object->QueryInterface(IID_KVOIModelEvents, &out);
   if (FAILED(rc)) return rc;
+  KVOIModelEvents_var events;
+  events.Attach(static_cast<KVOIModelEvents*>(out));  // the query's reference
   events->Dispatch(notification);
-  events->Release();
   return S_OK;
 }
 
@@ -156,13 +168,7 @@ HRESULT KVOMechFeatNotifier::IAmModified(const KVOQXModify& kind) {
 
   switch (kind) {
     case KVOQXModifyName: {
-      KVOIRedrawEvent* redraw = nullptr;
-      HRESULT rc = feature->QueryInterface(IID_KVOIRedrawEvent, reinterpret_cast<void**>(&redraw));
-      if (SUCCEEDED(rc)) {
-        redraw->Redraw();
-        redraw->Release();
-      }
-      return rc;
+      return RedrawOf(feature);
     }
     case KVOQXModifyNow: {
       if (EventsModeIs4()) return S_OK;
@@ -416,13 +422,7 @@ HRESULT KVOMechFeatNotifier::SendTopShapeBodyModifyNotif(const KVOBaseUnknown_va
 }
 
 HRESULT KVOMechFeatNotifier::RedrawNode() {
-  KVOIRedrawEvent* redraw = nullptr;
-  HRESULT rc = Feature()->QueryInterface(IID_KVOIRedrawEvent, reinterpret_cast<void**>(&redraw));
-  if (SUCCEEDED(rc)) {
-    redraw->Redraw();
-    redraw->Release();
-  }
-  return rc;
+  return RedrawOf(Feature());
 }
 
 HRESULT KVOMechFeatNotifier::RedrawParentNodes() {

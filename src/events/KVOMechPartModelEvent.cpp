@@ -111,9 +111,10 @@ bool IsShown(KVOBaseUnknown* object, int visuKind, const IID& visuIID) {
 KVOMechPartModelEvent::KVOMechPartModelEvent() {
   if (KVOApplication* application = KVOApplication::MainApplication()) {
     _idleCommand = new KVOMechPartIdleCommand();
-    application->Subscribe(KVOApplication::IdleSubscription, _idleCommand, static_cast<KVOBaseUnknown*>(this),
-                           &KVOMechPartModelEvent::OnIdle);
-    _bufferingMode = Buffered;
+    // Refreshes wait for the idle moment only when one will come for them.
+    if (SUCCEEDED(application->Subscribe(KVOApplication::IdleSubscription, _idleCommand,
+                                         static_cast<KVOBaseUnknown*>(this), &KVOMechPartModelEvent::OnIdle)))
+      _bufferingMode = Buffered;
   }
 }
 

@@ -16,10 +16,11 @@ KVOEDocumentStandards* KVOEDocumentStandards::Of(KVOBaseUnknown* document) {
 
 HRESULT KVOEDocumentStandards::LoadStandard(const std::string& file, std::string& error) {
   std::string path = file.find('/') == std::string::npos ? KVOGetResourceDir() + "/standards/" + file : file;
-  KVOGraphicStandard* standard = nullptr;
-  if (FAILED(KVOGraphicStandard::Load(path, &standard, error))) return E_FAIL;
-  AddStandard(standard);
-  standard->Release();
+  KVOGraphicStandard* loaded = nullptr;
+  if (FAILED(KVOGraphicStandard::Load(path, &loaded, error))) return E_FAIL;
+  KVOClassHandle<KVOGraphicStandard> standard;
+  standard.Attach(loaded);  // handed over with one reference
+  AddStandard(standard.get());
   return S_OK;
 }
 

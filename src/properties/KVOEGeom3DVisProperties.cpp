@@ -66,9 +66,7 @@ KVOEGeom3DVisProperties::KVOEGeom3DVisProperties(int kind) {
   _temporaryOwnerInUse = 1;
 }
 
-KVOEGeom3DVisProperties::~KVOEGeom3DVisProperties() {
-  if (_temporaryOwner) _temporaryOwner->Release();
-}
+KVOEGeom3DVisProperties::~KVOEGeom3DVisProperties() = default;
 
 HRESULT KVOEGeom3DVisProperties::SetPropertiesAtt(KVOVisPropertiesValues& values, KVOVisPropertyType type,
                                                   int geomType, unsigned index, int mode) {
@@ -367,53 +365,41 @@ int KVOEGeom3DVisProperties::GetStandardPropertiesToApply(char*& name) {
 HRESULT KVOEGeom3DVisProperties::ManagePropertiesAtt(int action, KVOVisPropertyType type, int geomType,
                                                      unsigned index, int mode,
                                                      KVOVisPropertiesValues* values) {
-  if (KVOIVisPropertiesAbstract* owner = GetPropertyOwner(action, geomType, index)) {
-    HRESULT hr = E_FAIL;
-    if (action == KVOVPSet && values)
-      hr = owner->SetPropertiesAtt(*values, type, geomType, index, mode);
-    else if (action == KVOVPReset)
-      hr = owner->ResetPropertiesAtt(type, geomType, index, mode);
-    owner->Release();  // handed over by GetPropertyOwner
-    return hr;
+  KVOIVisPropertiesAbstract_var owner;
+  owner.Attach(GetPropertyOwner(action, geomType, index));  // handed over with one reference
+  if (owner) {
+    if (action == KVOVPSet && values) return owner->SetPropertiesAtt(*values, type, geomType, index, mode);
+    if (action == KVOVPReset) return owner->ResetPropertiesAtt(type, geomType, index, mode);
+    return E_FAIL;
   }
   if (_refusedByLinearBody) return E_FAIL;
   if ((action != KVOVPSet || !values) && action != KVOVPReset) return E_FAIL;
-  DesactivatePropertyOwner();
-  HRESULT hr = action == KVOVPSet
-                   ? KVOExtIVisProperties::SetPropertiesAtt(*values, type, geomType, index, mode)
-                   : KVOExtIVisProperties::ResetPropertiesAtt(type, geomType, index, mode);
-  ActivatePropertyOwner();
-  return hr;
+  auto ownOnly = OwnerSearchOff();
+  return action == KVOVPSet ? KVOExtIVisProperties::SetPropertiesAtt(*values, type, geomType, index, mode)
+                            : KVOExtIVisProperties::ResetPropertiesAtt(type, geomType, index, mode);
 }
 
 HRESULT KVOEGeom3DVisProperties::GetTemporaryOwner(KVOIVisProperties*& owner, unsigned char create) {
   owner = nullptr;
   if (!_temporaryOwner) {
     if (create != 1) return E_FAIL;
-    auto* made = new KVOEGeom3DTemporaryOwner(_eltKind);
-    made->AddRef();  // the element's own reference
-    _temporaryOwner = made;
+    _temporaryOwner = new KVOEGeom3DTemporaryOwner(_eltKind);
   }
-  _temporaryOwner->AddRef();
-  owner = _temporaryOwner;
+  owner = KVOIVisProperties_var(_temporaryOwner).Detach();  // the caller's reference
   return S_OK;
 }
 
 HRESULT KVOEGeom3DVisProperties::ResetTemporaryOwner() {
   if (!_temporaryOwner) return E_FAIL;
-  KVOIVisProperties* old = _temporaryOwner;
-  _temporaryOwner = nullptr;
-  old->Release();
+  _temporaryOwner = NULL_var;
   return S_OK;
 }
 
 KVOIVisProperties* KVOEGeom3DVisProperties::GetOwner(KVOVisPropertyType type, int geomType) {
   SetCurrentPropertyType(type);
-  KVOIVisPropertiesAbstract* owner = GetPropertyOwner(KVOVPRead, geomType, 0);
-  if (!owner) return nullptr;
-  KVOIVisProperties_var properties(owner);
-  owner->Release();
-  return properties.Detach();
+  KVOIVisPropertiesAbstract_var owner;
+  owner.Attach(GetPropertyOwner(KVOVPRead, geomType, 0));  // handed over with one reference
+  return KVOIVisProperties_var(owner).Detach();            // the caller's reference
 }
 
 int KVOEGeom3DVisProperties::SearchTopOfTheBranch(int& flag) {
@@ -460,8 +446,7 @@ KVOIVisPropertiesAbstract* KVOEGeom3DVisProperties::SearchOwner(int action, int 
   if (_temporaryOwnerInUse && _temporaryOwner) {
     KVOVisPropertiesValues fresh;
     if (_temporaryOwner->GetPropertiesAtt(fresh, type, geomType, index, 0) != KVO_VIS_STANDARD_VALUE_ONLY) {
-      _temporaryOwner->AddRef();
-      return _temporaryOwner;
+      return KVOIVisPropertiesAbstract_var(_temporaryOwner.get()).Detach();  // the caller's reference
     }
   }
 

@@ -77,7 +77,7 @@ class KVO_EXPORT KVOEGeom3DVisProperties : public KVOEMechFeatStandardProperties
   bool ReadTemporaryOwner(KVOVisPropertiesValues& values, KVOVisPropertyType type, int geomType,
                           unsigned index);
 
-  KVOIVisProperties* _temporaryOwner = nullptr;
+  KVOIVisProperties_var _temporaryOwner;
   // Owners chain through owners and classification through the first visible feature; a model whose
   // chain comes back to this element must end the search instead of recursing without end.
   bool _searching = false;

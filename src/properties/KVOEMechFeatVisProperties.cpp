@@ -120,10 +120,8 @@ HRESULT KVOEMechFeatVisProperties::ManagePropertiesAtt(int action, KVOVisPropert
 HRESULT KVOEMechFeatVisProperties::GetLocalPropertiesAtt(KVOVisPropertiesValues& values,
                                                          KVOVisPropertyType type, int geomType,
                                                          unsigned index, int) {
-  DesactivatePropertyOwner();
-  HRESULT hr = GetPropertiesAtt(values, type, geomType, index, 0);
-  ActivatePropertyOwner();
-  return hr;
+  auto ownOnly = OwnerSearchOff();
+  return GetPropertiesAtt(values, type, geomType, index, 0);
 }
 
 void KVOEMechFeatVisProperties::SetWorkingView(const KVOUnicodeString& viewName) {

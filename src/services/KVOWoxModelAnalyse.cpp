@@ -3,15 +3,8 @@
 #include "KVOIFederate.h"
 #include "KVOIMf3DBehavior.h"
 
-KVOWoxModelAnalyse::KVOWoxModelAnalyse(const KVOBaseUnknown* object) {
-  if (!object) return;
-  _object = const_cast<KVOBaseUnknown*>(object)->GetImpl();
-  _object->AddRef();  // released by the destructor
-}
-
-KVOWoxModelAnalyse::~KVOWoxModelAnalyse() {
-  if (_object) _object->Release();
-}
+KVOWoxModelAnalyse::KVOWoxModelAnalyse(const KVOBaseUnknown* object)
+    : _object(object ? const_cast<KVOBaseUnknown*>(object)->GetImpl() : nullptr) {}
 
 KVOISpecObject_var KVOWoxModelAnalyse::OwnerElement() {
   KVOISpecObject_var kept(_object);

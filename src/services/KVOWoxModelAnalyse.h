@@ -8,14 +8,11 @@
 class KVO_EXPORT KVOWoxModelAnalyse {
  public:
   explicit KVOWoxModelAnalyse(const KVOBaseUnknown* object);
-  ~KVOWoxModelAnalyse();
-  KVOWoxModelAnalyse(const KVOWoxModelAnalyse&) = delete;
-  KVOWoxModelAnalyse& operator=(const KVOWoxModelAnalyse&) = delete;
 
   // The element just below the first federating ancestor; the object itself when there is none.
   KVOISpecObject_var OwnerElement();
   int IsASolid();
 
  private:
-  KVOBaseUnknown* _object = nullptr;
+  KVOBaseUnknown_var _object;
 };

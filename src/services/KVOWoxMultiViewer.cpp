@@ -77,10 +77,9 @@ void KVOWoxMultiViewer::InvalidateAllRepsInView(const KVOBaseUnknown* object, co
   }
   for (int i = 1; i <= children.Size(); ++i) {
     if (!children[i]) continue;
-    KVOIVisu* visu = KVOVisuIIDRegistry::QueryVisu(children[i], visuIID);
-    if (!visu) continue;
-    visu->SetRepNotUpToDate();
-    visu->Release();  // QueryVisu handed over one reference
+    KVOIVisu_var visu;
+    visu.Attach(KVOVisuIIDRegistry::QueryVisu(children[i], visuIID));  // handed over with one reference
+    if (visu) visu->SetRepNotUpToDate();
   }
 }
 

@@ -43,16 +43,9 @@ KVOIAlias_var AliasForSort(const KVOISpecObject_var& tool) {
 }
 }  // namespace
 
-KVOZOLTServices::KVOZOLTServices(KVOBaseUnknown* object) {
-  if (!object) return;
-  void* out = nullptr;
-  if (object->QueryInterface(IID_KVOISpecObject, &out) == S_OK) _feature = static_cast<KVOISpecObject*>(out);
-}
+KVOZOLTServices::KVOZOLTServices(KVOBaseUnknown* object) : _feature(object) {}
 
-KVOZOLTServices::~KVOZOLTServices() {
-  if (_feature) _feature->Release();
-  _feature = nullptr;
-}
+KVOZOLTServices::~KVOZOLTServices() = default;
 
 KVOFrmEditor* KVOZOLTServices::Editor() {
   return KVOFrmEditor::GetCurrentEditor();
@@ -105,10 +98,10 @@ void KVOZOLTServices::PutIntoCSO(KVOBaseUnknown* object) {
   KVOCSO* cso = editor ? editor->GetCSO() : nullptr;
   if (!cso) return;
   KVOZOLTServices services(object);
-  KVOPathElement* path = services.MakePathElement(nullptr);
+  KVOClassHandle<KVOPathElement> path;
+  path.Attach(services.MakePathElement(nullptr));  // handed over with one reference
   if (!path) return;
-  cso->AddElement(path, 1);
-  path->Release();  // MakePathElement handed over one reference
+  cso->AddElement(path.get(), 1);
 }
 
 HRESULT KVOZOLTServices::GetVisiblePublicTools(KVOListValKVOISpecObject_var& tools) {
@@ -141,11 +134,8 @@ KVODocument* KVOZOLTServices::Document() const {
 
 KVOIPrtContainer_var KVOZOLTServices::Container() const {
   if (!_feature) return NULL_var;
-  KVOBaseUnknown_var container;
-  if (KVOIContainer* raw = _feature->GetFeatContainer()) {
-    container = raw;
-    raw->Release();  // the accessor added one
-  }
+  KVOIContainer_var container;
+  container.Attach(_feature->GetFeatContainer());  // handed over with one reference
   return KVOIPrtContainer_var(container.get());
 }
 
@@ -198,7 +188,7 @@ KVOPathElement* KVOZOLTServices::MakePathElement(KVOBaseUnknown* child) const {
     while (KVOBaseUnknown* element = copy.NextFatherElement()) path->AddFatherElement(element, nullptr);
   } else {
     path = new KVOPathElement(copy);
-    path->AddRef();
+    path->AddRef();  // the caller's reference
   }
   if (child) path->AddChildElement(child, nullptr);
   return path;

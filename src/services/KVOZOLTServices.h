@@ -24,8 +24,8 @@ class KVO_EXPORT KVOZOLTServices {
   KVOZOLTServices(const KVOZOLTServices&) = delete;
   KVOZOLTServices& operator=(const KVOZOLTServices&) = delete;
 
-  operator KVOISpecObject*() const { return _feature; }
-  KVOISpecObject* operator->() const { return _feature; }
+  operator KVOISpecObject*() const { return _feature.get(); }
+  KVOISpecObject* operator->() const { return _feature.get(); }
 
   // On the current editor.
   static KVOFrmEditor* Editor();
@@ -64,5 +64,5 @@ class KVO_EXPORT KVOZOLTServices {
   static void RemovePrivateSets(KVOListValKVOISpecObject_var& tools, const KVOISpecObject_var& excluded1,
                                 const KVOISpecObject_var& excluded2, bool keepReserved);
 
-  KVOISpecObject* _feature = nullptr;
+  KVOISpecObject_var _feature;
 };

@@ -1,6 +1,7 @@
 // Named events between publishers and subscribers.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "KVOEventSubscriber.h"
@@ -122,4 +123,28 @@ TEST(KVOCallback, PublisherMayGoWhileItDispatches) {
   GetDefaultCallbackManager(pub)->DispatchCallbacks("Deleted", nullptr);
   EXPECT_EQ(1u, a->heard.size());
   EXPECT_TRUE(b->heard.empty());
+}
+
+// A callback that throws ends the dispatch as any other end does: callbacks removed meanwhile are
+// dropped, and a publisher that goes later takes its manager with it (the sanitizers would see a leak).
+TEST(KVOCallback, ACallbackThatThrowsLeavesTheManagerWhole) {
+  KVOClassHandle<Listener> a(new Listener), b(new Listener);
+  {
+    KVOClassHandle<Publisher> pub(new Publisher);
+    a->AddCallback(pub.get(), "Changed", kOnEvent);
+    b->AddCallback(pub.get(), "Changed", kOnEvent);
+    a->onHear = [&](Listener*) {
+      b->RemoveSubscriberCallbacks(pub.get());
+      throw std::runtime_error("callback failed");
+    };
+    EXPECT_THROW(GetDefaultCallbackManager(pub.get())->DispatchCallbacks("Changed", nullptr),
+                 std::runtime_error);
+    EXPECT_TRUE(b->heard.empty());
+    EXPECT_EQ(1, GetDefaultCallbackManager(pub.get())->CountCallbacks());
+    a->onHear = nullptr;
+    GetDefaultCallbackManager(pub.get())->DispatchCallbacks("Changed", nullptr);
+    EXPECT_EQ(2u, a->heard.size());
+    EXPECT_TRUE(b->heard.empty());
+  }
+  EXPECT_EQ(0, a->CountCallbacks());
 }

@@ -2,6 +2,8 @@
 // father for events.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "KVOCreateConstraint.h"
 #include "KVODelete.h"
 #include "KVODocument.h"
@@ -32,6 +34,23 @@ TEST_F(KVOMechFeatModelEventTest, ARefreshClimbsToThePartAndReachesTheObjectsLis
   events->Dispatch(geometry);
   EXPECT_EQ((Lines{"KVOWoxModifyGeom Point.1"}), local.Lines());
   EXPECT_EQ((Lines{"KVOWoxModifyGeom Point.1"}), t.log->Lines());
+}
+
+// A listener of the part throws while the point's refresh climbs: the same notification, dispatched
+// again, climbs again, and nothing of the first climb is left held.
+TEST_F(KVOMechFeatModelEventTest, AFatherThatThrowsStopsOnlyThatClimb) {
+  KVOEventsTestModel t;
+  t.Events()->SetBufferingMode(KVOMechPartModelEvent::Immediate);
+  bool fail = true;
+  t.log->onDelivered = [&](const KVONotification&) {
+    if (fail) throw std::runtime_error("a listener failed");
+  };
+  KVOIModelEvents_var events(Unk(t.point1));
+  KVOModify modify(t.point1);
+  EXPECT_THROW(events->Dispatch(modify), std::runtime_error);
+  fail = false;
+  events->Dispatch(modify);
+  EXPECT_EQ((Lines{"KVOModify Point.1", "KVOModify Point.1"}), t.log->Lines());
 }
 
 TEST_F(KVOMechFeatModelEventTest, WithoutListenersItStillClimbs) {

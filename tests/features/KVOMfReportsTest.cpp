@@ -104,6 +104,50 @@ TEST(KVOMfReports, EachChangeReportsToTheChangedObjectInOrder) {
   }
 }
 
+// A part read from a file may hold an attribute of the same name but of another kind: the change
+// cannot be stored, so it is refused, nothing is reported, and nothing else moves.
+TEST(KVOMfReports, AChangeThatCannotBeStoredIsRefusedAndNotReported) {
+  struct Refused {
+    const char* name;
+    const char* attribute;
+    // The feature that holds the attribute otherwise, and the change tried on it.
+    std::function<KVOSpecFeature*(Fixture&)> holder;
+    std::function<HRESULT(Fixture&, KVOSpecFeature*)> change;
+  };
+  const Refused cases[] = {
+      {"current", "CurrentFeature",
+       [](Fixture& f) {
+         // A part whose current feature was never stored.
+         KVOSpecFeature* part =
+             f.b.Document()->GetSpecContainerImpl()->CreateFeature("MechanicalPart", "Part2");
+         f.b.Add(part, "MechanicalTool", "PartBody2");
+         return part;
+       },
+       [](Fixture&, KVOSpecFeature* part) {
+         return KVOMfModel::SetCurrentFeature(part, part->GetChildren().front());
+       }},
+      {"boolean operand", "OperatedBody", [](Fixture& f) { return f.b.Add(f.b.MainBody(), "Add", "Add.1"); },
+       [](Fixture& f, KVOSpecFeature* add) { return KVOMfModel::SetOperatedBody(add, f.body2); }},
+      {"parameter value", "Value",
+       [](Fixture& f) { return f.b.Add(f.b.Part(), "LengthParameter", "Length2"); },
+       [](Fixture&, KVOSpecFeature* p) { return KVOMfModel::SetParameterValue(p, 25.0); }},
+      {"parameter display", "Displayed",
+       [](Fixture& f) { return f.b.Add(f.b.Part(), "LengthParameter", "Length2"); },
+       [](Fixture&, KVOSpecFeature* p) { return KVOMfModel::SetParameterDisplay(p, true); }},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    KVOSpecFeature* holder = c.holder(f);
+    ASSERT_NE(nullptr, holder);
+    ASSERT_EQ(S_OK, holder->SetStringAttr(c.attribute, "stored otherwise"));
+    KVOTestNotifierLog().clear();
+    EXPECT_EQ(E_FAIL, c.change(f, holder));
+    EXPECT_EQ(Log{}, KVOTestNotifierLog());
+    EXPECT_EQ(f.b.Part(), f.body2->GetFatherFeature());
+  }
+}
+
 TEST(KVOMfReports, RecomputingAResultReportsTheDestroyedBodyFirst) {
   Fixture f;
   f.pad->Update();

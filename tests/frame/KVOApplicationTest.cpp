@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -197,5 +198,20 @@ TEST_F(IdleTest, PumpingIsToldOnlyDuringAnIdleMoment) {
   app.RunIdle();
   EXPECT_TRUE(seen);
   EXPECT_FALSE(app.IsPumping());
+  a->Release();
+}
+
+TEST_F(IdleTest, AnIdleCallThatThrowsEndsTheMomentAndTheNextOneRuns) {
+  auto* a = new IdleClient(&log, "a");
+  bool fail = true;
+  a->action = [&] {
+    if (fail) throw std::runtime_error("idle call failed");
+  };
+  ASSERT_EQ(S_OK, app.Subscribe(KVOApplication::IdleSubscription, a, nullptr, OnIdle));
+  EXPECT_THROW(app.RunIdle(), std::runtime_error);
+  EXPECT_FALSE(app.IsPumping());
+  fail = false;
+  EXPECT_EQ(1, app.RunIdle());
+  EXPECT_EQ((std::vector<std::string>{"a:run", "a:run"}), log);
   a->Release();
 }

@@ -1,6 +1,8 @@
 // Undo transactions of the editor's engine: begin, commit, abort, undo and redo, with their events.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "KVODiaNoEngine.h"
 #include "KVOFrameTestObjects.h"
 #include "KVOUndoRecord.h"
@@ -30,6 +32,13 @@ class SetValue : public KVOUndoRecord {
   int& _target;
   int _old, _new;
   KVODiaNoEngine* _engine;
+};
+
+// A change whose undo fails by throwing.
+class ThrowingUndo : public KVOUndoRecord {
+ public:
+  HRESULT Undo() override { throw std::runtime_error("undo failed"); }
+  HRESULT Redo() override { return S_OK; }
 };
 
 struct UndoTest : ::testing::Test {
@@ -140,4 +149,26 @@ TEST_F(UndoTest, UndoCommitsTheOpenTransactionFirst) {
   Change(8);
   EXPECT_EQ(S_OK, engine->Undo());
   EXPECT_EQ(0, model);
+}
+
+TEST_F(UndoTest, ARecordThatThrowsWhileReplayedLeavesTheEngineLogging) {
+  for (bool abort : {true, false}) {
+    SCOPED_TRACE(abort ? "abort" : "undo");
+    int t = engine->NewTransaction(0);
+    KVOClassHandle<ThrowingUndo> failing(new ThrowingUndo);
+    ASSERT_EQ(S_OK, engine->Log(failing.get()));
+    if (abort) {
+      EXPECT_THROW(engine->AbortTransaction(t), std::runtime_error);
+    } else {
+      ASSERT_EQ(S_OK, engine->CommitTransaction(t, t));
+      EXPECT_THROW(engine->Undo(), std::runtime_error);
+    }
+    EXPECT_EQ(0, engine->IsUndoRedoRunning());
+    // The next change is logged and undone as any other.
+    int next = engine->NewTransaction(0);
+    Change(5);
+    ASSERT_EQ(S_OK, engine->CommitTransaction(next, next));
+    EXPECT_EQ(S_OK, engine->Undo());
+    EXPECT_EQ(0, model);
+  }
 }

@@ -144,6 +144,24 @@ TEST(KVOViewer, AttributeNotificationsReachTheRep) {
   EXPECT_FALSE(VisuOf(m.body.get())->HasRep());
 }
 
+// A visualisation that throws ends the delivery as any end does: what waited for its end goes.
+TEST(KVOViewer, ADeliveryThatThrowsStillEndsItsTransaction) {
+  Model m;
+  KVOViewer viewer("Main");
+  viewer.SetRoot(m.part.get(), IID_KVOI3DGeoVisu);
+  VisuOf(m.body.get())->failModify = true;
+  KVOClassHandle<KVONotification> waiting(new KVOModify(m.body.get()));
+  KVOCleaner::DeleteOnTransactionEnd(waiting.get());
+  KVOModify change(m.body.get());
+  EXPECT_THROW(KVOIModelEvents_var(m.body.get())->Dispatch(change), std::runtime_error);
+  EXPECT_EQ(0, KVOCleaner::CountPending());
+  // Later deliveries end theirs too.
+  VisuOf(m.body.get())->failModify = false;
+  KVOCleaner::DeleteOnTransactionEnd(waiting.get());
+  KVOIModelEvents_var(m.body.get())->Dispatch(change);
+  EXPECT_EQ(0, KVOCleaner::CountPending());
+}
+
 TEST(KVOViewer, PickDecodesAndHighlightBuildsTheRepPath) {
   Model m;
   KVOViewer viewer("Main");

@@ -1,6 +1,7 @@
 #pragma once
 // Small model objects with visualisation, model events and vis properties, for the visu tests.
 // "VisTestNode" objects show a bag holding the reps of their children; "VisTestLeaf" ones a face.
+#include <stdexcept>
 #include <vector>
 
 #include "KVO3DBagRep.h"
@@ -24,10 +25,12 @@ class VisTestVisu : public KVOExtIVisu {
   KVORep* BuildRep() override;
   int ModifyRep(const KVONotification& n) override {
     ++modifyCalls;
+    if (failModify) throw std::runtime_error("the rep could not be modified");
     return KVOExtIVisu::ModifyRep(n);
   }
   int builds = 0;
   int modifyCalls = 0;
+  bool failModify = false;
 };
 
 class VisTestModelEvents : public KVOExtIModelEvents {
