@@ -2,7 +2,6 @@
 // the owner element, the view of a feature in the current window and the view-switching functions.
 #include <gtest/gtest.h>
 
-#include "KVOEnv.h"
 #include "KVOFrmEditor.h"
 #include "KVOFrmLayout.h"
 #include "KVOI3DGeoVisu.h"
@@ -62,23 +61,8 @@ KVO_IMPLEMENT_EXTENSION(TestPointVisu, DataExtension, KVOWoxGeomVisuAbstract, "G
 KVO_TIE(KVOI3DGeoVisu, TestPointVisu)
 }  // namespace
 
-// The switch is read once per process: each state is tried in a process of its own.
 TEST(KVOZOLTIsNoLoadPvg, TheFirstAnswerIsKeptForTheProcess) {
-  struct Case {
-    const char *first, *then;  // the variable at the first read and after it (null: undefined)
-    bool answer;
-  };
-  const Case cases[] = {{"1", nullptr, true}, {"", nullptr, true}, {nullptr, "1", false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.first ? std::string("set to '") + c.first + "'" : std::string("undefined"));
-    KVOExpectInFreshProcess([c]() -> std::string {
-      KVOSetEnvOverride("NO_LOAD_PVG", c.first);
-      if (KVOZOLTIsNoLoadPvg() != c.answer) return "wrong first answer";
-      KVOSetEnvOverride("NO_LOAD_PVG", c.then);
-      if (KVOZOLTIsNoLoadPvg() != c.answer) return "the answer followed a later change of the variable";
-      return "";
-    });
-  }
+  KVOExpectReadOncePerProcess("NO_LOAD_PVG", [] { return KVOZOLTIsNoLoadPvg(); });
 }
 
 TEST(KVOZOLTSketchMeta, AClassNotYetKnownIsLookedUpAgain) {

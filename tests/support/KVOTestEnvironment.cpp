@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "KVOEnv.h"
+
 namespace {
 struct TempDir {
   std::filesystem::path path;
@@ -51,4 +53,22 @@ void KVOExpectInFreshProcess(const std::function<std::string()>& check) {
         std::exit(failed.empty() ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+void KVOExpectReadOncePerProcess(const char* variable, const std::function<bool()>& read) {
+  struct Case {
+    const char *first, *then;  // the variable at the first read and after it (null: undefined)
+    bool answer;
+  };
+  const Case cases[] = {{"1", nullptr, true}, {"", nullptr, true}, {nullptr, "1", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(variable) + (c.first ? std::string(" set to '") + c.first + "'" : " undefined"));
+    KVOExpectInFreshProcess([&]() -> std::string {
+      KVOSetEnvOverride(variable, c.first);
+      if (read() != c.answer) return "wrong first answer";
+      KVOSetEnvOverride(variable, c.then);
+      if (read() != c.answer) return "the answer followed a later change of the variable";
+      return "";
+    });
+  }
 }

@@ -15,3 +15,7 @@ std::string KVOTestTempDir();
 // is read anew there, from the environment as it is when this is called. check answers what failed,
 // or "" when everything held.
 void KVOExpectInFreshProcess(const std::function<std::string()>& check);
+// For a switch read from the environment once per process (any value sets it): in fresh processes,
+// read answers true when the variable is set to "1" or "" at its first call and false when it is
+// undefined, and keeps that answer when the variable changes afterwards.
+void KVOExpectReadOncePerProcess(const char* variable, const std::function<bool()>& read);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "KVOEnv.h"
 #include "KVOError.h"
 #include "KVOExtIGeomNotifier.h"
 #include "KVOGofColorOnNodeServices.h"
@@ -168,27 +167,14 @@ TEST(KVOZOLTVisuInternalServices, InternalToolsByExactTypeAndFunctionalColourMod
   EXPECT_FALSE(KVOZOLTVisuInternalServices::IsInternal(NULL_var));
 }
 
-// "FM_COLOR_ACTIVATED" is read once per process: each state is tried in a process of its own.
+// Outside colour mode, "FM_COLOR_ACTIVATED" decides; it is read once per process.
 TEST(KVOZOLTVisuInternalServices, TheFunctionalColourSwitchMakesFunctionalSpecificationsInternal) {
-  struct Case {
-    const char *first, *then;  // the variable at the first read and after it (null: undefined)
-    bool internal;
-  };
-  const Case cases[] = {{"1", nullptr, true}, {"", nullptr, true}, {nullptr, "1", false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.first ? std::string("set to '") + c.first + "'" : std::string("undefined"));
-    KVOExpectInFreshProcess([c]() -> std::string {
-      KVOPartBuilder b;
-      KVOBaseUnknown_var functional = Var(b.Add(b.Part(), "FunctionalSpecification", "Functional"));
-      KVOGofColorOnNodeServices::SetColorsOnNodes(0);
-      KVOSetEnvOverride("FM_COLOR_ACTIVATED", c.first);
-      if (KVOZOLTVisuInternalServices::IsInternal(functional) != c.internal) return "wrong first answer";
-      KVOSetEnvOverride("FM_COLOR_ACTIVATED", c.then);
-      if (KVOZOLTVisuInternalServices::IsInternal(functional) != c.internal)
-        return "the answer followed a later change of the variable";
-      return "";
-    });
-  }
+  KVOExpectReadOncePerProcess("FM_COLOR_ACTIVATED", [] {
+    KVOPartBuilder b;
+    KVOGofColorOnNodeServices::SetColorsOnNodes(0);
+    return KVOZOLTVisuInternalServices::IsInternal(
+        Var(b.Add(b.Part(), "FunctionalSpecification", "Functional")));
+  });
 }
 
 TEST(KVOZOLTVisuInternalServices, GraphicPropertiesWaitWhileTheModeIsRebuild) {
