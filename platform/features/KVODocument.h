@@ -26,8 +26,9 @@ class KVODocument : public KVOIDocRoots,
   static HRESULT Create(const char* kind, KVODocument** document);
   // Reads a document; on failure *document is null and error names the problem.
   static HRESULT Open(const std::string& path, KVODocument** document, std::string& error);
-  // Writes a new file beside the target and renames it over the target, so a failed save leaves the
-  // previous file as it was.
+  // Replaces the file at path whole, so a failed save leaves the previous file as it was; a symbolic
+  // link is saved through to the file it names, which keeps its mode; a target that is neither a
+  // regular file nor absent is refused.
   HRESULT Save(const std::string& path, std::string& error);
 
   KVOMetaClass* GetMetaObject() const override { return _kind; }

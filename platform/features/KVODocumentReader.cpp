@@ -1,16 +1,17 @@
 #include "KVODocumentReader.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "KVOCallOnExit.h"
 #include "KVODocument.h"
+#include "KVODocumentSyntaxCheck.h"
 #include "KVOFeatureCatalog.h"
 #include "KVOMfModel.h"
 #include "KVOMfUpdateEngine.h"
+#include "KVORegularFile.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 
@@ -23,29 +24,6 @@ struct BadFile {
 
 [[noreturn]] void Fail(const std::string& what) {
   throw BadFile{what};
-}
-
-// The parser recurses on nesting, so nesting is bounded before it runs.
-void CheckNesting(const std::string& text) {
-  int depth = 0;
-  bool inString = false, escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped)
-        escaped = false;
-      else if (c == '\\')
-        escaped = true;
-      else if (c == '"')
-        inString = false;
-      continue;
-    }
-    if (c == '"')
-      inString = true;
-    else if (c == '{' || c == '[') {
-      if (++depth > KVODocumentReader::kMaxNesting) Fail("nesting deeper than 64 levels");
-    } else if (c == '}' || c == ']')
-      --depth;
-  }
 }
 
 const json& Member(const json& object, const char* name, const std::string& where) {
@@ -63,7 +41,6 @@ unsigned Id(const json& value, const std::string& where) {
 
 std::vector<unsigned> Ids(const json& value, const std::string& where) {
   if (!value.is_array()) Fail(where + "expected a list of identifiers");
-  if (value.size() > KVODocumentReader::kMaxFeatures) Fail(where + "list too long");
   std::vector<unsigned> ids;
   ids.reserve(value.size());
   for (const json& v : value) ids.push_back(Id(v, where));
@@ -90,12 +67,16 @@ struct PendingAttribute {
   std::string where;
 };
 
-void ReadContainer(const json& c, KVOSpecContainer* container, const std::string& name) {
+// featureCount counts the features of the containers read so far, this one's included.
+void ReadContainer(const json& c, KVOSpecContainer* container, const std::string& name,
+                   size_t& featureCount) {
   std::string where = "container " + name + ": ";
   if (!c.is_object()) Fail(where + "expected an object");
   const json& features = Member(c, "features", where);
   if (!features.is_array()) Fail(where + "\"features\" must be a list");
-  if (features.size() > KVODocumentReader::kMaxFeatures) Fail(where + "too many features");
+  featureCount += features.size();
+  if (featureCount > KVODocumentReader::kMaxFeatures)
+    Fail("too many features (more than " + std::to_string(KVODocumentReader::kMaxFeatures) + ")");
   std::vector<std::pair<KVOSpecFeature*, std::vector<unsigned>>> children;
   std::vector<PendingAttribute> attributes;
   std::vector<std::pair<KVOSpecFeature*, unsigned>> stamps;
@@ -245,25 +226,94 @@ void ReadContainer(const json& c, KVOSpecContainer* container, const std::string
     }
   }
 }
+
+// Feeds the events of a parse to the syntax check; the first broken rule ends the parse.
+class SyntaxCheckEvents : public nlohmann::json_sax<json> {
+ public:
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t& text) override { return Check(_check.OnText(text, _problem)); }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return Check(_check.OnOpen(_problem)); }
+  bool key(string_t& key) override { return Check(_check.OnKey(key, _problem)); }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Check(_check.OnOpen(_problem)); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    Fail(std::string("not a document (") + e.what() + ")");
+  }
+
+ private:
+  bool Check(bool ok) {
+    if (!ok) Fail(_problem);
+    return true;
+  }
+  bool Close() {
+    _check.OnClose();
+    return true;
+  }
+  KVODocumentSyntaxCheck _check;
+  std::string _problem;
+};
+
+// The text is checked whole before anything is built from it.
+json Parse(const std::string& text) {
+  SyntaxCheckEvents events;
+  json::sax_parse(text, &events);
+  return json::parse(text);
+}
+
+// The document the parsed text describes, before the results of its features are restored.
+KVODocument* Build(const json& root) {
+  if (!root.is_object()) Fail("not a document (expected an object)");
+  const json& format = Member(root, "format", "");
+  if (!format.is_string() || format.get<std::string>() != "KVODocument") Fail("not a document (format)");
+  const json& version = Member(root, "version", "");
+  if (!version.is_number_integer() || version.get<long long>() != 1) Fail("unsupported version");
+  const json& kind = Member(root, "kind", "");
+  if (!kind.is_string()) Fail("\"kind\" must be text");
+  KVODocument* doc = nullptr;
+  if (FAILED(KVODocument::Create(kind.get<std::string>().c_str(), &doc)))
+    Fail("unknown document kind " + kind.dump());
+  KVOCallOnExit releaseOnFailure([doc] { doc->Release(); });
+  const json& containers = Member(root, "containers", "");
+  if (!containers.is_object()) Fail("\"containers\" must be an object");
+  size_t featureCount = 0;
+  for (auto it = containers.begin(); it != containers.end(); ++it) {
+    KVOSpecContainer* c = nullptr;
+    if (it.key() == "KVOPrtCont")
+      c = doc->GetSpecContainerImpl();
+    else if (it.key() == "KVOMFBRP")
+      c = doc->GetBRepContainerImpl();
+    else
+      Fail("unknown container " + it.key());
+    c->BeginQuiet();
+    KVOCallOnExit endQuiet([c] { c->EndQuiet(); });
+    ReadContainer(it.value(), c, it.key(), featureCount);
+  }
+  unsigned stamp = 0;
+  if (auto it = root.find("stamp"); it != root.end()) {
+    if (!it->is_number_unsigned() || it->get<unsigned long long>() > 0xffffffffull)
+      Fail("\"stamp\" must be a whole number");
+    stamp = static_cast<unsigned>(it->get<unsigned long long>());
+  }
+  doc->GetSpecContainerImpl()->SetStamp(stamp);
+  releaseOnFailure.Dismiss();
+  return doc;
+}
 }  // namespace
 
 HRESULT KVODocumentReader::ReadFile(const std::string& path, KVODocument** document, std::string& error) {
   if (!document) return E_INVALIDARG;
   *document = nullptr;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be read";
+  std::string text;
+  if (!KVORegularFile::Read(path, kMaxFileBytes, text, error)) {
+    error = path + ": " + error;
     return E_FAIL;
   }
-  in.seekg(0, std::ios::end);
-  std::streamoff size = in.tellg();
-  if (size < 0 || static_cast<size_t>(size) > kMaxFileBytes) {
-    error = path + ": file too large to be a document";
-    return E_FAIL;
-  }
-  in.seekg(0);
-  std::string text(static_cast<size_t>(size), '\0');
-  in.read(text.data(), size);
   HRESULT hr = ReadText(text, document, error);
   if (FAILED(hr))
     error = path + ": " + error;
@@ -277,45 +327,11 @@ HRESULT KVODocumentReader::ReadText(const std::string& text, KVODocument** docum
   *document = nullptr;
   KVODocument* doc = nullptr;
   try {
-    if (text.size() > kMaxFileBytes) Fail("file too large to be a document");
-    CheckNesting(text);
-    json root;
-    try {
-      root = json::parse(text);
-    } catch (const json::parse_error& e) {
-      Fail(std::string("not a document (") + e.what() + ")");
-    }
-    if (!root.is_object()) Fail("not a document (expected an object)");
-    const json& format = Member(root, "format", "");
-    if (!format.is_string() || format.get<std::string>() != "KVODocument") Fail("not a document (format)");
-    const json& version = Member(root, "version", "");
-    if (!version.is_number_integer() || version.get<long long>() != 1) Fail("unsupported version");
-    const json& kind = Member(root, "kind", "");
-    if (!kind.is_string()) Fail("\"kind\" must be text");
-    if (FAILED(KVODocument::Create(kind.get<std::string>().c_str(), &doc)))
-      Fail("unknown document kind " + kind.dump());
-    const json& containers = Member(root, "containers", "");
-    if (!containers.is_object()) Fail("\"containers\" must be an object");
-    for (auto it = containers.begin(); it != containers.end(); ++it) {
-      KVOSpecContainer* c = nullptr;
-      if (it.key() == "KVOPrtCont")
-        c = doc->GetSpecContainerImpl();
-      else if (it.key() == "KVOMFBRP")
-        c = doc->GetBRepContainerImpl();
-      else
-        Fail("unknown container " + it.key());
-      c->BeginQuiet();
-      ReadContainer(it.value(), c, it.key());
-      c->EndQuiet();
-    }
-    unsigned stamp = 0;
-    if (auto it = root.find("stamp"); it != root.end()) {
-      if (!it->is_number_unsigned() || it->get<unsigned long long>() > 0xffffffffull)
-        Fail("\"stamp\" must be a whole number");
-      stamp = static_cast<unsigned>(it->get<unsigned long long>());
-    }
+    if (text.size() > kMaxFileBytes)
+      Fail("too large to be a document (more than " + std::to_string(kMaxFileBytes) + " bytes)");
+    // The parsed text goes before the results are restored, so the two never take memory together.
+    doc = Build(Parse(text));
     KVOSpecContainer* spec = doc->GetSpecContainerImpl();
-    spec->SetStamp(stamp);
     // A feature marked up to date whose input is not must be updated too.
     for (KVOSpecFeature* f : spec->AllFeatures())
       if (!f->IsUpToDate()) f->MarkOutOfDate();

@@ -8,7 +8,8 @@
 //     "attributes": [ { "name": text, "kind": 23 | 25 | 26 | 27 | 28, "quality": 1 | 2,
 //                       "element": 23 | 28 (lists), "value": number or text, "refs": [ids], "ints": [n] } ] }
 // A feature's father is the feature that lists it among its children. Everything is checked before the
-// document is handed out: a bad file gives an error naming the problem and no document.
+// document is handed out: a bad file gives an error naming the problem and no document. Beyond JSON,
+// no key may stand twice in one object and no text may hold a NUL character (KVODocumentSyntaxCheck).
 #include <string>
 
 #include "KVOTypes.h"
@@ -17,11 +18,15 @@ class KVODocument;
 
 class KVODocumentReader {
  public:
+  // Only a regular file is read: a folder, a FIFO or a device is refused before anything reads it.
   static HRESULT ReadFile(const std::string& path, KVODocument** document, std::string& error);
   static HRESULT ReadText(const std::string& text, KVODocument** document, std::string& error);
 
-  // Limits beyond which a file is refused as absurd.
-  static constexpr size_t kMaxFileBytes = 512u << 20;
-  static constexpr size_t kMaxFeatures = 5'000'000;
+  // Limits beyond which a file is refused as absurd. They bound what reading takes: the text and what
+  // is built from it at most 40 times the text's size, and the results restored for features marked
+  // up to date about 10 KB a feature, so that no accepted file needs more than about 2.5 GB and one of
+  // 100,000 features (56 MB) about 600 MB.
+  static constexpr size_t kMaxFileBytes = 64u << 20;
+  static constexpr size_t kMaxFeatures = 200'000;  // in all containers together
   static constexpr int kMaxNesting = 64;
 };

@@ -1,13 +1,10 @@
 #include "KVODocumentWriter.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "KVODocument.h"
+#include "KVODocumentReader.h"
+#include "KVORegularFile.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 
@@ -99,21 +96,16 @@ HRESULT KVODocumentWriter::WriteFile(const KVODocument& document, const std::str
     error = path + ": cannot be written (" + e.what() + ")";
     return E_FAIL;
   }
-  std::string temp = path + ".tmp" + std::to_string(getpid());
-  FILE* out = std::fopen(temp.c_str(), "wb");
-  if (!out) {
-    error = path + ": cannot be written (" + std::strerror(errno) + ")";
+  // A file the reader would refuse is not written: saving it would lose the document.
+  size_t features = document.GetSpecContainerImpl()->Count() + document.GetBRepContainerImpl()->Count();
+  if (text.size() > KVODocumentReader::kMaxFileBytes || features > KVODocumentReader::kMaxFeatures) {
+    error = path +
+            ": cannot be written (the document is too large to be read back: " + std::to_string(features) +
+            " features, " + std::to_string(text.size()) + " bytes)";
     return E_FAIL;
   }
-  bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  ok = std::fflush(out) == 0 && ok;
-  ok = fsync(fileno(out)) == 0 && ok;
-  int savedErrno = errno;
-  ok = std::fclose(out) == 0 && ok;
-  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-    if (ok) savedErrno = errno;
-    std::remove(temp.c_str());
-    error = path + ": cannot be written (" + std::strerror(savedErrno) + ")";
+  if (!KVORegularFile::Replace(path, text, error)) {
+    error = path + ": " + error;
     return E_FAIL;
   }
   return S_OK;

@@ -9,7 +9,7 @@ class KVODocument;
 class KVODocumentWriter {
  public:
   static std::string WriteText(const KVODocument& document);
-  // Writes a temporary file in the target's folder, then renames it over the target: a failure at any
-  // step leaves the target as it was and removes the temporary file.
+  // Replaces the target whole (KVORegularFile::Replace): a failure at any step leaves it as it was. A
+  // document larger than the reader's limits is refused, since it could not be read back.
   static HRESULT WriteFile(const KVODocument& document, const std::string& path, std::string& error);
 };

@@ -178,6 +178,20 @@ TEST(KVODocumentPersistence, BadFilesAreRefusedWithTheProblemNamed) {
        "unknown container Attic"},
       {"absurd nesting", std::string(100000, '[') + std::string(100000, ']'), "nesting deeper than 64"},
       {"huge number", replace("\"id\": 1,", "\"id\": 99999999999999999999,"), "identifier"},
+      // Every reader of a name would stop at a NUL: "Pad\0Teleporter" would read as a pad.
+      {"NUL in a type", minimal + R"({"features":[{"id":1,"type":"Pad\u0000Teleporter"}]}}})",
+       "NUL character"},
+      {"NUL in the kind", replace("\"kind\": \"KVOPart\"", "\"kind\": \"KVOPart\\u0000\""), "NUL character"},
+      {"NUL in a key", replace("\"stamp\":", "\"stamp\\u0000\": 1, \"stamp\":"), "NUL character"},
+      {"raw NUL byte", replace("\"Pad.1\"", std::string("\"Pad\0.1\"", 8)), "not a document"},
+      // With a key twice, one of the two would silently win.
+      {"key twice in a feature", minimal + R"({"features":[{"id":1,"type":"Pad","id":2}]}}})",
+       "the key \"id\" is given twice"},
+      {"kind twice", replace("\"kind\": \"KVOPart\"", "\"kind\": \"KVOShape\", \"kind\": \"KVOPart\""),
+       "the key \"kind\" is given twice"},
+      {"container twice",
+       R"({"format":"KVODocument","version":1,"kind":"KVOPart","containers":{"KVOPrtCont":{"features":[]},"KVOPrtCont":{"features":[]}}})",
+       "the key \"KVOPrtCont\" is given twice"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -197,4 +211,75 @@ TEST(KVODocumentPersistence, AMissingFileIsNamed) {
   EXPECT_EQ(E_FAIL, KVODocument::Open("/no/such/part.KVOPart", &read, error));
   EXPECT_EQ(nullptr, read);
   EXPECT_NE(std::string::npos, error.find("/no/such/part.KVOPart"));
+}
+
+namespace {
+const std::string kHead = R"({"format":"KVODocument","version":1,"kind":"KVOPart","containers":{)";
+
+// A document of n features of no father in the feature container and m in the B-Rep one.
+std::string Features(size_t n, size_t m) {
+  std::string text = kHead;
+  size_t id = 1;
+  for (auto [name, count] : {std::pair{"KVOPrtCont", n}, std::pair{"KVOMFBRP", m}}) {
+    if (name != std::string("KVOPrtCont")) text += ",";
+    text += std::string("\"") + name + "\":{\"features\":[";
+    for (size_t i = 0; i < count; ++i, ++id)
+      text += (i ? ",{\"id\":" : "{\"id\":") + std::to_string(id) + ",\"type\":\"Pad\"}";
+    text += "]}";
+  }
+  return text + "}}";
+}
+
+HRESULT Read(const std::string& text, std::string& error) {
+  KVODocument* read = nullptr;
+  HRESULT hr = KVODocumentReader::ReadText(text, &read, error);
+  if (read) read->Release();
+  return hr;
+}
+}  // namespace
+
+TEST(KVODocumentPersistence, EachLimitAcceptsItsBoundAndRefusesOneMore) {
+  std::string error;
+  // Nesting: the document's own object is the first level; a member nobody reads makes the others.
+  auto nested = [](int levels) {
+    return kHead + R"("KVOPrtCont":{"features":[]}},"notes":)" + std::string(levels - 1, '[') +
+           std::string(levels - 1, ']') + "}";
+  };
+  EXPECT_EQ(S_OK, Read(nested(KVODocumentReader::kMaxNesting), error)) << error;
+  EXPECT_EQ(E_FAIL, Read(nested(KVODocumentReader::kMaxNesting + 1), error));
+  EXPECT_EQ("nesting deeper than 64 levels", error);
+  // Size: what the limit holds is read, whitespace included.
+  std::string small = Features(1, 0);
+  std::string full = small + std::string(KVODocumentReader::kMaxFileBytes - small.size(), ' ');
+  EXPECT_EQ(S_OK, Read(full, error)) << error;
+  EXPECT_EQ(E_FAIL, Read(full + " ", error));
+  EXPECT_EQ("too large to be a document (more than 67108864 bytes)", error);
+  std::string path = KVOTestTempDir() + "/full.KVOPart";
+  std::ofstream(path, std::ios::binary) << full;
+  KVODocument* read = nullptr;
+  EXPECT_EQ(S_OK, KVODocument::Open(path, &read, error)) << error;
+  if (read) read->Release();
+  std::ofstream(path, std::ios::binary | std::ios::app) << " ";
+  EXPECT_EQ(E_FAIL, KVODocument::Open(path, &read, error));
+  EXPECT_EQ(path + ": cannot be read (larger than 67108864 bytes)", error);
+  std::filesystem::remove(path);
+  // Features, counted in all containers together.
+  const size_t most = KVODocumentReader::kMaxFeatures;
+  EXPECT_EQ(S_OK, Read(Features(most - 10, 10), error)) << error;
+  EXPECT_EQ(E_FAIL, Read(Features(most - 10, 11), error));
+  EXPECT_EQ("too many features (more than 200000)", error);
+}
+
+TEST(KVODocumentPersistence, ADocumentTooLargeToBeReadBackIsNotSaved) {
+  KVODocument* doc = KVOPartBuilder::BuildSample();
+  std::string path = KVOTestTempDir() + "/large.KVOPart", error;
+  ASSERT_EQ(S_OK, doc->Save(path, error)) << error;
+  std::string before = Slurp(path);
+  KVOSpecContainer* brep = doc->GetBRepContainerImpl();
+  while (doc->GetSpecContainerImpl()->Count() + brep->Count() <= KVODocumentReader::kMaxFeatures)
+    ASSERT_NE(nullptr, brep->CreateFeature("Pad", nullptr));
+  EXPECT_EQ(E_FAIL, doc->Save(path, error));
+  EXPECT_NE(std::string::npos, error.find("too large to be read back")) << error;
+  EXPECT_EQ(before, Slurp(path));
+  doc->Release();
 }
