@@ -4,22 +4,26 @@
 #include <cstdint>
 #include <string>
 
+#include "KVOBaseUnknown.h"
 #include "KVODocument.h"
 #include "KVODocumentReader.h"
 #include "KVODocumentWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
+  long live = KVOBaseUnknown::LiveCount();
   KVODocument* doc = nullptr;
   std::string error;
   if (FAILED(KVODocumentReader::ReadText(text, &doc, error))) {
     if (doc || error.empty()) __builtin_trap();
-    return 0;
+  } else {
+    KVODocument* again = nullptr;
+    if (FAILED(KVODocumentReader::ReadText(KVODocumentWriter::WriteText(*doc), &again, error)))
+      __builtin_trap();
+    again->Release();
+    doc->Release();
   }
-  KVODocument* again = nullptr;
-  if (FAILED(KVODocumentReader::ReadText(KVODocumentWriter::WriteText(*doc), &again, error)))
-    __builtin_trap();
-  again->Release();
-  doc->Release();
+  // A refused or released document leaves no component behind.
+  if (KVOBaseUnknown::LiveCount() != live) __builtin_trap();
   return 0;
 }

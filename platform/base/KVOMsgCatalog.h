@@ -1,8 +1,7 @@
 #pragma once
-// Translatable messages, from <resource dir>/msgcatalog/<catalog>.KVONls. Entries read
-//   // comment
+// Translatable messages, from <resource dir>/msgcatalog/<catalog>.KVONls, whose entries read
 //   Key = "text with /p1 and /p2";
-// with \" \n \t \\ escapes, adjacent texts joined. /p1../p9 take the parameters. Each file is read once.
+// (KVOMsgCatalogParser). /p1../p9 take the parameters. Each file is read once.
 #include <string>
 
 #include "KVOUnicodeString.h"

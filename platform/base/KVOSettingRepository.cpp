@@ -1,13 +1,11 @@
 #include "KVOSettingRepository.h"
 
-#include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <unordered_map>
 
 #include "KVOEnv.h"
+#include "KVORegularFile.h"
 #include "KVOTrace.h"
 
 namespace {
@@ -19,6 +17,15 @@ std::string SettingsDir() {
   return "";
 }
 
+// A file that cannot be read adds nothing: a repository without a file is empty.
+void Load(const std::string& path, KVOSettingFile::Values& values) {
+  std::string text, problem;
+  if (KVORegularFile::Read(path, KVOSettingFile::kMaxBytes, text, problem))
+    KVOSettingFile::Parse(text, path, values);
+  else
+    trace.Print("%s: %s", path.c_str(), problem.c_str());
+}
+
 bool ValidKey(const char* key) {
   if (!key || !*key || *key == '#') return false;
   for (const char* c = key; *c; ++c)
@@ -26,80 +33,6 @@ bool ValidKey(const char* key) {
   return true;
 }
 
-std::string Escape(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\\') {
-      out += "\\\\";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-bool Unescape(const std::string& text, std::string& out) {
-  out.clear();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\') {
-      out += text[i];
-      continue;
-    }
-    if (++i == text.size()) return false;
-    switch (text[i]) {
-      case '\\':
-        out += '\\';
-        break;
-      case 'n':
-        out += '\n';
-        break;
-      case 'r':
-        out += '\r';
-        break;
-      default:
-        return false;
-    }
-  }
-  return true;
-}
-
-template <class Values, class Value>
-void LoadFile(const std::string& path, Values& values) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return;
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
-    std::size_t eq = line.find('=');
-    std::size_t colon = eq == std::string::npos ? eq : line.find(':', eq + 1);
-    bool good = eq != std::string::npos && eq > 0 && colon != std::string::npos;
-    if (good) {
-      std::string key = line.substr(0, eq), type = line.substr(eq + 1, colon - eq - 1);
-      std::string text = line.substr(colon + 1);
-      if (type == "int") {
-        int v = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-        good = ec == std::errc() && end == text.data() + text.size() && !text.empty();
-        if (good) values[key] = Value(v);
-      } else if (type == "bool") {
-        good = text == "true" || text == "false";
-        if (good) values[key] = Value(text == "true");
-      } else if (type == "string") {
-        std::string v;
-        good = Unescape(text, v);
-        if (good) values[key] = Value(std::move(v));
-      } else {
-        good = false;
-      }
-    }
-    if (!good) trace.Print("%s:%d: line skipped", path.c_str(), number);
-  }
-}
 }  // namespace
 
 KVOSettingRepository* KVOSettingRepository::GetRepository(const char* name) {
@@ -122,9 +55,9 @@ std::string KVOSettingRepository::GetFilePath() const {
 void KVOSettingRepository::EnsureLoaded() {
   if (_loaded) return;
   _loaded = true;
-  LoadFile<Values, Value>(KVOGetResourceDir() + "/settings/" + _name + ".KVOSetting", _admin);
+  Load(KVOGetResourceDir() + "/settings/" + _name + ".KVOSetting", _admin);
   std::string path = GetFilePath();
-  if (!path.empty()) LoadFile<Values, Value>(path, _user);
+  if (!path.empty()) Load(path, _user);
 }
 
 template <class T>
@@ -181,38 +114,11 @@ HRESULT KVOSettingRepository::SaveRepository() {
   EnsureLoaded();
   std::string path = GetFilePath();
   if (path.empty()) return E_FAIL;
-  std::ostringstream text;
-  text << "# " << _name << " settings\n";
-  for (const auto& [key, value] : _user) {
-    text << key << '=';
-    if (const int* i = std::get_if<int>(&value)) {
-      text << "int:" << *i;
-    } else if (const bool* b = std::get_if<bool>(&value)) {
-      text << "bool:" << (*b ? "true" : "false");
-    } else {
-      text << "string:" << Escape(std::get<std::string>(value));
-    }
-    text << '\n';
-  }
   std::error_code ec;
-  std::filesystem::path target(path);
-  std::filesystem::create_directories(target.parent_path(), ec);
-  // Written aside then renamed, so a failed save never leaves half a file.
-  std::filesystem::path temp = target;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return E_FAIL;
-    out << text.str();
-    out.close();
-    if (!out) {
-      std::filesystem::remove(temp, ec);
-      return E_FAIL;
-    }
-  }
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  std::string problem;
+  if (!KVORegularFile::Replace(path, KVOSettingFile::Format(_name, _user), problem)) {
+    trace.Print("%s: %s", path.c_str(), problem.c_str());
     return E_FAIL;
   }
   return S_OK;

@@ -2,12 +2,12 @@
 // Named repositories of user settings, alive for the whole process. Two layers: the administrator's
 // values, read-only, from <resource dir>/settings/<name>.KVOSetting, and the user's, from and to
 // <settings dir>/<name>.KVOSetting (KVO_SETTINGS_DIR, else $HOME/.halvorn/settings). A read takes the
-// user's value, else the administrator's. Files load on first access; bad lines are skipped.
-#include <map>
+// user's value, else the administrator's. Files (KVOSettingFile) load on first access; bad lines are
+// skipped.
 #include <mutex>
 #include <string>
-#include <variant>
 
+#include "KVOSettingFile.h"
 #include "KVOTypes.h"
 #include "KVOUnicodeString.h"
 
@@ -46,8 +46,8 @@ class KVOSettingRepository {
   std::string GetFilePath() const;
 
  private:
-  using Value = std::variant<int, bool, std::string>;
-  using Values = std::map<std::string, Value>;
+  using Value = KVOSettingFile::Value;
+  using Values = KVOSettingFile::Values;
 
   explicit KVOSettingRepository(std::string name) : _name(std::move(name)) {}
   void EnsureLoaded();

@@ -1,6 +1,5 @@
 #include "KVOFeatureCatalog.h"
 
-#include <fstream>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -9,6 +8,7 @@
 
 #include "KVOEnv.h"
 #include "KVOMetaClass.h"
+#include "KVORegularFile.h"
 
 namespace {
 // Types declared by the catalogs read so far; the platform's registry of feature types.
@@ -32,15 +32,11 @@ std::string Trim(const std::string& s) {
 }
 }  // namespace
 
-bool KVOFeatureCatalog::Load(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot read the feature catalog " + path;
-    return false;
-  }
-  // Checked whole before anything is declared, so a bad catalog leaves no half of it behind.
-  std::vector<std::pair<std::string, std::string>> entries;
+bool KVOFeatureCatalog::Check(const std::string& text, const std::string& origin, Entries& entries,
+                              std::string& error) {
+  entries.clear();
   std::set<std::string> inFile;
+  std::istringstream in(text);
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
@@ -53,7 +49,7 @@ bool KVOFeatureCatalog::Load(const std::string& path, std::string& error) {
       name = Trim(line.substr(0, colon));
       base = Trim(line.substr(colon + 1));
     }
-    std::string where = path + ":" + std::to_string(number) + ": ";
+    std::string where = origin + ":" + std::to_string(number) + ": ";
     if (!ValidName(name) || (colon != std::string::npos && !ValidName(base))) {
       error = where + "expected \"Name\" or \"Name : Base\"";
       return false;
@@ -75,6 +71,18 @@ bool KVOFeatureCatalog::Load(const std::string& path, std::string& error) {
     }
     entries.emplace_back(name, base);
   }
+  return true;
+}
+
+bool KVOFeatureCatalog::Load(const std::string& path, std::string& error) {
+  std::string text;
+  if (!KVORegularFile::Read(path, kMaxBytes, text, error)) {
+    error = "the feature catalog " + path + " " + error;
+    return false;
+  }
+  // Checked whole before anything is declared, so a bad catalog leaves no half of it behind.
+  Entries entries;
+  if (!Check(text, path, entries, error)) return false;
   for (auto& [name, base] : entries) {
     if (!KVOMetaClass::DeclareLateType(name.c_str(), base.empty() ? nullptr : base.c_str())) {
       error = path + ": type " + name + " could not be declared";

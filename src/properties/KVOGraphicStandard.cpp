@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <pugixml.hpp>
-#include <sstream>
+
+#include "KVORegularFile.h"
 
 KVO_IMPLEMENT_CLASS(KVOGraphicStandard, Implementation, KVOBaseUnknown)
 
@@ -130,14 +130,12 @@ bool ReadProperty(const Reader& reader, const pugi::xml_node& node, KVOVisProper
 
 HRESULT KVOGraphicStandard::Load(const std::string& path, KVOGraphicStandard** standard, std::string& error) {
   if (standard) *standard = nullptr;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be read (" + std::strerror(errno) + ")";
+  std::string text;
+  if (!KVORegularFile::Read(path, kMaxBytes, text, error)) {
+    error = path + ": " + error;
     return E_FAIL;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path, standard, error);
+  return Parse(text, path, standard, error);
 }
 
 HRESULT KVOGraphicStandard::Parse(const std::string& text, const std::string& origin,

@@ -4,6 +4,7 @@
 //     <Entry name="Point"> <Color red=".." green=".." blue=".."/> <Symbol value=".."/> ... </Entry>
 //   </GraphicStandard>
 // Properties: Color, Opacity, Symbol, LineType, Width, AsmLevel, Layer, Show, Pick, LowInt, Rendering.
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -13,6 +14,9 @@ class KVO_EXPORT KVOGraphicStandard : public KVOIStandardValue {
   KVO_DECLARE_CLASS
   KVO_OWN_INTERFACES(KVOGraphicStandard, KVOBaseUnknown, KVOIStandardValue)
  public:
+  // Larger standard files are not read.
+  static constexpr std::size_t kMaxBytes = 4u << 20;
+
   // Reads the file; on failure *standard is null and error names the file, the line and the problem.
   static HRESULT Load(const std::string& path, KVOGraphicStandard** standard, std::string& error);
   // The same from text; origin names it in errors.

@@ -1,5 +1,6 @@
 // Messages from catalog files: parameters, escapes, and the visible fallbacks for what is missing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 
 #include "KVOEnv.h"
 #include "KVOMsgCatalog.h"
+#include "KVOMsgCatalogParser.h"
 #include "KVOTestEnvironment.h"
 
 namespace {
@@ -83,4 +85,28 @@ TEST_F(KVOMsgCatalogTest, ReadsEachFileOnceFromTheResourceDir) {
   EXPECT_EQ("first", Msg("Key", {}, "", "KVOTempCatalog"));
   KVOMsgCatalog::ClearCache();
   EXPECT_EQ("second", Msg("Key", {}, "", "KVOTempCatalog"));
+}
+
+TEST(KVOMsgCatalogParser, ABrokenEntryIsSkippedWithTheCommentsAndTextsItHeld) {
+  // What the broken entry read as a comment or a text is not read again as entries of its own.
+  const std::string text =
+      "Bad /* a comment\n"
+      "Hidden = \"inside the comment\";\n"
+      "*/ = oops;\n"
+      "Quoted = \"a;b\" Smuggled = \"in a text\";\n"
+      "Next = \"read\";\n";
+  KVOMsgCatalogParser::Entries entries;
+  KVOMsgCatalogParser::Parse(text, "test", entries);
+  EXPECT_EQ((KVOMsgCatalogParser::Entries{{"Next", "read"}}), entries);
+}
+
+TEST_F(KVOMsgCatalogTest, ACatalogThatIsNotARegularFileIsNotRead) {
+  // A FIFO with no writer would hold the reader for ever.
+  std::filesystem::path dir = std::filesystem::path(KVOTestTempDir()) / "special-catalogs";
+  std::filesystem::create_directories(dir / "msgcatalog");
+  ASSERT_EQ(0, mkfifo((dir / "msgcatalog" / "KVOFifo.KVONls").c_str(), 0600));
+  std::filesystem::create_directory(dir / "msgcatalog" / "KVOFolder.KVONls");
+  KVOSetEnvOverride("KVO_RESOURCE_DIR", dir.c_str());
+  EXPECT_EQ("[KVOFifo.Key]", Msg("Key", {}, "", "KVOFifo"));
+  EXPECT_EQ("[KVOFolder.Key]", Msg("Key", {}, "", "KVOFolder"));
 }

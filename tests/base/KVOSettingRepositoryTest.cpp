@@ -1,5 +1,6 @@
 // Setting repositories: typed values, the file they are saved to and read back from, the layers.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -161,6 +162,31 @@ TEST_F(KVOSettingRepositoryTest, UnreadableFileCountsAsEmpty) {
   EXPECT_EQ(E_FAIL, repo->ReadSetting("Any", i));
   EXPECT_EQ(S_OK, repo->WriteSetting("Any", 1));
   EXPECT_EQ(E_FAIL, repo->SaveRepository());
+}
+
+TEST_F(KVOSettingRepositoryTest, AFileThatIsNotRegularIsNeitherReadNorReplaced) {
+  // A FIFO with no writer would hold the reader for ever; a save would replace it with a file.
+  fs::path file = root / "user" / (name + ".KVOSetting");
+  ASSERT_EQ(0, mkfifo(file.c_str(), 0600));
+  int i = 0;
+  EXPECT_EQ(E_FAIL, repo->ReadSetting("Any", i));
+  EXPECT_EQ(S_OK, repo->WriteSetting("Any", 1));
+  EXPECT_EQ(E_FAIL, repo->SaveRepository());
+  EXPECT_EQ(fs::file_type::fifo, fs::symlink_status(file).type());
+}
+
+TEST_F(KVOSettingRepositoryTest, ASaveKeepsTheFilesModeAndFollowsItsLink) {
+  // Settings kept elsewhere and linked in, readable by their owner only.
+  fs::path kept = root / "kept" / "settings.txt";
+  WriteFile(kept, "# kept\n");
+  fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write);
+  fs::path file = root / "user" / (name + ".KVOSetting");
+  fs::create_symlink(kept, file);
+  repo->WriteSetting("Depth", 3);
+  ASSERT_EQ(S_OK, repo->SaveRepository());
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_NE(std::string::npos, ReadFile(kept).find("Depth=int:3\n"));
+  EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write, fs::status(kept).permissions());
 }
 
 TEST_F(KVOSettingRepositoryTest, SaveFailsWhenTheFolderCannotBeMade) {

@@ -1,5 +1,6 @@
 // The graphic standard file, the document's standards and the standard at creation.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "KVOEDocumentStandards.h"
 #include "KVOEToolVisProperties.h"
@@ -87,6 +88,11 @@ TEST(KVOGraphicStandard, BadFilesAreRefusedWithTheirLineAndProblem) {
   std::string error;
   EXPECT_EQ(E_FAIL, KVOGraphicStandard::Load(KVOTestTempDir() + "/missing.xml", &standard, error));
   EXPECT_NE(std::string::npos, error.find("missing.xml: cannot be read")) << error;
+  // A FIFO with no writer would hold the reader for ever.
+  std::string fifo = KVOTestTempDir() + "/fifo.xml";
+  ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+  EXPECT_EQ(E_FAIL, KVOGraphicStandard::Load(fifo, &standard, error));
+  EXPECT_EQ(fifo + ": cannot be read (not a regular file)", error);
 }
 
 TEST(KVOGraphicStandard, DocumentStandardsAnswerByName) {

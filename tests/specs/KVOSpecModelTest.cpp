@@ -1,5 +1,6 @@
 // The specification modeler: catalogs, attribute access, pointing features, children.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -63,6 +64,11 @@ TEST(KVOFeatureCatalog, ABadCatalogDeclaresNothingAndSaysWhere) {
   EXPECT_EQ(nullptr, KVOMetaClass::Find("CatA"));
   std::string error;
   EXPECT_FALSE(KVOFeatureCatalog::Load(KVOTestTempDir() + "/none.feat", error));
+  // A FIFO with no writer would hold the reader for ever.
+  std::string fifo = KVOTestTempDir() + "/fifo.feat";
+  ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+  EXPECT_FALSE(KVOFeatureCatalog::Load(fifo, error));
+  EXPECT_EQ("the feature catalog " + fifo + " cannot be read (not a regular file)", error);
 }
 
 TEST(KVOSpecAttrAccess, TypedValuesThroughKeys) {
