@@ -2,7 +2,6 @@
 // Identifiers of the program's interfaces that peers know by value.
 #include "KVOIID.h"
 
-extern const IID IID_KVOIZOLTCmdHeaderManager;
 extern const IID IID_KVOIZukInit;
 extern const IID IID_KVOIWoxVisuLife;
 extern const IID IID_KVOIWoxVisuLifeControler;

@@ -61,6 +61,13 @@ KVOPathElement KVOZOLTServices::UIActivePath() {
   return editor ? KVOPathElement(editor->GetUIActiveObject()) : KVOPathElement();
 }
 
+KVOPathElement KVOZOLTServices::UIActivePathWithoutDocument(KVOFrmEditor* editor) {
+  KVOPathElement copy(editor->GetUIActiveObject());
+  KVOBaseUnknown* top = copy.GetTopElement();
+  if (top && top->GetImpl()->IsAKindOf("KVODocument")) copy.RemoveElement(top);
+  return copy;
+}
+
 KVOBaseUnknown* KVOZOLTServices::UIActiveObject() {
   if (KVOFrmLayout* layout = KVOFrmLayout::GetCurrentLayout()) {
     KVOIUdfComparisonWindow_var comparison(layout->GetCurrentWindow());
@@ -178,9 +185,7 @@ KVOIBasicTool_var KVOZOLTServices::CurrentTool() const {
 KVOPathElement* KVOZOLTServices::MakePathElement(KVOBaseUnknown* child) const {
   KVOFrmEditor* editor = Editor();
   if (!editor) return nullptr;
-  KVOPathElement copy(editor->GetUIActiveObject());
-  KVOBaseUnknown* top = copy.GetTopElement();
-  if (top && top->GetImpl()->IsAKindOf("KVODocument")) copy.RemoveElement(top);
+  KVOPathElement copy = UIActivePathWithoutDocument(editor);
   KVOIPathAccess_var access(_feature);
   KVOPathElement* path = access ? access->GetPath() : nullptr;
   if (path) {

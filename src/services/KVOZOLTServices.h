@@ -31,6 +31,8 @@ class KVO_EXPORT KVOZOLTServices {
   static KVOFrmEditor* Editor();
   static KVOPathElement ActivePath();
   static KVOPathElement UIActivePath();
+  // A copy of the editor's UI-active path without a document at its top.
+  static KVOPathElement UIActivePathWithoutDocument(KVOFrmEditor* editor);
   // No reference is added: the object is the comparison window's or a path element of the editor's
   // UI-active path, each of which keeps it alive while it shows it.
   static KVOBaseUnknown* UIActiveObject();

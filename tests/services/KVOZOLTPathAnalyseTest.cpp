@@ -11,65 +11,10 @@
 #include "KVOFrmEditor.h"
 #include "KVOIAlias.h"
 #include "KVOIBuildPath.h"
-#include "KVOIPathAccess.h"
-#include "KVOObject.h"
 #include "KVOPartBuilder.h"
+#include "KVOPathTestObjects.h"
 #include "KVOZOLTCSOAnalyse.h"
 #include "KVOZOLTPathAnalyse.h"
-
-namespace {
-// Objects that find their own path: the first only inside a context, the second only without one,
-// the third through its path access; a refusing builder falls through to the next route and a broken
-// one answers a code of its own.
-const bool kTypes = [] {
-  for (const char* type : {"PathTestInContext", "PathTestWithoutContext", "PathTestAccess",
-                           "PathTestRefusing", "PathTestBroken", "PathTestPlain", "PathTestMarker"})
-    KVOMetaClass::DeclareLateType(type);
-  return true;
-}();
-
-// A marker above the object.
-KVOPathElement* MarkedPath(KVOBaseUnknown* object) {
-  KVOBaseUnknown_var marker(new KVOObject("PathTestMarker"));
-  auto* path = new KVOPathElement(marker.get());
-  path->AddChildElement(object);
-  path->AddRef();  // the caller's reference
-  return path;
-}
-
-class PathTestBuilder : public KVOBaseUnknown {
-  KVO_DECLARE_CLASS
- public:
-  HRESULT ExtractPathElement(KVOPathElement* context, KVOPathElement** path) {
-    KVOBaseUnknown* self = GetImpl(0);
-    const char* type = self->IsA();
-    if (std::string(type) == "PathTestBroken") return E_INVALIDARG;
-    if (std::string(type) == "PathTestRefusing") return E_FAIL;
-    bool inContext = std::string(type) == "PathTestInContext";
-    if (inContext != (context != nullptr)) return E_FAIL;
-    if (context) {
-      *path = context->Clone();
-      (*path)->AddChildElement(self);
-    } else {
-      *path = MarkedPath(self);
-    }
-    return S_OK;
-  }
-};
-
-class PathTestAccessExt : public KVOBaseUnknown {
-  KVO_DECLARE_CLASS
- public:
-  KVOPathElement* GetPath() { return MarkedPath(GetImpl(0)); }
-};
-}  // namespace
-
-KVO_IMPLEMENT_EXTENSION(PathTestBuilder, CodeExtension, KVOBaseUnknown, "PathTestInContext",
-                        "PathTestWithoutContext", "PathTestRefusing", "PathTestBroken")
-KVO_TIE(KVOIBuildPath, PathTestBuilder)
-KVO_IMPLEMENT_EXTENSION(PathTestAccessExt, CodeExtension, KVOBaseUnknown, "PathTestAccess",
-                        "PathTestRefusing")
-KVO_TIE(KVOIPathAccess, PathTestAccessExt)
 
 namespace {
 KVOBaseUnknown* Unk(KVOSpecFeature* f) {
@@ -78,18 +23,6 @@ KVOBaseUnknown* Unk(KVOSpecFeature* f) {
 
 bool Same(KVOBaseUnknown* a, KVOBaseUnknown* b) {
   return a && b && a->GetImpl() == b->GetImpl();
-}
-
-// The names of a path's elements from the top, by alias or late type.
-std::string Names(const KVOPathElement* path) {
-  if (!path) return "(null)";
-  std::string names;
-  for (int i = 1; i <= path->GetSize(); ++i) {
-    KVOBaseUnknown* e = path->GetElement(i);
-    KVOIAlias_var alias(e);
-    names += (i > 1 ? "/" : "") + (alias ? alias->GetAlias().str() : std::string(e->GetImpl()->IsA()));
-  }
-  return names;
 }
 
 struct SmallPart {
@@ -110,7 +43,7 @@ struct SmallPart {
 
 TEST(KVOZOLTPathAnalyse, PathNameNamesTheElementsFromTheLeafUpToTheLevel) {
   SmallPart p;
-  KVOBaseUnknown_var plain(new KVOObject("PathTestPlain"));
+  KVOBaseUnknown_var plain(NewPathTestObject("PathTestPlain"));
   struct Case {
     const char* name;
     int level;
@@ -148,14 +81,14 @@ TEST(KVOZOLTPathAnalyse, CopiesThePathItIsGiven) {
   KVOPathElement path = p.PadPath();
   KVOZOLTPathAnalyse analyse(&path);
   path.RemoveLeafElement();
-  EXPECT_EQ("Part1/PartBody/Pad.1", Names(&analyse));
+  EXPECT_EQ("Part1/PartBody/Pad.1", PathTestNames(&analyse));
   EXPECT_TRUE(Same(analyse.GetLeaf(), Unk(p.pad)));
   EXPECT_TRUE(KVOZOLTPathAnalyse(nullptr).GetLeaf().IsNull());
 }
 
 TEST(KVOZOLTPathAnalyse, GetSubPathCutsJustBelowTheElement) {
   SmallPart p;
-  KVOBaseUnknown_var elsewhere(new KVOObject("PathTestPlain"));
+  KVOBaseUnknown_var elsewhere(NewPathTestObject("PathTestPlain"));
   struct Case {
     const char* name;
     KVOBaseUnknown* element;
@@ -179,7 +112,7 @@ TEST(KVOZOLTPathAnalyse, GetSubPathCutsJustBelowTheElement) {
     EXPECT_EQ(c.hr, analyse.GetSubPath(c.element, sub));
     KVOClassHandle<KVOPathElement> owned;
     owned.Attach(sub);  // handed over with one reference
-    EXPECT_EQ(c.path, Names(sub));
+    EXPECT_EQ(c.path, PathTestNames(sub));
     if (sub) {
       EXPECT_TRUE(Same(sub->GetLeafElement(), c.element));
       EXPECT_EQ(1u, sub->GetRefCount());
@@ -190,7 +123,7 @@ TEST(KVOZOLTPathAnalyse, GetSubPathCutsJustBelowTheElement) {
 
 TEST(KVOZOLTPathAnalyse, MergedPathPutsTheSecondPathsFathersAboveTheFirst) {
   SmallPart p;
-  KVOBaseUnknown_var root(new KVOObject("PathTestPlain")), product(new KVOObject("PathTestMarker"));
+  KVOBaseUnknown_var root(NewPathTestObject("PathTestPlain")), product(NewPathTestObject("PathTestMarker"));
   KVOPathElement first = p.PadPath();  // Part1/PartBody/Pad.1
   KVOPathElement second;
   for (KVOBaseUnknown* e : {root.get(), product.get(), Unk(p.part), Unk(p.sketch)}) second.AddChildElement(e);
@@ -198,7 +131,7 @@ TEST(KVOZOLTPathAnalyse, MergedPathPutsTheSecondPathsFathersAboveTheFirst) {
   ASSERT_EQ(S_OK, KVOZOLTPathAnalyse::CreateMergedPath(&first, &second, &merged));
   KVOClassHandle<KVOPathElement> owned;
   owned.Attach(merged);
-  EXPECT_EQ("PathTestPlain/PathTestMarker/Part1/PartBody/Pad.1", Names(merged));
+  EXPECT_EQ("PathTestPlain/PathTestMarker/Part1/PartBody/Pad.1", PathTestNames(merged));
   EXPECT_EQ(1u, merged->GetRefCount());
 
   // Nothing above the shared element: a plain copy.
@@ -208,7 +141,7 @@ TEST(KVOZOLTPathAnalyse, MergedPathPutsTheSecondPathsFathersAboveTheFirst) {
   ASSERT_EQ(S_OK, KVOZOLTPathAnalyse::CreateMergedPath(&first, &fromTop, &copy));
   KVOClassHandle<KVOPathElement> ownedCopy;
   ownedCopy.Attach(copy);
-  EXPECT_EQ("Part1/PartBody/Pad.1", Names(copy));
+  EXPECT_EQ("Part1/PartBody/Pad.1", PathTestNames(copy));
 
   KVOPathElement unrelated;
   unrelated.AddChildElement(root);
@@ -246,12 +179,12 @@ TEST(KVOZOLTPathAnalyse, FromElemToPathTriesTheRoutesInOrder) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.type) + (c.context ? " in context" : " without context") +
                    (stage ? " in development" : ""));
-      KVOBaseUnknown_var element(new KVOObject(c.type));
+      KVOBaseUnknown_var element(NewPathTestObject(c.type));
       KVOPathElement* path = nullptr;
       EXPECT_EQ(c.hr, KVOZOLTPathAnalyse::FromElemToPath(element, c.context, path));
       KVOClassHandle<KVOPathElement> owned;
       owned.Attach(path);
-      EXPECT_EQ(c.path, Names(path));
+      EXPECT_EQ(c.path, PathTestNames(path));
       if (path) {
         EXPECT_EQ(1u, path->GetRefCount());
       }
@@ -265,8 +198,8 @@ TEST(KVOZOLTPathAnalyse, FromElemToPathTriesTheRoutesInOrder) {
 
 TEST(KVOZOLTPathAnalyse, SearchesGiveTheElementNearestTheLeaf) {
   SmallPart p;
-  KVOBaseUnknown_var upper(new KVOObject("PathTestPlain")), middle(new KVOObject("PathTestMarker")),
-      lower(new KVOObject("PathTestPlain"));
+  KVOBaseUnknown_var upper(NewPathTestObject("PathTestPlain")), middle(NewPathTestObject("PathTestMarker")),
+      lower(NewPathTestObject("PathTestPlain"));
   KVOPathElement path;
   for (KVOBaseUnknown* e : {upper.get(), Unk(p.body), middle.get(), lower.get()}) path.AddChildElement(e);
   KVOZOLTPathAnalyse analyse(&path);
@@ -287,7 +220,7 @@ namespace {
 // an alias, the pad's path and a path whose leaf has no alias below the body.
 struct Selection : SmallPart {
   KVOClassHandle<KVOFrmEditor> editor{new KVOFrmEditor(b.Document())};
-  KVOBaseUnknown_var plain{new KVOObject("PathTestPlain")};
+  KVOBaseUnknown_var plain{NewPathTestObject("PathTestPlain")};
   KVOClassHandle<KVOPathElement> bare{new KVOPathElement(plain.get())};
   KVOClassHandle<KVOPathElement> padPath{new KVOPathElement(PadPath())};
   KVOClassHandle<KVOPathElement> underBody{new KVOPathElement(Unk(body))};
@@ -362,7 +295,7 @@ TEST(KVOZOLTCSOAnalyse, PathSearchCutsTheFirstPathThatAnswers) {
   ASSERT_EQ(S_OK, analyse.Search(&path, IID_KVOISpecObject));
   KVOClassHandle<KVOPathElement> owned;
   owned.Attach(path);
-  EXPECT_EQ("Part1/PartBody/Pad.1", Names(path));
+  EXPECT_EQ("Part1/PartBody/Pad.1", PathTestNames(path));
   EXPECT_NE(s.padPath.get(), path) << "a new path";
 
   KVOPathElement* untouched = s.padPath.get();
@@ -383,7 +316,7 @@ TEST(KVOZOLTCSOAnalyse, StaticFormsWorkOnTheCurrentEditorsSet) {
     EXPECT_EQ(S_OK, KVOZOLTCSOAnalyse::CSOSearch(&path, IID_KVOIAlias));
     KVOClassHandle<KVOPathElement> owned;
     owned.Attach(path);
-    EXPECT_EQ("Part1/PartBody/Pad.1", Names(path));
+    EXPECT_EQ("Part1/PartBody/Pad.1", PathTestNames(path));
     EXPECT_EQ(S_OK, KVOZOLTCSOAnalyse::CSODump());
   }
   ASSERT_EQ(nullptr, KVOFrmEditor::GetCurrentEditor());

@@ -1,0 +1,3 @@
+#include "KVOIZOLTCmdHeaderManager.h"
+
+KVO_DEFINE_IID(KVOIZOLTCmdHeaderManager, "{0A979BE0-FEEC-11D1-A5EC-00A0C95AF84C}")
