@@ -22,8 +22,7 @@ bool MayChangeCurrent() {
 }
 
 void MakeCurrent(KVOISpecObject* feature) {
-  KVOZOLTServices services(feature);
-  KVOWoxActionServices(services).SetAsCurrent(6);
+  KVOWoxActionServices(feature).SetAsCurrent(KVOWoxActionServices::Perform | KVOWoxActionServices::Journal);
 }
 
 bool HasErrors(const KVOISpecObject_var& sketch) {

@@ -1,0 +1,6 @@
+#include "ORVIXBaseAccess.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(ORVIXBaseAccess, "{3C5D7E21-9A4B-4F60-8E1D-6B2A90C47F15}")
+KVO_QUERYABLE(ORVIXBaseAccess)
