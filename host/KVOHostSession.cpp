@@ -34,6 +34,7 @@
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 #include "KVOViewer.h"
+#include "ORVIXBaseAccess.h"
 
 struct KVOHostSession::Document {
   std::string name;
@@ -50,6 +51,7 @@ std::string NameOf(KVOBaseUnknown* object) {
     std::string alias = f->GetAlias().str();
     return alias.empty() ? std::string(f->GetType()) + "#" + std::to_string(f->GetId()) : alias;
   }
+  if (ORVIXBaseAccess_var automation = object) return NameOf(automation->GetSpecObject().get());
   if (auto* doc = dynamic_cast<KVODocument*>(object->GetImpl(0)))
     return doc->GetStorageName().empty() ? std::string(doc->GetKind()) : doc->GetStorageName();
   return object->GetImpl(0)->IsA();
@@ -399,7 +401,13 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
                      } else if (what == "journal") {
                        auto records = KVOIExecLogEnv::Records();
                        out << "Journal: " << records.size() << " record(s)\n";
-                       for (const KVOExecLogRecord* r : records) out << "  " << r->ToText() << "\n";
+                       // Each record, then the names of what it was made on and with.
+                       for (const KVOExecLogRecord* r : records) {
+                         out << "  " << r->ToText() << ": " << NameOf(r->GetReceiver().get());
+                         for (const KVOBaseUnknown_var& argument : r->GetArguments())
+                           out << ", " << NameOf(argument.get());
+                         out << "\n";
+                       }
                      } else if (what == "selection") {
                        Document* d = Current();
                        KVOCSO* cso = d ? d->editor->GetCSO() : nullptr;

@@ -1,8 +1,9 @@
 #include "KVOExecLogRecord.h"
 
 namespace {
+// The class of the object an interface stands for, not of the extension that answers it.
 const char* ClassOf(const KVOBaseUnknown_var& object) {
-  return object ? object->IsA() : "null";
+  return object ? object->GetImpl(0)->IsA() : "null";
 }
 }  // namespace
 
