@@ -21,6 +21,7 @@
 #include "KVOFrmLayout.h"
 #include "KVOFrmNavigGraphicWindow.h"
 #include "KVOHostScript.h"
+#include "KVOHostUpdateActions.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOIExecLogEnv.h"
 #include "KVOLibraryManager.h"
@@ -449,6 +450,10 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
         std::vector<std::string> args(a.begin() + 1, a.end());
         return run(a[0].c_str(), d ? d->document : nullptr, &args, &out, &error) == 0;
       });
+  KVOHostUpdateActions::Add(script, out, [this]() -> KVODocument* {
+    Document* d = Current();
+    return d ? d->document : nullptr;
+  });
   script.AddAction("save", "save FILE", "saves the current document", 1, 1,
                    [this, &out](Args a, std::string& error) {
                      Document* d = Current();

@@ -49,3 +49,11 @@ KVOCallback AddCallback(KVOEventSubscriber* subscriber, KVOBaseUnknown* publishe
                         KVOSubscriberMethod method, KVOSubscriberData data) {
   return subscriber ? subscriber->AddCallback(publisher, event, method, data) : 0;
 }
+
+void RemoveCallbacksOn(KVOEventSubscriber* subscriber, KVOBaseUnknown* publisher, KVOCallbackEvent event) {
+  if (subscriber) subscriber->RemoveCallbacksOn(publisher, event);
+}
+
+void RemoveSubscriberCallbacks(KVOEventSubscriber* subscriber, KVOBaseUnknown* publisher) {
+  if (subscriber) subscriber->RemoveSubscriberCallbacks(publisher);
+}

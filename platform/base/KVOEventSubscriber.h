@@ -32,3 +32,5 @@ class KVOEventSubscriber : public virtual KVOBaseUnknown {
 
 KVOCallback AddCallback(KVOEventSubscriber* subscriber, KVOBaseUnknown* publisher, KVOCallbackEvent event,
                         KVOSubscriberMethod method, KVOSubscriberData data = nullptr);
+void RemoveCallbacksOn(KVOEventSubscriber* subscriber, KVOBaseUnknown* publisher, KVOCallbackEvent event);
+void RemoveSubscriberCallbacks(KVOEventSubscriber* subscriber, KVOBaseUnknown* publisher);

@@ -1,11 +1,11 @@
 #include "KVOMfUpdateEngine.h"
 
-#include <chrono>
+#include <algorithm>
 #include <functional>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
+#include "KVOBraskOperatorRunTransaction.h"
 #include "KVOCallbackManager.h"
 #include "KVOGeoBody.h"
 #include "KVOGeoContainer.h"
@@ -14,21 +14,20 @@
 #include "KVOMfNotify.h"
 #include "KVOMfResultBuilder.h"
 #include "KVOSpecContainer.h"
+#include "KVOSpecCycleError.h"
 #include "KVOSpecFeature.h"
 #include "KVOSpecNewEvents.h"
 
 namespace {
-KVOMfUpdateEngine::InterruptCheck g_check = nullptr;
-void* g_checkData = nullptr;
 int g_computed = 0;
-
-bool Interrupted() {
-  return g_check && g_check(g_checkData);
-}
 
 std::string NameOf(KVOSpecFeature* f) {
   std::string alias = f->GetAlias().str();
   return alias.empty() ? std::string(f->GetType()) + "#" + std::to_string(f->GetId()) : alias;
+}
+
+KVOBaseUnknown* ObjectOf(KVOSpecFeature* f) {
+  return static_cast<KVOISpecObject*>(f);
 }
 
 // A feature's children (the features of a body, the constraints of a sketch, a boolean operation's
@@ -46,7 +45,20 @@ std::vector<KVOSpecFeature*> InputsOf(KVOSpecFeature* f) {
   return inputs;
 }
 
-// Post-order over the inputs without recursion: chains of features are as deep as the part is long.
+KVOSpecCycleError* CycleError(const std::vector<KVOSpecFeature*>& cycle, KVOSpecFeature* at) {
+  std::string names;
+  std::vector<KVOBaseUnknown*> objects;
+  for (KVOSpecFeature* f : cycle) {
+    names += (names.empty() ? "" : ", ") + NameOf(f);
+    objects.push_back(ObjectOf(f));
+  }
+  return new KVOSpecCycleError(
+      KVOUnicodeString("Update failed on " + NameOf(at) + ": its inputs form a cycle through " + names),
+      objects);
+}
+
+// Pin: inputs come first, depth first in the order InputsOf gives, so that a part computes its features
+// in model order. Post-order without recursion: chains of features are as deep as the part is long.
 void Walk(KVOSpecFeature* root, const std::function<bool(KVOSpecFeature*)>& skip,
           const std::function<void(KVOSpecFeature*)>& visit) {
   struct Frame {
@@ -65,11 +77,14 @@ void Walk(KVOSpecFeature* root, const std::function<bool(KVOSpecFeature*)>& skip
       if (skip(in)) continue;
       auto it = state.find(in);
       if (it != state.end()) {
-        if (it->second == 1)
-          throw new KVOMfErrUpdate(top.feature,
-                                   KVOUnicodeString("Update failed on " + NameOf(top.feature) +
-                                                    ": its inputs form a cycle through " + NameOf(in)),
-                                   false);
+        if (it->second == 1) {
+          // The cycle runs from the input met again down the stack to the feature that met it.
+          std::vector<KVOSpecFeature*> cycle;
+          auto from =
+              std::find_if(stack.begin(), stack.end(), [in](const Frame& f) { return f.feature == in; });
+          for (auto f = from; f != stack.end(); ++f) cycle.push_back(f->feature);
+          throw CycleError(cycle, top.feature);
+        }
         continue;
       }
       state[in] = 1;
@@ -88,32 +103,16 @@ void Dispatch(KVOSpecFeature* f, KVOCallbackEvent event) {
   if (KVOCallbackManager* m = f->GetCallbackManager(false)) m->DispatchCallbacks(event, nullptr);
 }
 
-void Compute(KVOSpecFeature* f, unsigned stamp, KVOGeoContainer* geo) {
-  KVOClassHandle<KVOSpecFeature> keep(f);
-  if (Interrupted())
-    throw new KVOMfErrUpdate(f, KVOUnicodeString("Update interrupted before " + NameOf(f)), true);
-  Dispatch(f, KVOSpecNewEvents::UpdateStampEvent());
-  KVOSpecFeature::UpdateBehaviour& b = f->GetUpdateBehaviour();
-  if (b.durationMs > 0) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(b.durationMs);
-    while (std::chrono::steady_clock::now() < end) {
-      if (b.interruptible && Interrupted())
-        throw new KVOMfErrUpdate(f, KVOUnicodeString("Update interrupted in " + NameOf(f)), true);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-  if (!b.failure.empty() && f->IsActive()) {
-    if (f->GetErrorStatus() != 1) {
-      f->SetErrorStatusFlag(1);
-      KVOMfNotify::ErrorStatus(f, 1);
-    }
-    auto* error =
-        new KVOMfErrUpdate(f, KVOUnicodeString("Update failed on " + NameOf(f) + ": " + b.failure), false);
-    f->SetUpdateErrorObject(error);
-    throw error;
-  }
+std::vector<KVOBaseUnknown*> Resolve(KVOSpecFeature* f, const std::vector<unsigned>& ids) {
+  std::vector<KVOBaseUnknown*> objects;
+  for (unsigned id : ids)
+    if (KVOSpecFeature* found = f->GetContainer()->Find(id)) objects.push_back(ObjectOf(found));
+  return objects;
+}
+
+// A body the feature made before goes with its new result.
+void ReplaceResult(KVOSpecFeature* f, KVOBaseUnknown* result, KVOGeoContainer* geo) {
   KVOBaseUnknown_var old(f->GetResult());
-  KVOBaseUnknown* result = KVOMfResultBuilder::Build(f, geo);
   if (old && old.get() != result) {
     auto* body = dynamic_cast<KVOGeoBody*>(old->GetImpl(0));
     if (body && body->GetCreator() == f->GetId() && geo && geo->Find(body->GetTag())) {
@@ -122,6 +121,54 @@ void Compute(KVOSpecFeature* f, unsigned stamp, KVOGeoContainer* geo) {
     }
   }
   f->SetResult(result);
+}
+
+[[noreturn]] void Fail(KVOSpecFeature* f, const KVOSpecFeature::UpdateBehaviour& b) {
+  if (f->GetErrorStatus() != 1) {
+    f->SetErrorStatusFlag(1);
+    KVOMfNotify::ErrorStatus(f, 1);
+  }
+  auto* error = new KVOMfErrUpdate(f, KVOUnicodeString("Update failed on " + NameOf(f) + ": " + b.text),
+                                   KVOUnicodeString(b.text), Resolve(f, b.features));
+  f->SetUpdateErrorObject(error);
+  throw error;
+}
+
+void Compute(KVOSpecFeature* f, unsigned stamp, KVOGeoContainer* geo) {
+  // Pin: an inactive feature is not computed and cannot fail. It counts as up to date for the features
+  // that depend on it, which compute on the result it passes on (the previous solid); it sends no
+  // events, being not recomputed, and keeps the error of its last compute.
+  if (!f->IsActive()) {
+    ReplaceResult(f, KVOMfResultBuilder::Build(f, geo), geo);
+    f->SetUpToDate(true, stamp);
+    return;
+  }
+  using Outcome = KVOSpecFeature::UpdateBehaviour::Outcome;
+  const KVOSpecFeature::UpdateBehaviour b = f->GetUpdateBehaviour();
+  switch (b.outcome) {
+    case Outcome::Success:
+      break;
+    case Outcome::Failure:
+      // Pin: a failure keeps its error on the feature, which stays out of date, and ends the update.
+      Fail(f, b);
+    case Outcome::Cycle: {
+      std::vector<KVOSpecFeature*> cycle;
+      for (unsigned id : b.features)
+        if (KVOSpecFeature* found = f->GetContainer()->Find(id)) cycle.push_back(found);
+      throw CycleError(cycle, f);
+    }
+    case Outcome::OtherError:
+      throw new KVOError(KVOUnicodeString(b.text));
+    case Outcome::Long:
+      for (int poll = 1; poll <= b.polls; ++poll)
+        if (KVOBraskOperatorRunTransaction::CheckInterrupt(geo, poll, b.polls))
+          // Pin: an interruption is a plain platform error, not an update error of the feature, which
+          // stays out of date without an error: the update driver ends its run on it rather than take the
+          // feature for a failed one, deactivate it and go on.
+          throw new KVOError(KVOUnicodeString("Update interrupted in " + NameOf(f)));
+      break;
+  }
+  ReplaceResult(f, KVOMfResultBuilder::Build(f, geo), geo);
   f->SetUpToDate(true, stamp);
   if (f->GetErrorStatus() != 0) {
     f->SetErrorStatusFlag(0);
@@ -131,6 +178,9 @@ void Compute(KVOSpecFeature* f, unsigned stamp, KVOGeoContainer* geo) {
   ++g_computed;
   KVOMfNotify::Modified(f, KVOQXModifyGeometry);
   Dispatch(f, KVOSpecNewEvents::UpdateEvent());
+  // Pin: the update stamp comes last, once the feature is up to date and its error cleared, so that a
+  // subscriber that throws (a stop of the update) leaves it and every feature before it updated.
+  Dispatch(f, KVOSpecNewEvents::UpdateStampEvent());
 }
 }  // namespace
 
@@ -139,18 +189,18 @@ void KVOMfUpdateEngine::Update(KVOSpecFeature* feature) {
   if (!feature || !feature->GetContainer() || feature->IsUpToDate()) return;
   unsigned stamp = feature->GetContainer()->NextStamp();
   KVOGeoContainer* geo = KVOMfModel::GeometryOf(feature);
+  // The order is taken before anything is computed and held: what a compute calls out to cannot take a
+  // feature away under the loop. A feature that left its container meanwhile is not computed.
+  std::vector<KVOClassHandle<KVOSpecFeature>> order;
   Walk(
       feature, [](KVOSpecFeature* f) { return f->IsUpToDate() != 0; },
-      [&](KVOSpecFeature* f) { Compute(f, stamp, geo); });
+      [&](KVOSpecFeature* f) { order.emplace_back(f); });
+  for (const KVOClassHandle<KVOSpecFeature>& f : order)
+    if (f->GetContainer() && !f->IsUpToDate()) Compute(f.get(), stamp, geo);
 }
 
 int KVOMfUpdateEngine::LastComputedCount() {
   return g_computed;
-}
-
-void KVOMfUpdateEngine::SetInterruptCheck(InterruptCheck check, void* data) {
-  g_check = check;
-  g_checkData = data;
 }
 
 void KVOMfUpdateEngine::RestoreResults(KVOSpecFeature* root) {

@@ -150,12 +150,18 @@ class KVOSpecFeature : public KVOISpecObject,
   KVOBaseUnknown* GetResult() const { return _result.get(); }
   void SetResult(KVOBaseUnknown* result) { _result = result; }
 
-  // What a test asks of the update: a failure with its text, a duration, and whether the feature then
-  // checks for interruption while it is computed.
+  // What computing the feature does, as a test or a script asks: succeed; fail with a diagnosis and the
+  // sick features; meet a cycle through the features given; throw another error with the text; or take
+  // long, asking the geometry's interrupt function the number of polls given, then succeed.
   struct UpdateBehaviour {
-    std::string failure;
-    int durationMs = 0;
-    bool interruptible = false;
+    enum class Outcome { Success, Failure, Cycle, OtherError, Long };
+    UpdateBehaviour(Outcome outcome = Outcome::Success, std::string text = {},
+                    std::vector<unsigned> features = {}, int polls = 0)
+        : outcome(outcome), text(std::move(text)), features(std::move(features)), polls(polls) {}
+    Outcome outcome;
+    std::string text;
+    std::vector<unsigned> features;  // persistent numbers; those gone are left out
+    int polls;
   };
   UpdateBehaviour& GetUpdateBehaviour() { return _behaviour; }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "KVOError.h"
 #include "KVOEventSubscriber.h"
 #include "KVOHandle.h"
 #include "KVONotification.h"
@@ -147,4 +148,42 @@ TEST(KVOCallback, ACallbackThatThrowsLeavesTheManagerWhole) {
     EXPECT_TRUE(b->heard.empty());
   }
   EXPECT_EQ(0, a->CountCallbacks());
+}
+
+// A platform error thrown by a callback of a dispatch nested in another reaches the code that caused the
+// outer dispatch; both dispatches end, so the callbacks removed meanwhile go and the others stay.
+TEST(KVOCallback, APlatformErrorFromANestedDispatchReachesTheFirstCaller) {
+  KVOClassHandle<Publisher> pub(new Publisher);
+  KVOClassHandle<Listener> outer(new Listener), inner(new Listener), last(new Listener);
+  outer->AddCallback(pub.get(), "Updated", kOnEvent);
+  inner->AddCallback(pub.get(), "Stamp", kOnEvent);
+  last->AddCallback(pub.get(), "Updated", kOnEvent);
+  KVOError* thrown = new KVOError(KVOUnicodeString("stop"));
+  outer->onHear = [&](Listener*) {
+    GetDefaultCallbackManager(pub.get())->DispatchCallbacks("Stamp", nullptr);
+  };
+  inner->onHear = [&](Listener* self) {
+    RemoveSubscriberCallbacks(self, pub.get());
+    RemoveCallbacksOn(last.get(), pub.get(), "Updated");
+    throw thrown;
+  };
+  KVOError* caught = nullptr;
+  KVOTry {
+    GetDefaultCallbackManager(pub.get())->DispatchCallbacks("Updated", nullptr);
+  }
+  KVOCatch(KVOError, error) {
+    caught = error;
+  }
+  KVOEndTry;
+  EXPECT_EQ(thrown, caught);
+  caught->Flush();
+  EXPECT_EQ(1, GetDefaultCallbackManager(pub.get())->CountCallbacks());
+  EXPECT_EQ(0, inner->CountCallbacks());
+  EXPECT_EQ(0, last->CountCallbacks());
+  outer->onHear = nullptr;
+  GetDefaultCallbackManager(pub.get())->DispatchCallbacks("Updated", nullptr);
+  GetDefaultCallbackManager(pub.get())->DispatchCallbacks("Stamp", nullptr);
+  EXPECT_EQ(2u, outer->heard.size());
+  EXPECT_EQ(1u, inner->heard.size());
+  EXPECT_TRUE(last->heard.empty());
 }

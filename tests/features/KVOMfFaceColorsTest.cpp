@@ -208,7 +208,7 @@ TEST(KVOMfGNServices, AFailedFeatureHasNoNamingGraphAndAFeatureWithoutResultNoSc
   Part p;
   EXPECT_FALSE(KVOMfGNServices::GetScope(U(p.set)));
   EXPECT_FALSE(KVOMfGNServices::GetScope(nullptr));
-  p.pocket->GetUpdateBehaviour().failure = "no material";
+  p.pocket->GetUpdateBehaviour() = {KVOSpecFeature::UpdateBehaviour::Outcome::Failure, "no material"};
   p.pocket->MarkOutOfDate();
   KVOTry {
     p.Update();

@@ -217,7 +217,7 @@ TEST(KVOGofSpecificationServices, ABooleanOnTheInputInsertsTheVolumeOfItsBody) {
 
 TEST(KVOGofBRepSelSetServices, ValidationUpdatesTheElementsAndGoesOnPastAFailure) {
   Sample s;
-  s.p1->GetUpdateBehaviour().failure = "cannot compute";
+  s.p1->GetUpdateBehaviour() = {KVOSpecFeature::UpdateBehaviour::Outcome::Failure, "cannot compute"};
   KVOListValKVOBaseUnknown_var elements;
   elements.Append(KVOBaseUnknown_var(U(s.p1)));
   elements.Append(KVOBaseUnknown_var(U(s.p2)));
@@ -225,7 +225,7 @@ TEST(KVOGofBRepSelSetServices, ValidationUpdatesTheElementsAndGoesOnPastAFailure
   EXPECT_EQ(0, s.p1->IsUpToDate());
   EXPECT_NE(nullptr, s.p1->GetUpdateErrorObject());
   EXPECT_EQ(1, s.p2->IsUpToDate());
-  s.p1->GetUpdateBehaviour().failure.clear();
+  s.p1->GetUpdateBehaviour() = {};
   EXPECT_EQ(S_OK, KVOGofBRepSelSetServices::ProcessOnGeometricalElementOK(elements));
   EXPECT_EQ(1, s.p1->IsUpToDate());
 }

@@ -1,19 +1,61 @@
-// The update engine: errors, interruption, cycles, deactivated features, events, depth.
+// The update engine: inputs first, failures, cycles, deactivated features, interruption, events, depth.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
+#include "KVOBraskOperatorRunTransaction.h"
 #include "KVOError.h"
 #include "KVOEventSubscriber.h"
+#include "KVOGeoContainer.h"
 #include "KVOIUpdateError.h"
+#include "KVOInternalError.h"
+#include "KVOMcoRelationsAnalyse.h"
 #include "KVOMfErrUpdate.h"
 #include "KVOMfModel.h"
 #include "KVOMfUpdateEngine.h"
 #include "KVOPartBuilder.h"
+#include "KVOSpecContainer.h"
+#include "KVOSpecCycleError.h"
 #include "KVOSpecNewEvents.h"
 #include "KVOTestNotifier.h"
 
 namespace {
+using Outcome = KVOSpecFeature::UpdateBehaviour::Outcome;
+
+KVOBaseUnknown* U(KVOSpecFeature* f) {
+  return static_cast<KVOISpecObject*>(f);
+}
+
+std::string Name(KVOBaseUnknown* object) {
+  KVOSpecFeature* f = KVOSpecFeature::From(object);
+  return f ? f->GetAlias().str() : "null";
+}
+
+std::string Names(const KVOListValKVOBaseUnknown_var& list) {
+  std::string text;
+  for (int i = 1; i <= list.Size(); ++i) text += (i > 1 ? " " : "") + Name(list[i].get());
+  return text;
+}
+
+// Hears the update stamp of every feature of a part, and what the feature was when it came.
+class StampRecorder : public KVOEventSubscriber {
+ public:
+  explicit StampRecorder(KVOSpecContainer* container) {
+    for (KVOSpecFeature* f : container->AllFeatures())
+      AddCallback(U(f), KVOSpecNewEvents::UpdateStampEvent(), KVO_CALLBACK_METHOD(StampRecorder::OnStamp));
+  }
+  void OnStamp(KVOCallbackEvent, void* publisher, KVONotification*, KVOSubscriberData, KVOCallback) {
+    KVOSpecFeature* f = KVOSpecFeature::From(static_cast<KVOBaseUnknown*>(publisher));
+    stamps += (stamps.empty() ? "" : " ") + f->GetAlias().str();
+    if (!f->IsUpToDate() || f->GetUpdateErrorObject()) stampedUnsettled = true;
+    if (onStamp) onStamp(this, f);
+  }
+  std::string stamps;
+  bool stampedUnsettled = false;
+  std::function<void(StampRecorder*, KVOSpecFeature*)> onStamp;
+};
+
 struct Part {
   KVOPartBuilder b;
   KVOSpecFeature *sketch, *pad, *pocket, *fillet;
@@ -25,94 +67,169 @@ struct Part {
     KVOMfModel::SetMainInput(fillet, pocket);
     b.SetCurrent(fillet);
   }
+  KVOSpecContainer* Container() const { return b.Document()->GetSpecContainerImpl(); }
+  KVOSpecFeature* ByName(const std::string& alias) const {
+    for (KVOSpecFeature* f : Container()->AllFeatures())
+      if (f->GetAlias().str() == alias) return f;
+    return nullptr;
+  }
+  std::string UpToDate() const {
+    std::string text;
+    for (KVOSpecFeature* f : {sketch, pad, pocket, fillet})
+      if (f->IsUpToDate()) text += (text.empty() ? "" : " ") + f->GetAlias().str();
+    return text;
+  }
 };
 
-// Runs an update and answers the error it threw (flushed), or an empty text.
-std::string UpdateError(KVOSpecFeature* f, bool* interrupted = nullptr, std::string* failed = nullptr) {
-  std::string text;
+// What an update threw, flushed: its class, message, feature, diagnosis, sick features or cycle.
+struct Thrown {
+  std::string kind = "none";
+  std::string text, feature, diagnostic, features;
+};
+
+Thrown UpdateOf(KVOSpecFeature* f) {
+  Thrown t;
   KVOTry {
     f->Update();
   }
   KVOCatch(KVOMfErrUpdate, error) {
-    text = error->GetMessageText().str();
-    if (interrupted) *interrupted = error->IsInterrupted();
-    if (failed) {
-      KVOISpecObject_var where = error->GetDiagnosticFeature();
-      *failed = where ? KVOSpecFeature::From(where.get())->GetAlias().str() : "";
-    }
+    t.kind = "update";
+    t.text = error->GetMessageText().str();
+    t.feature = Name(error->GetAssociatedFeature().get());
+    t.diagnostic = error->GetDiagnostic().str();
+    t.features = Names(error->GetSickFeatures());
+    error->Flush();
+  }
+  KVOCatch(KVOSpecCycleError, error) {
+    t.kind = "cycle";
+    t.text = error->GetMessageText().str();
+    t.features = Names(error->GetCycle());
+    error->Flush();
+  }
+  KVOCatch(KVOError, error) {
+    t.kind = error->IsA();
+    t.text = error->GetMessageText().str();
     error->Flush();
   }
   KVOEndTry;
-  return text;
-}
-
-int g_interruptAfter = -1;
-bool CountDown(void*) {
-  return g_interruptAfter >= 0 && g_interruptAfter-- == 0;
+  return t;
 }
 }  // namespace
 
-TEST(KVOMfUpdate, AFailingFeatureRaisesAnUpdateErrorAndKeepsWhatCameBefore) {
+TEST(KVOMfUpdate, InputsComputeFirstInDependencyOrder) {
+  struct Case {
+    const char* updated;
+    bool filletBeforePocket;  // the fillet moved before its input in model order
+    const char* stamps;
+  };
+  const Case cases[] = {
+      {"Pad.1", false, "Sketch.1 Pad.1"},
+      {"Fillet.1", false, "Sketch.1 Pad.1 Pocket.1 Fillet.1"},
+      {"Part1", false, "Sketch.1 Pad.1 Pocket.1 Fillet.1 PartBody External References Construction Part1"},
+      // Model order puts the fillet first; its input still computes before it.
+      {"Part1", true, "Sketch.1 Pad.1 Pocket.1 Fillet.1 PartBody External References Construction Part1"},
+      {"Sketch.1", false, "Sketch.1"},
+  };
+  for (const Case& c : cases) {
+    Part p;
+    if (c.filletBeforePocket) p.b.MainBody()->AddChild(p.fillet, 1);
+    KVOClassHandle<StampRecorder> r(new StampRecorder(p.Container()));
+    EXPECT_EQ("none", UpdateOf(p.ByName(c.updated)).kind) << c.updated;
+    EXPECT_EQ(c.stamps, r->stamps) << c.updated;
+    EXPECT_FALSE(r->stampedUnsettled) << c.updated;
+  }
+}
+
+TEST(KVOMfUpdate, AFailureStopsThePassAndKeepsWhatWasUpdated) {
+  struct Case {
+    const char* failing;
+    std::vector<const char*> sick;
+    const char* stamps;
+    const char* upToDate;
+  };
+  const Case cases[] = {
+      {"Sketch.1", {}, "", ""},
+      {"Pad.1", {"Sketch.1"}, "Sketch.1", "Sketch.1"},
+      {"Pocket.1", {"Sketch.1", "Pad.1"}, "Sketch.1 Pad.1", "Sketch.1 Pad.1"},
+      {"Fillet.1", {}, "Sketch.1 Pad.1 Pocket.1", "Sketch.1 Pad.1 Pocket.1"},
+  };
+  for (const Case& c : cases) {
+    Part p;
+    KVOSpecFeature* failing = p.ByName(c.failing);
+    std::vector<unsigned> sick;
+    for (const char* s : c.sick) sick.push_back(p.ByName(s)->GetId());
+    failing->GetUpdateBehaviour() = {Outcome::Failure, "no material\nto remove", sick};
+    KVOClassHandle<StampRecorder> r(new StampRecorder(p.Container()));
+    KVOTestNotifierLog().clear();
+    Thrown t = UpdateOf(p.b.Part());
+    EXPECT_EQ("update", t.kind) << c.failing;
+    EXPECT_EQ(c.failing, t.feature);
+    EXPECT_EQ("no material\nto remove", t.diagnostic);
+    EXPECT_EQ(std::string("Update failed on ") + c.failing + ": no material\nto remove", t.text);
+    std::string sickNames;
+    for (const char* s : c.sick) sickNames += (sickNames.empty() ? "" : " ") + std::string(s);
+    EXPECT_EQ(sickNames, t.features) << c.failing;
+    EXPECT_EQ(c.stamps, r->stamps) << c.failing;
+    EXPECT_EQ(c.upToDate, p.UpToDate()) << c.failing;
+    EXPECT_FALSE(p.b.Part()->IsUpToDate());
+    EXPECT_EQ(std::string("IChangeErrorStatus(") + c.failing + ",1)", KVOTestNotifierLog().back());
+    // The feature keeps the error it threw, and tells it is in error.
+    KVOIUpdateError_var access(U(failing));
+    ASSERT_TRUE(!!access);
+    KVOError* kept = access->GetUpdateError();
+    ASSERT_NE(nullptr, kept);
+    EXPECT_TRUE(kept->IsAKindOf("KVOMfErrUpdate"));
+    kept->Release();
+    EXPECT_EQ(1, failing->GetErrorStatus());
+  }
+}
+
+TEST(KVOMfUpdate, OnceTheCauseIsGoneTheNextUpdateClearsTheError) {
   Part p;
-  p.pocket->GetUpdateBehaviour().failure = "no material to remove";
+  p.pocket->GetUpdateBehaviour() = {Outcome::Failure, "no material to remove"};
+  EXPECT_EQ("update", UpdateOf(p.b.Part()).kind);
+  p.pocket->GetUpdateBehaviour() = {};
   KVOTestNotifierLog().clear();
-  std::string failed;
-  std::string text = UpdateError(p.b.Part(), nullptr, &failed);
-  EXPECT_NE(std::string::npos, text.find("Pocket.1: no material to remove")) << text;
-  EXPECT_EQ("Pocket.1", failed);
-  EXPECT_TRUE(p.pad->IsUpToDate());
-  EXPECT_FALSE(p.pocket->IsUpToDate());
-  EXPECT_FALSE(p.fillet->IsUpToDate());
-  EXPECT_EQ("IChangeErrorStatus(Pocket.1,1)", KVOTestNotifierLog().back());
-  KVOIUpdateError_var access(static_cast<KVOISpecObject*>(p.pocket));
-  ASSERT_TRUE(!!access);
-  KVOError* kept = access->GetUpdateError();
-  ASSERT_NE(nullptr, kept);
-  kept->Release();
-  // Once the cause is gone the next update clears the error and reports it.
-  p.pocket->GetUpdateBehaviour().failure.clear();
-  KVOTestNotifierLog().clear();
-  EXPECT_EQ("", UpdateError(p.b.Part()));
+  EXPECT_EQ("none", UpdateOf(p.b.Part()).kind);
+  KVOIUpdateError_var access(U(p.pocket));
   EXPECT_EQ(nullptr, access->GetUpdateError());
   const auto& log = KVOTestNotifierLog();
   EXPECT_NE(log.end(), std::find(log.begin(), log.end(), "IChangeErrorStatus(Pocket.1,0)"));
   EXPECT_TRUE(p.b.Part()->IsUpToDate());
 }
 
-TEST(KVOMfUpdate, AnInterruptibleFeatureStopsTheUpdateWhenAsked) {
+TEST(KVOMfUpdate, AnotherErrorIsAPlainPlatformErrorWithItsText) {
   Part p;
-  p.pocket->GetUpdateBehaviour().durationMs = 2000;
-  p.pocket->GetUpdateBehaviour().interruptible = true;
-  g_interruptAfter = 4;
-  KVOMfUpdateEngine::SetInterruptCheck(&CountDown, nullptr);
-  bool interrupted = false;
-  std::string failed;
-  auto start = std::chrono::steady_clock::now();
-  std::string text = UpdateError(p.b.Part(), &interrupted, &failed);
-  KVOMfUpdateEngine::SetInterruptCheck(nullptr, nullptr);
-  EXPECT_TRUE(interrupted) << text;
-  EXPECT_EQ("Pocket.1", failed);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
-  EXPECT_FALSE(p.pocket->IsUpToDate());
-  EXPECT_EQ(0, p.pocket->GetErrorStatus());
+  p.pocket->GetUpdateBehaviour() = {Outcome::OtherError, "out of memory in the operator"};
+  Thrown t = UpdateOf(p.b.Part());
+  EXPECT_EQ("KVOError", t.kind);
+  EXPECT_EQ("out of memory in the operator", t.text);
+  EXPECT_EQ("Sketch.1 Pad.1", p.UpToDate());
+  EXPECT_EQ(nullptr, p.pocket->GetUpdateErrorObject());
 }
 
-TEST(KVOMfUpdate, InterruptionIsCheckedBetweenFeatures) {
-  Part p;
-  g_interruptAfter = 1;
-  KVOMfUpdateEngine::SetInterruptCheck(&CountDown, nullptr);
-  bool interrupted = false;
-  UpdateError(p.b.Part(), &interrupted);
-  KVOMfUpdateEngine::SetInterruptCheck(nullptr, nullptr);
-  EXPECT_TRUE(interrupted);
-  EXPECT_EQ(1, KVOMfUpdateEngine::LastComputedCount());
-}
-
-TEST(KVOMfUpdate, ACycleOfInputsIsAnErrorNotAHang) {
-  Part p;
-  KVOMfModel::SetMainInput(p.pad, p.fillet);
-  std::string text = UpdateError(p.b.Part());
-  EXPECT_NE(std::string::npos, text.find("cycle")) << text;
+TEST(KVOMfUpdate, AnInactiveFeatureLetsItsDependantsCompute) {
+  struct Case {
+    const char* inactive;
+    const char* stamps;
+  };
+  const Case cases[] = {
+      {"Pad.1", "Sketch.1 Pocket.1 Fillet.1"},
+      {"Pocket.1", "Sketch.1 Pad.1 Fillet.1"},
+      {"Fillet.1", "Sketch.1 Pad.1 Pocket.1"},
+  };
+  for (const Case& c : cases) {
+    Part p;
+    KVOSpecFeature* inactive = p.ByName(c.inactive);
+    // Even a failing feature, once deactivated, lets the update go on.
+    inactive->GetUpdateBehaviour() = {Outcome::Failure, "cannot compute"};
+    ASSERT_EQ(S_OK, KVOMfModel::SetActivity(inactive, false));
+    KVOClassHandle<StampRecorder> r(new StampRecorder(p.Container()));
+    EXPECT_EQ("none", UpdateOf(p.fillet).kind) << c.inactive;
+    EXPECT_EQ(c.stamps, r->stamps) << c.inactive;
+    EXPECT_EQ("Sketch.1 Pad.1 Pocket.1 Fillet.1", p.UpToDate()) << c.inactive;
+    EXPECT_EQ(nullptr, inactive->GetUpdateErrorObject());
+  }
 }
 
 TEST(KVOMfUpdate, ADeactivatedFeaturePassesItsInputOn) {
@@ -130,31 +247,198 @@ TEST(KVOMfUpdate, ADeactivatedFeaturePassesItsInputOn) {
   EXPECT_TRUE(p.pad->IsUpToDate());
 }
 
-namespace {
-class EventRecorder : public KVOEventSubscriber {
- public:
-  void On(KVOCallbackEvent event, void* publisher, KVONotification*, KVOSubscriberData, KVOCallback) {
-    KVOSpecFeature* f = KVOSpecFeature::From(static_cast<KVOBaseUnknown*>(publisher));
-    seen.push_back(std::string(!std::strcmp(event, KVOSpecNewEvents::UpdateEvent()) ? "update " : "stamp ") +
-                   f->GetAlias().str());
+TEST(KVOMfUpdate, ACycleErrorNamesTheCycle) {
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> inputs;  // feature, its new main input
+    const char* scripted;                                     // a feature whose compute meets a cycle
+    std::vector<const char*> scriptedCycle;
+    const char* cycle;
+    const char* stamps;
+  };
+  const Case cases[] = {
+      {{{"Pad.1", "Fillet.1"}}, nullptr, {}, "Pad.1 Fillet.1 Pocket.1", ""},
+      {{{"Pad.1", "Pocket.1"}}, nullptr, {}, "Pad.1 Pocket.1", ""},
+      {{}, "Pocket.1", {"Pocket.1", "Pad.1"}, "Pocket.1 Pad.1", "Sketch.1 Pad.1"},
+      // A cycle the modeler cannot name.
+      {{}, "Pocket.1", {}, "", "Sketch.1 Pad.1"},
+  };
+  for (const Case& c : cases) {
+    Part p;
+    for (auto [feature, input] : c.inputs) KVOMfModel::SetMainInput(p.ByName(feature), p.ByName(input));
+    if (c.scripted) {
+      std::vector<unsigned> ids;
+      for (const char* s : c.scriptedCycle) ids.push_back(p.ByName(s)->GetId());
+      p.ByName(c.scripted)->GetUpdateBehaviour() = {Outcome::Cycle, {}, ids};
+    }
+    KVOClassHandle<StampRecorder> r(new StampRecorder(p.Container()));
+    Thrown t = UpdateOf(p.b.Part());
+    EXPECT_EQ("cycle", t.kind) << c.cycle;
+    EXPECT_EQ(c.cycle, t.features);
+    EXPECT_EQ(c.stamps, r->stamps) << c.cycle;
+    EXPECT_NE(std::string::npos, t.text.find("cycle")) << t.text;
   }
-  std::vector<std::string> seen;
-};
+}
+
+namespace {
+int g_polls = 0;
+int g_interruptAt = 0;  // 0: never
+int g_pollsAnnounced = 0;
+signed char InterruptAtK(int poll, int polls) {
+  ++g_polls;
+  g_pollsAnnounced = polls;
+  return poll == g_interruptAt ? 1 : 0;
+}
 }  // namespace
 
-TEST(KVOMfUpdate, StampComesBeforeAndUpdateAfterEachComputedFeature) {
-  Part p;
-  KVOClassHandle<EventRecorder> r(new EventRecorder);
-  for (KVOSpecFeature* f : {p.pad, p.pocket}) {
-    r->AddCallback(static_cast<KVOISpecObject*>(f), KVOSpecNewEvents::UpdateStampEvent(),
-                   KVO_CALLBACK_METHOD(EventRecorder::On));
-    r->AddCallback(static_cast<KVOISpecObject*>(f), KVOSpecNewEvents::UpdateEvent(),
-                   KVO_CALLBACK_METHOD(EventRecorder::On));
+TEST(KVOMfUpdate, ALongComputePollsTheInterruptAndStopsAtTheKthPoll) {
+  struct Case {
+    int interruptAt;
+    int polls;
+    const char* kind;
+    const char* upToDate;
+  };
+  const Case cases[] = {
+      {0, 5, "none", "Sketch.1 Pad.1 Pocket.1 Fillet.1"},
+      {1, 1, "KVOError", "Sketch.1 Pad.1"},
+      {3, 3, "KVOError", "Sketch.1 Pad.1"},
+      {5, 5, "KVOError", "Sketch.1 Pad.1"},
+  };
+  for (const Case& c : cases) {
+    Part p;
+    p.pocket->GetUpdateBehaviour() = {Outcome::Long, {}, {}, 5};
+    KVOClassHandle<StampRecorder> r(new StampRecorder(p.Container()));
+    g_polls = 0;
+    g_interruptAt = c.interruptAt;
+    auto* run = KVOBraskOperatorRunTransaction::Create(KVOMfModel::GeometryOf(p.pocket), &InterruptAtK);
+    ASSERT_NE(nullptr, run);
+    Thrown t = UpdateOf(p.b.Part());
+    delete run;
+    EXPECT_EQ(c.kind, t.kind) << c.interruptAt;
+    EXPECT_EQ(c.polls, g_polls) << c.interruptAt;
+    EXPECT_EQ(5, g_pollsAnnounced);
+    EXPECT_EQ(c.upToDate, p.UpToDate()) << c.interruptAt;
+    if (c.interruptAt) {
+      EXPECT_EQ("Update interrupted in Pocket.1", t.text);
+      EXPECT_EQ(nullptr, p.pocket->GetUpdateErrorObject());
+      EXPECT_EQ("Sketch.1 Pad.1", r->stamps);
+    }
   }
-  p.pocket->Update();
-  EXPECT_EQ((std::vector<std::string>{"stamp Pad.1", "update Pad.1", "stamp Pocket.1", "update Pocket.1"}),
-            r->seen);
-  EXPECT_EQ(p.pad->GetUpdateStamp(), p.pocket->GetUpdateStamp());
+}
+
+TEST(KVOMfUpdate, OnlyARunTransactionOnThePartsFactoryIsAsked) {
+  Part p, other;
+  p.pocket->GetUpdateBehaviour() = {Outcome::Long, {}, {}, 4};
+  g_interruptAt = 1;
+  g_polls = 0;
+  EXPECT_EQ(nullptr, KVOBraskOperatorRunTransaction::Create(nullptr, &InterruptAtK));
+  EXPECT_EQ(nullptr, KVOBraskOperatorRunTransaction::Create(KVOMfModel::GeometryOf(p.pocket), nullptr));
+  {
+    std::unique_ptr<KVOBraskOperatorRunTransaction> elsewhere(
+        KVOBraskOperatorRunTransaction::Create(KVOMfModel::GeometryOf(other.pad), &InterruptAtK));
+    EXPECT_TRUE(KVOBraskTransaction::UsedTransactions());
+    EXPECT_NE(0u, KVOBraskTransaction::UsedKinds() & 0x4000);
+    EXPECT_EQ(elsewhere.get(), KVOBraskTransaction::Lookup(0x4000));
+    EXPECT_EQ("none", UpdateOf(p.b.Part()).kind);
+  }
+  EXPECT_EQ(0, g_polls);
+  // Deleting the transaction took its function away.
+  EXPECT_FALSE(KVOBraskTransaction::UsedTransactions());
+  EXPECT_EQ(0u, KVOBraskTransaction::UsedKinds());
+  EXPECT_EQ(nullptr, KVOBraskTransaction::Lookup(0x4000));
+  p.pocket->MarkOutOfDate();
+  EXPECT_EQ("none", UpdateOf(p.b.Part()).kind);
+  EXPECT_EQ(0, g_polls);
+}
+
+TEST(KVOMfUpdate, TheStampComesAfterTheFeatureIsUpToDateAndItsErrorCleared) {
+  Part p;
+  p.pocket->GetUpdateBehaviour() = {Outcome::Failure, "no material"};
+  UpdateOf(p.b.Part());
+  p.pocket->GetUpdateBehaviour() = {};
+  KVOClassHandle<StampRecorder> r(new StampRecorder(p.Container()));
+  std::vector<std::string> events;
+  class Events : public KVOEventSubscriber {
+   public:
+    void On(KVOCallbackEvent event, void* publisher, KVONotification*, KVOSubscriberData data, KVOCallback) {
+      auto* seen = static_cast<std::vector<std::string>*>(data);
+      seen->push_back(
+          std::string(!std::strcmp(event, KVOSpecNewEvents::UpdateEvent()) ? "update " : "stamp ") +
+          Name(static_cast<KVOBaseUnknown*>(publisher)));
+    }
+  };
+  KVOClassHandle<Events> e(new Events);
+  for (KVOSpecFeature* f : {p.pocket, p.fillet}) {
+    e->AddCallback(U(f), KVOSpecNewEvents::UpdateStampEvent(), KVO_CALLBACK_METHOD(Events::On), &events);
+    e->AddCallback(U(f), KVOSpecNewEvents::UpdateEvent(), KVO_CALLBACK_METHOD(Events::On), &events);
+  }
+  EXPECT_EQ("none", UpdateOf(p.fillet).kind);
+  EXPECT_EQ(
+      (std::vector<std::string>{"update Pocket.1", "stamp Pocket.1", "update Fillet.1", "stamp Fillet.1"}),
+      events);
+  EXPECT_FALSE(r->stampedUnsettled);
+  EXPECT_EQ(p.pocket->GetUpdateStamp(), p.fillet->GetUpdateStamp());
+}
+
+namespace {
+// What the update driver's follow-up does: a stop thrown from a stamp, once its own callbacks are gone.
+class StopError : public KVOInternalError {
+  KVO_DECLARE_CLASS
+ public:
+  explicit StopError(KVOSpecFeature* at) : stopped(at) {}
+  KVOSpecFeature* stopped;
+
+ protected:
+  ~StopError() override = default;
+};
+KVO_IMPLEMENT_CLASS(StopError, Implementation, KVOInternalError)
+}  // namespace
+
+TEST(KVOMfUpdate, AnErrorThrownFromAStampLeavesTheUpdateUnchangedAndWhatWasUpdatedUpToDate) {
+  Part p;
+  KVOClassHandle<StampRecorder> r(new StampRecorder(p.Container()));
+  StopError* thrown = nullptr;
+  r->onStamp = [&](StampRecorder* self, KVOSpecFeature* f) {
+    // Each feature is heard once: its subscription goes first, and the next feature's with it.
+    self->RemoveSubscriberCallbacks(U(f));
+    self->RemoveSubscriberCallbacks(U(p.fillet));
+    if (f == p.pad) throw thrown = new StopError(f);
+  };
+  StopError* caught = nullptr;
+  KVOTry {
+    p.b.Part()->Update();
+  }
+  KVOCatch(StopError, error) {
+    caught = error;
+  }
+  KVOEndTry;
+  ASSERT_NE(nullptr, caught);
+  EXPECT_EQ(thrown, caught);
+  EXPECT_EQ(p.pad, caught->stopped);
+  caught->Flush();
+  EXPECT_EQ("Sketch.1 Pad.1", r->stamps);
+  EXPECT_EQ("Sketch.1 Pad.1", p.UpToDate());
+  // The features heard again are those whose subscriptions stayed.
+  p.sketch->MarkOutOfDate();
+  r->onStamp = nullptr;
+  r->stamps.clear();
+  EXPECT_EQ("none", UpdateOf(p.b.Part()).kind);
+  EXPECT_EQ("Pocket.1 PartBody External References Construction Part1", r->stamps);
+}
+
+TEST(KVOMfUpdate, RelationsAnalyseFindsWhatIsNotUpToDate) {
+  Part p;
+  p.b.Part()->Update();
+  p.pocket->MarkOutOfDate();
+  EXPECT_EQ("PartBody Pocket.1 Fillet.1",
+            Names(KVOMcoRelationsAnalyse::GetAllNotUpdatedChildren(U(p.b.Part()), "")));
+  EXPECT_EQ("Pocket.1 Fillet.1",
+            Names(KVOMcoRelationsAnalyse::GetAllNotUpdatedChildren(U(p.b.Part()), "MechanicalShapeFeature")));
+  EXPECT_EQ("Pocket.1 Fillet.1",
+            Names(KVOMcoRelationsAnalyse::GetNotUpdatedAggregatedElements(U(p.b.MainBody()))));
+  EXPECT_EQ("PartBody Part1", Names(KVOMcoRelationsAnalyse::GetAllNotUpdatedParents(U(p.pocket), nullptr)));
+  EXPECT_EQ("Part1", Names(KVOMcoRelationsAnalyse::GetAllNotUpdatedParents(U(p.pocket), "MechanicalPart")));
+  EXPECT_EQ("", Names(KVOMcoRelationsAnalyse::GetAllNotUpdatedParents(nullptr, nullptr)));
+  EXPECT_EQ("", Names(KVOMcoRelationsAnalyse::GetNotUpdatedAggregatedElements(U(p.pad))));
 }
 
 TEST(KVOMfUpdate, AVeryLongChainUpdatesWithoutExhaustingTheStack) {

@@ -110,12 +110,12 @@ struct PanelCommandTest : ::testing::Test {
   }
   // The pad fails its updates until Repair.
   void Break() {
-    pad->GetUpdateBehaviour().failure = "no profile";
+    pad->GetUpdateBehaviour() = {KVOSpecFeature::UpdateBehaviour::Outcome::Failure, "no profile"};
     command->panel->PressPreview();
     ASSERT_FALSE(pad->IsUpToDate());
   }
   void Repair() {
-    pad->GetUpdateBehaviour().failure.clear();
+    pad->GetUpdateBehaviour() = {};
     KVOIUpdateError_var(Unk(pad))->UnsetUpdateError();
   }
   std::string State() { return NameOf(command->GetCurrentState()); }
