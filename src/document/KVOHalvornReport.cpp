@@ -2,9 +2,14 @@
 
 #include <cstring>
 #include <map>
+#include <memory>
 #include <ostream>
 
+#include "KVODocument.h"
 #include "KVOError.h"
+#include "KVOIAlias.h"
+#include "KVOIDocRoots.h"
+#include "KVOZOLTServices.h"
 
 namespace {
 struct Topic {
@@ -41,6 +46,28 @@ int KVOHalvornReport::Run(const char* topic, KVODocument* document, const std::v
 
 void KVOHalvornReport::List(std::ostream& out) {
   for (const auto& [topic, t] : Topics()) out << "  report " << t.usage << "\n";
+}
+
+std::string KVOHalvornReport::AliasOf(KVOBaseUnknown* object) {
+  if (!object) return "(none)";
+  KVOIAlias_var alias(object);
+  return alias ? alias->GetAlias().str() : std::string("(no name)");
+}
+
+KVOISpecObject_var KVOHalvornReport::PartOf(KVODocument* document, std::string& error) {
+  if (!document) {
+    error = "no document is open";
+    return NULL_var;
+  }
+  KVOIDocRoots_var docRoots(document);
+  std::unique_ptr<KVOListValKVOBaseUnknown_var> roots(docRoots ? docRoots->GiveDocRoots() : nullptr);
+  if (!roots || roots->Size() < 1) {
+    error = "the document has no root";
+    return NULL_var;
+  }
+  KVOIPrtPart_var part = KVOZOLTServices((*roots)[1].get()).Part();
+  if (!part) error = "the document holds no part";
+  return KVOISpecObject_var(part.get());
 }
 
 // Nothing thrown may cross into a host that knows nothing of what the library throws: whatever a topic

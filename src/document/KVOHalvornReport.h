@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "KVOISpecObject.h"
 #include "KVOInterface.h"
 
 class KVODocument;
@@ -26,6 +27,11 @@ class KVO_EXPORT KVOHalvornReport {
                  std::ostream& out, std::string& error);
   // One line per topic: its usage.
   static void List(std::ostream& out);
+
+  // How the topics name an object: its alias, "(none)" for none, "(no name)" when it has no alias.
+  static std::string AliasOf(KVOBaseUnknown* object);
+  // The part of the document's first root; null with the reason in error when there is none.
+  static KVOISpecObject_var PartOf(KVODocument* document, std::string& error);
 
  private:
   const char* _topic;

@@ -1,32 +1,21 @@
 // The "update" and "delivered" reports: an update of the document's part, whose refreshes the part
 // buffers, then what the part delivered when the frame was next idle.
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "KVOBaseUnknown_WR.h"
 #include "KVOCallbackManager.h"
-#include "KVODocument.h"
 #include "KVOEventSubscriber.h"
 #include "KVOHalvornReport.h"
-#include "KVOIAlias.h"
-#include "KVOIDocRoots.h"
 #include "KVOIModelEvents.h"
 #include "KVOMechPartModelEvent.h"
 #include "KVOMfUpdateEngine.h"
 #include "KVOModelEntityNotification.h"
 #include "KVONotificationDispatcher.h"
 #include "KVOSpecFeature.h"
-#include "KVOZOLTServices.h"
 
 namespace {
-std::string AliasOf(KVOBaseUnknown* object) {
-  if (!object) return "(none)";
-  KVOIAlias_var alias(object);
-  return alias ? alias->GetAlias().str() : std::string("(no name)");
-}
-
 // Listens to what one part dispatches to its listeners; lives with the library.
 class KVOPartDeliveryLog : public KVOEventSubscriber {
  public:
@@ -61,7 +50,7 @@ class KVOPartDeliveryLog : public KVOEventSubscriber {
   void OnDelivered(KVOCallbackEvent, void*, KVONotification* notification, KVOSubscriberData, KVOCallback) {
     auto* entity = dynamic_cast<KVOModelEntityNotification*>(notification);
     if (!entity) return;
-    _lines.push_back(std::string(entity->IsA()) + " " + AliasOf(entity->GetObject()));
+    _lines.push_back(std::string(entity->IsA()) + " " + KVOHalvornReport::AliasOf(entity->GetObject()));
   }
 
   // Weak: the log must not keep a closed document alive.
@@ -76,22 +65,6 @@ KVOPartDeliveryLog& Log() {
   return deliveryLog;
 }
 
-KVOISpecObject_var PartOf(KVODocument* document, std::string& error) {
-  if (!document) {
-    error = "no document is open";
-    return NULL_var;
-  }
-  KVOIDocRoots_var docRoots(document);
-  std::unique_ptr<KVOListValKVOBaseUnknown_var> roots(docRoots ? docRoots->GiveDocRoots() : nullptr);
-  if (!roots || roots->Size() < 1) {
-    error = "the document has no root";
-    return NULL_var;
-  }
-  KVOIPrtPart_var part = KVOZOLTServices((*roots)[1].get()).Part();
-  if (!part) error = "the document holds no part";
-  return KVOISpecObject_var(part.get());
-}
-
 KVOMechPartModelEvent* EventsOf(KVOBaseUnknown* part) {
   KVOIModelEvents_var events(part);
   return KVOImplAs<KVOMechPartModelEvent>(events.get());
@@ -99,7 +72,7 @@ KVOMechPartModelEvent* EventsOf(KVOBaseUnknown* part) {
 
 bool ReportUpdate(KVODocument* document, const std::vector<std::string>&, std::ostream& out,
                   std::string& error) {
-  KVOISpecObject_var part = PartOf(document, error);
+  KVOISpecObject_var part = KVOHalvornReport::PartOf(document, error);
   if (!part) return false;
   KVOMechPartModelEvent* events = EventsOf(part);
   auto* feature = dynamic_cast<KVOSpecFeature*>(part->GetImpl(1));
@@ -115,13 +88,13 @@ bool ReportUpdate(KVODocument* document, const std::vector<std::string>&, std::o
   const KVOMechPartPendingList& pending = events->GetPendingList();
   for (int i = 1; i <= pending.Size(); ++i)
     if (KVONotification* n = pending.GetNotification(i))
-      out << "  pending " << n->IsA() << " " << AliasOf(pending.GetObject(i)) << "\n";
+      out << "  pending " << n->IsA() << " " << KVOHalvornReport::AliasOf(pending.GetObject(i)) << "\n";
   return true;
 }
 
 bool ReportDelivered(KVODocument* document, const std::vector<std::string>&, std::ostream& out,
                      std::string& error) {
-  KVOISpecObject_var part = PartOf(document, error);
+  KVOISpecObject_var part = KVOHalvornReport::PartOf(document, error);
   if (!part) return false;
   if (!Log().Follows(part)) {
     error = "no update of this part was reported (run 'report update' first)";

@@ -1,14 +1,10 @@
 // The "visu" and "current" reports: where each feature of the part is visualised, and what the display
 // adds and removes when the current feature of a body moves.
-#include <memory>
 #include <ostream>
 #include <string>
 
-#include "KVODocument.h"
 #include "KVOHalvornReport.h"
-#include "KVOIAlias.h"
 #include "KVOIDescendants.h"
-#include "KVOIDocRoots.h"
 #include "KVOMfViewDefs.h"
 #include "KVOPathElement.h"
 #include "KVOWoxVisuTree.h"
@@ -18,29 +14,11 @@
 namespace {
 using List = KVOListValKVOBaseUnknown_var;
 
-std::string AliasOf(KVOBaseUnknown* object) {
-  if (!object) return "(none)";
-  KVOIAlias_var alias(object);
-  return alias ? alias->GetAlias().str() : std::string("(no name)");
-}
-
 std::string Names(const List& list) {
   if (list.Size() == 0) return "nothing";
   std::string out;
-  for (int i = 1; i <= list.Size(); ++i) out += (i > 1 ? ", " : "") + AliasOf(list[i]);
+  for (int i = 1; i <= list.Size(); ++i) out += (i > 1 ? ", " : "") + KVOHalvornReport::AliasOf(list[i]);
   return out;
-}
-
-KVOISpecObject_var PartOf(KVODocument* document, std::string& error) {
-  if (!document) {
-    error = "no document is open";
-    return NULL_var;
-  }
-  KVOIDocRoots_var docRoots(document);
-  std::unique_ptr<List> roots(docRoots ? docRoots->GiveDocRoots() : nullptr);
-  KVOIPrtPart_var part = roots && roots->Size() >= 1 ? KVOZOLTServices((*roots)[1].get()).Part() : NULL_var;
-  if (!part) error = "the document holds no part";
-  return KVOISpecObject_var(part.get());
 }
 
 // The features of the body in order, and the visible ones at the body's step (its current feature):
@@ -70,11 +48,12 @@ struct BodySteps {
     HRESULT moved = KVOZOLTVisuInternalServices::GetFeaturesToAddAndRemoveForVisualization(
         &visible, add, remove, all, target, 1);
     if (FAILED(moved)) {
-      error = "the display cannot move from " + AliasOf(step) + " to " + AliasOf(target);
+      error = "the display cannot move from " + KVOHalvornReport::AliasOf(step) + " to " +
+              KVOHalvornReport::AliasOf(target);
       return false;
     }
-    out << "  " << AliasOf(step) << " to " << AliasOf(target) << ": adds " << Names(add) << "; removes "
-        << Names(remove) << "\n";
+    out << "  " << KVOHalvornReport::AliasOf(step) << " to " << KVOHalvornReport::AliasOf(target) << ": adds "
+        << Names(add) << "; removes " << Names(remove) << "\n";
     step = target;
     return true;
   }
@@ -82,7 +61,7 @@ struct BodySteps {
 
 bool ReportParents(KVODocument* document, const std::vector<std::string>&, std::ostream& out,
                    std::string& error) {
-  KVOISpecObject_var part = PartOf(document, error);
+  KVOISpecObject_var part = KVOHalvornReport::PartOf(document, error);
   if (!part) return false;
   KVOIDescendants_var descendants(part.get());
   KVOListValKVOISpecObject_var features;
@@ -95,16 +74,17 @@ bool ReportParents(KVODocument* document, const std::vector<std::string>&, std::
     KVOWoxVisuTree::GetVisuParent(feature.get(), raw, MfUnsetView, path.get());
     KVOISpecObject_var parent;
     parent.Attach(raw);  // the caller owns the reference
-    out << "  " << AliasOf(feature.get()) << ": " << AliasOf(parent.get());
+    out << "  " << KVOHalvornReport::AliasOf(feature.get()) << ": "
+        << KVOHalvornReport::AliasOf(parent.get());
     for (int i = 1; i <= path->GetSize(); ++i)
-      out << (i == 1 ? " (path " : ", ") << AliasOf(path->GetElement(i));
+      out << (i == 1 ? " (path " : ", ") << KVOHalvornReport::AliasOf(path->GetElement(i));
     out << (path->GetSize() ? ")\n" : "\n");
   }
   KVOISpecObject_var current = KVOZOLTServices(part.get()).CurrentFeature();
   BodySteps steps(current);
   if (FAILED(steps.hr)) return true;
-  out << "moving the current feature of " << AliasOf(KVOZOLTServices(current.get()).CurrentTool().get())
-      << ":\n";
+  out << "moving the current feature of "
+      << KVOHalvornReport::AliasOf(KVOZOLTServices(current.get()).CurrentTool().get()) << ":\n";
   const int at = steps.all.Locate(steps.step);
   const KVOBaseUnknown_var back = at > 1 ? steps.all[at - 1] : steps.step;
   const KVOBaseUnknown_var here = steps.step;
@@ -117,7 +97,7 @@ bool ReportCurrent(KVODocument* document, const std::vector<std::string>& args, 
     error = "usage: current FEATURE";
     return false;
   }
-  KVOISpecObject_var part = PartOf(document, error);
+  KVOISpecObject_var part = KVOHalvornReport::PartOf(document, error);
   if (!part) return false;
   KVOISpecObject_var current = KVOZOLTServices(part.get()).CurrentFeature();
   BodySteps steps(current);
@@ -126,7 +106,7 @@ bool ReportCurrent(KVODocument* document, const std::vector<std::string>& args, 
     return false;
   }
   for (int i = 1; i <= steps.all.Size(); ++i)
-    if (AliasOf(steps.all[i]) == args[0]) return steps.MoveTo(steps.all[i], out, error);
+    if (KVOHalvornReport::AliasOf(steps.all[i]) == args[0]) return steps.MoveTo(steps.all[i], out, error);
   error = "no feature called '" + args[0] + "' in the body of the current feature";
   return false;
 }

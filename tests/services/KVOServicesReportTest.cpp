@@ -74,3 +74,28 @@ TEST(KVOServicesReport, RefusesWithoutADocument) {
   EXPECT_EQ(1, RunReport(nullptr, text, error));
   EXPECT_EQ("no document is open", error);
 }
+
+// Every topic that shows the part finds it alike and says alike why it cannot.
+TEST(KVOServicesReport, EveryPartTopicRefusesAlikeWhatHoldsNoPart) {
+  KVODocument* made = nullptr;
+  ASSERT_EQ(S_OK, KVODocument::Create("KVOPart", &made));
+  KVOClassHandle<KVODocument> empty(made);
+  made->Release();  // the creator's reference, now held by the handle
+  struct Case {
+    const char* topic;
+    std::vector<std::string> args;
+  };
+  const Case topics[] = {
+      {"services", {}}, {"visu", {}}, {"current", {"Pad.1"}}, {"update", {}}, {"delivered", {}}};
+  for (const Case& c : topics) {
+    SCOPED_TRACE(c.topic);
+    for (auto [document, reason] : {std::pair<KVODocument*, const char*>{nullptr, "no document is open"},
+                                    {empty.get(), "the document has no root"}}) {
+      std::ostringstream out;
+      std::string error;
+      EXPECT_EQ(1, KVOHalvornReport::Run(c.topic, document, c.args, out, error));
+      EXPECT_EQ(reason, error);
+      EXPECT_EQ("", out.str());
+    }
+  }
+}
