@@ -27,7 +27,13 @@ KVOSpecContainer::~KVOSpecContainer() {
 KVOSpecFeature* KVOSpecContainer::CreateFeature(const char* lateType, const char* alias, std::string* error) {
   KVOMetaClass* type = KVOFeatureCatalog::FindType(lateType, error);
   if (!type) return nullptr;
-  while (_features.count(_nextId)) ++_nextId;
+  while (_nextId <= kMaxId && _features.count(_nextId)) ++_nextId;
+  // Numbers are never given twice, even those of deleted features: links kept elsewhere name them.
+  if (_nextId > kMaxId) {
+    if (error)
+      *error = "no feature number is left in " + _name + " (numbers end at " + std::to_string(kMaxId) + ")";
+    return nullptr;
+  }
   KVOSpecFeature* f = CreateFeatureWithId(type, _nextId++);
   if (alias) f->SetAliasQuiet(alias);
   if (_observer) _observer->Created(f);
@@ -35,7 +41,7 @@ KVOSpecFeature* KVOSpecContainer::CreateFeature(const char* lateType, const char
 }
 
 KVOSpecFeature* KVOSpecContainer::CreateFeatureWithId(KVOMetaClass* type, unsigned id) {
-  if (!type || id == 0 || _features.count(id)) return nullptr;
+  if (!type || id == 0 || id > kMaxId || _features.count(id)) return nullptr;
   auto* f = new KVOSpecFeature(type, id, this);
   _features.emplace(id, KVOClassHandle<KVOSpecFeature>(f));
   if (id >= _nextId) _nextId = id + 1;

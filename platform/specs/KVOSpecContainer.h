@@ -22,10 +22,15 @@ class KVOSpecContainer : public KVOIContainer, public KVOILinkableObject {
 
   KVOMetaClass* GetMetaObject() const override { return _type; }
 
+  // The highest persistent number: a document file holds none greater, so none is ever given.
+  static constexpr unsigned kMaxId = 0x7fffffff;
+
   // A new feature of a catalog type, without father, with the container's reference only; null with
-  // error set for an unknown type. Its creation is reported.
+  // error set for an unknown type or when the numbers after the highest one held are all used. Its
+  // creation is reported.
   KVOSpecFeature* CreateFeature(const char* lateType, const char* alias, std::string* error = nullptr);
-  // For the reader: a feature with a given number, nothing reported. Null when the number is taken.
+  // For the reader: a feature with a given number, nothing reported. Null when the number is taken or
+  // is no persistent number (0, or above kMaxId).
   KVOSpecFeature* CreateFeatureWithId(KVOMetaClass* type, unsigned id);
 
   KVOSpecFeature* Find(unsigned id) const;

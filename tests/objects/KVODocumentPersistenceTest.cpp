@@ -283,3 +283,39 @@ TEST(KVODocumentPersistence, ADocumentTooLargeToBeReadBackIsNotSaved) {
   EXPECT_EQ(before, Slurp(path));
   doc->Release();
 }
+
+// Numbers go on from the highest one held and stop where a file's numbers stop, so that what is saved
+// always reads back.
+TEST(KVODocumentPersistence, NoFeatureNumberIsGivenThatAFileCannotHold) {
+  const unsigned most = KVOSpecContainer::kMaxId;
+  struct Case {
+    unsigned highest;
+    std::vector<unsigned> given;  // by two creations; a creation past them is refused
+  };
+  const Case cases[] = {{5, {6, 7}}, {most - 1, {most}}, {most, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.highest);
+    KVODocument* doc = nullptr;
+    std::string error;
+    ASSERT_EQ(S_OK, KVODocumentReader::ReadText(kHead + R"("KVOPrtCont":{"features":[{"id":)" +
+                                                    std::to_string(c.highest) + R"(,"type":"Pad"}]}}})",
+                                                &doc, error))
+        << error;
+    KVOSpecContainer* spec = doc->GetSpecContainerImpl();
+    for (size_t i = 0; i < 2; ++i) {
+      error.clear();
+      KVOSpecFeature* made = spec->CreateFeature("Pad", "Pad.2", &error);
+      if (i < c.given.size()) {
+        ASSERT_NE(nullptr, made) << error;
+        EXPECT_EQ(c.given[i], made->GetId());
+      } else {
+        EXPECT_EQ(nullptr, made);
+        EXPECT_EQ("no feature number is left in KVOPrtCont (numbers end at 2147483647)", error);
+      }
+    }
+    EXPECT_EQ(1 + c.given.size(), spec->Count());
+    EXPECT_EQ(nullptr, spec->CreateFeatureWithId(spec->Find(c.highest)->GetMetaObject(), most + 1));
+    EXPECT_EQ(S_OK, Read(KVODocumentWriter::WriteText(*doc), error)) << error;
+    doc->Release();
+  }
+}
