@@ -1,9 +1,11 @@
 #include "KVOGraphicStandard.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <pugixml.hpp>
+#include <vector>
 
 #include "KVORegularFile.h"
 
@@ -66,7 +68,71 @@ class Reader {
     return true;
   }
 
+  bool Load(pugi::xml_document& into, unsigned options, std::string& error) const {
+    pugi::xml_parse_result parsed =
+        into.load_buffer(_text.data(), _text.size(), options, pugi::encoding_utf8);
+    if (!parsed) error = Where(parsed.offset) + "not well-formed XML (" + parsed.description() + ")";
+    return bool(parsed);
+  }
+
+  // What the parser lets pass though it is not XML: an attribute given twice in one element (one of the
+  // two would silently win) and a character reference to no character XML allows, such as &#0;, which
+  // would cut a value short. raw is the text parsed with its references left as written.
+  bool WellFormed(const pugi::xml_document& raw, std::string& error) const {
+    std::vector<const char*> names;
+    for (pugi::xml_node node = raw.first_child(); node;) {
+      names.clear();
+      for (pugi::xml_attribute a : node.attributes()) {
+        if (!CharacterReferences(node, a.value(), error)) return false;
+        names.push_back(a.name());
+      }
+      std::sort(names.begin(), names.end(),
+                [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+      auto twice = std::adjacent_find(names.begin(), names.end(),
+                                      [](const char* a, const char* b) { return !std::strcmp(a, b); });
+      if (twice != names.end()) {
+        error = Where(node) + "<" + node.name() + "> gives the attribute " + *twice + " twice";
+        return false;
+      }
+      if (node.type() == pugi::node_pcdata && !CharacterReferences(node, node.value(), error)) return false;
+      // Depth first without recursion: a deep file must not exhaust the stack.
+      if (node.first_child()) {
+        node = node.first_child();
+        continue;
+      }
+      while (node && !node.next_sibling()) node = node.parent();
+      if (node) node = node.next_sibling();
+    }
+    return true;
+  }
+
  private:
+  // Only a reference the parser replaces counts: digits closed by ';'; anything else it keeps as text.
+  bool CharacterReferences(const pugi::xml_node& node, const char* text, std::string& error) const {
+    for (const char* at = std::strstr(text, "&#"); at; at = std::strstr(at + 2, "&#")) {
+      const int base = at[2] == 'x' ? 16 : 10;
+      const char* p = at + (base == 16 ? 3 : 2);
+      const char* digits = p;
+      unsigned long code = 0;
+      for (int digit; (digit = Digit(*p, base)) >= 0; ++p)
+        if (code <= 0x10ffff) code = code * base + digit;  // beyond it, too large is all that matters
+      if (p == digits || *p != ';') continue;
+      const bool allowed = code == 0x9 || code == 0xa || code == 0xd || (code >= 0x20 && code <= 0xd7ff) ||
+                           (code >= 0xe000 && code <= 0xfffd) || (code >= 0x10000 && code <= 0x10ffff);
+      if (!allowed) {
+        error = Where(node) + "the character reference " +
+                std::string(at, std::min<ptrdiff_t>(p - at + 1, 16)) + " names no character XML allows";
+        return false;
+      }
+    }
+    return true;
+  }
+  static int Digit(char c, int base) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (base == 16 && ((c | 0x20) >= 'a' && (c | 0x20) <= 'f')) return (c | 0x20) - 'a' + 10;
+    return -1;
+  }
+
   const std::string& _text;
   const std::string& _origin;
 };
@@ -144,12 +210,9 @@ HRESULT KVOGraphicStandard::Parse(const std::string& text, const std::string& or
   *standard = nullptr;
   Reader reader(text, origin);
   pugi::xml_document doc;
-  pugi::xml_parse_result parsed =
-      doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-  if (!parsed) {
-    error = reader.Where(parsed.offset) + "not well-formed XML (" + parsed.description() + ")";
+  if (!reader.Load(doc, pugi::parse_default & ~pugi::parse_escapes, error) ||
+      !reader.WellFormed(doc, error) || !reader.Load(doc, pugi::parse_default, error))
     return E_FAIL;
-  }
   pugi::xml_node root = doc.document_element();
   if (std::strcmp(root.name(), "GraphicStandard")) {
     error = reader.Where(root) + "the root element must be <GraphicStandard>, not <" + root.name() + ">";

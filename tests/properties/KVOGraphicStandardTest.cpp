@@ -74,6 +74,28 @@ TEST(KVOGraphicStandard, BadFilesAreRefusedWithTheirLineAndProblem) {
        "<GraphicStandard name=\"S\"><Entry name=\"A\"><Show value=\"0\"/><Show "
        "value=\"1\"/></Entry></GraphicStandard>",
        "<Show> is given twice"},
+      // The parser itself lets these pass; each would change silently what the file says.
+      {"attribute twice",
+       "<GraphicStandard name=\"S\"><Entry name=\"A\">\n<Color red=\"1\" green=\"2\" blue=\"3\" red=\"9\"/>"
+       "</Entry></GraphicStandard>",
+       "line 2: <Color> gives the attribute red twice"},
+      {"name twice", "<GraphicStandard name=\"S\" name=\"T\"/>",
+       "<GraphicStandard> gives the attribute name twice"},
+      {"NUL reference in a name",
+       "<GraphicStandard name=\"S\"><Entry name=\"Point&#0;Solid\"/></GraphicStandard>",
+       "the character reference &#0; names no character XML allows"},
+      {"NUL reference in hexadecimal", "<GraphicStandard name=\"S&#x000;\"/>", "&#x000; names no character"},
+      {"NUL reference in a value",
+       "<GraphicStandard name=\"S\"><Entry name=\"A\"><Layer value=\"1&#0;5\"/></Entry></GraphicStandard>",
+       "&#0; names no character"},
+      {"NUL reference in text",
+       "<GraphicStandard name=\"S\">\n\n<Entry name=\"A\">x&#0;</Entry></GraphicStandard>",
+       "line 3: the character reference &#0;"},
+      {"control character", "<GraphicStandard name=\"S&#1;\"/>", "&#1; names no character"},
+      {"surrogate", "<GraphicStandard name=\"S&#xD800;\"/>", "&#xD800; names no character"},
+      {"beyond the last character", "<GraphicStandard name=\"S&#x110000;\"/>",
+       "&#x110000; names no character"},
+      {"wrapping around", "<GraphicStandard name=\"S&#4294967361;\"/>", "names no character"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -93,6 +115,25 @@ TEST(KVOGraphicStandard, BadFilesAreRefusedWithTheirLineAndProblem) {
   ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
   EXPECT_EQ(E_FAIL, KVOGraphicStandard::Load(fifo, &standard, error));
   EXPECT_EQ(fifo + ": cannot be read (not a regular file)", error);
+}
+
+TEST(KVOGraphicStandard, ReferencesToCharactersAreReplacedWhereTheyCount) {
+  KVOGraphicStandard* standard = nullptr;
+  std::string error;
+  ASSERT_EQ(S_OK, KVOGraphicStandard::Parse("<GraphicStandard name=\"S&#38;&#x54;&amp;\">"
+                                            "<!-- &#0; is no reference here --><![CDATA[ nor &#0; ]]>"
+                                            "<Entry name=\"A&#0B\"><Layer value=\"&#49;2\"/></Entry>"
+                                            "</GraphicStandard>",
+                                            "good.xml", &standard, error))
+      << error;
+  KVOClassHandle<KVOGraphicStandard> held(standard);
+  standard->Release();
+  EXPECT_EQ("S&T&", held->GetName());
+  KVOVisPropertiesValues v;
+  ASSERT_EQ(S_OK, held->GetStandardValue("S&T&", "A&#0B", KVOVPLayer, v));  // not closed: kept as text
+  int layer = 0;
+  v.GetLayer(layer);
+  EXPECT_EQ(12, layer);
 }
 
 TEST(KVOGraphicStandard, DocumentStandardsAnswerByName) {
