@@ -5,6 +5,7 @@
 KVO_IMPLEMENT_EXTENSION(KVOMfPartExt, CodeExtension, KVOBaseUnknown, "MechanicalPart")
 KVO_BOA(KVOIPrtPart, KVOMfPartExt)
 KVO_BOA(KVOIPrtManagement, KVOMfPartExt)
+KVO_BOA(KVOIPartRequest, KVOMfPartExt)
 
 namespace {
 KVOISpecObject_var AsSpec(KVOSpecFeature* f) {

@@ -1,10 +1,15 @@
 #pragma once
-// The part feature's accessors ("MechanicalPart"): current feature, reserved bodies.
+// The part feature's accessors ("MechanicalPart"): current feature, reserved bodies, the event of its
+// direct bodies.
+#include "KVOIPartRequest.h"
 #include "KVOIPrtManagement.h"
 #include "KVOIPrtPart.h"
 #include "KVOMfExtension.h"
 
-class KVOMfPartExt : public KVOIPrtPart, public KVOIPrtManagement, public KVOMfExtension {
+class KVOMfPartExt : public KVOIPrtPart,
+                     public KVOIPrtManagement,
+                     public KVOIPartRequest,
+                     public KVOMfExtension {
   KVO_DECLARE_CLASS
  public:
   KVOISpecObject_var GetCurrentFeature() override;
@@ -14,4 +19,5 @@ class KVOMfPartExt : public KVOIPrtPart, public KVOIPrtManagement, public KVOMfE
   KVOISpecObject_var GetSecondReservedBody() override;
   // The part has no view manager of its own in the stand-in.
   KVOBaseUnknown_var GetViewManagerHolder() override { return NULL_var; }
+  KVOCallbackEvent GetDirectBodiesChangeEvent() override { return "KVOPartDirectBodiesChanged"; }
 };

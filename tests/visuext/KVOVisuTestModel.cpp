@@ -45,6 +45,18 @@ KVO_IMPLEMENT_EXTENSION(KVOTestBesideChildren, CodeExtension, KVOBaseUnknown, "K
 KVO_BOA(KVOIVisuChildren, KVOTestBesideChildren)
 }  // namespace
 
+void KVOEnsureTestTypes(const char* catalog,
+                        std::initializer_list<std::pair<const char*, const char*>> types) {
+  if (KVOFeatureCatalog::IsKnown(types.begin()->first)) return;
+  const std::string file = KVOTestTempDir() + "/" + catalog + ".feat";
+  {
+    std::ofstream out(file);
+    for (const auto& [name, base] : types) out << name << " : " << base << "\n";
+  }
+  std::string error;
+  if (!KVOFeatureCatalog::Load(file, error)) throw std::runtime_error(error);
+}
+
 bool IsAShape(KVOSpecFeature* f) {
   KVOIMf3DBehavior_var behaviour(Unk(f));
   return behaviour && behaviour->IsAShape() >= 0;
@@ -56,12 +68,7 @@ std::string AliasOf(KVOBaseUnknown* object) {
 }
 
 KVOVisuTestModel::KVOVisuTestModel() {
-  if (!KVOFeatureCatalog::IsKnown(kShownBesideType)) {
-    const std::string file = KVOTestTempDir() + "/KVOVisuTest.feat";
-    std::ofstream(file) << kShownBesideType << " : Pad\n" << kVisibleType << " : GSMPoint\n";
-    std::string error;
-    if (!KVOFeatureCatalog::Load(file, error)) throw std::runtime_error(error);
-  }
+  KVOEnsureTestTypes("KVOVisuTest", {{kShownBesideType, "Pad"}, {kVisibleType, "GSMPoint"}});
   ListingViews().clear();
   part = b.Part();
   partBody = b.MainBody();

@@ -1,7 +1,9 @@
 #pragma once
 // A small part for the visualisation rules: every kind of object whose visualisation parent differs
 // from its father, and a feature type that shows objects beside its own representation.
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "KVOHandle.h"
@@ -14,6 +16,10 @@ extern const char* const kShownBesideType;
 std::vector<std::string>& ListingViews();
 // The late type of geometry with a 3D visualisation (KVOI3DGeoVisu) of its own.
 extern const char* const kVisibleType;
+
+// Declares the late types (name, base) a test needs, once per process, from a catalog named after it.
+void KVOEnsureTestTypes(const char* catalog,
+                        std::initializer_list<std::pair<const char*, const char*>> types);
 
 inline KVOBaseUnknown* Unk(KVOSpecFeature* f) {
   return f ? static_cast<KVOISpecObject*>(f) : nullptr;
