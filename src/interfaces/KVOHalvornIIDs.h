@@ -9,6 +9,5 @@ extern const IID IID_KVOIZOLTRestore;
 extern const IID IID_KVOIPartMultiVisu;
 extern const IID IID_KVOIMultiVisuPersistent;
 extern const IID IID_KVOIQXFastVisualization;
-extern const IID IID_KVOI3DCstVisuAppender;
 extern const IID IID_KVOIVisuRepresentative;
 extern const IID IID_KVOIPrtProperties;

@@ -1,0 +1,3 @@
+#include "KVOI3DCstVisuAppender.h"
+
+KVO_DEFINE_IID(KVOI3DCstVisuAppender, "{F6713950-64BB-11D1-A5CD-00A0C9564D37}")
