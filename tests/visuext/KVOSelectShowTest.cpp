@@ -59,18 +59,32 @@ std::string Answer(KVOBaseUnknown* object, KVOPathElement* path) {
   KVOBaseUnknown* element = selectShow->GetElement(path);
   return element ? AliasOf(element) : "(null)";
 }
+
+// A picked path, the object on it that is asked, and the alias of what it answers.
+struct PickCase {
+  const char* what;
+  KVOSpecFeature* asked;
+  std::initializer_list<KVOBaseUnknown*> path;
+  std::string expected;
+};
+
+// Each answer, and the picked path left whole.
+template <std::size_t N>
+void ExpectAnswers(const PickCase (&cases)[N]) {
+  for (const PickCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    KVOPathElement path;
+    Fill(path, c.path);
+    EXPECT_EQ(c.expected, Answer(Unk(c.asked), &path));
+    EXPECT_EQ(static_cast<int>(c.path.size()), path.GetSize());
+  }
+}
 }  // namespace
 
 TEST(KVOMechToolSelectShow, APickOnABodyPathResolvesToTheElementItGoverns) {
   Assembly a;
   ASSERT_TRUE(!!a.face);
-  struct Case {
-    const char* what;
-    KVOSpecFeature* asked;
-    std::initializer_list<KVOBaseUnknown*> path;
-    std::string expected;
-  };
-  const Case cases[] = {
+  const PickCase cases[] = {
       {"the body picked itself", a.body, {Unk(a.part), Unk(a.body)}, "PartBody"},
       {"a face of its result", a.body, {Unk(a.part), Unk(a.body), Unk(a.pad), a.face.get()}, "Pad.1"},
       {"a parameter", a.body, {Unk(a.part), Unk(a.body), Unk(a.pad), Unk(a.length)}, "Length.1"},
@@ -91,13 +105,7 @@ TEST(KVOMechToolSelectShow, APickOnABodyPathResolvesToTheElementItGoverns) {
        {Unk(a.otherPart), Unk(a.otherBody), Unk(a.otherPad)},
        "(null)"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    KVOPathElement path;
-    Fill(path, c.path);
-    EXPECT_EQ(c.expected, Answer(Unk(c.asked), &path));
-    EXPECT_EQ(static_cast<int>(c.path.size()), path.GetSize());
-  }
+  ExpectAnswers(cases);
   EXPECT_EQ("PartBody", Answer(Unk(a.body), nullptr));
 }
 
@@ -111,13 +119,7 @@ TEST(KVOMechToolSelectShow, WithoutAnEditorABodyAnswersItself) {
 
 TEST(KVOMechPartSelectShow, APickOnAPartPathResolvesToThePartOrWhatLiesBelowIt) {
   Assembly a;
-  struct Case {
-    const char* what;
-    KVOSpecFeature* asked;
-    std::initializer_list<KVOBaseUnknown*> path;
-    std::string expected;
-  };
-  const Case cases[] = {
+  const PickCase cases[] = {
       {"the part alone", a.part, {Unk(a.part)}, AliasOf(Unk(a.part))},
       {"a feature below the part", a.part, {Unk(a.part), Unk(a.body), Unk(a.pad)}, "PartBody"},
       {"the edited part in an assembly",
@@ -130,12 +132,7 @@ TEST(KVOMechPartSelectShow, APickOnAPartPathResolvesToThePartOrWhatLiesBelowIt) 
        "Product.2"},
       {"a path without the part", a.otherPart, {Unk(a.part), Unk(a.body)}, AliasOf(Unk(a.otherPart))},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    KVOPathElement path;
-    Fill(path, c.path);
-    EXPECT_EQ(c.expected, Answer(Unk(c.asked), &path));
-  }
+  ExpectAnswers(cases);
   EXPECT_EQ(AliasOf(Unk(a.part)), Answer(Unk(a.part), nullptr));
 }
 
