@@ -9,5 +9,4 @@ extern const IID IID_KVOIZOLTRestore;
 extern const IID IID_KVOIPartMultiVisu;
 extern const IID IID_KVOIMultiVisuPersistent;
 extern const IID IID_KVOIQXFastVisualization;
-extern const IID IID_KVOIVisuRepresentative;
 extern const IID IID_KVOIPrtProperties;
