@@ -8,6 +8,7 @@
 #include "KVODocument.h"
 #include "KVOError.h"
 #include "KVOIAlias.h"
+#include "KVOIDescendants.h"
 #include "KVOIDocRoots.h"
 #include "KVOZOLTServices.h"
 
@@ -68,6 +69,15 @@ KVOISpecObject_var KVOHalvornReport::PartOf(KVODocument* document, std::string& 
   KVOIPrtPart_var part = KVOZOLTServices((*roots)[1].get()).Part();
   if (!part) error = "the document holds no part";
   return KVOISpecObject_var(part.get());
+}
+
+bool KVOHalvornReport::FeaturesOf(KVODocument* document, KVOListValKVOISpecObject_var& features,
+                                  std::string& error) {
+  KVOISpecObject_var part = PartOf(document, error);
+  if (!part) return false;
+  KVOIDescendants_var descendants(part.get());
+  if (descendants) descendants->GetAllChildren(nullptr, features);
+  return true;
 }
 
 // Nothing thrown may cross into a host that knows nothing of what the library throws: whatever a topic

@@ -7,6 +7,7 @@
 
 #include "KVOISpecObject.h"
 #include "KVOInterface.h"
+#include "KVOListValKVOISpecObject_var.h"
 
 class KVODocument;
 
@@ -32,6 +33,8 @@ class KVO_EXPORT KVOHalvornReport {
   static std::string AliasOf(KVOBaseUnknown* object);
   // The part of the document's first root; null with the reason in error when there is none.
   static KVOISpecObject_var PartOf(KVODocument* document, std::string& error);
+  // Every feature under that part, in tree order; false with the reason in error when there is no part.
+  static bool FeaturesOf(KVODocument* document, KVOListValKVOISpecObject_var& features, std::string& error);
 
  private:
   const char* _topic;

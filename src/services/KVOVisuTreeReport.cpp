@@ -62,10 +62,8 @@ struct BodySteps {
 bool ReportParents(KVODocument* document, const std::vector<std::string>&, std::ostream& out,
                    std::string& error) {
   KVOISpecObject_var part = KVOHalvornReport::PartOf(document, error);
-  if (!part) return false;
-  KVOIDescendants_var descendants(part.get());
   KVOListValKVOISpecObject_var features;
-  if (descendants) descendants->GetAllChildren(nullptr, features);
+  if (!part || !KVOHalvornReport::FeaturesOf(document, features, error)) return false;
   out << "visualisation parents:\n";
   for (const KVOISpecObject_var& feature : features) {
     if (feature == part) continue;

@@ -10,7 +10,7 @@
 #include "KVOEnv.h"
 #include "KVOFrmEditor.h"
 #include "KVOIAlias.h"
-#include "KVOIBuildPath.h"
+#include "KVOIProduct.h"
 #include "KVOPartBuilder.h"
 #include "KVOPathTestObjects.h"
 #include "KVOZOLTCSOAnalyse.h"
@@ -209,7 +209,7 @@ TEST(KVOZOLTPathAnalyse, SearchesGiveTheElementNearestTheLeaf) {
   EXPECT_TRUE(analyse.SearchA(nullptr).IsNull());
 
   EXPECT_TRUE(Same(analyse.Search(IID_KVOIAlias), Unk(p.body)));
-  EXPECT_TRUE(analyse.Search(IID_KVOIBuildPath).IsNull());
+  EXPECT_TRUE(analyse.Search(IID_KVOIProduct).IsNull());
   ULONG before = p.body->GetRefCount();
   { KVOBaseUnknown_var found = analyse.Search(IID_KVOIAlias); }
   EXPECT_EQ(before, p.body->GetRefCount()) << "the search's own reference is given back";
@@ -252,7 +252,7 @@ TEST(KVOZOLTCSOAnalyse, ListSearchAppendsWhatEachPathGivesAndSkipsOtherElements)
 
   KVOListValKVOBaseUnknown_var none;
   EXPECT_EQ(S_OK, KVOZOLTCSOAnalyse(nullptr).Search(none, IID_KVOIAlias));
-  EXPECT_EQ(S_OK, KVOZOLTCSOAnalyse(s.editor->GetCSO()).Search(none, IID_KVOIBuildPath));
+  EXPECT_EQ(S_OK, KVOZOLTCSOAnalyse(s.editor->GetCSO()).Search(none, IID_KVOIProduct));
   EXPECT_EQ(0, none.Size());
 }
 
@@ -299,7 +299,7 @@ TEST(KVOZOLTCSOAnalyse, PathSearchCutsTheFirstPathThatAnswers) {
   EXPECT_NE(s.padPath.get(), path) << "a new path";
 
   KVOPathElement* untouched = s.padPath.get();
-  EXPECT_EQ(E_FAIL, analyse.Search(&untouched, IID_KVOIBuildPath));
+  EXPECT_EQ(E_FAIL, analyse.Search(&untouched, IID_KVOIProduct));
   EXPECT_EQ(E_FAIL, KVOZOLTCSOAnalyse(nullptr).Search(&untouched, IID_KVOISpecObject));
   EXPECT_EQ(s.padPath.get(), untouched);
 }

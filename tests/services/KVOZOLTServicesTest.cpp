@@ -287,7 +287,8 @@ TEST(KVOZOLTServices, MakePathElementDropsTheDocumentAndAppendsTheChild) {
   ASSERT_EQ(1, p.editor->GetCSO()->GetSize());
   auto* put = dynamic_cast<KVOPathElement*>(p.editor->GetCSO()->GetElement(1));
   ASSERT_NE(nullptr, put);
-  EXPECT_EQ(Unk(p.part), put->GetLeafElement()->GetImpl(0));
+  // The pad's own path goes below the editor's elements.
+  EXPECT_EQ(Unk(p.pad), put->GetLeafElement()->GetImpl(0));
   KVOZOLTServices::EmptySO();
   EXPECT_EQ(0, p.editor->GetCSO()->GetSize());
   KVOFrmEditor::SetCurrentEditor(nullptr);

@@ -1,0 +1,3 @@
+#include "KVOPickContext.h"
+
+KVO_IMPLEMENT_CLASS(KVOPickContext, Implementation, KVOBaseUnknown)
