@@ -1,6 +1,6 @@
 #pragma once
 // Inputs of a feature: its inputs in order, its main input, and its kind (1: the feature modifies
-// its main input, 0: it stands on its own).
+// its main input, 0: it stands on its own). The kind fails when the main input has left the model.
 #include "KVOInterface.h"
 #include "KVOListValKVOISpecObject_var.h"
 

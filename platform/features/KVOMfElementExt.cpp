@@ -19,6 +19,12 @@ const char* const kInputAttributes[] = {"MainInput", "Profile", "OperatedBody", 
 bool IsShapeFeature(KVOSpecFeature* f) {
   return f->IsSubTypeOf("MechanicalShapeFeature") || f->IsSubTypeOf("BooleanOperation");
 }
+
+// A main input that has left the model breaks the description: what the feature works on is unknown.
+bool HasBrokenMainInput(KVOSpecFeature* f) {
+  const KVOSpecAttribute* a = f->FindAttribute("MainInput");
+  return a && !a->refs.empty() && !f->GetFeatureAttr("MainInput");
+}
 }  // namespace
 
 KVOISpecObject_var KVOMfElementExt::GetPart() {
@@ -88,6 +94,7 @@ HRESULT KVOMfElementExt::GetMainInput(KVOISpecObject_var& input) {
 }
 
 HRESULT KVOMfElementExt::GetFeatureType(int& type) {
+  if (HasBrokenMainInput(Feature())) return E_FAIL;
   // A feature that reshapes the result it takes in (a pocket, a fillet) modifies its main input.
   type = Feature()->GetFeatureAttr("MainInput") ? 1 : 0;
   return S_OK;

@@ -1,6 +1,7 @@
 #pragma once
-// The objects a feature is made of: its children and the features its attributes refer to, those
-// answering the named interface or being a kind of the named class.
+// The objects a feature is related to: its children, the features its attributes refer to and the
+// features whose attributes refer to it, those answering the named interface or being a kind of the
+// named class.
 #include "KVOInterface.h"
 #include "KVOListValKVOBaseUnknown_var.h"
 

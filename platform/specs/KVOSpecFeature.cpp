@@ -456,6 +456,7 @@ HRESULT KVOSpecFeature::ListObjects(const char* typeName, KVOListValKVOBaseUnkno
   for (KVOSpecFeature* c : _children) add(c);
   for (const KVOSpecAttribute& a : _attributes)
     for (unsigned id : a.refs) add(Resolve(id));
+  for (KVOSpecFeature* p : _pointedBy) add(p);
   return S_OK;
 }
 

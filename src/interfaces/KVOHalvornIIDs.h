@@ -7,6 +7,5 @@ extern const IID IID_KVOIWoxVisuLife;
 extern const IID IID_KVOIWoxVisuLifeControler;
 extern const IID IID_KVOIZOLTRestore;
 extern const IID IID_KVOIPartMultiVisu;
-extern const IID IID_KVOIMultiVisuPersistent;
 extern const IID IID_KVOIQXFastVisualization;
 extern const IID IID_KVOIPrtProperties;

@@ -1,21 +1,21 @@
 #include "KVOWoxVisPropPeers.h"
 
+#include "KVOWoxServicesForLinearBody.h"
 #include "KVOZOLTVisuInternalServices.h"
 
 namespace {
 void WakeUp(KVOBaseUnknown* object, int mode) {
   KVOZOLTVisuInternalServices::WakeUpOnModifyShowAttribute(object, static_cast<MWoxModifyShowMode>(mode));
 }
-HRESULT NoLinearBodyOwner(KVOBaseUnknown*, KVOBaseUnknown_var& owner, int) {
-  owner = nullptr;
-  return S_OK;
+HRESULT LinearBodyOwner(KVOBaseUnknown* element, KVOBaseUnknown_var& owner, int kind) {
+  return KVOWoxServicesForLinearBody::GetOwnerForVisProperties(element, owner, kind);
 }
 }  // namespace
 
 KVOWoxVisPropPeers::WakeUpFn KVOWoxVisPropPeers::wakeUpOnModifyShowAttribute = WakeUp;
-KVOWoxVisPropPeers::LinearBodyOwnerFn KVOWoxVisPropPeers::getOwnerForVisProperties = NoLinearBodyOwner;
+KVOWoxVisPropPeers::LinearBodyOwnerFn KVOWoxVisPropPeers::getOwnerForVisProperties = LinearBodyOwner;
 
 void KVOWoxVisPropPeers::Reset() {
   wakeUpOnModifyShowAttribute = WakeUp;
-  getOwnerForVisProperties = NoLinearBodyOwner;
+  getOwnerForVisProperties = LinearBodyOwner;
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The two services of the visualisation rules that the vis properties call through a replaceable
-// entry: the wake-up after a show or layer change, and the owner that a linear body designates. The
-// linear-body services are not part of the library yet: until they are, no element has a linear-body
-// owner. Tests plug in their own entries to watch the calls.
+// entry: the wake-up after a show or layer change, and the owner that a linear body designates. Tests
+// plug in their own entries to watch the calls.
 #include "KVOHandle.h"
 #include "KVOInterface.h"
 

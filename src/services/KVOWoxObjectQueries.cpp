@@ -4,9 +4,12 @@
 
 #include "KVOEnv.h"
 #include "KVOGofSetServices.h"
+#include "KVOI3DGeoVisu.h"
 #include "KVOInstantiateComponent.h"
 #include "KVOMetaClass.h"
 #include "KVOMfViewDefs.h"
+#include "KVOVisuIIDRegistry.h"
+#include "KVOWoxMultiViewer.h"
 #include "KVOWoxVisuTree.h"
 
 namespace KVOWoxObjectQueries {
@@ -35,6 +38,10 @@ bool IsSolidSet(KVOBaseUnknown* object) {
   return object && KVOGofSetServices::IsASolidSet(object) == S_OK;
 }
 
+bool IsNotSolidSet(KVOBaseUnknown* object) {
+  return object && KVOGofSetServices::IsASolidSet(object) == S_FALSE;
+}
+
 bool IsSurfaceSet(KVOBaseUnknown* object) {
   return object && KVOGofSetServices::IsASurfaceSet(object, 0) == S_OK;
 }
@@ -46,6 +53,18 @@ bool Same(KVOBaseUnknown* a, KVOBaseUnknown* b) {
 bool KeepBooleanInPath() {
   static const bool keep = KVOGetEnvValue("KVOWoxKeepBoolenInPath", nullptr) == 0;
   return keep;
+}
+
+IID CurrentVisuIID() {
+  IID iid = IID_KVOI3DGeoVisu;
+  if (FAILED(KVOWoxMultiViewer::GetCurrentVisuIID(iid))) iid = IID_KVOI3DGeoVisu;
+  return iid;
+}
+
+KVOIVisu_var VisuOf(KVOBaseUnknown* object, const IID& visuIID) {
+  KVOIVisu_var visu;
+  if (object) visu.Attach(KVOVisuIIDRegistry::QueryVisu(object, visuIID));  // handed over with one reference
+  return visu;
 }
 
 KVOIDruPartInfrastructureSettingAtt_var PartInfrastructureSettings() {

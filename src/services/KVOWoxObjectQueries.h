@@ -4,6 +4,7 @@
 #include "KVOHandle.h"
 #include "KVOIDruPartInfrastructureSettingAtt.h"
 #include "KVOISpecObject.h"
+#include "KVOIVisu.h"
 
 namespace KVOWoxObjectQueries {
 // The visualisation parent in the unset view; null when the object has none.
@@ -13,11 +14,25 @@ KVOISpecObject_var FatherOf(KVOBaseUnknown* object);
 // Whether the object's implementation is of exactly that late type: a kind of it does not count.
 bool IsExactly(KVOBaseUnknown* object, const char* lateType);
 bool IsSolidSet(KVOBaseUnknown* object);
+// The solid-set test answering exactly 1, the modeler's "no" (an object that is no feature is not).
+bool IsNotSolidSet(KVOBaseUnknown* object);
 bool IsSurfaceSet(KVOBaseUnknown* object);
 // Both given and the same object.
 bool Same(KVOBaseUnknown* a, KVOBaseUnknown* b);
 // Whether a body's boolean operation also enters the path; read once per process.
 bool KeepBooleanInPath();
+
+// The visualisation interface of the current window; KVOI3DGeoVisu when no window tells.
+IID CurrentVisuIID();
+// The object's visualisation for that interface; null when it has none.
+KVOIVisu_var VisuOf(KVOBaseUnknown* object, const IID& visuIID);
+// The program's envelope of kind T behind a visualisation (no reference: it lives with its object);
+// null for another implementation.
+template <class T>
+T* EnvelopeOf(const KVOIVisu_var& visu) {
+  KVOBaseUnknown* impl = visu ? visu->GetImpl(1) : nullptr;
+  return impl && impl->IsAKindOf(T::MetaObject()) ? static_cast<T*>(impl) : nullptr;
+}
 
 // The part-infrastructure settings; null when their controller cannot be made.
 KVOIDruPartInfrastructureSettingAtt_var PartInfrastructureSettings();

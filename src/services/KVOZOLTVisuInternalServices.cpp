@@ -1,21 +1,36 @@
 #include "KVOZOLTVisuInternalServices.h"
 
+#include <memory>
+#include <vector>
+
+#include "KVOCallOnExit.h"
 #include "KVOEGeom3DVisProperties.h"
 #include "KVOEnv.h"
 #include "KVOError.h"
 #include "KVOExtIGeomNotifier.h"
 #include "KVOGofColorOnNodeServices.h"
+#include "KVOGofGlobalDispatcher.h"
 #include "KVOGofListManager.h"
 #include "KVOGofSetServices.h"
 #include "KVOGofToolForVisu.h"
+#include "KVOGofVisPropServices.h"
+#include "KVOGofWarning.h"
+#include "KVOI3DGeoVisu.h"
 #include "KVOI3DGeometricalElement.h"
+#include "KVOIBasicTool.h"
+#include "KVOIContainer.h"
 #include "KVOIDescendants.h"
 #include "KVOIDimGraphicalAnnotation.h"
+#include "KVOIDruGlobalDispatcher.h"
 #include "KVOIDruPartInfrastructureSettingAtt.h"
 #include "KVOIMechanicalProperties.h"
 #include "KVOIMechanicalTool.h"
 #include "KVOIMf3DBehavior.h"
+#include "KVOIMfInfiniteResult.h"
 #include "KVOIModelEvents.h"
+#include "KVOIMultiVisuPersistent.h"
+#include "KVOIPathAccess.h"
+#include "KVOIProperty.h"
 #include "KVOIQXNotifier.h"
 #include "KVOIRedrawEvent.h"
 #include "KVOIShapeFeatureBody.h"
@@ -25,10 +40,16 @@
 #include "KVOIVisProperties.h"
 #include "KVOMechGeomNotifier.h"
 #include "KVOMfBRepServices.h"
+#include "KVOModifyVisuMode.h"
+#include "KVOPathElement.h"
 #include "KVOQXServicesForVisu.h"
+#include "KVOQXVisu.h"
+#include "KVOSysSimpleHashTable.h"
 #include "KVOWoxModifyTemporaryColor.h"
+#include "KVOWoxMultiViewer.h"
 #include "KVOWoxObjectQueries.h"
 #include "KVOWoxSimulationServices.h"
+#include "KVOWoxToolVisuAbstract.h"
 #include "KVOWoxVisuManageInternal.h"
 #include "KVOZOLTServices.h"
 
@@ -42,10 +63,6 @@ bool IsKindOf(KVOBaseUnknown* o, const char* lateType) {
   return spec && spec->IsSubTypeOf(lateType);
 }
 
-// The solid-set test answering exactly 1, the modeler's "no".
-bool IsNotSolidSet(KVOBaseUnknown* o) {
-  return o && KVOGofSetServices::IsASolidSet(o) == 1;
-}
 bool IsDeactivated(KVOBaseUnknown* o) {
   KVOIMechanicalProperties_var properties(o);
   return properties && properties->IsInactive() != 0;
@@ -109,6 +126,32 @@ KVOIVisProperties_var GeometryVisProperties(KVOBaseUnknown* element) {
   KVOIVisProperties_var properties(element);
   if (!KVOImplAs<KVOEGeom3DVisProperties>(properties.get())) return NULL_var;
   return properties;
+}
+
+bool IsASolid(KVOBaseUnknown* o) {
+  KVOIMf3DBehavior_var behaviour(o);
+  return behaviour && SUCCEEDED(behaviour->IsASolid());
+}
+
+// Only a body is used by a boolean operation; the modeler also answers, for a feature, the operation
+// of the body it lies in, which would skip that body.
+KVOISpecObject_var BooleanOperationUsing(KVOBaseUnknown* o) {
+  return IsSolidSet(o) ? KVOQXServicesForVisu::GetBooleanOperation(o) : NULL_var;
+}
+
+// Runs the call; false when it raised a platform error, which is flushed. Other errors pass on.
+template <class Call>
+bool WithoutPlatformError(Call call) {
+  bool done = true;
+  KVOTry {
+    call();
+  }
+  KVOCatch(KVOError, error) {
+    error->Flush();
+    done = false;
+  }
+  KVOEndTry;
+  return done;
 }
 
 void SendTemporaryColor(KVOBaseUnknown* element) {
@@ -465,13 +508,91 @@ HRESULT KVOZOLTVisuInternalServices::GetFeaturesToAddAndRemoveForVisualization(
   return S_OK;
 }
 
-// The feature that owns a B-Rep cell's properties and the body that shows a solid are not looked for
-// yet: every object is its own impact.
+HRESULT KVOZOLTVisuInternalServices::GetFeatureForVisProperties(const KVOIBRepAccess_var& access,
+                                                                KVOGofVisPropOwner& owner, int,
+                                                                int keepFeature) {
+  if (!access) return E_FAIL;
+  KVOISpecObject_var designated;
+  if (!WithoutPlatformError([&] { designated = access->GetFeature(); })) return E_FAIL;
+  KVOIMf3DBehavior_var behaviour(designated.get());
+  if (behaviour && SUCCEEDED(behaviour->IsAShape())) {
+    if (KVOIMfInfiniteResult_var(designated.get())) return E_FAIL;
+    owner.SetOwnerType(KVOGofShapeOwner);
+    owner.SetOwnerForFaceVisProperties(designated);
+    return S_OK;
+  }
+  KVOISpecObject_var maker, shower;
+  if (!WithoutPlatformError([&] { KVOGofVisPropServices::GetSameConnexityFeature(access, maker, shower); }))
+    return E_FAIL;
+  if (!maker || !shower) return E_FAIL;
+  const auto faceAndGlobal = [&] {
+    owner.SetOwnerType(KVOGofFaceAndGlobalOwners);
+    owner.SetOwnerForFaceVisProperties(maker);
+    owner.SetOwnerForGlobalVisProperties(shower);
+    return S_OK;
+  };
+  if (IsFunctionalColorMode() && shower->IsSubTypeOf("FunctionalSolidToConnect")) return faceAndGlobal();
+  KVOIMf3DBehavior_var showerBehaviour(shower.get());
+  if (!showerBehaviour) return E_FAIL;
+  if (SUCCEEDED(showerBehaviour->IsASolid()) &&
+      ShareOwningSolid(KVOBaseUnknown_var(designated.get()), KVOBaseUnknown_var(maker.get())))
+    return faceAndGlobal();
+  if (keepFeature == 0) return S_FALSE;
+  owner.SetOwnerType(KVOGofFaceAndGlobalOwners);
+  owner.SetOwnerForFaceVisProperties(designated);
+  return S_OK;
+}
+
+KVOBaseUnknown_var KVOZOLTVisuInternalServices::GetOwningSolid(const KVOBaseUnknown_var& feature) {
+  if (KVOISpecObject_var operation = BooleanOperationUsing(feature))
+    return IsASolid(operation) ? KVOBaseUnknown_var(operation.get()) : NULL_var;
+  for (KVOISpecObject_var f = FatherOf(feature); f; f = FatherOf(f)) {
+    if (IsSolidSet(f)) return KVOBaseUnknown_var(f.get());
+    if (IsSurfaceSet(f) || IsExactly(f, "MechanicalPart")) return NULL_var;
+  }
+  return NULL_var;
+}
+
+bool KVOZOLTVisuInternalServices::ShareOwningSolid(const KVOBaseUnknown_var& first,
+                                                   const KVOBaseUnknown_var& second) {
+  if (!first || !second) return false;
+  if (Same(first, second)) return true;
+  // Owning solids chain up to the part; a model whose chain loops back stops at the first repeat.
+  KVOSysSimpleHashTable owners;
+  for (KVOBaseUnknown_var s = GetOwningSolid(first); s && owners.Insert(KVOIdentityOf(s.get()));
+       s = GetOwningSolid(s)) {
+  }
+  if (owners.Size() == 0) return false;
+  KVOSysSimpleHashTable walked;
+  for (KVOBaseUnknown_var s = GetOwningSolid(second); s && walked.Insert(KVOIdentityOf(s.get()));
+       s = GetOwningSolid(s))
+    if (owners.Locate(KVOIdentityOf(s.get()))) return true;
+  return false;
+}
+
 HRESULT KVOZOLTVisuInternalServices::GetImpactForVisProperties(const KVOBaseUnknown_var& object,
                                                                KVOBaseUnknown_var& impacted) {
+  impacted = NULL_var;
   if (!object) return E_FAIL;
-  impacted = object;
-  return S_OK;
+  KVOBaseUnknown_var feature;
+  if (KVOIBRepAccess_var access = object.get()) {
+    KVOGofVisPropOwner owner;
+    GetFeatureForVisProperties(access, owner, 0, 0);
+    feature = KVOBaseUnknown_var(owner.GetOwnerForFaceVisProperties().get());
+  } else {
+    feature = KVOBaseUnknown_var(KVOISpecObject_var(object.get()).get());
+  }
+  if (!feature) return E_FAIL;
+  KVOBaseUnknown_var shown = feature;
+  if (IsASolid(feature)) {
+    KVOISpecObject_var body = VisuParentOf(feature);
+    while (body && !KVOIBasicTool_var(body.get())) body = VisuParentOf(body);
+    if (!body) return E_FAIL;
+    shown = KVOBaseUnknown_var(body.get());
+  }
+  if (IsSolidSet(shown)) shown = GetToolForBoolean(shown, 0);
+  impacted = shown;
+  return impacted ? S_OK : E_FAIL;
 }
 
 HRESULT KVOZOLTVisuInternalServices::SetTemporaryVisProperties(const KVOBaseUnknown_var& element,
@@ -482,12 +603,12 @@ HRESULT KVOZOLTVisuInternalServices::SetTemporaryVisProperties(const KVOBaseUnkn
   KVOEGeom3DVisProperties* properties = KVOImplAs<KVOEGeom3DVisProperties>(held.get());
   KVOIVisProperties* owner = nullptr;
   if (FAILED(properties->GetTemporaryOwner(owner, 1)) || !owner) return E_FAIL;
-  // A preview refused by the owner still refreshes what was shown; callers only learn whether a
-  // preview could be held at all.
-  owner->SetPropertiesAtt(values, type, geomType, 0, 0);
+  const HRESULT set = owner->SetPropertiesAtt(values, type, geomType, 0, 0);
   owner->Release();
+  // What was shown is refreshed either way; a value the owner refuses is no preview, and the caller
+  // learns it.
   SendTemporaryColor(element);
-  return S_OK;
+  return FAILED(set) ? set : S_OK;
 }
 
 HRESULT KVOZOLTVisuInternalServices::ResetAllTemporaryVisProperties(const KVOBaseUnknown_var& element) {
@@ -510,14 +631,117 @@ HRESULT KVOZOLTVisuInternalServices::ResetAllTemporaryVisProperties(const KVOBas
   return S_OK;
 }
 
+HRESULT KVOZOLTVisuInternalServices::ApplyGlobalPropertiesToRep(const KVOBaseUnknown_var& object,
+                                                                int keepLayer) {
+  auto* envelope = object ? EnvelopeOf<KVOWoxVisu>(VisuOf(object, CurrentVisuIID())) : nullptr;
+  KVOQXVisu* letter = envelope ? envelope->GetLetter() : nullptr;
+  if (!letter) return E_FAIL;
+  letter->ApplyVisProperties(keepLayer, nullptr);
+  return S_OK;
+}
+
+HRESULT KVOZOLTVisuInternalServices::GetRepForSimulation(const KVOBaseUnknown_var& object, KVORep*& rep,
+                                                         KVOListValKVOBaseUnknown_var* list,
+                                                         KVOListValKVOBaseUnknown_var** outList) {
+  rep = nullptr;
+  if (!object) return E_FAIL;
+  const IID visuIID = CurrentVisuIID();
+  KVOIVisu_var visu = VisuOf(object, visuIID);
+  rep = visu ? visu->GetRep() : nullptr;
+  if (!rep) return E_FAIL;
+  if (IsASolid(object)) {
+    const KVOISpecObject_var body = VisuParentOf(object);
+    if (IsSolidSet(body))
+      if (auto* envelope = EnvelopeOf<KVOWoxToolVisuAbstract>(VisuOf(body, visuIID)))
+        envelope->ApplyGraphicAttribut(1, 0, object, list, outList);
+  }
+  return S_OK;
+}
+
 HRESULT KVOZOLTVisuInternalServices::GetGeometricalRep(const KVOBaseUnknown_var& object, KVORep*& rep) {
   return KVOWoxSimulationServices::GetRepForSimulation(object, rep);
 }
 
-// The table of visualisation interfaces is not read yet: until then no element has dress-up interfaces.
-HRESULT KVOZOLTVisuInternalServices::GetDressUpInterfaces(KVOBaseUnknown* object, KVORawCollPV*) {
-  return object ? S_FALSE : E_FAIL;
+HRESULT KVOZOLTVisuInternalServices::GetDressUpInterfaces(KVOBaseUnknown* object, KVORawCollPV* identifiers) {
+  KVOIProperty_var property(object);
+  if (!property) return E_FAIL;
+  if (!property->HasProperty("ListVisuIntf")) return S_FALSE;
+  KVOIMultiVisuPersistent_var persistent(object);
+  if (!persistent) return E_FAIL;
+  KVORawCollPV* made = nullptr;
+  const HRESULT hr = persistent->GetVisuIntfList(made);
+  const std::unique_ptr<KVORawCollPV> list(made);  // the identifiers stay the table's
+  if (list && identifiers) identifiers->Append(*list);
+  return hr;
 }
 
-// The show management is not built yet: nothing is woken up.
-void KVOZOLTVisuInternalServices::WakeUpOnModifyShowAttribute(KVOBaseUnknown*, MWoxModifyShowMode) {}
+HRESULT KVOZOLTVisuInternalServices::ManageMultiVisuRepresentation(const KVOBaseUnknown_var& element,
+                                                                   const KVOBaseUnknown_var& newFather,
+                                                                   const KVOBaseUnknown_var& oldFather) {
+  if (!element || !newFather || !oldFather) return E_FAIL;
+  KVOIProperty_var property(element.get());
+  if (!property) return E_FAIL;
+  if (!property->HasProperty("ListVisuIntf")) return S_FALSE;
+  KVORawCollPV identifiers;
+  if (const HRESULT hr = GetDressUpInterfaces(element, &identifiers); hr != S_OK) return hr;
+  KVOIPathAccess_var access(element.get());
+  KVOClassHandle<KVOPathElement> oldPath;
+  if (access) oldPath.Attach(access->GetPath());  // a new path, handed over
+  if (!oldPath) return E_FAIL;
+
+  // Graphic-attribute refreshes wait while the representations move; whatever a listener does, they
+  // must not wait for ever.
+  KVOWoxVisuManageInternal* manage = KVOWoxVisuManageInternal::GetIt();
+  const KVOWoxVisuManage::VisuMode mode = manage->GetVisuMode();
+  manage->SetVisuMode(KVOWoxVisuManage::Rebuild);
+  KVOCallOnExit restore([mode] { KVOWoxVisuManage::SetVisuMode(mode); });
+
+  KVOPathElement newPath(*oldPath.get());
+  newPath.RemoveElement(oldFather);
+  newPath.AddFatherElement(newFather, element);
+  KVOIModelEvents_var events(element.get());
+  if (!events) return S_OK;
+  KVOBaseUnknown* object = element->GetImpl(1);
+  for (void* identifier : identifiers) {
+    if (!identifier) continue;
+    const IID& visuIID = *static_cast<const IID*>(identifier);
+    KVOModifyVisuMode atNewPath(object, visuIID, 2, &newPath);
+    events->Dispatch(atNewPath);
+    KVOModifyVisuMode atOldPath(object, visuIID, 1, oldPath.get());
+    events->Dispatch(atOldPath);
+  }
+  return S_OK;
+}
+
+void KVOZOLTVisuInternalServices::SetRepNotUpToDateInAllViews(KVOBaseUnknown* object) {
+  if (!object) return;
+  std::vector<IID> views;
+  KVORawCollPV identifiers;
+  if (SUCCEEDED(KVOWoxMultiViewer::GelAllVisuIID(identifiers))) {
+    // Taken over at once, so that none is lost should a rep throw.
+    views.reserve(static_cast<size_t>(identifiers.Size()));
+    for (void* identifier : identifiers) {
+      const std::unique_ptr<IID> made(static_cast<IID*>(identifier));
+      if (made) views.push_back(*made);
+    }
+  } else {
+    views.push_back(IID_KVOI3DGeoVisu);
+  }
+  for (const IID& visuIID : views)
+    if (KVOIVisu_var visu = VisuOf(object, visuIID)) visu->SetRepNotUpToDate();
+}
+
+void KVOZOLTVisuInternalServices::WakeUpOnModifyShowAttribute(KVOBaseUnknown* object,
+                                                              MWoxModifyShowMode mode) {
+  KVOISpecObject_var spec(object);
+  if (!spec) return;
+  KVOIContainer_var container;
+  container.Attach(spec->GetFeatContainer());  // handed over with one reference
+  KVOIWoxModifyShowTransaction_var transaction(container.get());
+  if (!transaction) return;
+  transaction->SetModifyShowMode(mode);
+  if (KVOIDruGlobalDispatcher_var dispatcher = object) {
+    KVOClassHandle<KVOGofWarning> warning(new KVOGofWarning(4, dispatcher.get()));
+    KVOGofGlobalDispatcher::WarnListenersFromSpecifiedWarning(warning.get());
+  }
+}

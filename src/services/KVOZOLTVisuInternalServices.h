@@ -3,8 +3,11 @@
 // graphic properties and representation letters decide alike: internal tools, the chain of bodies and
 // boolean operations, the body shown for a boolean operation, the element hidden in place of another,
 // shapes under construction, what a body may show under the display settings and what a change of the
-// visualised step adds and removes.
+// visualised step adds and removes; and who owns vis properties, what their change impacts, and the
+// representations of an element in every view.
+#include "KVOGofVisPropOwner.h"
 #include "KVOHandle.h"
+#include "KVOIBRepAccess.h"
 #include "KVOIDimDimensionStyle.h"
 #include "KVOISpecObject.h"
 #include "KVOIWoxModifyShowTransaction.h"
@@ -52,18 +55,42 @@ class KVO_EXPORT KVOZOLTVisuInternalServices {
                                                            const KVOBaseUnknown_var& step, int flag);
 
   // Rules on vis-property owners and representations.
-  // The element that owns the object's vis properties: 0 with it, E_FAIL for a null object.
+  // Who owns the face and global vis properties of a B-Rep cell: S_OK with the record filled; 1, the
+  // record untouched, when no feature owns them and keepFeature is 0; E_FAIL, also for a platform error
+  // of the cell's queries (flushed).
+  static HRESULT GetFeatureForVisProperties(const KVOIBRepAccess_var& access, KVOGofVisPropOwner& owner,
+                                            int unused, int keepFeature);
+  // The feature whose display a change of the object's vis properties impacts: the body shown for a
+  // solid, the face owner of a B-Rep cell. E_FAIL with null when there is none.
   static HRESULT GetImpactForVisProperties(const KVOBaseUnknown_var& object, KVOBaseUnknown_var& impacted);
   // A preview value of a 3D geometrical element, held by its temporary owner until reset; the element's
-  // model events are told. E_FAIL, with nothing sent, for anything else.
+  // model events are told. The owner's failure when it refuses the value; E_FAIL, with nothing sent, for
+  // anything but a 3D geometrical element.
   static HRESULT SetTemporaryVisProperties(const KVOBaseUnknown_var& element, KVOVisPropertiesValues& values,
                                            KVOVisPropertyType type, int geomType);
   static HRESULT ResetAllTemporaryVisProperties(const KVOBaseUnknown_var& element);
-  // The rep the current window shows for the object (held by its visualisation), or E_FAIL with null.
+  // The letter behind the object's visualisation in the current window puts the object's own vis
+  // properties on its rep (keepLayer as the letter takes it). E_FAIL without such a letter.
+  static HRESULT ApplyGlobalPropertiesToRep(const KVOBaseUnknown_var& object, int keepLayer);
+  // The rep the current window shows for the object (held by its visualisation), or E_FAIL with null; a
+  // solid of a body also takes the body's graphic attributes, the two lists going to the body letter.
+  static HRESULT GetRepForSimulation(const KVOBaseUnknown_var& object, KVORep*& rep,
+                                     KVOListValKVOBaseUnknown_var* list,
+                                     KVOListValKVOBaseUnknown_var** outList);
   static HRESULT GetGeometricalRep(const KVOBaseUnknown_var& object, KVORep*& rep);
-  // 0 when the element has dress-up interfaces (their identifiers go to the list when one is given), 1
-  // when it has none, E_FAIL for a null element.
+  // S_OK when the element uses dress-up visualisation interfaces: their identifiers are appended to the
+  // list when one is given. They point into the part's table: use them at once, never keep or free
+  // them. 1 when it uses none, E_FAIL when it cannot tell.
   static HRESULT GetDressUpInterfaces(KVOBaseUnknown* object, KVORawCollPV* identifiers);
+  // Moves the element's dress-up representations from under the old father to under the new one; the
+  // visualisation mode is 2 while they are sent. 1 when it uses none.
+  static HRESULT ManageMultiVisuRepresentation(const KVOBaseUnknown_var& element,
+                                               const KVOBaseUnknown_var& newFather,
+                                               const KVOBaseUnknown_var& oldFather);
+  // Every window's rep of the object is to be rebuilt.
+  static void SetRepNotUpToDateInAllViews(KVOBaseUnknown* object);
+  // A show or no-show change of the object: the part's show state is woken up through its container,
+  // and the modeler's listeners are warned.
   static void WakeUpOnModifyShowAttribute(KVOBaseUnknown* object, MWoxModifyShowMode mode);
 
  private:
@@ -72,6 +99,10 @@ class KVO_EXPORT KVOZOLTVisuInternalServices {
   // Appends the sets met from object upwards; true when stop was met before the part.
   static bool CollectSetChain(KVOBaseUnknown* object, KVOListValKVOBaseUnknown_var& chain,
                               KVOBaseUnknown* stop);
+  // The solid a feature's result goes into: the boolean operation using it, or the solid set above it.
+  static KVOBaseUnknown_var GetOwningSolid(const KVOBaseUnknown_var& feature);
+  // Whether one solid takes in the results of both features.
+  static bool ShareOwningSolid(const KVOBaseUnknown_var& first, const KVOBaseUnknown_var& second);
   // Keeps the elements of list that reference holds, in reference's order.
   static void KeepCommonInOrder(KVOListValKVOBaseUnknown_var& list,
                                 const KVOListValKVOBaseUnknown_var& reference);

@@ -158,14 +158,15 @@ TEST(KVOPrtContInit, OnlyAChangeToPendingIsPassedToThePart) {
   container->SetModifyShowMode(MWoxModifyShowPending);
   EXPECT_EQ(MWoxModifyShowPending, container->GetModifyShowMode());
   EXPECT_EQ(MWoxModifyShowPending, part->GetModifyShowMode());
-  // The part moved on; asking for pending again while the container is pending tells it nothing.
-  part->SetModifyShowMode(MWoxModifyShowApplied);
+  // The part moved on without waking up (which would tell the container); asking for pending again
+  // while the container is pending tells it nothing.
+  part->SetModifyShowMode(MWoxModifyShowNone);
   container->SetModifyShowMode(MWoxModifyShowPending);
-  EXPECT_EQ(MWoxModifyShowApplied, part->GetModifyShowMode());
+  EXPECT_EQ(MWoxModifyShowNone, part->GetModifyShowMode());
   // Other modes are only stored.
   container->SetModifyShowMode(MWoxModifyShowPendingWithoutGraphics);
   EXPECT_EQ(MWoxModifyShowPendingWithoutGraphics, container->GetModifyShowMode());
-  EXPECT_EQ(MWoxModifyShowApplied, part->GetModifyShowMode());
+  EXPECT_EQ(MWoxModifyShowNone, part->GetModifyShowMode());
   container->SetModifyShowMode(MWoxModifyShowPending);
   EXPECT_EQ(MWoxModifyShowPending, part->GetModifyShowMode());
 }

@@ -136,7 +136,11 @@ TEST(KVOTemporaryVisProperties, APreviewShowsOverTheOwnValueUntilResetAndEachCha
   unsigned r = 0, g = 0, b = 0;
   local.GetColor(r, g, b);
   EXPECT_EQ(255u, b);
-  EXPECT_EQ((std::vector<std::pair<KVOBaseUnknown*, int>>{refresh, refresh}), log.sent);
+  // A value that does not carry its property is refused, and the caller is told; the preview stays.
+  EXPECT_EQ(E_INVALIDARG,
+            KVOZOLTVisuInternalServices::SetTemporaryVisProperties(point, symbol, KVOVPColor, KVOVPPoint));
+  EXPECT_EQ("255,0,0", ShownColour(point));
+  EXPECT_EQ((std::vector<std::pair<KVOBaseUnknown*, int>>{refresh, refresh, refresh}), log.sent);
   EXPECT_TRUE(TestPointRedraw::Redrawn().empty());
 
   EXPECT_EQ(S_OK, KVOZOLTVisuInternalServices::ResetAllTemporaryVisProperties(point));
@@ -144,14 +148,14 @@ TEST(KVOTemporaryVisProperties, APreviewShowsOverTheOwnValueUntilResetAndEachCha
   KVOVisPropertiesValues shownSymbol;
   EXPECT_NE(S_OK, KVOIVisProperties_var(point)->GetPropertiesAtt(shownSymbol, KVOVPSymbol, KVOVPPoint, 0, 0));
   EXPECT_FALSE(HasTemporaryOwner(point));
-  EXPECT_EQ(3u, log.sent.size());
+  EXPECT_EQ(4u, log.sent.size());
   EXPECT_EQ(std::vector<KVOBaseUnknown*>{point->GetImpl(0)}, TestPointRedraw::Redrawn());
 
   // With no preview held, a reset still answers 0, refreshes, and leaves no owner behind.
   EXPECT_EQ(S_OK, KVOZOLTVisuInternalServices::ResetAllTemporaryVisProperties(point));
   EXPECT_FALSE(HasTemporaryOwner(point));
   EXPECT_EQ("0,0,255", ShownColour(point));
-  EXPECT_EQ(4u, log.sent.size());
+  EXPECT_EQ(5u, log.sent.size());
   EXPECT_EQ(2u, TestPointRedraw::Redrawn().size());
 }
 

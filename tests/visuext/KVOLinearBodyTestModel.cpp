@@ -1,0 +1,94 @@
+#include "KVOLinearBodyTestModel.h"
+
+#include <memory>
+
+#include "KVO3DBagRep.h"
+#include "KVOGofToolForVisu.h"
+#include "KVOI3DGeoVisu.h"
+#include "KVOMechToolVisu.h"
+#include "KVOMfModel.h"
+#include "KVOMfViewDefs.h"
+#include "KVOModifyShowAttribut.h"
+#include "KVOWoxGeomVisuAbstract.h"
+#include "KVOWoxToolVisuAbstract.h"
+
+std::vector<std::string> AliasesOf(const KVOListValKVOBaseUnknown_var* list) {
+  std::vector<std::string> out;
+  if (list)
+    for (const KVOBaseUnknown_var& o : *list) out.push_back(AliasOf(o));
+  return out;
+}
+
+std::vector<std::string>& RecordedRefreshes() {
+  static std::vector<std::string> refreshes;
+  return refreshes;
+}
+
+namespace {
+class KVOTestRecordingLetter : public KVOQXVisu {
+ public:
+  explicit KVOTestRecordingLetter(KVOWoxVisu* envelope) : KVOQXVisu(envelope) {}
+  KVORep* BuildRep() override { return new KVO3DBagRep(); }
+  int ModifyRep(const KVONotification& notification) override {
+    std::string entry = AliasOf(GetImpl(0)) + " " + notification.IsA();
+    if (auto* show = dynamic_cast<const KVOModifyShowAttribut*>(&notification))
+      entry += " " + std::to_string(show->GetShowAttribut());
+    RecordedRefreshes().push_back(entry);
+    return 1;
+  }
+};
+
+class KVOTestGeomVisu : public KVOWoxGeomVisuAbstract {
+  KVO_DECLARE_CLASS
+ public:
+  KVOTestGeomVisu() : KVOWoxGeomVisuAbstract(IID_KVOI3DGeoVisu, MfDefault3DView) {
+    auto* letter = new KVOTestRecordingLetter(this);
+    letter->AddRef();  // handed over to the envelope
+    SetLetter(letter);
+  }
+};
+KVO_IMPLEMENT_EXTENSION(KVOTestGeomVisu, DataExtension, KVOWoxGeomVisuAbstract, "GeometricalElement3D")
+KVO_TIE(KVOI3DGeoVisu, KVOTestGeomVisu)
+
+class KVOTestBodyVisu : public KVOWoxToolVisuAbstract {
+  KVO_DECLARE_CLASS
+ public:
+  KVOTestBodyVisu() : KVOWoxToolVisuAbstract(IID_KVOI3DGeoVisu, MfDefault3DView) {
+    auto* letter = new KVOMechToolVisu(this);
+    letter->AddRef();  // handed over to the envelope
+    SetLetter(letter);
+  }
+};
+KVO_IMPLEMENT_EXTENSION(KVOTestBodyVisu, DataExtension, KVOWoxToolVisuAbstract, "MechanicalTool", "HYXTool")
+KVO_TIE(KVOI3DGeoVisu, KVOTestBodyVisu)
+}  // namespace
+
+KVOLinearBodyTestModel::KVOLinearBodyTestModel(int n) {
+  RecordedRefreshes().clear();
+  body = b.MainBody();
+  sketch = b.Sketch(body, "Sketch.1");
+  pad1 = b.Pad(body, "Pad.1", sketch);
+  pad2 = b.Pad(body, "Pad.2", sketch);
+  ogs = b.Set("OGS.1", true);
+  for (int i = 1; i <= n; ++i) {
+    KVOSpecFeature* surface = b.Add(ogs, "HYXGeom", ("Surface." + std::to_string(i)).c_str());
+    if (!chain.empty()) KVOMfModel::SetMainInput(surface, chain.back());
+    chain.push_back(surface);
+  }
+  b.SetCurrent(chain.back());
+  Show(body);
+  Show(ogs);
+}
+
+void KVOLinearBodyTestModel::Show(KVOSpecFeature* tool) {
+  KVOI3DGeoVisu_var visu(Unk(tool));
+  auto* envelope = visu ? KVOImplAs<KVOWoxToolVisuAbstract>(visu.get()) : nullptr;
+  auto* letter = envelope ? dynamic_cast<KVOMechToolVisu*>(envelope->GetLetter()) : nullptr;
+  if (!letter) return;
+  KVOListValKVOBaseUnknown_var *visible = nullptr, *all = nullptr;
+  KVOGofToolForVisu::GetVisibleChildrenInLinearBody(Unk(tool), &visible, MfUnsetView, 2, nullptr, &all,
+                                                    nullptr, nullptr, nullptr);
+  const std::unique_ptr<KVOListValKVOBaseUnknown_var> ownedVisible(visible), ownedAll(all);
+  *letter->ReadListOfVisibleChildren() = visible ? *visible : KVOListValKVOBaseUnknown_var();
+  *letter->GetListOfAllChildren() = all ? *all : KVOListValKVOBaseUnknown_var();
+}
