@@ -1,5 +1,8 @@
 #include "KVOWoxShapeBodyServices.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "KVOEGeom3DVisProperties.h"
 #include "KVOGofSetServices.h"
 #include "KVOGofSpecificationServices.h"
@@ -18,7 +21,6 @@
 #include "KVOPathElement.h"
 #include "KVOQXServicesForVisu.h"
 #include "KVOSysSimpleHashTable.h"
-#include "KVOWoxCheckRecursion.h"
 #include "KVOWoxObjectQueries.h"
 #include "KVOWoxServicesForLinearBody.h"
 #include "KVOZOLTServices.h"
@@ -28,6 +30,9 @@ using namespace KVOWoxObjectQueries;
 
 namespace {
 using List = KVOListValKVOBaseUnknown_var;
+
+// The step of a walk from which its guard records the elements met (as KVOWoxCheckRecursion does).
+const int kGuardedFrom = 100;
 
 bool IsToolType(KVOISpecObject* spec) {
   return spec->IsSubTypeOf("MechanicalTool") || spec->IsSubTypeOf("HybridBody") ||
@@ -45,6 +50,71 @@ class Membership {
 
  private:
   KVOSysSimpleHashTable _set;
+};
+
+// The children of the top shape body, indexed once, with what the scan learns of each. A child counts
+// once, at its first position.
+// A chain mostly steps to the child just before the one it is at, which is tried first; any other is
+// found through the table of identities.
+class Children {
+ public:
+  struct State {
+    bool shown = false;
+    bool visited = false;
+    int walk = 0;  // the last walk that recorded the child
+  };
+
+  Children(const List& lent, const List& visible) : _lent(lent) {
+    const size_t n = static_cast<size_t>(lent.Size());
+    size_t capacity = 16;
+    while (capacity < 2 * n) capacity *= 2;
+    _slots.assign(capacity, 0);
+    _ids.reserve(n + 1);
+    _first.reserve(n + 1);
+    _ids.push_back(nullptr);  // positions count from 1
+    _first.push_back(0);
+    for (const KVOBaseUnknown_var& child : lent) {
+      KVOBaseUnknown* id = KVOIdentityOf(child.get());
+      const int position = static_cast<int>(_ids.size());
+      _ids.push_back(id);
+      int& slot = id ? Slot(id) : _none;
+      if (id && !slot) slot = position;
+      _first.push_back(id ? slot : 0);
+    }
+    _state.resize(_ids.size());
+    for (const KVOBaseUnknown_var& o : visible)
+      if (const int at = PositionOf(o)) _state[at].shown = true;
+  }
+
+  int Size() const { return _lent.Size(); }
+  const KVOBaseUnknown_var& At(int k) const { return _lent[k]; }
+  // The child's position, 0 for what is no child; near is where it may stand.
+  int PositionOf(const KVOBaseUnknown_var& o, int near = 0) {
+    KVOBaseUnknown* id = KVOIdentityOf(o.get());
+    if (!id) return 0;
+    if (near >= 1 && near <= Size() && _ids[static_cast<size_t>(near)] == id)
+      return _first[static_cast<size_t>(near)];
+    return Slot(id);
+  }
+  State& operator[](int position) { return _state[static_cast<size_t>(position)]; }
+
+ private:
+  // The slot of id: its position, or 0 where it would go.
+  int& Slot(KVOBaseUnknown* id) {
+    const size_t mask = _slots.size() - 1;
+    // Pointers are aligned: the low bits carry nothing, the multiply spreads the rest.
+    size_t s =
+        static_cast<size_t>((reinterpret_cast<std::uintptr_t>(id) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (_slots[s] && _ids[static_cast<size_t>(_slots[s])] != id) s = (s + 1) & mask;
+    return _slots[s];
+  }
+
+  const List& _lent;
+  std::vector<KVOBaseUnknown*> _ids;
+  std::vector<int> _first;  // the position each child counts at
+  std::vector<int> _slots;  // positions, by identity
+  std::vector<State> _state;
+  int _none = 0;
 };
 
 // A feature's main input when it works on one (input type 1); failed when a query fails.
@@ -197,10 +267,10 @@ HRESULT KVOWoxShapeBodyServices::CollectImpactChain(int mode, const KVOBaseUnkno
                                                     std::unique_ptr<List>& chain) {
   chain.reset();
   if (visible.Size() == 0 || all.Size() == 0) return E_FAIL;
-  const Membership children(all), shown(visible);
-  int n = all.Size();
+  Children children(all, visible);
+  int n = children.Size();
   if (mode != 0) {
-    const int p = all.Locate(element);
+    const int p = children.PositionOf(element);
     if (!p) return E_FAIL;
     if (p < n) {
       // The later features matter only when one of them works on the element.
@@ -219,41 +289,54 @@ HRESULT KVOWoxShapeBodyServices::CollectImpactChain(int mode, const KVOBaseUnkno
     }
   }
 
-  KVOSysSimpleHashTable visited(n);
   List v;
+  std::vector<int> positions;  // of v's elements
   KVOBaseUnknown_var shownOwner;
   bool found = false, incomplete = false;
+  int walk = 0;
   for (int k = n; k >= 1; --k) {
-    const KVOBaseUnknown_var& x = all[k];
-    if (!x || visited.Locate(KVOIdentityOf(x.get()))) continue;
+    const KVOBaseUnknown_var& x = children.At(k);
+    int at = children.PositionOf(x, k);
+    if (!at || children[at].visited) continue;
     v.RemoveAll();
+    positions.clear();
     incomplete = false;
-    shownOwner = mode == 0 && shown.Holds(x) ? x : NULL_var;
+    shownOwner = mode == 0 && children[at].shown ? x : NULL_var;
+    v.Append(x);
+    positions.push_back(at);
     if (k == 1) {
       found = Same(x, element);
-      if (found) v.Append(x);
       break;
     }
-    v.Append(x);
     bool scanEnds = false;
     if (Same(x, element)) {
       found = true;
       scanEnds = mode == 0 && shownOwner;
     }
-    KVOWoxCheckRecursion guard;
-    for (KVOBaseUnknown_var at = x; !scanEnds;) {
-      if (FAILED(guard.AreDataValid(at))) {
-        v.RemoveDuplicates();
-        break;
+    // The guard of each walk: free for its first steps, then it stops at the first element it meets
+    // again (every element of a walk is a child, whose state records it).
+    ++walk;
+    int steps = 0;
+    for (KVOBaseUnknown_var input = x; !scanEnds;) {
+      if (++steps >= kGuardedFrom) {
+        if (children[at].walk == walk) {
+          v.RemoveDuplicates();
+          positions.clear();
+          for (const KVOBaseUnknown_var& o : v) positions.push_back(children.PositionOf(o));
+          break;
+        }
+        children[at].walk = walk;
       }
-      const MainInput step(at);
+      const MainInput step(input);
       if (step.failed) {
         incomplete = true;
         break;
       }
-      if (!step.input || !children.Holds(step.input)) break;
+      const int next = step.input ? children.PositionOf(step.input, at - 1) : 0;
+      if (!next) break;
       v.Append(step.input);
-      if (mode == 0 && !shownOwner && shown.Holds(step.input)) {
+      positions.push_back(next);
+      if (mode == 0 && !shownOwner && children[next].shown) {
         shownOwner = step.input;
         if (found) break;
       }
@@ -261,10 +344,11 @@ HRESULT KVOWoxShapeBodyServices::CollectImpactChain(int mode, const KVOBaseUnkno
         found = true;
         scanEnds = mode == 0 && shownOwner;
       }
-      at = step.input;
+      input = step.input;
+      at = next;
     }
     if (found) break;
-    for (const KVOBaseUnknown_var& o : v) visited.Insert(KVOIdentityOf(o.get()));
+    for (int position : positions) children[position].visited = true;
   }
   if (incomplete) return E_NOTIMPL;
   if (!found) return E_FAIL;
@@ -274,7 +358,7 @@ HRESULT KVOWoxShapeBodyServices::CollectImpactChain(int mode, const KVOBaseUnkno
     return S_OK;
   }
   for (int i = v.Size(); i >= 1 && !candidate; --i)
-    if (shown.Holds(v[i])) candidate = v[i];
+    if (children[positions[static_cast<size_t>(i - 1)]].shown) candidate = v[i];
   if (candidate) v.RemoveValue(candidate);
   if (v.Size()) chain = std::make_unique<List>(std::move(v));
   return S_OK;

@@ -701,10 +701,12 @@ HRESULT KVOZOLTVisuInternalServices::ManageMultiVisuRepresentation(const KVOBase
   newPath.AddFatherElement(newFather, element);
   KVOIModelEvents_var events(element.get());
   if (!events) return S_OK;
+  // The identifiers point into the part's table, which a listener may change: they are read first.
+  std::vector<IID> dressUps;
+  for (void* identifier : identifiers)
+    if (identifier) dressUps.push_back(*static_cast<const IID*>(identifier));
   KVOBaseUnknown* object = element->GetImpl(1);
-  for (void* identifier : identifiers) {
-    if (!identifier) continue;
-    const IID& visuIID = *static_cast<const IID*>(identifier);
+  for (const IID& visuIID : dressUps) {
     KVOModifyVisuMode atNewPath(object, visuIID, 2, &newPath);
     events->Dispatch(atNewPath);
     KVOModifyVisuMode atOldPath(object, visuIID, 1, oldPath.get());
