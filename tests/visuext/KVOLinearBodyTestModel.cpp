@@ -25,6 +25,12 @@ std::vector<std::string>& RecordedRefreshes() {
 }
 
 namespace {
+// The envelopes answer only while a model lives: the other tests of the program see parts without them.
+int g_liveModels = 0;
+int WhileAModelLives(KVOBaseUnknown*, const IID*) {
+  return g_liveModels > 0 ? 1 : 0;
+}
+
 class KVOTestRecordingLetter : public KVOQXVisu {
  public:
   explicit KVOTestRecordingLetter(KVOWoxVisu* envelope) : KVOQXVisu(envelope) {}
@@ -48,7 +54,7 @@ class KVOTestGeomVisu : public KVOWoxGeomVisuAbstract {
   }
 };
 KVO_IMPLEMENT_EXTENSION(KVOTestGeomVisu, DataExtension, KVOWoxGeomVisuAbstract, "GeometricalElement3D")
-KVO_TIE(KVOI3DGeoVisu, KVOTestGeomVisu)
+KVO_TIE_IF(KVOI3DGeoVisu, KVOTestGeomVisu, &WhileAModelLives)
 
 class KVOTestBodyVisu : public KVOWoxToolVisuAbstract {
   KVO_DECLARE_CLASS
@@ -60,10 +66,11 @@ class KVOTestBodyVisu : public KVOWoxToolVisuAbstract {
   }
 };
 KVO_IMPLEMENT_EXTENSION(KVOTestBodyVisu, DataExtension, KVOWoxToolVisuAbstract, "MechanicalTool", "HYXTool")
-KVO_TIE(KVOI3DGeoVisu, KVOTestBodyVisu)
+KVO_TIE_IF(KVOI3DGeoVisu, KVOTestBodyVisu, &WhileAModelLives)
 }  // namespace
 
 KVOLinearBodyTestModel::KVOLinearBodyTestModel(int n) {
+  ++g_liveModels;
   RecordedRefreshes().clear();
   body = b.MainBody();
   sketch = b.Sketch(body, "Sketch.1");
@@ -78,6 +85,10 @@ KVOLinearBodyTestModel::KVOLinearBodyTestModel(int n) {
   b.SetCurrent(chain.back());
   Show(body);
   Show(ogs);
+}
+
+KVOLinearBodyTestModel::~KVOLinearBodyTestModel() {
+  --g_liveModels;
 }
 
 void KVOLinearBodyTestModel::Show(KVOSpecFeature* tool) {

@@ -1,7 +1,7 @@
 #pragma once
 // A part shown through the program's envelopes: bodies and sets have a body envelope whose letter holds
 // the children lists the modeler gives for their display, and each 3D element has a geometry envelope
-// whose letter records the refreshes given to its ModifyRep.
+// whose letter records the refreshes given to its ModifyRep. The envelopes exist while a model lives.
 #include <string>
 #include <vector>
 
@@ -22,6 +22,9 @@ struct KVOLinearBodyTestModel {
   std::vector<KVOSpecFeature*> chain;
 
   explicit KVOLinearBodyTestModel(int n = 4);
+  ~KVOLinearBodyTestModel();
+  KVOLinearBodyTestModel(const KVOLinearBodyTestModel&) = delete;
+  KVOLinearBodyTestModel& operator=(const KVOLinearBodyTestModel&) = delete;
   // The body letter of the body or set takes the lists the modeler gives for its display now.
   void Show(KVOSpecFeature* tool);
 };
