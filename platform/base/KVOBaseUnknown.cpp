@@ -84,6 +84,11 @@ int KVOBaseUnknown::IsEqual(KVOBaseUnknown* other) {
   return GetImpl(0) == other->GetImpl(0) ? 1 : 0;
 }
 
+int KVOBaseUnknown::IsNull() {
+  KVOBaseUnknown* object = GetImpl(0);
+  return object == this ? 0 : object->IsNull();
+}
+
 KVOBaseUnknown* KVOBaseUnknown::GetImpl(int flag) {
   if (!_extended) return this;
   // A tie stands for its implementation instance; an extension is that instance.

@@ -52,6 +52,9 @@ class KVOBaseUnknown {
   int IsAKindOf(const char* name) const;
   int IsAKindOf(const KVOMetaClass* meta) const;
   int IsEqual(KVOBaseUnknown* other);
+  // 1 once the object an interface stands for was deleted from its model while still held (a removed
+  // feature); an extension or tie answers for that object.
+  virtual int IsNull();
 
   // The platform moves extensions to the destroyed state (2) before their object goes.
   virtual void ChangeComponentState(KVOComponentState oldState, KVOComponentState newState,

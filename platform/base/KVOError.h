@@ -15,7 +15,11 @@ class KVOError : public KVOBaseUnknown {
   KVOError(const KVOError&) = delete;
   KVOError& operator=(const KVOError&) = delete;
 
-  virtual KVOUnicodeString GetMessageText() const { return _text; }
+  // The callers' argument asks for the text with its parameters, which is the only text an error has here.
+  virtual KVOUnicodeString GetMessageText(int withParameters = 1) const {
+    (void)withParameters;
+    return _text;
+  }
   void SetMessageText(const KVOUnicodeString& text) { _text = text; }
 
   // Drops the catcher's reference; the error is deleted unless someone else kept one.

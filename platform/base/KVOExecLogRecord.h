@@ -35,3 +35,6 @@ class KVOExecLogRecord {
   KVOBaseUnknown_var _receiver;
   KVOListValKVOBaseUnknown_var _arguments;
 };
+
+// The record builder, as the journal hands it out (KVOIExecLogEnv::QueryActiveLog2).
+using KVOICallTrac2 = KVOExecLogRecord;

@@ -36,6 +36,7 @@ class KVOMetaClass {
 
   // Registered meta-descriptions (classes of every loaded library, and late types). Null when unknown.
   static KVOMetaClass* Find(const char* name);
+  static KVOMetaClass* QueryMetaObject(const char* name) { return Find(name); }
   static std::vector<KVOMetaClass*> AllRegistered();
 
   // A late type of the platform: made on first declaration and kept for the process. Declaring it

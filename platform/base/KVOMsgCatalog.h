@@ -1,15 +1,17 @@
 #pragma once
 // Translatable messages, from <resource dir>/msgcatalog/<catalog>.KVONls, whose entries read
 //   Key = "text with /p1 and /p2";
-// (KVOMsgCatalogParser). /p1../p9 take the parameters. Each file is read once.
+// (KVOMsgCatalogParser). /p1../p9 take the parameters. Each file is read once. A key the catalog lacks,
+// or a catalog that is missing, gives the default text, and an empty text when there is no default.
+#include <memory>
 #include <string>
 
+#include "KVOCatalogCache.h"
+#include "KVOTypes.h"
 #include "KVOUnicodeString.h"
 
 class KVOMsgCatalog {
  public:
-  // An unknown key or catalog answers the default text, or when that is empty "[catalog.key]" followed
-  // by the parameters, so a missing message shows on screen and is easy to trace back.
   static KVOUnicodeString BuildMessage(const char* catalog, const char* key,
                                        const KVOUnicodeString* params = nullptr, int nbParams = 0,
                                        const char* defaultMsg = "");
@@ -19,4 +21,13 @@ class KVOMsgCatalog {
 
   // Forgets the catalogs read so far (for tests that write catalog files).
   static void ClearCache();
+
+  // A catalog read once for several messages: S_OK when its file was read, E_FAIL (not loaded) for a
+  // catalog that is missing or cannot be read, whose messages are then the defaults.
+  HRESULT LoadMsgCatalog(const char* catalog);
+  KVOUnicodeString GetCatalogMsg(const char* key, const KVOUnicodeString* params = nullptr, int nbParams = 0,
+                                 const char* defaultMsg = "") const;
+
+ private:
+  std::shared_ptr<const KVOCatalogCache::Catalog> _catalog;
 };

@@ -48,3 +48,10 @@ bool KVOAnswersInterface(KVOBaseUnknown* object, const char* name) {
   if (self->IsAKindOf(name) || (impl && impl->IsAKindOf(name))) return true;
   return KVODictionary::FindInterface(name) && KVOBindingAnswers(self, name);
 }
+
+HRESULT QueryDicoIIDNameByName(const char* name, IID& iid) {
+  const IID* found = name ? KVODictionary::FindInterface(name) : nullptr;
+  if (!found) return E_FAIL;
+  iid = *found;
+  return S_OK;
+}

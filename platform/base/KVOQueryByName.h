@@ -9,6 +9,8 @@ using KVOInterfaceTest = bool (*)(KVOBaseUnknown* object);
 bool KVOAnswersInterface(KVOBaseUnknown* object, const char* name);
 // True when the name is an interface known to the dictionary or to the registered tests.
 bool KVOIsInterfaceName(const char* name);
+// S_OK with the identifier of the interface of that name when the dictionary knows it; E_FAIL otherwise.
+HRESULT QueryDicoIIDNameByName(const char* name, IID& iid);
 // Whether a binding registered for an interface of that name applies to the object: one of its targets
 // is a kind of the object's meta-description and its precondition, if any, holds.
 bool KVOBindingAnswers(KVOBaseUnknown* object, const char* name);

@@ -11,6 +11,7 @@
 #include "KVOILinkableObject.h"
 #include "KVOIProviders.h"
 #include "KVOMfModelObserver.h"
+#include "KVOUnicodeString.h"
 
 class KVOSpecContainer;
 class KVOGeoContainer;
@@ -35,6 +36,7 @@ class KVODocument : public KVOIDocRoots,
   const char* GetKind() const;
   const std::string& GetStorageName() const { return _storageName; }
   void SetStorageName(const std::string& name) { _storageName = name; }
+  KVOUnicodeString StorageName() const { return KVOUnicodeString(_storageName); }
 
   KVOSpecContainer* GetSpecContainerImpl() const { return _spec.get(); }
   KVOGeoContainer* GetGeometricContainerImpl() const { return _geometry.get(); }

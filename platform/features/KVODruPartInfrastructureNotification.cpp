@@ -1,3 +1,3 @@
 #include "KVODruPartInfrastructureNotification.h"
 
-KVO_IMPLEMENT_CLASS(KVODruPartInfrastructureNotification, Implementation, KVONotification)
+KVO_IMPLEMENT_CLASS(KVODruPartInfrastructureNotification, Implementation, KVOSysSettingCtrlNotif)

@@ -1,13 +1,13 @@
 #pragma once
-// Published by the part-infrastructure setting controller: the names of the settings that changed.
+// Published by the part-infrastructure setting controller: the setting that changed, by its information
+// and by the names of the settings that changed.
 #include "KVOListValKVOString.h"
-#include "KVONotification.h"
+#include "KVOSysSettingCtrlNotif.h"
 
-class KVODruPartInfrastructureNotification : public KVONotification {
+class KVODruPartInfrastructureNotification : public KVOSysSettingCtrlNotif {
   KVO_DECLARE_CLASS
  public:
-  explicit KVODruPartInfrastructureNotification(const KVOListValKVOString& names = KVOListValKVOString())
-      : _names(names) {}
+  explicit KVODruPartInfrastructureNotification(const KVOSettingInfo& info) : KVOSysSettingCtrlNotif(info) {}
   ~KVODruPartInfrastructureNotification() override = default;
 
   const KVOListValKVOString& GetListOfChangedSettings() const { return _names; }

@@ -1,8 +1,10 @@
 #pragma once
 // Reads of the part-infrastructure settings, in slot order. The first operation names the event the
 // controller publishes on every change (a KVODruPartInfrastructureNotification); each read fills its
-// value and answers S_OK, or E_FAIL leaving the value untouched.
+// value and answers S_OK, or E_FAIL leaving the value untouched. The information of a setting is the one
+// its change notification carries.
 #include "KVOInterface.h"
+#include "KVOSettingInfo.h"
 
 #define KVOIDruPartInfrastructureSettingAtt_METHODS(M)                                    \
   M(const char*, GetChangeEventName, (), (), )                                            \
@@ -20,6 +22,9 @@
   M(HRESULT, GetStopUpdateOnError, (unsigned char& value), (value), )                     \
   M(HRESULT, GetUpdateFollowUpDisplay, (unsigned char& value), (value), )                 \
   M(HRESULT, GetSynchronizeLinksBeforeUpdate, (unsigned char& value), (value), )          \
-  M(HRESULT, GetUpdateLinkedExternalReferences, (unsigned char& value), (value), )
+  M(HRESULT, GetUpdateLinkedExternalReferences, (unsigned char& value), (value), )        \
+  M(HRESULT, GetShowFeatureInputsInTree, (unsigned char& value), (value), )               \
+  M(HRESULT, GetExpandBodiesInTree, (unsigned char& value), (value), )                    \
+  M(HRESULT, GetConstraintsNodeInTreeInfo, (KVOSettingInfo & info), (info), )
 
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIDruPartInfrastructureSettingAtt, KVOBaseUnknown)

@@ -1,23 +1,21 @@
 #pragma once
-// The part-infrastructure setting controller, made by name ("KVOZukPartInfrastructureSettingCtrl").
-// One controller per process, so that whoever subscribes to its change event on one instantiation
-// still hears it after releasing it. Values live in the setting repository "PartInfrastructure"; a
-// setting never written reads as its default. Every write that changes a value publishes a
+// The part-infrastructure setting controller, made by name ("KVOZukPartInfrastructureSettingCtrl"),
+// one per process. Values live in the setting repository "PartInfrastructure"; every change publishes a
 // KVODruPartInfrastructureNotification naming the setting.
 #include "KVOIDruPartInfrastructureSettingAtt.h"
 #include "KVOIDruProPartInfrastructureSettingAtt.h"
+#include "KVOSysSettingController.h"
 
-class KVOSettingRepository;
-
-class KVOZukPartInfrastructureSettingCtrl : public KVOIDruPartInfrastructureSettingAtt,
+class KVOZukPartInfrastructureSettingCtrl : public KVOSysSettingController,
+                                            public KVOIDruPartInfrastructureSettingAtt,
                                             public KVOIDruProPartInfrastructureSettingAtt {
   KVO_DECLARE_CLASS
-  KVO_OWN_INTERFACES(KVOZukPartInfrastructureSettingCtrl, KVOBaseUnknown, KVOIDruPartInfrastructureSettingAtt,
-                     KVOIDruProPartInfrastructureSettingAtt)
+  KVO_OWN_INTERFACES(KVOZukPartInfrastructureSettingCtrl, KVOSysSettingController,
+                     KVOIDruPartInfrastructureSettingAtt, KVOIDruProPartInfrastructureSettingAtt)
  public:
   // The process's controller, without a reference for the caller.
   static KVOZukPartInfrastructureSettingCtrl* Instance();
-  static const char* ChangeEvent() { return "Param_Updated"; }
+  static const char* ChangeEvent() { return Param_Updated(); }
   static const char* RepositoryName() { return "PartInfrastructure"; }
 
   const char* GetChangeEventName() override { return ChangeEvent(); }
@@ -36,20 +34,17 @@ class KVOZukPartInfrastructureSettingCtrl : public KVOIDruPartInfrastructureSett
   HRESULT GetUpdateFollowUpDisplay(unsigned char& value) override;
   HRESULT GetSynchronizeLinksBeforeUpdate(unsigned char& value) override;
   HRESULT GetUpdateLinkedExternalReferences(unsigned char& value) override;
+  HRESULT GetShowFeatureInputsInTree(unsigned char& value) override;
+  HRESULT GetExpandBodiesInTree(unsigned char& value) override;
+  HRESULT GetConstraintsNodeInTreeInfo(KVOSettingInfo& info) override;
 
   HRESULT SetOnlyCurrentSolidMode(unsigned char value) override;
   HRESULT SetOnlyCurrentBodyMode(unsigned char value) override;
   HRESULT SetFutureGeometryMode(unsigned char value) override;
 
-  // Any setting by the name its change notification carries (the host's options, tests). E_INVALIDARG
-  // for a name the controller does not hold, or a boolean setting given another value than 0 or 1.
-  HRESULT WriteSetting(const char* name, int value);
-  // Back to the defaults, publishing the names of the settings that changed.
-  HRESULT ResetSettings();
+ protected:
+  KVOSysSettingCtrlNotif* MakeNotification(const Setting& setting) const override;
 
  private:
-  KVOZukPartInfrastructureSettingCtrl() = default;
-  HRESULT ReadFlag(const char* name, unsigned char& value);
-  HRESULT ReadValue(const char* name, int& value);
-  KVOSettingRepository* Repository();
+  KVOZukPartInfrastructureSettingCtrl();
 };

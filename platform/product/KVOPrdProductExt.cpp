@@ -8,6 +8,7 @@
 KVO_IMPLEMENT_EXTENSION(KVOPrdProductExt, CodeExtension, KVOBaseUnknown, "Product")
 KVO_BOA(KVOIProduct, KVOPrdProductExt)
 KVO_BOA(KVOIPathAccess, KVOPrdProductExt)
+KVO_BOA(ORVIXProduct, KVOPrdProductExt)
 
 HRESULT KVOPrdProductExt::GetShapeRep(KVOBaseUnknown_var& rep, int mode) {
   rep = NULL_var;
@@ -16,6 +17,11 @@ HRESULT KVOPrdProductExt::GetShapeRep(KVOBaseUnknown_var& rep, int mode) {
   if (!shown) return E_FAIL;
   rep = static_cast<KVOISpecObject*>(shown);
   return S_OK;
+}
+
+HRESULT KVOPrdProductExt::GetRepresentation(const char* name, KVOBaseUnknown_var& rep, int) {
+  rep = NULL_var;
+  return name && std::string(name) == "Default" ? GetShapeRep(rep, 0) : E_FAIL;
 }
 
 KVOString KVOPrdProductExt::GetPartNumber() {

@@ -4,13 +4,19 @@
 #include "KVOIPathAccess.h"
 #include "KVOIProduct.h"
 #include "KVOMfExtension.h"
+#include "ORVIXProduct.h"
 
-class KVOPrdProductExt : public KVOIProduct, public KVOIPathAccess, public KVOMfExtension {
+class KVOPrdProductExt : public KVOIProduct,
+                         public KVOIPathAccess,
+                         public ORVIXProduct,
+                         public KVOMfExtension {
   KVO_DECLARE_CLASS
  public:
   // Mode 0 only; E_FAIL (null rep) for another mode or a product that shows nothing.
   HRESULT GetShapeRep(KVOBaseUnknown_var& rep, int mode) override;
   KVOString GetPartNumber() override;
+  // "Default" is the part it shows (as GetShapeRep); E_FAIL (null rep) for another name.
+  HRESULT GetRepresentation(const char* name, KVOBaseUnknown_var& rep, int load) override;
   // The products from the top one down to this one; a new path with one reference for the caller.
   KVOPathElement* GetPath() override;
 };

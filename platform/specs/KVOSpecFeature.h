@@ -41,6 +41,8 @@ class KVOSpecFeature : public KVOISpecObject,
   ~KVOSpecFeature() override;
 
   KVOMetaClass* GetMetaObject() const override { return _type; }
+  // Null once it left its container.
+  int IsNull() override { return _container ? 0 : 1; }
   static KVOSpecFeature* From(KVOBaseUnknown* object) { return KVOImplAs<KVOSpecFeature>(object, 0); }
 
   // KVOISpecObject

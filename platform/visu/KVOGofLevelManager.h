@@ -4,7 +4,10 @@ class KVOGofLevelManager {
  public:
   static int GOF_CONNECTION_WITH_FATHER() { return _connectionWithFather; }
   static void SetConnectionWithFather(int on) { _connectionWithFather = on; }
+  static int GOF_REORDER_POSITION() { return _reorderPosition; }
+  static void SetReorderPosition(int on) { _reorderPosition = on; }
 
  private:
   static inline int _connectionWithFather = 0;
+  static inline int _reorderPosition = 0;
 };

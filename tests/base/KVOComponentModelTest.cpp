@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "KVOBaseUnknown_WR.h"
+#include "KVOIVrenkTreeSettingAtt.h"
 #include "KVOObject.h"
+#include "KVOQueryByName.h"
 #include "KVOTestInterfaces.h"
 
 namespace {
@@ -303,4 +305,17 @@ TEST(KVOComponentModel, LateTypesAreDeclaredOnceWithOneBase) {
   EXPECT_EQ(nullptr, KVOMetaClass::Find("NoSuchType"));
   EXPECT_TRUE(KVOMetaClass::Find("TestSolid")->IsAKindOf("TestGeometry"));
   EXPECT_STREQ("KVOTests", TestCounterExt::MetaObject()->GetFramework());
+}
+
+TEST(KVOComponentModel, MetaDescriptionsAndInterfaceNamesAreLookedUpByName) {
+  EXPECT_EQ(KVOBaseUnknown::MetaObject(), KVOMetaClass::QueryMetaObject("KVOBaseUnknown"));
+  EXPECT_EQ(nullptr, KVOMetaClass::QueryMetaObject("KVONoSuchClass"));
+  EXPECT_EQ(nullptr, KVOMetaClass::QueryMetaObject(nullptr));
+  IID iid = IID_KVOBaseUnknown;
+  EXPECT_EQ(S_OK, QueryDicoIIDNameByName("KVOIVrenkTreeSettingAtt", iid));
+  EXPECT_TRUE(iid == IID_KVOIVrenkTreeSettingAtt);
+  iid = IID_KVOBaseUnknown;
+  EXPECT_EQ(E_FAIL, QueryDicoIIDNameByName("KVOIFunctionalBody", iid));
+  EXPECT_EQ(E_FAIL, QueryDicoIIDNameByName(nullptr, iid));
+  EXPECT_TRUE(iid == IID_KVOBaseUnknown);
 }

@@ -1,4 +1,4 @@
-// Messages from catalog files: parameters, escapes, and the visible fallbacks for what is missing.
+// Messages and resources from catalog files: parameters, escapes, and the defaults for what is missing.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,6 +9,7 @@
 #include "KVOEnv.h"
 #include "KVOMsgCatalog.h"
 #include "KVOMsgCatalogParser.h"
+#include "KVORscCatalog.h"
 #include "KVOTestEnvironment.h"
 
 namespace {
@@ -62,15 +63,51 @@ TEST_F(KVOMsgCatalogTest, SubstitutesParameters) {
   EXPECT_EQ("\xC3\x89paisseur 3 mm", Msg("Accented", {"3 mm"}));
 }
 
-TEST_F(KVOMsgCatalogTest, MissingMessagesFallBackVisibly) {
-  EXPECT_EQ("[KVOTestCatalog.Unknown]", Msg("Unknown"));
-  EXPECT_EQ("[KVOZOLTNotify.TitleWarning] p1 p2", Msg("TitleWarning", {"p1", "p2"}, "", "KVOZOLTNotify"));
-  EXPECT_EQ("[KVONoSuchCatalog.TitleError] a b", Msg("TitleError", {"a", "b"}, "", "KVONoSuchCatalog"));
+TEST_F(KVOMsgCatalogTest, MissingMessagesGiveTheDefaultOrNothing) {
+  EXPECT_EQ("", Msg("Unknown"));
+  EXPECT_EQ("", Msg("TitleWarning", {"p1", "p2"}, "", "KVOZOLTNotify"));
+  EXPECT_EQ("", Msg("TitleError", {"a", "b"}, "", "KVONoSuchCatalog"));
   EXPECT_EQ("Default for a", Msg("Unknown", {"a"}, "Default for /p1"));
   EXPECT_EQ("Default", Msg("Anything", {}, "Default", "KVONoSuchCatalog"));
   // A present key wins over the default.
   EXPECT_EQ("Plain text", Msg("Plain", {}, "Default"));
-  EXPECT_EQ("[../KVOTestCatalog.Plain]", Msg("Plain", {}, "", "../KVOTestCatalog"));
+  // A name that could reach outside the catalog directory names no catalog.
+  EXPECT_EQ("", Msg("Plain", {}, "", "../KVOTestCatalog"));
+  EXPECT_EQ("Default", Msg("Plain", {}, "Default", "../KVOTestCatalog"));
+}
+
+TEST_F(KVOMsgCatalogTest, ALoadedCatalogSaysWhetherItLoaded) {
+  struct Case {
+    const char* catalog;
+    HRESULT loaded;
+    const char* plain;
+  };
+  const Case cases[] = {
+      {"KVOTestCatalog", S_OK, "Plain text"},
+      {"KVONoSuchCatalog", E_FAIL, ""},
+      {"../KVOTestCatalog", E_FAIL, ""},
+      {nullptr, E_FAIL, ""},
+  };
+  for (const Case& c : cases) {
+    KVOMsgCatalog catalog;
+    EXPECT_EQ(c.loaded, catalog.LoadMsgCatalog(c.catalog)) << (c.catalog ? c.catalog : "null");
+    EXPECT_EQ(c.plain, catalog.GetCatalogMsg("Plain").str());
+    EXPECT_EQ("Default 3", catalog.GetCatalogMsg("Missing", nullptr, 0, "Default 3").str());
+  }
+  KVOMsgCatalog catalog;
+  ASSERT_EQ(S_OK, catalog.LoadMsgCatalog("KVOTestCatalog"));
+  KVOUnicodeString params[] = {KVOUnicodeString("Pad.1"), KVOUnicodeString("12")};
+  EXPECT_EQ("Pad Pad.1 is 12 mm deep", catalog.GetCatalogMsg("Params", params, 2).str());
+}
+
+TEST_F(KVOMsgCatalogTest, ResourcesComeFromTheirOwnCatalogFiles) {
+  EXPECT_EQ("I_TestConstraint", KVORscCatalog::BuildResource("KVOTestCatalog", "IconName").str());
+  // A message catalog's entries are not resources, nor the other way round.
+  EXPECT_EQ("", KVORscCatalog::BuildResource("KVOTestCatalog", "Plain").str());
+  EXPECT_EQ("", Msg("IconName"));
+  EXPECT_EQ("", KVORscCatalog::BuildResource("KVONoSuchCatalog", "IconName").str());
+  EXPECT_EQ("I_Default",
+            KVORscCatalog::BuildResource("KVONoSuchCatalog", "IconName", nullptr, 0, "I_Default").str());
 }
 
 TEST_F(KVOMsgCatalogTest, ReadsEachFileOnceFromTheResourceDir) {
@@ -107,6 +144,9 @@ TEST_F(KVOMsgCatalogTest, ACatalogThatIsNotARegularFileIsNotRead) {
   ASSERT_EQ(0, mkfifo((dir / "msgcatalog" / "KVOFifo.KVONls").c_str(), 0600));
   std::filesystem::create_directory(dir / "msgcatalog" / "KVOFolder.KVONls");
   KVOSetEnvOverride("KVO_RESOURCE_DIR", dir.c_str());
-  EXPECT_EQ("[KVOFifo.Key]", Msg("Key", {}, "", "KVOFifo"));
-  EXPECT_EQ("[KVOFolder.Key]", Msg("Key", {}, "", "KVOFolder"));
+  for (const char* name : {"KVOFifo", "KVOFolder"}) {
+    EXPECT_EQ("fallback", Msg("Key", {}, "fallback", name)) << name;
+    KVOMsgCatalog catalog;
+    EXPECT_EQ(E_FAIL, catalog.LoadMsgCatalog(name)) << name;
+  }
 }

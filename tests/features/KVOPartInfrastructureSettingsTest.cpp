@@ -11,6 +11,10 @@
 #include "KVOIDruProPartInfrastructureSettingAtt.h"
 #include "KVOInstantiateComponent.h"
 #include "KVOSettingRepository.h"
+#include "KVOSysSettingCtrlNotif.h"
+#include "KVOTreeRepository.h"
+#include "KVOVrenkTreeSettingCtrl.h"
+#include "KVOZukPartInfrastructurePreferencesCtrl.h"
 #include "KVOZukPartInfrastructureSettingCtrl.h"
 
 namespace {
@@ -155,4 +159,119 @@ TEST_F(PartInfrastructureSettings, BadValuesAreRefusedOrFailTheRead) {
   EXPECT_EQ("ConstraintsNodeInTree;ParametersNodeInTree;HybridDesignMode;", listener.log);
   EXPECT_EQ(S_OK, ctrl->GetHybridDesignMode(value));
   EXPECT_EQ(0, value);
+}
+
+TEST_F(PartInfrastructureSettings, TheChangeCarriesTheInformationOfTheSettingThatChanged) {
+  auto reader = Instantiate<KVOIDruPartInfrastructureSettingAtt>();
+  ASSERT_FALSE(reader.IsNull());
+  KVOSettingInfo constraints;
+  ASSERT_EQ(S_OK, reader->GetConstraintsNodeInTreeInfo(constraints));
+  EXPECT_FALSE(constraints.IsEmpty());
+  struct Heard : public KVOEventSubscriber {
+    void On(KVOCallbackEvent, void*, KVONotification* n, KVOSubscriberData, KVOCallback) {
+      auto* change = dynamic_cast<KVOSysSettingCtrlNotif*>(n);
+      infos.push_back(change ? change->GetSettingInfo() : KVOSettingInfo());
+    }
+    std::vector<KVOSettingInfo> infos;
+  };
+  KVOClassHandle<Heard> heard(new Heard);
+  heard->AddCallback(reader.get(), KVOSysSettingController::Param_Updated(), KVO_CALLBACK_METHOD(Heard::On));
+  KVOZukPartInfrastructureSettingCtrl* ctrl = KVOZukPartInfrastructureSettingCtrl::Instance();
+  ASSERT_EQ(S_OK, ctrl->WriteSetting("ParametersNodeInTree", 1));
+  ASSERT_EQ(S_OK, ctrl->WriteSetting("ConstraintsNodeInTree", 1));
+  ASSERT_EQ(2u, heard->infos.size());
+  EXPECT_FALSE(heard->infos[0] == constraints);
+  EXPECT_TRUE(heard->infos[1] == constraints);
+  heard->RemoveSubscriberCallbacks(reader.get());
+}
+
+TEST_F(PartInfrastructureSettings, TheFurtherTreeSettingsReadTheirDefaultsAndFollowWrites) {
+  auto reader = Instantiate<KVOIDruPartInfrastructureSettingAtt>();
+  ASSERT_FALSE(reader.IsNull());
+  unsigned char first = 9, second = 9;
+  EXPECT_EQ(S_OK, reader->GetShowFeatureInputsInTree(first));
+  EXPECT_EQ(S_OK, reader->GetExpandBodiesInTree(second));
+  EXPECT_EQ(0, first);
+  EXPECT_EQ(1, second);
+  KVOZukPartInfrastructureSettingCtrl* ctrl = KVOZukPartInfrastructureSettingCtrl::Instance();
+  ASSERT_EQ(S_OK, ctrl->WriteSetting("ExpandBodiesInTree", 0));
+  EXPECT_EQ(S_OK, reader->GetExpandBodiesInTree(second));
+  EXPECT_EQ(0, second);
+}
+
+TEST_F(PartInfrastructureSettings, ThePreferencesAreOneControllerWhoseReadsCanFail) {
+  const char* name = "KVOZukPartInfrastructurePreferencesCtrl";
+  void* out = nullptr;
+  ASSERT_EQ(S_OK, KVOInstantiateComponent(name, IID_KVOIDruPartInfrastructurePreferencesAtt, &out));
+  KVOIDruPartInfrastructurePreferencesAtt_var first(
+      static_cast<KVOIDruPartInfrastructurePreferencesAtt*>(out));
+  static_cast<KVOIDruPartInfrastructurePreferencesAtt*>(out)->Release();
+  ASSERT_EQ(S_OK, KVOInstantiateComponent(name, IID_KVOIDruPartInfrastructurePreferencesAtt, &out));
+  KVOIDruPartInfrastructurePreferencesAtt_var second(
+      static_cast<KVOIDruPartInfrastructurePreferencesAtt*>(out));
+  static_cast<KVOIDruPartInfrastructurePreferencesAtt*>(out)->Release();
+  EXPECT_EQ(first.get(), second.get());
+
+  using Read = HRESULT (KVOIDruPartInfrastructurePreferencesAtt::*)(unsigned char&);
+  using Write = HRESULT (KVOIDruPartInfrastructurePreferencesAtt::*)(unsigned char);
+  using I = KVOIDruPartInfrastructurePreferencesAtt;
+  struct Case {
+    const char* name;
+    Read read;
+    Write write;
+  };
+  const Case cases[] = {
+      {"EditInAssemblyContext", &I::GetEditInAssemblyContext, &I::SetEditInAssemblyContext},
+      {"KeepLinkWithSelection", &I::GetKeepLinkWithSelection, &I::SetKeepLinkWithSelection},
+      {"ContextualCommandPaths", &I::GetContextualCommandPaths, &I::SetContextualCommandPaths},
+  };
+  KVOSettingRepository* repository =
+      KVOSettingRepository::GetRepository(KVOZukPartInfrastructurePreferencesCtrl::RepositoryName());
+  for (const Case& c : cases) {
+    unsigned char value = 9;
+    EXPECT_EQ(S_OK, (first.get()->*c.read)(value)) << c.name;
+    EXPECT_EQ(0, value) << c.name;
+    EXPECT_EQ(S_OK, (first.get()->*c.write)(1)) << c.name;
+    EXPECT_EQ(S_OK, (second.get()->*c.read)(value)) << c.name;
+    EXPECT_EQ(1, value) << c.name;
+    // A value of another type in the repository fails the read and leaves the value alone.
+    ASSERT_EQ(S_OK, repository->WriteSetting(c.name, "on"));
+    value = 7;
+    EXPECT_EQ(E_FAIL, (first.get()->*c.read)(value)) << c.name;
+    EXPECT_EQ(7, value) << c.name;
+  }
+  repository->Clear();
+}
+
+TEST_F(PartInfrastructureSettings, TheTreeSettingControllerIsReachedByInterface) {
+  void* out = nullptr;
+  ASSERT_EQ(S_OK, GetKVOVrenkTreeSettingCtrl(IID_KVOIVrenkTreeSettingAtt, &out));
+  KVOIVrenkTreeSettingAtt_var tree(static_cast<KVOIVrenkTreeSettingAtt*>(out));
+  static_cast<KVOIVrenkTreeSettingAtt*>(out)->Release();
+  unsigned char expand = 9;
+  EXPECT_EQ(S_OK, tree->GetAutoExpand(expand));
+  EXPECT_EQ(1, expand);
+  EXPECT_EQ(S_OK, tree->SetAutoExpand(0));
+  EXPECT_EQ(S_OK, tree->GetAutoExpand(expand));
+  EXPECT_EQ(0, expand);
+  EXPECT_EQ(E_NOINTERFACE, GetKVOVrenkTreeSettingCtrl(IID_KVOIDruPartInfrastructureSettingAtt, &out));
+  EXPECT_EQ(nullptr, out);
+  EXPECT_EQ(E_INVALIDARG, GetKVOVrenkTreeSettingCtrl(IID_KVOIVrenkTreeSettingAtt, nullptr));
+  KVOSettingRepository::GetRepository("TreeSettings")->Clear();
+}
+
+TEST_F(PartInfrastructureSettings, TheFramesGeneralRepositoryIsNullUntilSet) {
+  EXPECT_EQ(nullptr, KVOFrmGenSettings);
+  KVOSettingRepository* tree = KVOTreeRepository::GetTreeRepository();
+  ASSERT_NE(nullptr, tree);
+  KVOFrmGenSettings = tree;
+  ASSERT_EQ(S_OK, KVOFrmGenSettings->WriteSetting("StructState", 4));
+  int state = 1;
+  EXPECT_EQ(S_OK, KVOTreeRepository::GetTreeRepository()->ReadSetting("StructState", state));
+  EXPECT_EQ(4, state);
+  KVOUnicodeString orientation("V");
+  EXPECT_EQ(E_FAIL, KVOFrmGenSettings->ReadSetting("Orientation", orientation));
+  EXPECT_EQ("V", orientation.str());
+  tree->Clear();
+  KVOFrmGenSettings = nullptr;
 }

@@ -1,0 +1,3 @@
+#include "KVOSysSettingCtrlNotif.h"
+
+KVO_IMPLEMENT_CLASS(KVOSysSettingCtrlNotif, Implementation, KVONotification)

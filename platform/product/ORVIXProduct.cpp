@@ -1,0 +1,6 @@
+#include "ORVIXProduct.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(ORVIXProduct, "{6A2F8D14-7C3E-4B59-A0D1-3E9B7C52F86A}")
+KVO_QUERYABLE(ORVIXProduct)
