@@ -11,9 +11,12 @@ HRESULT KVOGofActivityServices::InActivate(KVOBaseUnknown* feature) {
   return KVOMfModel::SetActivity(KVOSpecFeature::From(feature), false);
 }
 
-int KVOGofActivityServices::ActivityStatus(KVOBaseUnknown* feature) {
-  KVOSpecFeature* f = KVOSpecFeature::From(feature);
-  return f ? (f->IsActive() ? 1 : 0) : -1;
+HRESULT KVOGofActivityServices::ActivityStatus(KVOBaseUnknown* object, int& status) {
+  KVOSpecFeature* f = KVOSpecFeature::From(object);
+  if (!f || !f->GetContainer()) return E_INVALIDARG;
+  if (KVOMfModel::IsContainerLike(f)) return E_FAIL;
+  status = f->IsActive() ? 1 : 0;
+  return S_OK;
 }
 
 int KVOGofActivityServices::GetSolidDeactivateWithResult(KVOBaseUnknown* feature) {

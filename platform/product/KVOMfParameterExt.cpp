@@ -5,6 +5,7 @@
 KVO_IMPLEMENT_EXTENSION(KVOMfParameterExt, CodeExtension, KVOBaseUnknown, "MFparameter")
 KVO_BOA(KVOIDimDimensionStyle, KVOMfParameterExt)
 KVO_BOA(KVOICstInternal, KVOMfParameterExt)
+KVO_BOA(KVOICkeParm, KVOMfParameterExt)
 
 HRESULT KVOMfParameterExt::GetDisplay(int& displayed) {
   displayed = Feature()->GetIntegerAttr("Displayed", 0) ? 1 : 0;
@@ -17,5 +18,19 @@ HRESULT KVOMfParameterExt::SetDisplay(const unsigned char& displayed) {
 
 HRESULT KVOMfParameterExt::GetConstrainedElement(KVOBaseUnknown_var& element, int) {
   element = static_cast<KVOISpecObject*>(Feature()->GetFeatureAttr("Constraint"));
+  return S_OK;
+}
+
+KVOString KVOMfParameterExt::Type() {
+  return KVOString(Feature()->GetType());
+}
+
+KVOCke::Boolean KVOMfParameterExt::IsHidden() {
+  return Feature()->HasProperty("Hidden") ? KVOCke::True : KVOCke::False;
+}
+
+HRESULT KVOMfParameterExt::SetHidden(KVOCke::Boolean hidden) {
+  if (hidden) return Feature()->SetProperty("Hidden");
+  Feature()->RemoveProperty("Hidden");
   return S_OK;
 }

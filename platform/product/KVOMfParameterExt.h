@@ -1,13 +1,21 @@
 #pragma once
-// Parameters ("MFparameter"): their 3D display, and the constraint they drive (attribute "Constraint").
+// Parameters ("MFparameter"): their 3D display, the constraint they drive (attribute "Constraint"),
+// their knowledge type and hidden state.
+#include "KVOICkeParm.h"
 #include "KVOICstInternal.h"
 #include "KVOIDimDimensionStyle.h"
 #include "KVOMfExtension.h"
 
-class KVOMfParameterExt : public KVOIDimDimensionStyle, public KVOICstInternal, public KVOMfExtension {
+class KVOMfParameterExt : public KVOIDimDimensionStyle,
+                          public KVOICstInternal,
+                          public KVOICkeParm,
+                          public KVOMfExtension {
   KVO_DECLARE_CLASS
  public:
   HRESULT GetDisplay(int& displayed) override;
   HRESULT SetDisplay(const unsigned char& displayed) override;
   HRESULT GetConstrainedElement(KVOBaseUnknown_var& element, int mode) override;
+  KVOString Type() override;
+  KVOCke::Boolean IsHidden() override;
+  HRESULT SetHidden(KVOCke::Boolean hidden) override;
 };

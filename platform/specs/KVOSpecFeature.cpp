@@ -1,6 +1,7 @@
 #include "KVOSpecFeature.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "KVOCallbackManager.h"
 #include "KVOError.h"
@@ -391,6 +392,35 @@ int KVOSpecFeature::GetPosition(KVOISpecObject* child) {
   KVOSpecFeature* c = From(child);
   auto it = std::find(_children.begin(), _children.end(), c);
   return it == _children.end() ? 0 : static_cast<int>(it - _children.begin()) + 1;
+}
+
+HRESULT KVOSpecFeature::SetPosition(KVOISpecObject* child, int position) {
+  const int from = GetPosition(child);
+  const int size = static_cast<int>(_children.size());
+  if (from < 1 || position < 1 || position > size + 1) return E_INVALIDARG;
+  // The slot is counted with the child still in the list; once it is out, later slots move up one.
+  const int to = position > from ? position - 1 : position;
+  if (to == from) return S_OK;
+  KVOSpecFeature* c = _children[from - 1];
+  _children.erase(_children.begin() + (from - 1));
+  _children.insert(_children.begin() + (to - 1), c);
+  if (KVOSpecModelObserver* o = Observer()) {
+    o->Removed(this, c);
+    o->Appended(this, c);
+  }
+  MarkOutOfDate();
+  return S_OK;
+}
+
+HRESULT KVOSpecFeature::Upgrade(const char* version, int all) {
+  if (!version || std::string_view(version) != "Current") return E_INVALIDARG;
+  std::vector<KVOSpecFeature*> features{this};
+  if (all)
+    for (std::size_t i = 0; i < features.size(); ++i)
+      features.insert(features.end(), features[i]->_children.begin(), features[i]->_children.end());
+  for (KVOSpecFeature* f : features)
+    if (SUCCEEDED(f->RemoveProperty("OldVersion"))) f->MarkOutOfDate();
+  return S_OK;
 }
 
 // ---- links, alias, properties, show

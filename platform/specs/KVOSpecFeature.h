@@ -13,6 +13,7 @@
 #include "KVOISpecAttrAccess.h"
 #include "KVOISpecEvents.h"
 #include "KVOISpecObject.h"
+#include "KVOISpecVersion.h"
 #include "KVOISpecVisible.h"
 #include "KVOIStructureAnalyse.h"
 #include "KVOSpecAttribute.h"
@@ -31,10 +32,11 @@ class KVOSpecFeature : public KVOISpecObject,
                        public KVOISpecVisible,
                        public KVOIStructureAnalyse,
                        public KVOISpecEvents,
+                       public KVOISpecVersion,
                        public LifeCycleObject {
   KVO_OWN_INTERFACES(KVOSpecFeature, KVOBaseUnknown, KVOISpecObject, KVOISpecAttrAccess, KVOIDescendants,
                      KVOILinkableObject, KVOIAlias, KVOIProperty, KVOISpecVisible, KVOIStructureAnalyse,
-                     KVOISpecEvents, LifeCycleObject)
+                     KVOISpecEvents, KVOISpecVersion, LifeCycleObject)
  public:
   // Made by its container (KVOSpecContainer::CreateFeature).
   KVOSpecFeature(KVOMetaClass* type, unsigned id, KVOSpecContainer* container);
@@ -85,6 +87,7 @@ class KVOSpecFeature : public KVOISpecObject,
   void GetDirectChildren(const char* typeName, KVOListValKVOISpecObject_var& children) override;
   void GetAllChildren(const char* typeName, KVOListValKVOISpecObject_var& descendants) override;
   int GetPosition(KVOISpecObject* child) override;
+  HRESULT SetPosition(KVOISpecObject* child, int position) override;
 
   // KVOILinkableObject, KVOIAlias, KVOIProperty
   KVODocument* GetDocument() override;
@@ -102,6 +105,10 @@ class KVOSpecFeature : public KVOISpecObject,
   // KVOIStructureAnalyse, KVOISpecEvents, LifeCycleObject
   HRESULT ListObjects(const char* typeName, KVOListValKVOBaseUnknown_var& objects) override;
   const char* GetDeleteEvent() override { return "KVOSpecDeleteEvent"; }
+
+  // KVOISpecVersion
+  int IsCurrentVersion() override { return HasProperty("OldVersion") ? 0 : 1; }
+  HRESULT Upgrade(const char* version, int all) override;
   void remove(int mode) override;
 
   // The model seen from the platform's own code.

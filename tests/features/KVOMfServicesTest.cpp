@@ -22,6 +22,7 @@
 #include "KVOIPrtContainer.h"
 #include "KVOIPrtPart.h"
 #include "KVOISketch.h"
+#include "KVOMfLateTypes.h"
 #include "KVOMfModel.h"
 #include "KVOPartBuilder.h"
 #include "KVOQXServicesForVisu.h"
@@ -84,7 +85,9 @@ TEST(KVOGofSetServices, AnswerZeroForYesAndExactlyOneForNo) {
 TEST(KVOGofActivityServices, FeaturesToggleBodiesAndThePartRefuse) {
   Sample s;
   EXPECT_EQ(S_OK, KVOGofActivityServices::InActivate(U(s["Pocket.1"])));
-  EXPECT_EQ(0, KVOGofActivityServices::ActivityStatus(U(s["Pocket.1"])));
+  int status = -1;
+  EXPECT_EQ(S_OK, KVOGofActivityServices::ActivityStatus(U(s["Pocket.1"]), status));
+  EXPECT_EQ(0, status);
   KVOIMechanicalProperties_var props(U(s["Pocket.1"]));
   EXPECT_NE(0, props->IsInactive());
   EXPECT_EQ(S_OK, KVOGofActivityServices::Activate(U(s["Pocket.1"])));
@@ -92,7 +95,33 @@ TEST(KVOGofActivityServices, FeaturesToggleBodiesAndThePartRefuse) {
   EXPECT_LT(KVOGofActivityServices::InActivate(U(s["PartBody"])), 0);
   EXPECT_LT(KVOGofActivityServices::InActivate(U(s["Part1"])), 0);
   EXPECT_LT(KVOGofActivityServices::InActivate(nullptr), 0);
-  EXPECT_EQ(-1, KVOGofActivityServices::ActivityStatus(nullptr));
+}
+
+// Succeeding with 0 means deactivated, failing means the object has no activity to change: the
+// status is only written on success.
+TEST(KVOGofActivityServices, ActivityStatusSucceedsOnlyForFeaturesWithAnActivity) {
+  Sample s;
+  ASSERT_EQ(S_OK, KVOGofActivityServices::InActivate(U(s["Pocket.1"])));
+  struct Case {
+    const char* object;
+    HRESULT rc;
+    int status;
+  };
+  const Case cases[] = {
+      {"Pad.1", S_OK, 1},
+      {"Pocket.1", S_OK, 0},
+      {"PartBody", E_FAIL, -7},
+      {"Part1", E_FAIL, -7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.object);
+    int status = -7;
+    EXPECT_EQ(c.rc, KVOGofActivityServices::ActivityStatus(U(s[c.object]), status));
+    EXPECT_EQ(c.status, status);
+  }
+  int status = -7;
+  EXPECT_EQ(E_INVALIDARG, KVOGofActivityServices::ActivityStatus(nullptr, status));
+  EXPECT_EQ(-7, status);
 }
 
 TEST(KVOMfInterfaces, LateTypesAnswerTheirInterfacesThroughTheDictionary) {
@@ -162,22 +191,22 @@ TEST(KVOMfInterfaces, BehaviourOfEachKindOfElement) {
   KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", sketch);
   struct Case {
     KVOSpecFeature* feature;
-    bool solid, shape, zeroDim, monoDim, infinite, special, cloud, cloudBody;
+    bool solid, shape, datum, zeroDim, monoDim, infinite, special, cloud, cloudBody;
   };
   const Case cases[] = {
-      {b.Add(set, "GSMPoint", "Point"), false, true, true, false, false, false, false, false},
-      {b.Add(set, "GSMLine", "Line"), false, true, false, true, false, false, false, false},
-      {b.Add(set, "GSMAxis", "Axis"), false, true, false, true, false, false, false, false},
-      {b.Add(set, "GSMPlane", "Plane"), false, true, false, false, true, false, false, false},
-      {b.Add(set, "GSMVolume", "Volume"), false, true, false, false, false, true, false, false},
-      {b.Add(set, "CloudOfPoints", "Cloud"), false, true, false, false, false, false, true, false},
-      {b.Add(set, "CloudBody", "CloudBody"), false, true, false, false, false, false, false, true},
-      {b.Add(set, "HYXLaw", "Law"), false, true, false, false, false, false, false, false},
-      {b.Add(b.MainBody(), "GSMSolid", "Solid"), true, true, false, false, false, false, false, false},
-      {pad, true, true, false, false, false, false, false, false},
-      {b.MainBody(), true, false, false, false, false, false, false, false},
-      {set, false, false, false, false, false, false, false, false},
-      {sketch, false, false, false, false, false, false, false, false},
+      {b.Add(set, "GSMPoint", "Point"), false, true, true, true, false, false, false, false, false},
+      {b.Add(set, "GSMLine", "Line"), false, true, true, false, true, false, false, false, false},
+      {b.Add(set, "GSMAxis", "Axis"), false, true, true, false, true, false, false, false, false},
+      {b.Add(set, "GSMPlane", "Plane"), false, true, true, false, false, true, false, false, false},
+      {b.Add(set, "GSMVolume", "Volume"), false, true, true, false, false, false, true, false, false},
+      {b.Add(set, "CloudOfPoints", "Cloud"), false, true, true, false, false, false, false, true, false},
+      {b.Add(set, "CloudBody", "CloudBody"), false, true, true, false, false, false, false, false, true},
+      {b.Add(set, "HYXLaw", "Law"), false, true, true, false, false, false, false, false, false},
+      {b.Add(b.MainBody(), "GSMSolid", "Solid"), true, true, true, false, false, false, false, false, false},
+      {pad, true, true, false, false, false, false, false, false, false},
+      {b.MainBody(), true, false, false, false, false, false, false, false, false},
+      {set, false, false, false, false, false, false, false, false, false},
+      {sketch, false, false, false, false, false, false, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.feature->GetAlias().str());
@@ -186,6 +215,7 @@ TEST(KVOMfInterfaces, BehaviourOfEachKindOfElement) {
     ASSERT_TRUE(!!behaviour);
     EXPECT_EQ(c.solid, behaviour->IsASolid() >= 0);
     EXPECT_EQ(c.shape, behaviour->IsAShape() >= 0);
+    EXPECT_EQ(c.datum, behaviour->IsADatum() >= 0);
     EXPECT_EQ(c.zeroDim, !!KVOIMfZeroDimResult_var(o));
     EXPECT_EQ(c.monoDim, !!KVOIMfMonoDimResult_var(o));
     EXPECT_EQ(c.infinite, !!KVOIMfInfiniteResult_var(o));
@@ -222,4 +252,29 @@ TEST(KVOGofListManager, RemovalLeavesANullThatRemoveNullsDrops) {
   EXPECT_EQ(0, KVOGofListManager::QuickLocate(&list, pocket));
   KVOGofListManager::RemoveNulls(&list);
   EXPECT_EQ(2, list.Size());
+}
+
+TEST(KVOMfLateTypes, EachNamesADeclaredTypeThatItsFeaturesAreKindsOf) {
+  Sample s;
+  KVOPartBuilder b;
+  struct Case {
+    const char* type;
+    KVOSpecFeature* feature;
+    KVOSpecFeature* other;
+  };
+  const Case cases[] = {
+      {MfGeomElt, s["Point.1"], s["Sketch.1"]},
+      {MfConstraint, s["Length.1"], s["Pad.1"]},
+      {MfTool, s["Body.2"], s["Geometrical Set.1"]},
+      {MfHYXTool, s["Geometrical Set.2"], s["PartBody"]},
+      {MfUserFeature, b.Add(b.Part(), "UserFeature", "UDF.1"), s["Pad.1"]},
+      {MfBloc, b.Add(b.Part(), "Bloc", "Bloc.1"), s["Length.1"]},
+      {MfPartProperties, b.Add(b.Part(), "PartProperties", "Properties"), s["Part1"]},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    EXPECT_NE(nullptr, KVOMetaClass::Find(c.type));
+    EXPECT_EQ(1, static_cast<KVOISpecObject*>(c.feature)->IsSubTypeOf(c.type));
+    EXPECT_EQ(0, static_cast<KVOISpecObject*>(c.other)->IsSubTypeOf(c.type));
+  }
 }

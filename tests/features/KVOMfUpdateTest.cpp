@@ -8,6 +8,9 @@
 #include "KVOError.h"
 #include "KVOEventSubscriber.h"
 #include "KVOGeoContainer.h"
+#include "KVOIMechanicalProperties.h"
+#include "KVOISpecVersion.h"
+#include "KVOIStopUpdateFeature.h"
 #include "KVOIUpdateError.h"
 #include "KVOInternalError.h"
 #include "KVOMcoRelationsAnalyse.h"
@@ -449,4 +452,58 @@ TEST(KVOMfUpdate, AVeryLongChainUpdatesWithoutExhaustingTheStack) {
   EXPECT_TRUE(last->IsUpToDate());
   EXPECT_EQ(50000 - 4, KVOMfUpdateEngine::LastComputedCount());  // all but the part, the body and two sets
   doc->Release();
+}
+
+// A stop point sits among a body's features: the body finds it by its interface, it carries its
+// comment and an activity, and the update computes past it.
+TEST(KVOMfUpdate, AStopPointIsFoundByItsInterfaceAndComputesLikeAnyFeature) {
+  Part p;
+  KVOSpecFeature* stop = p.b.Add(p.b.MainBody(), "StopUpdate", "Stop.1");
+  ASSERT_EQ(S_OK, stop->SetStringAttr("Comment", "check the pocket"));
+  KVOListValKVOISpecObject_var stops;
+  p.b.MainBody()->GetAllChildren("KVOIStopUpdateFeature", stops);
+  ASSERT_EQ(1, stops.Size());
+  KVOIStopUpdateFeature_var point(stops[1].get());
+  ASSERT_TRUE(!!point);
+  KVOUnicodeString comment;
+  EXPECT_EQ(S_OK, point->GetComment(comment));
+  EXPECT_EQ("check the pocket", comment.str());
+  KVOUnicodeString none("unchanged");
+  EXPECT_EQ(S_OK,
+            KVOIStopUpdateFeature_var(U(p.b.Add(p.b.MainBody(), "StopUpdate", "Stop.2")))->GetComment(none));
+  EXPECT_EQ("", none.str());
+  EXPECT_FALSE(KVOIStopUpdateFeature_var(U(p.pad)));
+  KVOIMechanicalProperties_var activity(U(stop));
+  ASSERT_TRUE(!!activity);
+  EXPECT_EQ(S_OK, activity->InActivate());
+  EXPECT_NE(0, activity->IsInactive());
+  EXPECT_EQ("none", UpdateOf(p.b.Part()).kind);
+  EXPECT_TRUE(stop->IsUpToDate());
+}
+
+// A feature built at an older version says so until it is upgraded, and then computes again; with
+// the all flag its descendants are upgraded with it.
+TEST(KVOMfUpdate, AnUpgradeBringsFeaturesToTheCurrentVersionAndOutOfDate) {
+  struct Case {
+    int all;
+    int bodyCurrent, padCurrent;
+  };
+  const Case cases[] = {{0, 1, 0}, {1, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.all);
+    Part p;
+    for (KVOSpecFeature* f : {p.b.MainBody(), p.pad}) ASSERT_EQ(S_OK, f->SetProperty("OldVersion"));
+    ASSERT_EQ("none", UpdateOf(p.b.Part()).kind);
+    KVOISpecVersion_var body(U(p.b.MainBody()));
+    ASSERT_TRUE(!!body);
+    EXPECT_EQ(0, body->IsCurrentVersion());
+    EXPECT_EQ(E_INVALIDARG, body->Upgrade("R18", c.all));
+    EXPECT_EQ(E_INVALIDARG, body->Upgrade(nullptr, c.all));
+    EXPECT_EQ(0, body->IsCurrentVersion());
+    EXPECT_EQ(S_OK, body->Upgrade("Current", c.all));
+    EXPECT_EQ(c.bodyCurrent, body->IsCurrentVersion());
+    EXPECT_EQ(c.padCurrent, KVOISpecVersion_var(U(p.pad))->IsCurrentVersion());
+    EXPECT_EQ(c.all ? 0 : 1, p.pad->IsUpToDate());
+    EXPECT_EQ(1, KVOISpecVersion_var(U(p.pocket))->IsCurrentVersion());
+  }
 }

@@ -5,10 +5,14 @@
 #include <string>
 
 #include "KVOGofGetProductsFromPart.h"
+#include "KVOICkeParm.h"
+#include "KVOIPrdPublication.h"
+#include "KVOParmDictionary.h"
 #include "KVOPartBuilder.h"
 #include "KVOPrdInstanceIterator.h"
 #include "KVOPrdServicesUI.h"
 #include "KVOSpecContainer.h"
+#include "PrdGetNumberOfPublications.h"
 
 namespace {
 KVOBaseUnknown* U(KVOSpecFeature* f) {
@@ -76,4 +80,62 @@ TEST(KVOPrdServicesUI, VisualizableInstancesSkipHiddenAndInactiveBranches) {
   p.a2->SetActiveFlag(false);
   EXPECT_EQ("A;A1;B;", p.Walk(p.root));
   EXPECT_EQ("none", p.Walk(p.b.Part()));
+}
+
+// Publications count under every public container of the product, and only there.
+TEST(PrdGetNumberOfPublications, CountsThePublicationsOfEachPublicContainer) {
+  Products p;
+  auto add = [&](KVOSpecFeature* father, const char* type, const char* alias) {
+    KVOSpecFeature* f = p.c->CreateFeature(type, alias);
+    father->AddChild(f, 0);
+    return f;
+  };
+  EXPECT_EQ(0, PrdGetNumberOfPublications(U(p.root)));
+  KVOSpecFeature* first = add(p.root, "PrdPublicContainer", "Publications");
+  KVOSpecFeature* face = add(first, "PrdPublication", "Face");
+  ASSERT_EQ(S_OK, face->SetFeatureAttr("Published", p.b.MainBody()));
+  add(first, "PrdPublication", "Edge");
+  add(add(p.root, "PrdPublicContainer", "More"), "PrdPublication", "Point");
+  add(p.a, "PrdPublication", "NotInAContainer");
+  EXPECT_EQ(3, PrdGetNumberOfPublications(U(p.root)));
+  EXPECT_EQ(0, PrdGetNumberOfPublications(U(p.a)));
+  EXPECT_EQ(0, PrdGetNumberOfPublications(U(p.b.Part())));
+  EXPECT_EQ(0, PrdGetNumberOfPublications(nullptr));
+
+  KVOIPrdPublication_var publication(U(face));
+  ASSERT_TRUE(!!publication);
+  EXPECT_EQ("Face", publication->GetName().str());
+  KVOBaseUnknown_var published;
+  EXPECT_EQ(S_OK, publication->GetPublishedObject(published));
+  EXPECT_EQ(KVOBaseUnknown_var(U(p.b.MainBody())), published);
+  KVOIPrdPublication_var edge(U(first->GetChildren()[1]));
+  EXPECT_EQ(E_FAIL, edge->GetPublishedObject(published));
+  EXPECT_FALSE(published);
+}
+
+TEST(KVOICkeParm, TypesAreSortsThroughTheirLateTypesAndHiddenIsAProperty) {
+  KVOPartBuilder b;
+  struct Case {
+    const char* type;
+    KVOCke::Boolean feature;
+  };
+  const Case cases[] = {{"FeatureParameter", KVOCke::True},
+                        {"LengthParameter", KVOCke::False},
+                        {"BooleanParameter", KVOCke::False}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    KVOICkeParm_var parm(U(b.Parameter(c.type, 1.0, c.type)));
+    ASSERT_TRUE(!!parm);
+    EXPECT_EQ(c.type, parm->Type().str());
+    EXPECT_EQ(c.feature,
+              KVOParmDictionary::IsaSortOf(parm->Type().str().c_str(), KVOParmDictionary::FeatureType()));
+    EXPECT_EQ(KVOCke::False, parm->IsHidden());
+    EXPECT_EQ(S_OK, parm->SetHidden(KVOCke::True));
+    EXPECT_EQ(KVOCke::True, parm->IsHidden());
+    EXPECT_EQ(S_OK, parm->SetHidden(KVOCke::False));
+    EXPECT_EQ(KVOCke::False, parm->IsHidden());
+  }
+  EXPECT_EQ(KVOCke::False, KVOParmDictionary::IsaSortOf("Teleporter", KVOParmDictionary::FeatureType()));
+  EXPECT_EQ(KVOCke::False, KVOParmDictionary::IsaSortOf(nullptr, KVOParmDictionary::FeatureType()));
+  EXPECT_FALSE(KVOICkeParm_var(U(b.MainBody())));
 }

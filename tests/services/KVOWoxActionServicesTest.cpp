@@ -18,6 +18,12 @@ KVOBaseUnknown* Unk(KVOSpecFeature* f) {
   return static_cast<KVOISpecObject*>(f);
 }
 
+// 1 active, 0 deactivated, -1 when the feature has no activity of its own.
+int Status(KVOBaseUnknown* feature) {
+  int status = -1;
+  return SUCCEEDED(KVOGofActivityServices::ActivityStatus(feature, status)) ? status : -1;
+}
+
 struct Part {
   KVOPartBuilder b;
   KVOSpecFeature* body = b.MainBody();
@@ -77,7 +83,7 @@ TEST_F(KVOWoxActionServicesTest, FlagsPerformAndRecordTheActivation) {
     ASSERT_EQ(S_OK, KVOGofActivityServices::InActivate(Unk(p.pad)));
     Journal(c.journal);
     EXPECT_EQ(c.result, KVOWoxActionServices(Unk(target)).Activate(c.flags));
-    EXPECT_EQ(c.activated ? 1 : 0, KVOGofActivityServices::ActivityStatus(Unk(p.pad)));
+    EXPECT_EQ(c.activated ? 1 : 0, Status(Unk(p.pad)));
     EXPECT_EQ(c.recorded, Recorded());
     ResetJournal();
   }
@@ -87,7 +93,7 @@ TEST_F(KVOWoxActionServicesTest, TheRecordNamesThePartAndTheFeaturesAutomationOb
   Part p;
   Journal(true);
   ASSERT_EQ(S_OK, KVOWoxActionServices(Unk(p.pocket)).Deactivate(6));
-  EXPECT_EQ(0, KVOGofActivityServices::ActivityStatus(Unk(p.pocket)));
+  EXPECT_EQ(0, Status(Unk(p.pocket)));
   auto records = KVOIExecLogEnv::Records();
   ASSERT_EQ(1u, records.size());
   const KVOExecLogRecord& r = *records[0];
@@ -141,6 +147,6 @@ TEST_F(KVOWoxActionServicesTest, ACopySharesTheFeature) {
   KVOWoxActionServices other(Unk(p.pocket));
   other = onPad;
   EXPECT_EQ(S_OK, KVOWoxActionServices(other).Deactivate(2));
-  EXPECT_EQ(0, KVOGofActivityServices::ActivityStatus(Unk(p.pad)));
-  EXPECT_EQ(1, KVOGofActivityServices::ActivityStatus(Unk(p.pocket)));
+  EXPECT_EQ(0, Status(Unk(p.pad)));
+  EXPECT_EQ(1, Status(Unk(p.pocket)));
 }

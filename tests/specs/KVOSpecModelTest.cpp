@@ -3,8 +3,11 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <map>
+#include <string>
 
 #include "KVOFeatureCatalog.h"
+#include "KVOFormat.h"
 #include "KVOISpecAttrAccess.h"
 #include "KVOMmSpecRelations.h"
 #include "KVOPartBuilder.h"
@@ -141,4 +144,52 @@ TEST(KVOSpecObject, ChildrenRefuseCyclesAndStrangers) {
   father->Release();
   EXPECT_EQ(1, static_cast<KVOISpecObject*>(set)->IsSubTypeOf("MechanicalSet"));
   EXPECT_STREQ("HYXTool", static_cast<KVOISpecObject*>(set)->GetType());
+}
+
+// A target position counts the slots of the list with the moving child still in it, so "the other's
+// position + 1" lands right after the other child and "the other's position" right before it.
+TEST(KVOSpecObject, SetPositionCountsSlotsWithTheChildStillInTheList) {
+  struct Case {
+    const char* child;
+    int position;
+    HRESULT rc;
+    const char* order;
+  };
+  const Case cases[] = {
+      {"A", 4, S_OK, "B C A D"},  // down, right after C (C is 3)
+      {"D", 2, S_OK, "A D B C"},  // up, right before B (B is 2)
+      {"A", 5, S_OK, "B C D A"},  // size + 1 is the end
+      {"B", 2, S_OK, "A B C D"},  // its own slot
+      {"B", 3, S_OK, "A B C D"},  // the slot after it is its own too
+      {"C", 1, S_OK, "C A B D"},  // first
+      {"A", 0, E_INVALIDARG, "A B C D"},
+      {"A", 6, E_INVALIDARG, "A B C D"},
+      {"Other", 1, E_INVALIDARG, "A B C D"},  // not a direct child
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.child) + " to " + std::to_string(c.position));
+    KVOPartBuilder b;
+    KVOSpecFeature* set = b.Set("GS", false);
+    std::map<std::string, KVOSpecFeature*> byName;
+    for (const char* name : {"A", "B", "C", "D"}) byName[name] = b.Set(name, false, set);
+    byName["Other"] = b.Set("Other", false);
+    EXPECT_EQ(c.rc, set->SetPosition(byName[c.child], c.position));
+    std::string order;
+    for (KVOSpecFeature* child : set->GetChildren())
+      order += (order.empty() ? "" : " ") + child->GetAlias().str();
+    EXPECT_EQ(c.order, order);
+  }
+}
+
+TEST(KVOFormat, BindingANameAgainKeepsTheFirstFormat) {
+  EXPECT_EQ(nullptr, KVOFormat::GetRegisteredFormat("KVOTestFormat"));
+  const KVOFormat* bound = SpecBindNativeFormat("KVOTestFormat", "As specified in the test");
+  ASSERT_NE(nullptr, bound);
+  EXPECT_EQ(bound, KVOFormat::GetRegisteredFormat("KVOTestFormat"));
+  EXPECT_EQ(bound, SpecBindNativeFormat("KVOTestFormat", nullptr));
+  EXPECT_EQ("As specified in the test", bound->GetDescription());
+  EXPECT_EQ("", SpecBindNativeFormat("KVOTestFormatBare")->GetDescription());
+  EXPECT_EQ(nullptr, SpecBindNativeFormat("", "empty"));
+  EXPECT_EQ(nullptr, SpecBindNativeFormat(nullptr, "null"));
+  EXPECT_EQ(nullptr, KVOFormat::GetRegisteredFormat(nullptr));
 }

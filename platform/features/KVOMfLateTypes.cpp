@@ -1,0 +1,9 @@
+#include "KVOMfLateTypes.h"
+
+const char* const MfGeomElt = "GeometricalElement3D";
+const char* const MfConstraint = "ConstraintPRT";
+const char* const MfTool = "MechanicalTool";
+const char* const MfUserFeature = "UserFeature";
+const char* const MfBloc = "Bloc";
+const char* const MfPartProperties = "PartProperties";
+const char* const MfHYXTool = "HYXTool";

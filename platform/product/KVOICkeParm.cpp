@@ -1,0 +1,6 @@
+#include "KVOICkeParm.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOICkeParm, "{0C7E3A52-91D8-4B6F-A2E4-7F35D1B08C29}")
+KVO_QUERYABLE(KVOICkeParm)

@@ -1,0 +1,12 @@
+#pragma once
+// What a publication of a product ("PrdPublication") answers.
+#include "KVOIPrdPublication.h"
+#include "KVOMfExtension.h"
+
+class KVOPrdPublicationExt : public KVOIPrdPublication, public KVOMfExtension {
+  KVO_DECLARE_CLASS
+ public:
+  KVOUnicodeString GetName() override;
+  // E_FAIL (null) when nothing is published.
+  HRESULT GetPublishedObject(KVOBaseUnknown_var& published) override;
+};
