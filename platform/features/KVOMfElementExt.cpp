@@ -58,6 +58,19 @@ HRESULT KVOMfElementExt::UnsetUpdateError() {
   return S_OK;
 }
 
+int KVOMfElementExt::IsInError() {
+  return Feature()->GetUpdateErrorObject() ? 1 : 0;
+}
+
+HRESULT KVOMfElementExt::StartErrorDisplay() {
+  return IsInError() ? Feature()->SetProperty("ErrorDisplayed") : E_FAIL;
+}
+
+HRESULT KVOMfElementExt::EndErrorDisplay() {
+  Feature()->RemoveProperty("ErrorDisplayed");
+  return S_OK;
+}
+
 HRESULT KVOMfElementExt::IsASolid() {
   KVOSpecFeature* f = Feature();
   bool solid = f->IsSubTypeOf("MechanicalPart") || f->IsSubTypeOf("MechanicalTool") || IsShapeFeature(f) ||

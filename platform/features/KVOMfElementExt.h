@@ -25,6 +25,10 @@ class KVOMfElementExt : public KVOIMechanicalFeature,
   KVOError* GetUpdateError() override;
   HRESULT SetUpdateError(KVOError* error) override;
   HRESULT UnsetUpdateError() override;
+  int IsInError() override;
+  // E_FAIL for a feature not in error.
+  HRESULT StartErrorDisplay() override;
+  HRESULT EndErrorDisplay() override;
   HRESULT IsASolid() override;
   HRESULT IsAShape() override;
   HRESULT IsADatum() override;

@@ -65,3 +65,8 @@ KVO_BOA_IF(KVOIMfZeroDimResult, KVOMfMarkerExt, IsPoint)
 KVO_BOA_IF(KVOIMfMonoDimResult, KVOMfMarkerExt, IsCurve)
 KVO_BOA_IF(KVOIMfInfiniteResult, KVOMfMarkerExt, IsInfinite)
 KVO_BOA_IF(KVOIMfNoShowMarker, KVOMfMarkerExt, IsNeverShown)
+
+int KVOMfMarkerExt::GetStatus() {
+  KVOSpecFeature* f = KVOSpecFeature::From(ExtendedObject());
+  return f ? f->GetIntegerAttr("CstStatus", 0) : 0;
+}

@@ -28,4 +28,6 @@ class KVOMfMarkerExt : public KVOISketch,
                        public KVOIMfInfiniteResult,
                        public KVOIMfNoShowMarker {
   KVO_DECLARE_CLASS
+ public:
+  int GetStatus() override;
 };

@@ -124,13 +124,9 @@ void ReplaceResult(KVOSpecFeature* f, KVOBaseUnknown* result, KVOGeoContainer* g
 }
 
 [[noreturn]] void Fail(KVOSpecFeature* f, const KVOSpecFeature::UpdateBehaviour& b) {
-  if (f->GetErrorStatus() != 1) {
-    f->SetErrorStatusFlag(1);
-    KVOMfNotify::ErrorStatus(f, 1);
-  }
   auto* error = new KVOMfErrUpdate(f, KVOUnicodeString("Update failed on " + NameOf(f) + ": " + b.text),
                                    KVOUnicodeString(b.text), Resolve(f, b.features));
-  f->SetUpdateErrorObject(error);
+  KVOMfUpdateEngine::KeepError(f, error);
   throw error;
 }
 
@@ -183,6 +179,14 @@ void Compute(KVOSpecFeature* f, unsigned stamp, KVOGeoContainer* geo) {
   Dispatch(f, KVOSpecNewEvents::UpdateStampEvent());
 }
 }  // namespace
+
+void KVOMfUpdateEngine::KeepError(KVOSpecFeature* feature, KVOError* error) {
+  if (feature->GetErrorStatus() != 1) {
+    feature->SetErrorStatusFlag(1);
+    KVOMfNotify::ErrorStatus(feature, 1);
+  }
+  feature->SetUpdateErrorObject(error);
+}
 
 void KVOMfUpdateEngine::Update(KVOSpecFeature* feature) {
   g_computed = 0;

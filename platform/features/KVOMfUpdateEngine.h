@@ -8,6 +8,7 @@
 // before it stay up to date.
 #include "KVOTypes.h"
 
+class KVOError;
 class KVOSpecFeature;
 
 class KVOMfUpdateEngine {
@@ -15,6 +16,9 @@ class KVOMfUpdateEngine {
   static void Update(KVOSpecFeature* feature);
   // Features computed by the last Update (or 0 when it threw before computing any).
   static int LastComputedCount();
+  // Keeps error as the feature's last update error and tells its notifier the feature is in error; the
+  // next successful compute clears both.
+  static void KeepError(KVOSpecFeature* feature, KVOError* error);
   // Builds the results of up-to-date features that have none (after a read), reporting nothing.
   static void RestoreResults(KVOSpecFeature* root);
 };

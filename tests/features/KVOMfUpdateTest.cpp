@@ -8,6 +8,8 @@
 #include "KVOError.h"
 #include "KVOEventSubscriber.h"
 #include "KVOGeoContainer.h"
+#include "KVOIBloc.h"
+#include "KVOICst.h"
 #include "KVOIMechanicalProperties.h"
 #include "KVOISpecVersion.h"
 #include "KVOIStopUpdateFeature.h"
@@ -506,4 +508,63 @@ TEST(KVOMfUpdate, AnUpgradeBringsFeaturesToTheCurrentVersionAndOutOfDate) {
     EXPECT_EQ(c.all ? 0 : 1, p.pad->IsUpToDate());
     EXPECT_EQ(1, KVOISpecVersion_var(U(p.pocket))->IsCurrentVersion());
   }
+}
+
+// A block updates the constraints it is given in order; the first failure ends it, those before it
+// stay updated and what is not a constraint is passed over.
+TEST(KVOMfUpdate, ABlockUpdatesItsConstraintsInOrderUntilOneFails) {
+  Part p;
+  KVOSpecFeature* bloc = p.b.Add(p.b.Part(), "Bloc", "Bloc.1");
+  KVOSpecFeature* first = p.b.Constraint(p.sketch, "Length.1", p.sketch);
+  KVOSpecFeature* second = p.b.Constraint(p.sketch, "Length.2", p.sketch);
+  KVOSpecFeature* third = p.b.Constraint(p.sketch, "Length.3", p.sketch);
+  second->GetUpdateBehaviour() = {Outcome::Failure, "over-constrained"};
+  KVOListValKVOBaseUnknown_var constraints;
+  for (KVOSpecFeature* f : {p.pad, first, second, third}) constraints.Append(KVOBaseUnknown_var(U(f)));
+  KVOIBloc_var block(U(bloc));
+  ASSERT_TRUE(!!block);
+  Thrown t;
+  KVOTry {
+    block->UpdateConstraints(constraints);
+  }
+  KVOCatch(KVOMfErrUpdate, error) {
+    t.feature = Name(error->GetAssociatedFeature().get());
+    error->Flush();
+  }
+  KVOEndTry;
+  EXPECT_EQ("Length.2", t.feature);
+  EXPECT_TRUE(first->IsUpToDate());
+  EXPECT_FALSE(third->IsUpToDate());
+  EXPECT_FALSE(p.pad->IsUpToDate());
+  second->GetUpdateBehaviour() = {};
+  EXPECT_EQ(S_OK, block->UpdateConstraints(constraints));
+  EXPECT_TRUE(third->IsUpToDate());
+  EXPECT_FALSE(KVOIBloc_var(U(p.pad)));
+}
+
+// The error display starts only on a feature in error, and ends whatever it was.
+TEST(KVOMfUpdate, TheErrorDisplayOfAFeatureInError) {
+  Part p;
+  KVOIUpdateError_var pocket(U(p.pocket));
+  EXPECT_EQ(0, pocket->IsInError());
+  EXPECT_EQ(E_FAIL, pocket->StartErrorDisplay());
+  EXPECT_EQ(0, p.pocket->HasProperty("ErrorDisplayed"));
+  p.pocket->GetUpdateBehaviour() = {Outcome::Failure, "no material to remove"};
+  EXPECT_EQ("update", UpdateOf(p.b.Part()).kind);
+  EXPECT_EQ(1, pocket->IsInError());
+  EXPECT_EQ(S_OK, pocket->StartErrorDisplay());
+  EXPECT_EQ(1, p.pocket->HasProperty("ErrorDisplayed"));
+  EXPECT_EQ(S_OK, pocket->EndErrorDisplay());
+  EXPECT_EQ(0, p.pocket->HasProperty("ErrorDisplayed"));
+  EXPECT_EQ(S_OK, pocket->EndErrorDisplay());
+}
+
+TEST(KVOMfUpdate, AConstraintGivesItsStatus) {
+  Part p;
+  KVOSpecFeature* constraint = p.b.Constraint(p.sketch, "Length.1", p.sketch);
+  KVOICst_var cst(U(constraint));
+  ASSERT_TRUE(!!cst);
+  EXPECT_EQ(0, cst->GetStatus());
+  constraint->SetIntegerAttr("CstStatus", 4);
+  EXPECT_EQ(4, cst->GetStatus());
 }

@@ -1,0 +1,6 @@
+#include "KVOIBloc.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIBloc, "{E7B3094C-5A68-4E1F-9D20-B6C81F4A3D95}")
+KVO_QUERYABLE(KVOIBloc)

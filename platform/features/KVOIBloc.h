@@ -1,0 +1,11 @@
+#pragma once
+// A block of constraints: it updates the constraints it is given, in order, each as its own update
+// does, so the first that fails throws its error and those before it stay updated. What is not a
+// constraint is passed over.
+#include "KVOInterface.h"
+#include "KVOListValKVOBaseUnknown_var.h"
+
+#define KVOIBloc_METHODS(M) \
+  M(HRESULT, UpdateConstraints, (const KVOListValKVOBaseUnknown_var& constraints), (constraints), )
+
+KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIBloc, KVOBaseUnknown)

@@ -1,0 +1,38 @@
+#include "KVOMfLinkExt.h"
+
+#include "KVOMfErrUpdate.h"
+#include "KVOMfModel.h"
+#include "KVOMfSynchroReportExt.h"
+#include "KVOMfUpdateEngine.h"
+
+KVO_IMPLEMENT_EXTENSION(KVOMfLinkExt, CodeExtension, KVOBaseUnknown, "MechanicalImport")
+KVO_BOA(KVOISynchronize, KVOMfLinkExt)
+
+HRESULT KVOMfLinkExt::GetSynchronizationState(int& state) {
+  state = Feature()->GetIntegerAttr("SyncState", 0);
+  return S_OK;
+}
+
+HRESULT KVOMfLinkExt::Synchronize() {
+  KVOSpecFeature* f = Feature();
+  switch (f->GetIntegerAttr("SyncState", 0)) {
+    case 0:
+      return S_OK;
+    case 1:
+      f->SetIntegerAttr("SyncState", 0);
+      f->MarkOutOfDate();
+      return S_OK;
+    default: {
+      const KVOUnicodeString why("The source of the link is missing");
+      auto* error = new KVOMfErrUpdate(
+          static_cast<KVOISpecObject*>(f),
+          KVOUnicodeString("Synchronisation failed on ") + f->GetAlias() + ": " + why, why);
+      KVOMfUpdateEngine::KeepError(f, error);
+      error->Release();  // the feature keeps its own reference
+      KVOIMfSynchroFailureReport_var report(static_cast<KVOISpecObject*>(KVOMfModel::FindPart(f)));
+      if (auto* failures = report ? dynamic_cast<KVOMfSynchroReportExt*>(report.get()) : nullptr)
+        failures->Add(static_cast<KVOISpecObject*>(f));
+      return E_FAIL;
+    }
+  }
+}

@@ -1,0 +1,12 @@
+#pragma once
+// What an imported element ("MechanicalImport") answers as a link: its state is the integer attribute
+// "SyncState".
+#include "KVOISynchronize.h"
+#include "KVOMfExtension.h"
+
+class KVOMfLinkExt : public KVOISynchronize, public KVOMfExtension {
+  KVO_DECLARE_CLASS
+ public:
+  HRESULT GetSynchronizationState(int& state) override;
+  HRESULT Synchronize() override;
+};
