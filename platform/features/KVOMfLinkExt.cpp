@@ -7,15 +7,20 @@
 
 KVO_IMPLEMENT_EXTENSION(KVOMfLinkExt, CodeExtension, KVOBaseUnknown, "MechanicalImport")
 KVO_BOA(KVOISynchronize, KVOMfLinkExt)
+KVO_BOA(KVOIExternalLink, KVOMfLinkExt)
 
 HRESULT KVOMfLinkExt::GetSynchronizationState(int& state) {
-  state = Feature()->GetIntegerAttr("SyncState", 0);
+  state = GetState();
   return S_OK;
+}
+
+int KVOMfLinkExt::GetState() {
+  return Feature()->GetIntegerAttr("SyncState", 0);
 }
 
 HRESULT KVOMfLinkExt::Synchronize() {
   KVOSpecFeature* f = Feature();
-  switch (f->GetIntegerAttr("SyncState", 0)) {
+  switch (GetState()) {
     case 0:
       return S_OK;
     case 1:

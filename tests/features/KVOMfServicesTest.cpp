@@ -24,6 +24,7 @@
 #include "KVOISketch.h"
 #include "KVOMfLateTypes.h"
 #include "KVOMfModel.h"
+#include "KVOMfModelScannerStrategy.h"
 #include "KVOPartBuilder.h"
 #include "KVOQXServicesForVisu.h"
 #include "KVOSpecContainer.h"
@@ -277,4 +278,28 @@ TEST(KVOMfLateTypes, EachNamesADeclaredTypeThatItsFeaturesAreKindsOf) {
     EXPECT_EQ(1, static_cast<KVOISpecObject*>(c.feature)->IsSubTypeOf(c.type));
     EXPECT_EQ(0, static_cast<KVOISpecObject*>(c.other)->IsSubTypeOf(c.type));
   }
+}
+
+// A scan steps through the features of the part's bodies and sets in model order, an operated body's
+// features before the operation that holds it.
+TEST(KVOMfModelScannerStrategy, StepsThroughTheHistoryInModelOrder) {
+  Sample s;
+  KVOMfModelScannerStrategy scan(U(s["Part1"]));
+  std::string names;
+  const KVOListValKVOISpecObject_var& features = scan.GetFeatureList();
+  for (int i = 1; i <= features.Size(); ++i)
+    names += (i > 1 ? " " : "") + KVOSpecFeature::From(features[i].get())->GetAlias().str();
+  EXPECT_EQ(
+      "Sketch.1 Pad.1 Sketch.2 Pocket.1 Sketch.3 Pad.2 Add.1 Point.1 Point.2 Line.1 Plane.1 Point.3 Plane.2",
+      names);
+  EXPECT_FALSE(scan.Current());
+  EXPECT_EQ(E_FAIL, scan.Previous());
+  EXPECT_EQ(S_OK, scan.Next());
+  EXPECT_EQ(KVOISpecObject_var(static_cast<KVOISpecObject*>(s["Sketch.1"])), scan.Current());
+  EXPECT_EQ(E_INVALIDARG, scan.SetPosition(features.Size() + 1));
+  EXPECT_EQ(1, scan.GetPosition());
+  EXPECT_EQ(S_OK, scan.SetPosition(features.Size()));
+  EXPECT_EQ(E_FAIL, scan.Next());
+  EXPECT_EQ(KVOISpecObject_var(static_cast<KVOISpecObject*>(s["Plane.2"])), scan.Current());
+  EXPECT_EQ(0, KVOMfModelScannerStrategy(U(s["Pad.1"])).GetFeatureList().Size());
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "KVOError.h"
+#include "KVOExternalLinkObject.h"
+#include "KVOIExternalLink.h"
 #include "KVOIExternalLinks.h"
 #include "KVOIMfSynchroFailureReport.h"
 #include "KVOIMfSynchroFailureReportMng.h"
@@ -113,4 +115,25 @@ TEST(KVOIMfSynchroFailureReport, EntriesNameTheLinkAndItsStateUntilCleared) {
   ASSERT_TRUE(!!manager);
   EXPECT_EQ(S_OK, manager->Clear());
   EXPECT_EQ(0, report->GetCount());
+}
+
+TEST(KVOExternalLinkObject, TheMaskFollowsTheLinksState) {
+  struct Case {
+    int state;
+    const char* mask;
+  };
+  const Case cases[] = {{0, ""}, {1, "I_MaskNotSynchronized"}, {2, "I_MaskBrokenLink"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    Linked l;
+    KVOIExternalLink_var link(U(l.Import("Import.1", c.state, l.set)));
+    ASSERT_TRUE(!!link);
+    EXPECT_EQ(c.state, link->GetState());
+    KVOUnicodeString mask("unchanged");
+    EXPECT_EQ(S_OK, KVOExternalLinkObject(link.get()).GetAssociatedMask(mask));
+    EXPECT_EQ(c.mask, mask.str());
+  }
+  KVOUnicodeString mask("unchanged");
+  EXPECT_EQ(E_FAIL, KVOExternalLinkObject(nullptr).GetAssociatedMask(mask));
+  EXPECT_EQ("", mask.str());
 }
