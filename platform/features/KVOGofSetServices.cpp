@@ -10,6 +10,18 @@ HRESULT Answer(bool yes) {
 bool StatusMatches(KVOSpecFeature* f, int status) {
   return status == 0 || f->GetIntegerAttr("SetStatus", 0) == status;
 }
+
+HRESULT OutermostRoot(KVOBaseUnknown* element, KVOISpecObject_var& root, bool (*kind)(KVOSpecFeature*)) {
+  root = NULL_var;
+  KVOSpecFeature* f = KVOSpecFeature::From(element);
+  if (!f) return E_INVALIDARG;
+  KVOSpecFeature* found = nullptr;
+  for (; f; f = f->GetFatherFeature())
+    if (kind(f)) found = f;
+  if (!found) return E_FAIL;
+  root = static_cast<KVOISpecObject*>(found);
+  return S_OK;
+}
 }  // namespace
 
 HRESULT KVOGofSetServices::IsASet(KVOBaseUnknown* object) {
@@ -67,4 +79,12 @@ HRESULT KVOGofSetServices::IsUnderSet(KVOBaseUnknown* element, KVOBaseUnknown* s
   KVOSpecFeature *e = KVOSpecFeature::From(element), *s = KVOSpecFeature::From(set);
   if (!e || !s) return E_INVALIDARG;
   return Answer(s->IsAncestorOf(e));
+}
+
+HRESULT KVOGofSetServices::GetSolidRoot(KVOBaseUnknown* element, KVOISpecObject_var& root) {
+  return OutermostRoot(element, root, [](KVOSpecFeature* f) { return KVOMfModel::IsBody(f); });
+}
+
+HRESULT KVOGofSetServices::GetOrderedRoot(KVOBaseUnknown* element, KVOISpecObject_var& root) {
+  return OutermostRoot(element, root, [](KVOSpecFeature* f) { return KVOMfModel::IsOrdered(f); });
 }

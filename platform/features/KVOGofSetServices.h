@@ -4,6 +4,8 @@
 // status; another value (2: private) also asks that the set has it.
 #include "KVOTypes.h"
 
+#include "KVOISpecObject.h"
+
 class KVOBaseUnknown;
 
 class KVOGofSetServices {
@@ -20,4 +22,8 @@ class KVOGofSetServices {
   static int IsASolidBody(KVOBaseUnknown* object);
   // 0 when the element lies (at any depth) under the set.
   static HRESULT IsUnderSet(KVOBaseUnknown* element, KVOBaseUnknown* set);
+  // The outermost body (solid root) or ordered set (ordered root, bodies included) among the element
+  // and the features above it; E_FAIL, root null, when there is none.
+  static HRESULT GetSolidRoot(KVOBaseUnknown* element, KVOISpecObject_var& root);
+  static HRESULT GetOrderedRoot(KVOBaseUnknown* element, KVOISpecObject_var& root);
 };

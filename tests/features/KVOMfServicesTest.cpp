@@ -4,6 +4,7 @@
 #include "KVOCldBody.h"
 #include "KVOCloudOfPoints.h"
 #include "KVOGofActivityServices.h"
+#include "KVOGofGhostFeatureServices.h"
 #include "KVOGofListManager.h"
 #include "KVOGofSetServices.h"
 #include "KVOIBasicTool.h"
@@ -22,6 +23,7 @@
 #include "KVOIPrtContainer.h"
 #include "KVOIPrtPart.h"
 #include "KVOISketch.h"
+#include "KVOMcoReplaceObject.h"
 #include "KVOMfLateTypes.h"
 #include "KVOMfModel.h"
 #include "KVOMfModelScannerStrategy.h"
@@ -302,4 +304,55 @@ TEST(KVOMfModelScannerStrategy, StepsThroughTheHistoryInModelOrder) {
   EXPECT_EQ(E_FAIL, scan.Next());
   EXPECT_EQ(KVOISpecObject_var(static_cast<KVOISpecObject*>(s["Plane.2"])), scan.Current());
   EXPECT_EQ(0, KVOMfModelScannerStrategy(U(s["Pad.1"])).GetFeatureList().Size());
+}
+
+TEST(KVOGofSetServices, RootsAreTheOutermostBodyOrOrderedSetAboveAnElement) {
+  Sample s;
+  struct Case {
+    const char* element;
+    const char* solidRoot;
+    const char* orderedRoot;
+  };
+  const Case cases[] = {
+      {"Pad.1", "PartBody", "PartBody"},
+      {"Pad.2", "PartBody", "PartBody"},  // its body is operated by Add.1 in PartBody
+      {"PartBody", "PartBody", "PartBody"},
+      {"Point.3", "", "Geometrical Set.2"},
+      {"Point.1", "", ""},
+      {"Part1", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.element);
+    for (bool solid : {true, false}) {
+      KVOISpecObject_var root;
+      HRESULT rc = solid ? KVOGofSetServices::GetSolidRoot(U(s[c.element]), root)
+                         : KVOGofSetServices::GetOrderedRoot(U(s[c.element]), root);
+      const std::string expected = solid ? c.solidRoot : c.orderedRoot;
+      EXPECT_EQ(expected.empty() ? E_FAIL : S_OK, rc);
+      EXPECT_EQ(expected, root ? KVOSpecFeature::From(root.get())->GetAlias().str() : "");
+    }
+  }
+  KVOISpecObject_var root;
+  EXPECT_EQ(E_INVALIDARG, KVOGofSetServices::GetSolidRoot(nullptr, root));
+}
+
+TEST(KVOMcoReplaceObject, FindsNoReplacementAndLeavesEveryInput) {
+  Sample s;
+  KVOMcoReplaceObject replace(U(s["Pocket.1"]));
+  KVOPathElement* path = nullptr;
+  EXPECT_EQ(E_FAIL, replace.GetPossibleForReplacePath(1, path));
+  EXPECT_EQ(nullptr, path);
+  EXPECT_EQ(E_FAIL, replace.SetForReplacePath(nullptr, 0));
+  KVOListValKVOISpecObject_var inputs;
+  KVOIInputDescription_var(U(s["Pocket.1"]))->GetListOfInputs(inputs);
+  EXPECT_LT(0, inputs.Size());
+  EXPECT_EQ(inputs.Size(), replace.NumberNotReplacedElements(0));
+}
+
+TEST(KVOGofGhostFeatureServices, AGhostIsAFeatureMarkedSo) {
+  Sample s;
+  EXPECT_EQ(0, KVOGofGhostFeatureServices::IsAGhostFeature(U(s["Pad.1"])));
+  ASSERT_EQ(S_OK, s["Pad.1"]->SetProperty("Ghost"));
+  EXPECT_EQ(1, KVOGofGhostFeatureServices::IsAGhostFeature(U(s["Pad.1"])));
+  EXPECT_EQ(0, KVOGofGhostFeatureServices::IsAGhostFeature(nullptr));
 }

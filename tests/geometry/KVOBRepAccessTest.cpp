@@ -382,4 +382,10 @@ TEST(KVOMfPartGraphicModification, CountsOnThePartOnly) {
   KVOISpecObject* imported = attributes->GetSpecObject(key, 1);
   EXPECT_EQ(U(p.pad), static_cast<KVOBaseUnknown*>(imported));
   if (imported) imported->Release();
+  // The key of the result a shape feature takes in.
+  EXPECT_FALSE(KVOKeySetOstrel::GetKeyMechanicalShapeFeatureResultIN(attributes));
+  import->SetFeatureAttr("MainInput", p.pad);
+  KVOISpecAttrKey_var resultIn = KVOKeySetOstrel::GetKeyMechanicalShapeFeatureResultIN(attributes);
+  ASSERT_TRUE(!!resultIn);
+  EXPECT_STREQ("MainInput", resultIn->GetName());
 }
