@@ -61,7 +61,8 @@ void KVOCallbackManager::RemoveCallbacks(KVOEventSubscriber* subscriber, KVOCall
   Compact();
 }
 
-void KVOCallbackManager::DispatchCallbacks(KVOCallbackEvent event, KVONotification* notification) {
+void KVOCallbackManager::DispatchCallbacks(KVOCallbackEvent event, KVONotification* notification,
+                                           KVOBaseUnknown* sender) {
   if (!event) return;
   ++_dispatchDepth;
   // Also when a callback throws: the outermost dispatch compacts, or ends the orphaned manager.
@@ -74,10 +75,11 @@ void KVOCallbackManager::DispatchCallbacks(KVOCallbackEvent event, KVONotificati
   });
   // Callbacks added during the dispatch wait for the next event; removed ones are skipped.
   const std::size_t count = _entries.size();
+  void* publisher = sender ? static_cast<void*>(sender) : _publisher;
   for (std::size_t i = 0; i < count && !_orphaned; ++i) {
     Entry e = _entries[i];
     if (!e.subscriber || !SameEvent(e.event, event)) continue;
-    (e.subscriber->*e.method)(event, _publisher, notification, e.data, e.id);
+    (e.subscriber->*e.method)(event, publisher, notification, e.data, e.id);
   }
 }
 

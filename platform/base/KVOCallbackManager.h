@@ -34,8 +34,10 @@ class KVOCallbackManager {
   // With a null event: every callback of the subscriber on this publisher.
   void RemoveCallbacks(KVOEventSubscriber* subscriber, KVOCallbackEvent event);
 
-  // Calls, in the order they were added, the callbacks on the event that are still there.
-  void DispatchCallbacks(KVOCallbackEvent event, KVONotification* notification);
+  // Calls, in the order they were added, the callbacks on the event that are still there. They are
+  // given the sender as publisher when one is given (an event about another object than the publisher).
+  void DispatchCallbacks(KVOCallbackEvent event, KVONotification* notification,
+                         KVOBaseUnknown* sender = nullptr);
   bool HasClients(KVOCallbackEvent event) const;
   int CountCallbacks() const;
 

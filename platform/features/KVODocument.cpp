@@ -9,6 +9,7 @@
 #include "KVOICompoundContainer.h"
 #include "KVOInit.h"
 #include "KVOMfMultiVisuCleaner.h"
+#include "KVOSpecContStream.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 
@@ -44,8 +45,11 @@ KVODocument::KVODocument(KVOMetaClass* kind) : _kind(kind) {
 
 KVODocument::~KVODocument() {
   _providers.clear();
-  // Features go before the geometry their results live in.
+  // Features go before the geometry their results live in. Whoever follows a container hears that it
+  // goes while its features are still there.
   for (KVOClassHandle<KVOSpecContainer>* c : {&_brep, &_spec}) {
+    if (KVOCallbackManager* callbacks = (*c)->GetCallbackManager(false))
+      callbacks->DispatchCallbacks(KVOSpecContStream::EvtRemoveContainer(), nullptr);
     (*c)->DetachDocument();
     *c = KVOClassHandle<KVOSpecContainer>();
   }

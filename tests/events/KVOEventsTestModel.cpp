@@ -8,6 +8,7 @@
 #include "KVOModify.h"
 #include "KVONotificationDispatcher.h"
 #include "KVOQXVisu.h"
+#include "KVORedrawObject.h"
 #include "KVOWoxGeomVisuAbstract.h"
 #include "KVOWoxModifyChildren.h"
 #include "KVOWoxToolVisuAbstract.h"
@@ -49,6 +50,24 @@ class KVOWoxGeomVisu : public KVOWoxGeomVisuAbstract {
 };
 KVO_IMPLEMENT_EXTENSION(KVOWoxGeomVisu, DataExtension, KVOWoxGeomVisuAbstract, "GeometricalElement3D")
 KVO_TIE(KVOI3DGeoVisu, KVOWoxGeomVisu)
+
+// The tree nodes stand for the navigation of features and sets.
+class KVOEventsTestRedraw : public KVORedrawObject {
+  KVO_DECLARE_CLASS
+ public:
+  void Redraw() override {
+    KVOEventsTestRedrawn().push_back(KVOEventsTestModel::NameOf(GetImpl(0)));
+    KVORedrawObject::Redraw();
+  }
+};
+KVO_IMPLEMENT_EXTENSION(KVOEventsTestRedraw, DataExtension, KVORedrawObject, "MechanicalElement",
+                        "MechanicalSet")
+KVO_TIE(KVOIRedrawEvent, KVOEventsTestRedraw)
+
+std::vector<std::string>& KVOEventsTestRedrawn() {
+  static std::vector<std::string> redrawn;
+  return redrawn;
+}
 
 KVOUpdateRunning::KVOUpdateRunning() {
   KVOWoxVisuManageInternal::GetIt()->SetVisuMode(KVOWoxVisuManage::Rebuild);
@@ -93,6 +112,7 @@ std::vector<std::string> KVOEventsLog::Lines(bool withTransactions) const {
 }
 
 KVOEventsTestModel::KVOEventsTestModel() : builder(new KVOPartBuilder()) {
+  KVOEventsTestRedrawn().clear();
   part = builder->Part();
   body = builder->MainBody();
   body2 = builder->Body("Body.2");

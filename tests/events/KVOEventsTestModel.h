@@ -73,3 +73,6 @@ struct KVOEventsTestModel {
   static std::function<void()> onNewVisu;
   static std::function<void(KVOBaseUnknown* shown)> onBuildRep;
 };
+
+// The tree nodes of features and sets redrawn, by name, in order. Emptied with each model.
+std::vector<std::string>& KVOEventsTestRedrawn();

@@ -12,26 +12,9 @@
 #include "KVOMfNotify.h"
 #include "KVOMfVisuModes.h"
 #include "KVOModify.h"
-#include "KVORedrawObject.h"
 #include "KVOWoxDisplayParameter.h"
 #include "KVOWoxNotifier.h"
 #include "KVOZukPartInfrastructureSettingCtrl.h"
-
-// The tree redraws of the model's objects, counted by object.
-class KVOEventsTestRedraw : public KVORedrawObject {
-  KVO_DECLARE_CLASS
- public:
-  static std::vector<std::string>& Redrawn() {
-    static std::vector<std::string> redrawn;
-    return redrawn;
-  }
-  void Redraw() override {
-    Redrawn().push_back(KVOEventsTestModel::NameOf(GetImpl(0)));
-    KVORedrawObject::Redraw();
-  }
-};
-KVO_IMPLEMENT_EXTENSION(KVOEventsTestRedraw, DataExtension, KVORedrawObject, "MechanicalElement")
-KVO_TIE(KVOIRedrawEvent, KVOEventsTestRedraw)
 
 using Lines = std::vector<std::string>;
 
@@ -162,7 +145,7 @@ TEST_F(KVOMechFeatNotifierTest, ReactionsToChangeReports) {
     SCOPED_TRACE(r.name);
     KVOEventsTestModel t;
     t.Events()->SetBufferingMode(KVOMechPartModelEvent::Immediate);
-    KVOEventsTestRedraw::Redrawn().clear();
+    KVOEventsTestRedrawn().clear();
     {
       KVOMfVisuModes::SetVisuEventsMode(r.mode4 ? 4 : 0);
       Setting parameters("ParametersInGeometry", r.parameterDisplay ? 1 : 0);
@@ -170,7 +153,7 @@ TEST_F(KVOMechFeatNotifierTest, ReactionsToChangeReports) {
       KVOMfVisuModes::SetVisuEventsMode(0);
     }
     EXPECT_EQ(r.notifications, t.log->Lines());
-    EXPECT_EQ(r.redrawn, KVOEventsTestRedraw::Redrawn());
+    EXPECT_EQ(r.redrawn, KVOEventsTestRedrawn());
   }
 }
 
@@ -212,15 +195,15 @@ TEST_F(KVOMechFeatNotifierTest, AChangeOfCurrentRedrawsBothNodesAndTellsTheComma
                          KVO_CALLBACK_METHOD(Subscriber::On));
     KVOIQXNotifier_var notifier(Unk(t.part));
     ASSERT_TRUE(notifier);
-    KVOEventsTestRedraw::Redrawn().clear();
+    KVOEventsTestRedrawn().clear();
     KVOMfVisuModes::SetVisuEventsMode(mode);
     notifier->IChangeCurrent(t.point1, t.point1);
     EXPECT_EQ(0, commands.calls);
-    EXPECT_TRUE(KVOEventsTestRedraw::Redrawn().empty());
+    EXPECT_TRUE(KVOEventsTestRedrawn().empty());
     notifier->IChangeCurrent(t.point1, t.point2);
     KVOMfVisuModes::SetVisuEventsMode(0);
     EXPECT_EQ(1, commands.calls);
-    EXPECT_EQ((Lines{"Point.1", "Point.2"}), KVOEventsTestRedraw::Redrawn());
+    EXPECT_EQ((Lines{"Point.1", "Point.2"}), KVOEventsTestRedrawn());
     commands.RemoveSubscriberCallbacks(Unk(t.part));
   }
 }
