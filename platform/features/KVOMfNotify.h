@@ -1,7 +1,8 @@
 #pragma once
 // The feature modeler's side of the change reports: each call finds the changed object's notifier
 // (KVOIQXNotifier, answered by the program for the modeler's late types) and reports to it. Objects
-// without a notifier, and objects of a container being read, report nothing.
+// without a notifier, and objects of a container being read, report nothing. An exception a notifier
+// lets out goes no further than the report: it is told as a failed check (KVOCheckReports).
 #include "KVOIQXNotifier.h"
 
 class KVOMfNotify {

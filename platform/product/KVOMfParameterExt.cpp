@@ -2,10 +2,20 @@
 
 #include "KVOMfModel.h"
 
+namespace {
+// The parameter of a dimension constraint is that dimension.
+int DrivesDimension(KVOBaseUnknown* object, const IID*) {
+  KVOSpecFeature* f = KVOSpecFeature::From(object);
+  KVOSpecFeature* constraint = f ? f->GetFeatureAttr("Constraint") : nullptr;
+  return constraint && constraint->IsSubTypeOf("DimensionConstraint");
+}
+}  // namespace
+
 KVO_IMPLEMENT_EXTENSION(KVOMfParameterExt, CodeExtension, KVOBaseUnknown, "MFparameter")
 KVO_BOA(KVOIDimDimensionStyle, KVOMfParameterExt)
 KVO_BOA(KVOICstInternal, KVOMfParameterExt)
 KVO_BOA(KVOICkeParm, KVOMfParameterExt)
+KVO_BOA_IF(KVOIDimConstraint, KVOMfParameterExt, DrivesDimension)
 
 HRESULT KVOMfParameterExt::GetDisplay(int& displayed) {
   displayed = Feature()->GetIntegerAttr("Displayed", 0) ? 1 : 0;

@@ -1,14 +1,17 @@
 #pragma once
 // Parameters ("MFparameter"): their 3D display, the constraint they drive (attribute "Constraint"),
-// their knowledge type and hidden state.
+// their knowledge type and hidden state; the parameter of a dimension constraint answers
+// KVOIDimConstraint.
 #include "KVOICkeParm.h"
 #include "KVOICstInternal.h"
+#include "KVOIDimConstraint.h"
 #include "KVOIDimDimensionStyle.h"
 #include "KVOMfExtension.h"
 
 class KVOMfParameterExt : public KVOIDimDimensionStyle,
                           public KVOICstInternal,
                           public KVOICkeParm,
+                          public KVOIDimConstraint,
                           public KVOMfExtension {
   KVO_DECLARE_CLASS
  public:

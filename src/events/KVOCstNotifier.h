@@ -1,5 +1,5 @@
 #pragma once
-// The notifier of the part's constraints.
+// The notifier of the part's constraints: the body holding a deleted constraint shows it no more.
 #include "KVOMechFeatNotifier.h"
 
 class KVO_EXPORT KVOCstNotifier : public KVOMechFeatNotifier {
@@ -7,4 +7,7 @@ class KVO_EXPORT KVOCstNotifier : public KVOMechFeatNotifier {
  public:
   KVOCstNotifier() = default;
   ~KVOCstNotifier() override = default;
+
+  // The holding body's node redrawn, then the base reaction.
+  HRESULT IAmDeleted();
 };
