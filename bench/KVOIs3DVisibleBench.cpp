@@ -42,36 +42,43 @@ struct SetPart {
   std::vector<KVOIMechanicalVisu_var> visus;
 };
 
+int AskAll(const SetPart& part) {
+  int visible = 0;
+  for (const KVOIMechanicalVisu_var& visu : part.visus) visible += visu->Is3DVisible() == S_OK;
+  return visible;
+}
+
 void BM_Is3DVisible(benchmark::State& state) {
   SetPart part(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    int visible = 0;
-    for (const KVOIMechanicalVisu_var& visu : part.visus) visible += visu->Is3DVisible() == S_OK;
-    if (visible != static_cast<int>(part.visus.size())) state.SkipWithError("an element is not visible");
-  }
+  AskAll(part);  // the extensions an element keeps are made on its first question, once in its life
+  for (auto _ : state)
+    if (AskAll(part) != static_cast<int>(part.visus.size())) state.SkipWithError("an element is not visible");
   state.SetComplexityN(state.range(0));
   state.counters["elements"] = static_cast<double>(part.elements.size());
 }
 
 // The floor: the same climbs, with no show read at any step.
+long ClimbAll(const SetPart& part) {
+  long steps = 0;
+  for (KVOBaseUnknown* element : part.elements) {
+    KVOBaseUnknown_var x(element);
+    for (;;) {
+      KVOISpecObject* parent = nullptr;
+      if (FAILED(KVOWoxVisuTree::GetVisuParent(x, parent, MfUnsetView))) break;
+      KVOISpecObject_var held;
+      held.Attach(parent);  // handed over with one reference
+      ++steps;
+      x = KVOBaseUnknown_var(held.get());
+      if (held->IsSubTypeOf("MechanicalPart")) break;
+    }
+  }
+  return steps;
+}
+
 void BM_BareClimb(benchmark::State& state) {
   SetPart part(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    long steps = 0;
-    for (KVOBaseUnknown* element : part.elements) {
-      KVOBaseUnknown_var x(element);
-      for (;;) {
-        KVOISpecObject* parent = nullptr;
-        if (FAILED(KVOWoxVisuTree::GetVisuParent(x, parent, MfUnsetView))) break;
-        KVOISpecObject_var held;
-        held.Attach(parent);  // handed over with one reference
-        ++steps;
-        x = KVOBaseUnknown_var(held.get());
-        if (held->IsSubTypeOf("MechanicalPart")) break;
-      }
-    }
-    benchmark::DoNotOptimize(steps);
-  }
+  ClimbAll(part);
+  for (auto _ : state) benchmark::DoNotOptimize(ClimbAll(part));
   state.SetComplexityN(state.range(0));
   state.counters["elements"] = static_cast<double>(part.elements.size());
 }

@@ -37,8 +37,10 @@ std::string Path(KVOBaseUnknown* feature) {
   if (access) path.Attach(access->GetPath());  // handed over with one reference
   if (!path) return "-";
   std::string names;
-  for (int i = 1; i <= path->GetSize(); ++i)
-    names += (i > 1 ? "/" : "") + KVOHalvornReport::AliasOf(path->GetElement(i));
+  for (int i = 1; i <= path->GetSize(); ++i) {
+    if (i > 1) names += '/';
+    names += KVOHalvornReport::AliasOf(path->GetElement(i));
+  }
   return names;
 }
 
