@@ -43,8 +43,7 @@ class KVOZukPartInfrastructureSettingCtrl : public KVOSysSettingController,
   HRESULT SetFutureGeometryMode(unsigned char value) override;
 
  protected:
-  KVOSysSettingCtrlNotif* MakeNotification(const Setting& setting) const override;
-
- private:
+  // Another controller over the same settings, for a host that makes one per request.
   KVOZukPartInfrastructureSettingCtrl();
+  KVOSysSettingCtrlNotif* MakeNotification(const Setting& setting) const override;
 };
