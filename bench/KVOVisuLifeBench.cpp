@@ -17,14 +17,17 @@
 #include "KVOSpecContainer.h"
 
 namespace {
-constexpr int kPerSet = 10;  // a set and its points
+constexpr int kPerSet = 10;         // a set and its points
+constexpr int kSetsPerGroup = 100;  // so that no father holds a large share of the part
 
-// A part of n features in geometrical sets of nine points, every life armed as the representations arm
-// them; one set in ten is to be cut.
+// A part of n features in geometrical sets of nine points, themselves in groups of sets, every life armed
+// as the representations arm them; one set in ten is to be cut.
 struct Sets {
   explicit Sets(int n) {
+    KVOSpecFeature* group = nullptr;
     for (int s = 0; s < n / kPerSet; ++s) {
-      KVOSpecFeature* set = builder.Set(("Set." + std::to_string(s)).c_str(), false);
+      if (s % kSetsPerGroup == 0) group = builder.Set(("Group." + std::to_string(s)).c_str(), false);
+      KVOSpecFeature* set = builder.Set(("Set." + std::to_string(s)).c_str(), false, group);
       if (s % 10 == 0) cut.Append(KVOBaseUnknown_var(static_cast<KVOISpecObject*>(set)));
       for (int p = 1; p < kPerSet; ++p) {
         KVOSpecFeature* point =
