@@ -30,6 +30,10 @@ std::string KVOTestResourceDir() {
   return KVO_TEST_RESOURCE_DIR;
 }
 
+std::string KVOTestSourceDir() {
+  return KVO_TEST_SOURCE_DIR;
+}
+
 std::string KVOTestTempDir() {
   static TempDir dir;
   return dir.path.string();

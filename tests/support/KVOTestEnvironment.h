@@ -7,6 +7,8 @@
 void KVOTestPrepareEnvironment();
 std::string KVOTestLibraryDir();
 std::string KVOTestResourceDir();
+// The repository's own folder, for files kept beside the tests.
+std::string KVOTestSourceDir();
 // A folder of its own for this test process, removed at exit.
 std::string KVOTestTempDir();
 
