@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "KVOCallOnExit.h"
 
@@ -47,7 +48,7 @@ bool Resolve(const std::string& path, std::string& target, struct stat& st, bool
   }
 }
 
-bool WriteAll(int fd, const std::string& text) {
+bool WriteAll(int fd, std::string_view text) {
   size_t done = 0;
   while (done < text.size()) {
     ssize_t n = write(fd, text.data() + done, text.size() - done);
@@ -111,6 +112,17 @@ bool KVORegularFile::Read(const std::string& path, std::size_t maxBytes, std::st
 }
 
 bool KVORegularFile::Replace(const std::string& path, const std::string& text, std::string& problem) {
+  return Replace(
+      path,
+      [&text](const Put& put) {
+        put(text);
+        return true;
+      },
+      problem);
+}
+
+bool KVORegularFile::Replace(const std::string& path, const std::function<bool(const Put& put)>& write,
+                             std::string& problem) {
   std::string target;
   struct stat st;
   bool absent = false;
@@ -126,7 +138,11 @@ bool KVORegularFile::Replace(const std::string& path, const std::string& text, s
   std::string temp;
   int fd = -1;
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    temp = target + ".tmp" + std::to_string(getpid()) + (attempt ? "-" + std::to_string(attempt) : "");
+    temp = target + ".tmp" + std::to_string(getpid());
+    if (attempt) {
+      temp += '-';
+      temp += std::to_string(attempt);
+    }
     // Private until it has the target's mode; a new target takes the mode the umask gives.
     fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, absent ? 0666 : 0600);
     if (fd < 0 && errno != EEXIST) break;
@@ -136,8 +152,25 @@ bool KVORegularFile::Replace(const std::string& path, const std::string& text, s
     return false;
   }
   KVOCallOnExit removeTemp([&temp] { unlink(temp.c_str()); });
-  bool ok = (absent || fchmod(fd, st.st_mode & 07777) == 0) && WriteAll(fd, text) && fsync(fd) == 0;
+  bool closed = false;
+  KVOCallOnExit closeTemp([&] {
+    if (!closed) close(fd);
+  });
+  bool ok = absent || fchmod(fd, st.st_mode & 07777) == 0;
   int error = errno;
+  // After a failed write, the rest is not written: the failure is told once write is done.
+  auto put = [&](std::string_view piece) {
+    if (ok && !WriteAll(fd, piece)) {
+      ok = false;
+      error = errno;
+    }
+  };
+  if (ok && !write(put)) return false;
+  if (ok && fsync(fd) != 0) {
+    ok = false;
+    error = errno;
+  }
+  closed = true;
   if (close(fd) != 0 && ok) {
     ok = false;
     error = errno;

@@ -3,7 +3,9 @@
 // standards. Only regular files are read or replaced; a FIFO, a device or a folder is refused before
 // anything reads from it or writes over it, so none can block a reader or be swapped for a file.
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 class KVORegularFile {
  public:
@@ -17,4 +19,10 @@ class KVORegularFile {
   // names, which is replaced and keeps its mode; a new file takes the usual mode. False with problem set
   // to "cannot be written (<reason>)" when the target is not a regular file or a step fails.
   static bool Replace(const std::string& path, const std::string& text, std::string& problem);
+  // The same with the text written piece by piece, so that it need never be held whole: write is given
+  // put, which adds a piece to the new file. When write answers false, or throws, the target is left as
+  // it was and no new file behind; Replace answers false then, problem left to the caller.
+  using Put = std::function<void(std::string_view piece)>;
+  static bool Replace(const std::string& path, const std::function<bool(const Put& put)>& write,
+                      std::string& problem);
 };

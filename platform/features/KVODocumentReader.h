@@ -10,6 +10,7 @@
 // A feature's father is the feature that lists it among its children. Everything is checked before the
 // document is handed out: a bad file gives an error naming the problem and no document. Beyond JSON,
 // no key may stand twice in one object and no text may hold a NUL character (KVODocumentSyntaxCheck).
+// The document is built as its text is parsed (KVODocumentBuilder): no tree of the text is made.
 #include <string>
 
 #include "KVOTypes.h"

@@ -3,25 +3,38 @@
 #include "KVODocumentReader.h"
 
 bool KVODocumentSyntaxCheck::OnOpen(std::string& problem) {
-  if (_open.size() >= static_cast<size_t>(KVODocumentReader::kMaxNesting)) {
+  if (_depth >= static_cast<size_t>(KVODocumentReader::kMaxNesting)) {
     problem = "nesting deeper than " + std::to_string(KVODocumentReader::kMaxNesting) + " levels";
     return false;
   }
-  _open.emplace_back();
+  if (_depth == _levels.size()) _levels.emplace_back();
+  Level& level = _levels[_depth++];
+  level.names.Clear();
+  level.known = 0;
   return true;
 }
 
 void KVODocumentSyntaxCheck::OnClose() {
-  if (!_open.empty()) _open.pop_back();
+  if (_depth) --_depth;
 }
 
 bool KVODocumentSyntaxCheck::OnKey(const std::string& key, std::string& problem) {
   if (!OnText(key, problem)) return false;
-  if (!_open.empty() && !_open.back().insert(key).second) {
-    problem = "the key \"" + key + "\" is given twice in one object";
-    return false;
-  }
+  if (_depth && !_levels[_depth - 1].names.Insert(key)) return Twice(key, problem);
   return true;
+}
+
+bool KVODocumentSyntaxCheck::OnKnownKey(const std::string& key, unsigned number, std::string& problem) {
+  if (!_depth) return true;
+  unsigned long& known = _levels[_depth - 1].known;
+  if (known & (1ul << number)) return Twice(key, problem);
+  known |= 1ul << number;
+  return true;
+}
+
+bool KVODocumentSyntaxCheck::Twice(const std::string& key, std::string& problem) {
+  problem = "the key \"" + key + "\" is given twice in one object";
+  return false;
 }
 
 bool KVODocumentSyntaxCheck::OnText(const std::string& text, std::string& problem) {

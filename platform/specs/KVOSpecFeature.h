@@ -180,8 +180,9 @@ class KVOSpecFeature : public KVOISpecObject,
   void LinkReference(KVOSpecFeature* target);
   void UnlinkReference(KVOSpecFeature* target);
   void SetPropertiesList(std::vector<std::string> properties) { _properties = std::move(properties); }
-  void SetAliasQuiet(const KVOUnicodeString& alias) { _alias = alias; }
+  void SetAliasQuiet(KVOUnicodeString alias) { _alias = std::move(alias); }
   KVOSpecAttribute& AddAttributeUnchecked(KVOSpecAttribute attribute);
+  void ReserveAttributes(size_t count) { _attributes.reserve(count); }
 
  private:
   KVOSpecFeature* Resolve(unsigned id) const;

@@ -4,7 +4,10 @@
 
 #include <cfloat>
 #include <climits>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "KVODocument.h"
 #include "KVODocumentReader.h"
@@ -115,4 +118,71 @@ TEST(KVODocumentText, WhatIsReadBackWritesTheSameText) {
     read->Release();
     EXPECT_EQ(Slurp(first), Slurp(second));
   }
+}
+
+TEST(KVODocumentText, MembersInAnotherOrderReadAsTheSameDocument) {
+  // Sorted by name, the containers come before the header and a feature's attributes before its id.
+  for (const char* golden : {"sample.KVOPart", "every-kind.KVOPart"}) {
+    SCOPED_TRACE(golden);
+    std::string text = Slurp(Golden(golden));
+    KVODocument* read = nullptr;
+    std::string error;
+    ASSERT_EQ(S_OK, KVODocumentReader::ReadText(nlohmann::json::parse(text).dump(), &read, error)) << error;
+    EXPECT_EQ(text, KVODocumentWriter::WriteText(*read));
+    read->Release();
+  }
+}
+
+namespace {
+// What the folder of a save holds: the saved file and nothing left beside it.
+std::vector<std::string> Entries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  return names;
+}
+
+std::string Folder(const char* name) {
+  std::string folder = KVOTestTempDir() + "/" + name;
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+}  // namespace
+
+TEST(KVODocumentText, ANumberADocumentCannotHoldIsNotSaved) {
+  // JSON has no such numbers: the file would be refused when read back, and the document lost.
+  for (double value : {NAN, INFINITY, -INFINITY}) {
+    SCOPED_TRACE(value);
+    KVODocument* doc = KVOPartBuilder::BuildSample();
+    std::string folder = Folder("not-finite"), path = folder + "/part.KVOPart", error;
+    ASSERT_EQ(S_OK, doc->Save(path, error)) << error;
+    std::string before = Slurp(path);
+    KVOSpecFeature* pad = Find(doc, "Pad.1");
+    pad->SetDoubleAttr("Length", value);
+    EXPECT_EQ(E_FAIL, doc->Save(path, error));
+    EXPECT_EQ(path + ": cannot be written (feature " + std::to_string(pad->GetId()) +
+                  ": attribute Length holds a number that is not finite, which a document cannot keep)",
+              error);
+    EXPECT_EQ(before, Slurp(path));
+    EXPECT_EQ(std::vector<std::string>{"part.KVOPart"}, Entries(folder));
+    doc->Release();
+  }
+}
+
+TEST(KVODocumentText, ATextTooLargeToBeReadBackIsNotSavedAndItsSizeIsTold) {
+  KVODocument* doc = KVOPartBuilder::BuildSample();
+  std::string folder = Folder("large-text"), path = folder + "/part.KVOPart", error;
+  ASSERT_EQ(S_OK, doc->Save(path, error)) << error;
+  std::string before = Slurp(path);
+  // Few features, but one alias as long as the whole file may be.
+  Find(doc, "Pad.1")->SetAlias(KVOUnicodeString(std::string(KVODocumentReader::kMaxFileBytes, 'x')));
+  size_t bytes = KVODocumentWriter::WriteText(*doc).size();
+  EXPECT_EQ(E_FAIL, doc->Save(path, error));
+  EXPECT_EQ(path + ": cannot be written (the document is too large to be read back: " +
+                std::to_string(doc->GetSpecContainerImpl()->Count()) + " features, " + std::to_string(bytes) +
+                " bytes)",
+            error);
+  EXPECT_EQ(before, Slurp(path));
+  EXPECT_EQ(std::vector<std::string>{"part.KVOPart"}, Entries(folder));
+  doc->Release();
 }
