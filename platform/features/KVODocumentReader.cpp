@@ -10,8 +10,8 @@
 #include "KVOSpecFeature.h"
 
 namespace {
-// Reads the document a text describes. A text its caller gives up (owned) goes before the results of
-// the features are restored, so that the two never take memory together.
+// Reads the document a text describes. A text its caller gives up (owned) goes as soon as the document
+// is built, so that the two are held together no longer than the build.
 HRESULT Read(const std::string& text, std::string* owned, KVODocument** document, std::string& error) {
   if (!document) return E_INVALIDARG;
   *document = nullptr;
@@ -29,7 +29,8 @@ HRESULT Read(const std::string& text, std::string* owned, KVODocument** document
     std::vector<KVOSpecFeature*> all = spec->AllFeatures();
     for (KVOSpecFeature* f : all)
       if (!f->IsUpToDate()) f->MarkOutOfDate();
-    // Only features still up to date have results to restore; a part that has none is not walked.
+    // Only features still up to date have results to restore, each when first asked for; a part that
+    // has none is not walked.
     if (std::any_of(all.begin(), all.end(), [](KVOSpecFeature* f) { return f->IsUpToDate(); }))
       for (KVOSpecFeature* r : spec->GetRoots()) KVOMfUpdateEngine::RestoreResults(r);
     doc->InitContainers();

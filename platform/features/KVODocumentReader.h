@@ -24,9 +24,9 @@ class KVODocumentReader {
   static HRESULT ReadText(const std::string& text, KVODocument** document, std::string& error);
 
   // Limits beyond which a file is refused as absurd. They bound what reading takes: the text and what
-  // is built from it at most 40 times the text's size, and the results restored for features marked
-  // up to date about 10 KB a feature, so that no accepted file needs more than about 2.5 GB and one of
-  // 100,000 features (56 MB) about 600 MB.
+  // is built from it at most 40 times the text's size, so that no accepted file needs more than about
+  // 2.5 GB. The results of features read up to date (about 10 KB each) are built only when first asked
+  // for, so that a terse file of such features takes no more.
   static constexpr size_t kMaxFileBytes = 64u << 20;
   static constexpr size_t kMaxFeatures = 200'000;  // in all containers together
   static constexpr int kMaxNesting = 64;

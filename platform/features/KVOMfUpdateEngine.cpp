@@ -209,15 +209,35 @@ int KVOMfUpdateEngine::LastComputedCount() {
 
 void KVOMfUpdateEngine::RestoreResults(KVOSpecFeature* root) {
   if (!root || !root->GetContainer()) return;
-  KVOGeoContainer* geo = KVOMfModel::GeometryOf(root);
+  // Only marked here: each result is built when first asked for (RestoreResult).
+  root->GetContainer()->SetResultRestorer(&KVOMfUpdateEngine::RestoreResult);
   try {
     Walk(
         root, [](KVOSpecFeature*) { return false; },
-        [&](KVOSpecFeature* f) {
-          if (f->IsUpToDate() && !f->GetResult()) f->SetResult(KVOMfResultBuilder::Build(f, geo));
+        [](KVOSpecFeature* f) {
+          if (f->IsUpToDate() && !f->IsResultToRestore() && !f->GetResult()) f->SetResultToRestore();
         });
   } catch (KVOError* error) {
     // A cycle leaves the rest without results; the next update reports it.
     error->Flush();
+  }
+}
+
+void KVOMfUpdateEngine::RestoreResult(KVOSpecFeature* feature) {
+  KVOGeoContainer* geo = KVOMfModel::GeometryOf(feature);
+  auto restore = [geo](KVOSpecFeature* f) {
+    if (!f->IsResultToRestore()) return;
+    // Unmarked first: what the build asks of the feature finds no result, not a second build.
+    f->SetResult(nullptr);
+    f->SetResult(KVOMfResultBuilder::Build(f, geo));
+  };
+  try {
+    // Inputs first, as a read restored them, so that no build waits on another.
+    Walk(
+        feature, [](KVOSpecFeature* f) { return !f->IsResultToRestore(); }, restore);
+  } catch (KVOError* error) {
+    // An edit since the read made a cycle: the feature has no result until the update reports it.
+    error->Flush();
+    feature->SetResult(nullptr);
   }
 }

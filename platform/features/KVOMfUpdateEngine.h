@@ -19,6 +19,9 @@ class KVOMfUpdateEngine {
   // Keeps error as the feature's last update error and tells its notifier the feature is in error; the
   // next successful compute clears both.
   static void KeepError(KVOSpecFeature* feature, KVOError* error);
-  // Builds the results of up-to-date features that have none (after a read), reporting nothing.
+  // Marks the up-to-date features under root that have no result (after a read) to have it restored
+  // when first asked for, reporting nothing.
   static void RestoreResults(KVOSpecFeature* root);
+  // Builds the result of a feature so marked, after those of its marked inputs.
+  static void RestoreResult(KVOSpecFeature* feature);
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A container of features ("KVOPrtCont", "KVOMFBRP", ...): it gives each feature its persistent
 // number, keeps one reference on each, and knows its roots. Its meta-description is its late type.
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -53,6 +54,13 @@ class KVOSpecContainer : public KVOIContainer, public KVOILinkableObject {
   unsigned NextStamp() { return ++_stamp; }
   unsigned CurrentStamp() const { return _stamp; }
   void SetStamp(unsigned stamp) { _stamp = stamp; }
+  // Builds the result of a feature marked to restore (KVOSpecFeature::SetResultToRestore), and those of
+  // its inputs it stands on; the feature modeler gives it, since results are its own.
+  using ResultRestorer = std::function<void(KVOSpecFeature* feature)>;
+  void SetResultRestorer(ResultRestorer restorer) { _restorer = std::move(restorer); }
+  void RestoreResult(KVOSpecFeature* feature) const {
+    if (_restorer) _restorer(feature);
+  }
 
   // KVOIContainer, KVOILinkableObject
   HRESULT ListMembersHere(const char* interfaceName, KVOListValKVOBaseUnknown_var& members) override;
@@ -75,4 +83,5 @@ class KVOSpecContainer : public KVOIContainer, public KVOILinkableObject {
   unsigned _nextId = 1;
   unsigned _stamp = 0;
   int _quiet = 0;
+  ResultRestorer _restorer;
 };

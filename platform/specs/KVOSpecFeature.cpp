@@ -68,7 +68,8 @@ HRESULT KVOSpecFeature::RemoveComponent(KVOISpecObject* child, int) {
 }
 
 HRESULT KVOSpecFeature::ListObjectsOfClass(const char* className, KVOListValKVOBaseUnknown_var& objects) {
-  if (_result && Matches(_result.get(), className)) objects.Append(KVOBaseUnknown_var(_result.get()));
+  if (KVOBaseUnknown* result = GetResult(); result && Matches(result, className))
+    objects.Append(KVOBaseUnknown_var(result));
   return S_OK;
 }
 
@@ -545,6 +546,12 @@ void KVOSpecFeature::Detach() {
   _children.clear();
   _pointedBy.clear();
   _result = NULL_var;
+  _resultToRestore = false;
+}
+
+KVOBaseUnknown* KVOSpecFeature::GetResult() const {
+  if (_resultToRestore && _container) _container->RestoreResult(const_cast<KVOSpecFeature*>(this));
+  return _result.get();
 }
 
 void KVOSpecFeature::SetUpdateErrorObject(KVOError* error) {

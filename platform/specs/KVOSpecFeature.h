@@ -156,8 +156,16 @@ class KVOSpecFeature : public KVOISpecObject,
   // The error of the last update, kept with one reference; null when it succeeded.
   KVOError* GetUpdateErrorObject() const { return _updateError.get(); }
   void SetUpdateErrorObject(KVOError* error);
-  KVOBaseUnknown* GetResult() const { return _result.get(); }
-  void SetResult(KVOBaseUnknown* result) { _result = result; }
+  // A result left to be restored (after a read) is built here, when first asked for.
+  KVOBaseUnknown* GetResult() const;
+  void SetResult(KVOBaseUnknown* result) {
+    _resultToRestore = false;
+    _result = result;
+  }
+  // A feature read up to date has its result built only once something asks for it
+  // (KVOSpecContainer::SetResultRestorer), so that reading a part costs no more than its text.
+  void SetResultToRestore() { _resultToRestore = true; }
+  bool IsResultToRestore() const { return _resultToRestore; }
 
   // What computing the feature does, as a test or a script asks: succeed; fail with a diagnosis and the
   // sick features; meet a cycle through the features given; throw another error with the text; or take
@@ -208,5 +216,6 @@ class KVOSpecFeature : public KVOISpecObject,
   int _errorStatus = 0;
   KVOClassHandle<KVOError> _updateError;
   KVOBaseUnknown_var _result;
+  mutable bool _resultToRestore = false;
   UpdateBehaviour _behaviour;
 };

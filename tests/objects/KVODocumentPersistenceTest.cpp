@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "KVOBaseUnknown.h"
+#include "KVOBody.h"
+#include "KVOCell.h"
 #include "KVODocument.h"
 #include "KVODocumentReader.h"
 #include "KVODocumentWriter.h"
@@ -87,6 +89,57 @@ TEST(KVODocumentPersistence, ASavedPartUpdatesAfterReading) {
   part->Update();
   EXPECT_TRUE(part->IsUpToDate());
   EXPECT_NE(nullptr, part->GetResult());
+  read->Release();
+}
+
+namespace {
+// The names of the cells of a feature's result, its inputs' included, in the order the body gives.
+std::vector<std::string> CellNames(KVOSpecFeature* f) {
+  std::vector<std::string> names;
+  KVOBody_var body(f->GetResult());
+  KVOListValKVOBaseUnknown_var cells;
+  if (body) body->GetAllCells(cells, -1);
+  for (int i = 1; i <= cells.Size(); ++i) names.emplace_back(KVOCell_var(cells[i])->GetCellName());
+  return names;
+}
+}  // namespace
+
+TEST(KVODocumentPersistence, AFeatureReadUpToDateHasTheResultItsUpdateMade) {
+  // A long chain, its last pocket asked first: each result stands on its input's, made before it.
+  KVODocument* doc = KVOPartBuilder::BuildChain(2000);
+  KVOSpecFeature* part = KVOMfModel::PartOfContainer(doc->GetSpecContainerImpl());
+  part->Update();
+  std::string path = KVOTestTempDir() + "/updated-chain.KVOPart", error;
+  ASSERT_EQ(S_OK, doc->Save(path, error)) << error;
+  KVODocument* read = nullptr;
+  ASSERT_EQ(S_OK, KVODocument::Open(path, &read, error)) << error;
+  for (const char* alias : {"Pocket.1994", "Pocket.1", "Pad.1", "Sketch.1"}) {
+    SCOPED_TRACE(alias);
+    std::vector<std::string> made = CellNames(Find(doc, alias));
+    EXPECT_FALSE(made.empty());
+    EXPECT_EQ(made, CellNames(Find(read, alias)));
+  }
+  // The part shows its main body's result, which is its last pocket's.
+  KVOSpecFeature* readPart = KVOMfModel::PartOfContainer(read->GetSpecContainerImpl());
+  EXPECT_EQ(Find(read, "Pocket.1994")->GetResult(), readPart->GetResult());
+  // Nothing is computed again: the part stays up to date and its update does nothing.
+  EXPECT_TRUE(readPart->IsUpToDate());
+  read->Release();
+  doc->Release();
+}
+
+TEST(KVODocumentPersistence, AnEditThatMakesACycleBeforeAResultIsAskedForLeavesItWithout) {
+  KVODocument* doc = KVOPartBuilder::BuildChain(20);
+  KVOMfModel::PartOfContainer(doc->GetSpecContainerImpl())->Update();
+  std::string path = KVOTestTempDir() + "/cycle-after-reading.KVOPart", error;
+  ASSERT_EQ(S_OK, doc->Save(path, error)) << error;
+  doc->Release();
+  KVODocument* read = nullptr;
+  ASSERT_EQ(S_OK, KVODocument::Open(path, &read, error)) << error;
+  // The pad now stands on a pocket that stands on it.
+  ASSERT_EQ(S_OK, Find(read, "Pad.1")->SetFeatureAttr("Extra", Find(read, "Pocket.5")));
+  EXPECT_EQ(nullptr, Find(read, "Pocket.5")->GetResult());
+  EXPECT_NE(nullptr, Find(read, "Sketch.1")->GetResult());
   read->Release();
 }
 

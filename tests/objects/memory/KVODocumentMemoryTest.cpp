@@ -76,6 +76,19 @@ std::string ManyFeatures() {
   return kHead + features + "]}}}";
 }
 
+// Features read up to date, each a root, written as tersely as a file may be: their results, built
+// only when asked for, take far more than their text.
+std::string ManyUpToDateFeatures() {
+  std::string roots, features;
+  for (int i = 1; i <= kCount; ++i) {
+    roots += (i > 1 ? "," : "") + std::to_string(i);
+    features += (i > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(i) +
+                R"(,"type":"Pad","upToDate":true})";
+  }
+  return R"({"format":"KVODocument","version":1,"kind":"KVOPart","containers":{"KVOPrtCont":{"roots":[)" +
+         roots + R"(],"features":[)" + features + "]}}}";
+}
+
 std::string ManyChildren() {
   std::string children, features;
   for (int i = 2; i <= kCount; ++i) {
@@ -100,6 +113,7 @@ TEST(KVODocumentMemory, ReadingTakesAtMostASmallMultipleOfTheText) {
   };
   const Case cases[] = {
       {"features", ManyFeatures()},
+      {"features up to date", ManyUpToDateFeatures()},
       {"children", ManyChildren()},
       {"attributes", ManyAttributes()},
       {"properties", OnePad(R"(,"properties":[)" + Repeat(R"("p")", 4 * kCount) + "]")},
