@@ -1,8 +1,11 @@
 #include "KVOPrtShapePreInit.h"
 
 #include "KVOBaseUnknown_WR.h"
+#include "KVODocument.h"
 #include "KVOIPrdVisuPreInit.h"
+#include "KVOIQXFastVisualization.h"
 #include "KVOListVal.h"
+#include "KVOZOLTServices.h"
 
 KVO_IMPLEMENT_EXTENSION(KVOPrtShapePreInit, CodeExtension, KVOBaseUnknown, "MechanicalPart")
 KVO_TIE(KVOIPrdVisuPreInit, KVOPrtShapePreInit)
@@ -23,7 +26,8 @@ int KVOPrtShapePreInit::PreInit(int) {
   for (int i = done.Size(); i >= 1; --i)
     if (done[i].IsNull()) done.RemovePosition(i);
   done.Append(part);
-  // Loading the cached graphic stream is the document's fast visualisation, which no document
-  // answers yet: nothing was loaded.
-  return 0;
+  KVOZOLTServices services(GetImpl(0));
+  KVOIQXFastVisualization_var fast(services.Document());
+  if (!fast) return 0;
+  return fast->LoadAndMapCache(KVOBaseUnknown_var(services.Container().get())) == S_OK ? 1 : 0;
 }

@@ -7,6 +7,6 @@ class KVO_EXPORT KVOPrtShapePreInit : public KVOBaseUnknown {
   KVO_DECLARE_CLASS
  public:
   // KVOIPrdVisuPreInit: 1 at once for a part already pre-initialised; otherwise 1 when the part's
-  // cached graphic stream was loaded, else 0.
+  // cached graphic stream was loaded and handed to its features, else 0.
   int PreInit(int mode);
 };

@@ -3,5 +3,4 @@
 #include "KVOIID.h"
 
 extern const IID IID_KVOIPartMultiVisu;
-extern const IID IID_KVOIQXFastVisualization;
 extern const IID IID_KVOIPrtProperties;
