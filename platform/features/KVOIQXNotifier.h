@@ -14,8 +14,9 @@ enum KVOQXModify {
   KVOQXModifyNow = 8,
   KVOQXModifyInputs = 16
 };
-// 0 a body standing on its own, 1 a body operated by a boolean operation.
-enum KVOQXBodyStatus { KVOQXBodyFree = 0, KVOQXBodyOperated = 1 };
+// 0 a body standing on its own, 1 a body operated by a boolean operation. Other modelers may report
+// other values: the type holds any int.
+enum KVOQXBodyStatus : int { KVOQXBodyFree = 0, KVOQXBodyOperated = 1 };
 // 0 and 1 show a parameter, 2 ends its display.
 enum KVOQXDisplayMode { KVOQXDisplayOn = 0, KVOQXDisplayOther = 1, KVOQXDisplayEnd = 2 };
 

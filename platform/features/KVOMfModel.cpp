@@ -40,12 +40,23 @@ bool KVOMfModel::IsContainerLike(KVOSpecFeature* f) {
 
 KVOSpecFeature* KVOMfModel::CreateFeature(KVOSpecFeature* father, const char* lateType, const char* alias,
                                           std::string* error, int position) {
+  return Create(father, lateType, alias, error, position, false);
+}
+
+KVOSpecFeature* KVOMfModel::CreateUnderConstruction(KVOSpecFeature* father, const char* lateType,
+                                                    const char* alias, std::string* error) {
+  return Create(father, lateType, alias, error, 0, true);
+}
+
+KVOSpecFeature* KVOMfModel::Create(KVOSpecFeature* father, const char* lateType, const char* alias,
+                                   std::string* error, int position, bool underConstruction) {
   if (!father || !father->GetContainer()) {
     if (error) *error = "no father in a model to create the feature under";
     return nullptr;
   }
   KVOSpecFeature* f = father->GetContainer()->CreateFeature(lateType, alias, error);
   if (!f) return nullptr;
+  if (underConstruction) KVOMfNotify::UnderConstruction(f);
   if (FAILED(father->AddChild(f, position))) {
     if (error) *error = std::string("feature of type ") + lateType + " refused by its father";
     f->remove(0);

@@ -20,6 +20,10 @@ class KVOMfModel {
   // is unknown or the father refuses it.
   static KVOSpecFeature* CreateFeature(KVOSpecFeature* father, const char* lateType, const char* alias,
                                        std::string* error = nullptr, int position = 0);
+  // A feature a creation command makes: reported under construction before it enters its father. The
+  // command then sets it up and updates it; its first computation is its creation's end.
+  static KVOSpecFeature* CreateUnderConstruction(KVOSpecFeature* father, const char* lateType,
+                                                 const char* alias, std::string* error = nullptr);
 
   static KVOSpecFeature* GetCurrentFeature(KVOSpecFeature* part);
   // E_INVALIDARG for a feature outside the part; the same feature again changes nothing.
@@ -42,4 +46,8 @@ class KVOMfModel {
   static bool IsSet(KVOSpecFeature* f);            // geometrical set, ordered or not
   static bool IsOrdered(KVOSpecFeature* f);        // ordered body or ordered geometrical set
   static bool IsContainerLike(KVOSpecFeature* f);  // part, body or set
+
+ private:
+  static KVOSpecFeature* Create(KVOSpecFeature* father, const char* lateType, const char* alias,
+                                std::string* error, int position, bool underConstruction);
 };

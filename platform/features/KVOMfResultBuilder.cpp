@@ -130,7 +130,20 @@ KVOBaseUnknown* KVOMfResultBuilder::Build(KVOSpecFeature* f, KVOGeoContainer* ge
                     KVOMathBox(origin + d * length, origin + d * length));
     return Own(body);
   }
-  if (f->IsSubTypeOf("GSMPlane")) {
+  if (f->IsSubTypeOf("AxisSystem")) {
+    // Three axes from the origin.
+    KVOGeoBody* body = geo->CreateBody(f->GetId());
+    const KVOMathPoint axes[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int i = 0; i < 3; ++i) {
+      const KVOBaseUnknown_var axis(geo->CreateLine(origin, axes[i], length));
+      geo->CreateCell(body, 1, CellName("Edge", f, i + 1), "", KVOMathBox(origin, origin + axes[i] * length),
+                      axis.get());
+    }
+    geo->CreateCell(body, 0, CellName("Vertex", f, 1), "", KVOMathBox(origin, origin));
+    return Own(body);
+  }
+  // A working support is a grid on a plane.
+  if (f->IsSubTypeOf("GSMPlane") || f->IsSubTypeOf("HYXWSupport") || f->IsSubTypeOf("HYX3DWSupport")) {
     KVOGeoBody* body = geo->CreateBody(f->GetId());
     const KVOBaseUnknown_var plane(geo->CreatePlane(KVOMathPlane(origin, {1, 0, 0}, {0, 1, 0}), size));
     geo->CreateCell(body, 2, CellName("Face", f, 1), "Plane",

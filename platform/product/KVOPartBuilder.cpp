@@ -5,10 +5,11 @@
 #include "KVOMfModel.h"
 #include "KVOSpecContainer.h"
 
-KVOPartBuilder::KVOPartBuilder(const char* kind) {
+KVOPartBuilder::KVOPartBuilder(const char* kind, bool quiet) : _quiet(quiet) {
   if (FAILED(KVODocument::Create(kind, &_document)))
     throw std::runtime_error(std::string("cannot create a document of kind ") + (kind ? kind : ""));
   KVOSpecContainer* spec = _document->GetSpecContainerImpl();
+  if (_quiet) spec->BeginQuiet();
   std::string error;
   _part = spec->CreateFeature("MechanicalPart", "Part1", &error);
   if (!_part) throw std::runtime_error(error);
@@ -24,10 +25,18 @@ KVOPartBuilder::KVOPartBuilder(const char* kind) {
 }
 
 KVOPartBuilder::~KVOPartBuilder() {
+  Report();
   if (_document) _document->Release();
 }
 
+void KVOPartBuilder::Report() {
+  if (!_quiet) return;
+  _quiet = false;
+  if (_document) _document->GetSpecContainerImpl()->EndQuiet();
+}
+
 KVODocument* KVOPartBuilder::Release() {
+  Report();
   KVODocument* d = _document;
   _document = nullptr;
   return d;

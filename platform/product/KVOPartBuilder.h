@@ -9,7 +9,8 @@
 
 class KVOPartBuilder {
  public:
-  explicit KVOPartBuilder(const char* kind = "KVOPart");
+  // A quiet builder reports nothing until Report(), as a document read from a file reports nothing.
+  explicit KVOPartBuilder(const char* kind = "KVOPart", bool quiet = false);
   ~KVOPartBuilder();
   KVOPartBuilder(const KVOPartBuilder&) = delete;
   KVOPartBuilder& operator=(const KVOPartBuilder&) = delete;
@@ -19,6 +20,8 @@ class KVOPartBuilder {
   KVOSpecFeature* MainBody() const { return _mainBody; }
   // Hands the document over with one reference; the builder keeps none.
   KVODocument* Release();
+  // Changes are reported from now on.
+  void Report();
 
   // Any catalog type under a father; throws std::runtime_error naming the problem when refused.
   KVOSpecFeature* Add(KVOSpecFeature* father, const char* lateType, const char* alias);
@@ -51,4 +54,5 @@ class KVOPartBuilder {
   KVODocument* _document = nullptr;
   KVOSpecFeature* _part = nullptr;
   KVOSpecFeature* _mainBody = nullptr;
+  bool _quiet = false;
 };
