@@ -462,12 +462,19 @@ HRESULT KVOMechFeatNotifier::ApplyLayerVisProperty(const KVOIVisProperties* give
   else
     properties = KVOIVisProperties_var(Feature());
   if (!properties) return E_FAIL;
-  int layer = KVOLayerNumber::GetNoneLayerNumber();
-  if (KVOLayer* current = KVOLayer::GetCurrentLayer()) layer = current->GetNumber();
+  PutOnLayer(properties, CurrentLayerNumber());
+  return S_OK;
+}
+
+int KVOMechFeatNotifier::CurrentLayerNumber() {
+  KVOLayer* current = KVOLayer::GetCurrentLayer();
+  return current ? current->GetNumber() : KVOLayerNumber::GetNoneLayerNumber();
+}
+
+void KVOMechFeatNotifier::PutOnLayer(KVOIVisProperties* properties, int layer) {
   KVOVisPropertiesValues values;
   values.SetLayer(layer);
-  properties->SetPropertiesAtt(values, KVOVisPropertyType(6), 0, 0, 0);
-  return S_OK;
+  properties->SetPropertiesAtt(values, KVOVPLayer, 0, 0, 0);
 }
 
 int KVOMechFeatNotifier::AfterInit() {

@@ -55,6 +55,10 @@ class KVO_EXPORT KVOMechFeatNotifier : public KVOBaseUnknown {
   // 1 once the feature's document is an initialised part document.
   int AfterInit();
 
+  // The current layer's number, or the number of no layer when there is no current layer.
+  static int CurrentLayerNumber();
+  static void PutOnLayer(KVOIVisProperties* properties, int layer);
+
   // The feature this notifier reports for.
   KVOBaseUnknown* Feature() { return GetImpl(0); }
   static bool EventsModeIs4();

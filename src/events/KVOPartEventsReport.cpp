@@ -14,6 +14,7 @@
 #include "KVOModelEntityNotification.h"
 #include "KVONotificationDispatcher.h"
 #include "KVOSpecFeature.h"
+#include "KVOWoxModifyInLinearBody.h"
 
 namespace {
 // Listens to what one part dispatches to its listeners; lives with the library.
@@ -86,9 +87,18 @@ bool ReportUpdate(KVODocument* document, const std::vector<std::string>&, std::o
       << events->GetPendingList().Count() << ", attributes " << events->GetAttributeList().Count()
       << ", buffering mode " << events->GetBufferingMode() << "\n";
   const KVOMechPartPendingList& pending = events->GetPendingList();
-  for (int i = 1; i <= pending.Size(); ++i)
-    if (KVONotification* n = pending.GetNotification(i))
-      out << "  pending " << n->IsA() << " " << KVOHalvornReport::AliasOf(pending.GetObject(i)) << "\n";
+  for (int i = 1; i <= pending.Size(); ++i) {
+    KVONotification* n = pending.GetNotification(i);
+    if (!n) continue;
+    out << "  pending " << n->IsA() << " " << KVOHalvornReport::AliasOf(pending.GetObject(i));
+    // A linear body is refreshed for one of its elements, or as a whole.
+    if (auto* linear = dynamic_cast<KVOWoxModifyInLinearBody*>(n)) {
+      KVOBaseUnknown_var element = linear->GetElement();
+      out << " (" << (element ? KVOHalvornReport::AliasOf(element) : std::string("whole body")) << ", mode "
+          << int(linear->GetModifyMode()) << ")";
+    }
+    out << "\n";
+  }
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "KVOEnv.h"
 #include "KVOGofSetServices.h"
 #include "KVOI3DGeoVisu.h"
+#include "KVOIMf3DBehavior.h"
 #include "KVOInstantiateComponent.h"
 #include "KVOMetaClass.h"
 #include "KVOMfViewDefs.h"
@@ -44,6 +45,16 @@ bool IsNotSolidSet(KVOBaseUnknown* object) {
 
 bool IsSurfaceSet(KVOBaseUnknown* object) {
   return object && KVOGofSetServices::IsASurfaceSet(object, 0) == S_OK;
+}
+
+bool IsASolid(KVOBaseUnknown* object) {
+  KVOIMf3DBehavior_var behaviour(object);
+  return behaviour && SUCCEEDED(behaviour->IsASolid());
+}
+
+bool IsAShape(KVOBaseUnknown* object) {
+  KVOIMf3DBehavior_var behaviour(object);
+  return behaviour && SUCCEEDED(behaviour->IsAShape());
 }
 
 bool Same(KVOBaseUnknown* a, KVOBaseUnknown* b) {

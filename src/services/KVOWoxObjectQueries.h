@@ -17,6 +17,9 @@ bool IsSolidSet(KVOBaseUnknown* object);
 // The solid-set test answering exactly 1, the modeler's "no" (an object that is no feature is not).
 bool IsNotSolidSet(KVOBaseUnknown* object);
 bool IsSurfaceSet(KVOBaseUnknown* object);
+// The 3D behaviour's solid and shape tests succeeding; false for an object without 3D behaviour.
+bool IsASolid(KVOBaseUnknown* object);
+bool IsAShape(KVOBaseUnknown* object);
 // Both given and the same object.
 bool Same(KVOBaseUnknown* a, KVOBaseUnknown* b);
 // Whether a body's boolean operation also enters the path; read once per process.

@@ -29,11 +29,6 @@ KVOBaseUnknown* Mutable(const KVOBaseUnknown* object) {
   return const_cast<KVOBaseUnknown*>(object);
 }
 
-bool IsASolid(KVOBaseUnknown* object) {
-  KVOIMf3DBehavior_var behaviour(object);
-  return behaviour && SUCCEEDED(behaviour->IsASolid());
-}
-
 template <class T>
 const T* KindOf(const KVONotification& n) {
   return n.IsAKindOf(T::MetaObject()) ? static_cast<const T*>(&n) : nullptr;

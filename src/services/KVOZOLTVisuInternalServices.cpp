@@ -128,11 +128,6 @@ KVOIVisProperties_var GeometryVisProperties(KVOBaseUnknown* element) {
   return properties;
 }
 
-bool IsASolid(KVOBaseUnknown* o) {
-  KVOIMf3DBehavior_var behaviour(o);
-  return behaviour && SUCCEEDED(behaviour->IsASolid());
-}
-
 // Only a body is used by a boolean operation; the modeler also answers, for a feature, the operation
 // of the body it lies in, which would skip that body.
 KVOISpecObject_var BooleanOperationUsing(KVOBaseUnknown* o) {

@@ -1,6 +1,13 @@
 #include "KVOEventsTestModel.h"
 
+#include <fstream>
+#include <stdexcept>
+
 #include "KVO3DBagRep.h"
+#include "KVOAppendConstraint.h"
+#include "KVOCreate.h"
+#include "KVOExtIVisuChildren.h"
+#include "KVOFeatureCatalog.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOIAlias.h"
 #include "KVOIModelEvents.h"
@@ -9,8 +16,13 @@
 #include "KVONotificationDispatcher.h"
 #include "KVOQXVisu.h"
 #include "KVORedrawObject.h"
+#include "KVOTestEnvironment.h"
+#include "KVOWoxAppend.h"
+#include "KVOWoxDisplayParameter.h"
 #include "KVOWoxGeomVisuAbstract.h"
 #include "KVOWoxModifyChildren.h"
+#include "KVOWoxModifyInLinearBody.h"
+#include "KVOWoxRemove.h"
 #include "KVOWoxToolVisuAbstract.h"
 #include "KVOWoxVisuManageInternal.h"
 
@@ -69,6 +81,56 @@ std::vector<std::string>& KVOEventsTestRedrawn() {
   return redrawn;
 }
 
+const char* const kEventsShownBesideType = "KVOEventsShownBeside";
+
+namespace {
+class KVOEventsBesideChildren : public KVOExtIVisuChildren {
+  KVO_DECLARE_CLASS
+ public:
+  HRESULT GetChildrenToVisualizeBeforeAndAfterMyRep(KVOListValKVOBaseUnknown_var** before,
+                                                    KVOListValKVOBaseUnknown_var** after,
+                                                    const KVOUnicodeString&) override {
+    if (!before || !after) return E_FAIL;
+    DropList(before);
+    DropList(after);
+    *before = new KVOListValKVOBaseUnknown_var;
+    *after = new KVOListValKVOBaseUnknown_var;
+    for (KVOSpecFeature* shown :
+         dynamic_cast<KVOSpecFeature*>(ExtendedObject())->GetFeatureListAttr("Beside"))
+      (*after)->Append(KVOBaseUnknown_var(static_cast<KVOISpecObject*>(shown)));
+    return S_OK;
+  }
+};
+KVO_IMPLEMENT_EXTENSION(KVOEventsBesideChildren, CodeExtension, KVOBaseUnknown, "KVOEventsShownBeside")
+KVO_BOA(KVOIVisuChildren, KVOEventsBesideChildren)
+
+std::string Describe(const KVONotification& n) {
+  using Name = KVOEventsTestModel;
+  if (auto* linear = dynamic_cast<const KVOWoxModifyInLinearBody*>(&n)) {
+    KVOBaseUnknown_var element = linear->GetElement(), first = linear->GetFirstInput(),
+                       second = linear->GetSecondInput();
+    std::string d = "(" + (element ? Name::NameOf(element) : std::string("whole body")) + ", mode " +
+                    std::to_string(int(linear->GetModifyMode()));
+    if (first || second) d += ", inputs " + Name::NameOf(first) + " " + Name::NameOf(second);
+    return d + ")";
+  }
+  if (auto* append = dynamic_cast<const KVOWoxAppend*>(&n))
+    return "(" + Name::NameOf(append->GetChild()) + ")";
+  if (auto* remove = dynamic_cast<const KVOWoxRemove*>(&n))
+    return "(" + Name::NameOf(remove->GetChild()) + ")";
+  if (auto* creation = dynamic_cast<const KVOCreate*>(&n))
+    return "(under " + Name::NameOf(creation->GetFather()) + ", mode " +
+           std::to_string(creation->GetCreationMode()) + ")";
+  if (auto* constraint = dynamic_cast<const KVOAppendConstraint*>(&n))
+    return "(" + Name::NameOf(constraint->GetGeometricalElement()) + ", mode " +
+           std::to_string(constraint->GetConstraintMode()) + ")";
+  if (auto* display = dynamic_cast<const KVOWoxDisplayParameter*>(&n))
+    return "(" + Name::NameOf(display->GetParameter()) + ", origin " +
+           Name::NameOf(display->GetOriginElement()) + ")";
+  return "";
+}
+}  // namespace
+
 KVOUpdateRunning::KVOUpdateRunning() {
   KVOWoxVisuManageInternal::GetIt()->SetVisuMode(KVOWoxVisuManage::Rebuild);
 }
@@ -98,7 +160,8 @@ void KVOEventsLog::OnNotification(KVOCallbackEvent, void*, KVONotification* noti
   auto* entity = dynamic_cast<KVOModelEntityNotification*>(notification);
   if (!entity) return;
   auto* children = dynamic_cast<KVOWoxModifyChildren*>(entity);
-  delivered.push_back({entity->IsA(), entity->GetObject(), children ? int(children->GetChildrenType()) : -1});
+  delivered.push_back({entity->IsA(), entity->GetObject(), children ? int(children->GetChildrenType()) : -1,
+                       Describe(*entity)});
   if (onDelivered) onDelivered(*notification);
 }
 
@@ -111,7 +174,23 @@ std::vector<std::string> KVOEventsLog::Lines(bool withTransactions) const {
   return lines;
 }
 
-KVOEventsTestModel::KVOEventsTestModel() : builder(new KVOPartBuilder()) {
+std::vector<std::string> KVOEventsLog::Described() const {
+  std::vector<std::string> lines;
+  for (const auto& d : delivered) {
+    if (d.type == "KVOBeginTransactionOn" || d.type == "KVOEndTransactionOn") continue;
+    lines.push_back(d.type + " " + KVOEventsTestModel::NameOf(d.object) + (d.detail.empty() ? "" : " ") +
+                    d.detail);
+  }
+  return lines;
+}
+
+KVOEventsTestModel::KVOEventsTestModel() : builder(new KVOPartBuilder("KVOPart", true)) {
+  if (!KVOFeatureCatalog::IsKnown(kEventsShownBesideType)) {
+    const std::string file = KVOTestTempDir() + "/KVOEventsTest.feat";
+    std::ofstream(file) << kEventsShownBesideType << " : GSMPoint\n";
+    std::string error;
+    if (!KVOFeatureCatalog::Load(file, error)) throw std::runtime_error(error);
+  }
   KVOEventsTestRedrawn().clear();
   part = builder->Part();
   body = builder->MainBody();
@@ -120,6 +199,8 @@ KVOEventsTestModel::KVOEventsTestModel() : builder(new KVOPartBuilder()) {
   point1 = builder->Point(set, "Point.1", 0, 0, 0);
   point2 = builder->Point(set, "Point.2", 1, 0, 0);
   point3 = builder->Point(set, "Point.3", 2, 0, 0);
+  // Built as a document is read: only what the tests do is reported.
+  builder->Report();
   log = std::make_unique<KVOEventsLog>(part);
 }
 
@@ -154,6 +235,11 @@ void KVOEventsTestModel::WarmUp() {
 KVOMechPartModelEvent* KVOEventsTestModel::Events() const {
   KVOIModelEvents_var events(part);
   return KVOImplAs<KVOMechPartModelEvent>(events.get());
+}
+
+void KVOEventsTestModel::Forget() {
+  log->delivered.clear();
+  KVOEventsTestRedrawn().clear();
 }
 
 void KVOEventsTestModel::Dispatch(KVONotification& notification) const {

@@ -1,6 +1,7 @@
 #pragma once
-// A part with a main body, a second body and a geometrical set of points, shown by recording envelopes,
-// and a log of what the part's model events hand to their listeners.
+// A part with a main body, a second body and a geometrical set of points, built as a document is read
+// (nothing reported), shown by recording envelopes, and a log of what the part's model events hand to
+// their listeners.
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ struct KVODelivered {
   std::string type;        // class name of the notification
   KVOBaseUnknown* object;  // not held: compared only
   int childrenType;        // of the children refreshes, else -1
+  std::string detail;      // what else the notification names, as "(...)", or empty
 };
 
 // Listens on the dispatcher of one component's model events.
@@ -30,6 +32,9 @@ class KVOEventsLog : public KVOEventSubscriber {
   std::function<void(const KVONotification&)> onDelivered;
   // "Type object" lines without the transaction brackets, objects named by the model.
   std::vector<std::string> Lines(bool withTransactions = false) const;
+  // The same with what else each notification names: the child appended or removed, the father of a
+  // creation, the element, mode and inputs of a linear-body refresh, the mode of a constraint refresh.
+  std::vector<std::string> Described() const;
 
  private:
   void OnNotification(KVOCallbackEvent, void*, KVONotification* notification, KVOSubscriberData, KVOCallback);
@@ -55,6 +60,8 @@ struct KVOEventsTestModel {
   // The part's model events: buffering already on, since an application runs.
   KVOMechPartModelEvent* Events() const;
   void Dispatch(KVONotification& notification) const;
+  // Forgets what was logged and redrawn so far.
+  void Forget();
 
   KVOApplication application;
   std::unique_ptr<KVOPartBuilder> builder;
@@ -76,3 +83,7 @@ struct KVOEventsTestModel {
 
 // The tree nodes of features and sets redrawn, by name, in order. Emptied with each model.
 std::vector<std::string>& KVOEventsTestRedrawn();
+
+// A feature of another library that shows the objects of its attribute "Beside" beside its own rep (its
+// visualisation brothers), from a catalog of its own.
+extern const char* const kEventsShownBesideType;

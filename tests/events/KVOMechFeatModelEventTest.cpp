@@ -85,7 +85,9 @@ TEST_F(KVOMechFeatModelEventTest, DuringAnUndoDeleteOnlyDeletionsAreDispatchedAn
 TEST_F(KVOMechFeatModelEventTest, ConnectingAnObjectWithoutModelEventsChangesNothing) {
   KVOEventsTestModel t;
   KVOIModelEvents_var events(Unk(t.point1));
-  EXPECT_EQ(S_OK, events->ConnectTo(Unk(t.body)));  // bodies have no model events of this kind
+  KVOSpecFeature* sketch = t.builder->Sketch(t.body, "Sketch.1");
+  ASSERT_FALSE(KVOIModelEvents_var(Unk(sketch)));
+  EXPECT_EQ(S_OK, events->ConnectTo(Unk(sketch)));
   EXPECT_EQ(S_OK, events->ConnectTo(nullptr));
   EXPECT_EQ(nullptr, KVOMechFeatModelEvent::GetFatherModelEvents(nullptr));
 }
@@ -96,7 +98,7 @@ TEST_F(KVOMechFeatModelEventTest, TheFatherSearchEndsAtAFirstRootWithoutModelEve
   KVODocument* document = nullptr;
   ASSERT_EQ(S_OK, KVODocument::Create("KVOPart", &document));
   KVOSpecContainer* spec = document->GetSpecContainerImpl();
-  KVOSpecFeature* root = spec->CreateFeature("MechanicalSet", "Root");
+  KVOSpecFeature* root = spec->CreateFeature("Publication", "Root");
   KVOSpecFeature* point = spec->CreateFeature("GSMPoint", "Point");
   ASSERT_TRUE(root && point);
   spec->AddRoot(root);
@@ -116,6 +118,7 @@ TEST_F(KVOMechFeatModelEventTest, AConstraintCreatedOnGeometryRefreshesItsParent
   KVOEventsTestModel t;
   t.Events()->SetBufferingMode(KVOMechPartModelEvent::Immediate);
   KVOSpecFeature* constraint = t.builder->Constraint(t.set, "Distance.1", t.point1, t.point2);
+  t.Forget();  // the set told of its new child
   KVOIModelEvents_var events(Unk(t.point1));
   KVOCreateConstraint created(t.point1, Unk(constraint));
   events->Receive(created);

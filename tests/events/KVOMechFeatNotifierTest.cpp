@@ -62,6 +62,7 @@ TEST_F(KVOMechFeatNotifierTest, ReactionsToChangeReports) {
       {"constraint refreshes through the part",
        [](auto& t) {
          KVOSpecFeature* c = t.builder->Constraint(t.set, "Distance.1", t.point1, t.point2);
+         t.Forget();  // the set told of its new child
          KVOMfNotify::Modified(Unk(c), KVOQXModifyGeometry);
        },
        false,
@@ -110,11 +111,11 @@ TEST_F(KVOMechFeatNotifierTest, ReactionsToChangeReports) {
        false,
        {},
        {}},
-      {"display of a parameter",
+      {"display of a parameter: shown by the element's visualisation parent",
        [](auto& t) { KVOMfNotify::Display(Unk(t.point1), Unk(t.point2), KVOQXDisplayOn); },
        false,
        false,
-       {"KVOWoxDisplayParameter Point.1"},
+       {"KVOWoxDisplayParameter Geometrical Set.1"},
        {}},
       {"end of display",
        [](auto& t) { KVOMfNotify::Display(Unk(t.point1), Unk(t.point2), KVOQXDisplayEnd); },
@@ -176,7 +177,8 @@ TEST_F(KVOMechFeatNotifierTest, TheDisplayOfANullObjectFails) {
   KVOIQXNotifier_var notifier(Unk(t.point1));
   ASSERT_TRUE(notifier);
   EXPECT_EQ(E_FAIL, notifier->IChangeDisplayStatus(nullptr, KVOQXDisplayOn));
-  EXPECT_EQ(E_FAIL, notifier->IChangeMainInput(nullptr, nullptr));
+  // A body reports no main input.
+  EXPECT_EQ(E_FAIL, KVOIQXNotifier_var(Unk(t.body))->IChangeMainInput(nullptr, nullptr));
 }
 
 // The command availability follows every change of the current feature, in every mode; the same

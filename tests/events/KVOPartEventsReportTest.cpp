@@ -27,6 +27,8 @@ class KVOPartEventsReport : public ::testing::Test {
 TEST_F(KVOPartEventsReport, AnUpdateIsBufferedThenDeliveredAtIdle) {
   KVOApplication application;
   KVODocument* document = KVOPartBuilder::BuildSample();
+  // What building the sample refreshed goes first.
+  application.RunIdle();
   std::string out, error;
   ASSERT_EQ(0, RunReport("update", document, out, error)) << error;
   EXPECT_NE(std::string::npos, out.find("buffering mode 1")) << out;
@@ -42,13 +44,17 @@ TEST_F(KVOPartEventsReport, AnUpdateIsBufferedThenDeliveredAtIdle) {
   application.RunIdle();
   ASSERT_EQ(0, RunReport("delivered", document, out, error)) << error;
   // This program gives bodies and 3D geometry an envelope with a rep: their refreshes are delivered,
-  // in the pending list's order, each inside a visualisation transaction. The refreshes of the
-  // parameter, the constraint and the part, which nothing shows, go unsent.
-  std::string expected = "delivered 30 notifications; still pending 0\n";
+  // in the pending list's order, each inside a visualisation transaction, the body's whole refresh
+  // last. The refreshes of the parameter, the constraint, the part and the geometrical sets, which
+  // nothing shows here, go unsent.
+  std::string expected = "delivered 33 notifications; still pending 0\n";
   for (const char* shown : {"Pad.1", "Pocket.1", "Pad.2", "Add.1", "Point.1", "Point.2", "Line.1", "Plane.1",
                             "Point.3", "Plane.2"})
     for (const char* line : {"  KVOBeginTransactionOn ", "  KVOWoxModifyGeom ", "  KVOEndTransactionOn "})
       expected += std::string(line) + shown + "\n";
+  expected +=
+      "  KVOBeginTransactionOn PartBody\n  KVOWoxModifyInLinearBody PartBody\n  KVOEndTransactionOn "
+      "PartBody\n";
   EXPECT_EQ(expected, out);
   document->Release();
   KVOApplication::ReleaseDeferred();

@@ -129,6 +129,7 @@ TEST(KVOWoxVisuTree, NoParentWithoutFeatureOrFather) {
 
 TEST(KVOWoxVisuTree, ObjectsShownBesideAreListedInTheViewOfTheCurrentWindow) {
   KVOVisuTestModel m;
+  ListingViews().clear();  // the bodies asked as the model was built
   ParentOf(Unk(m.besidePoint));
   ParentOf(Unk(m.besidePoint), MfViewForSimulation);
   KVOIWoxPartMultiViewer_var(Unk(m.part))->SetView(MfViewForSimulation, 0);
