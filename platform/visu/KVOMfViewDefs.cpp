@@ -17,6 +17,8 @@ void DeclareViewType(const std::string& name) {
   KVOMetaClass::DeclareLateType(KVOMfViewDefs::CustomisationType());
   KVOMetaClass::DeclareLateType(name.c_str(), KVOMfViewDefs::CustomisationType());
 }
+// The views every process has, first in the list.
+constexpr std::size_t kBuiltInViews = 3;
 std::vector<std::string>& Views() {
   static std::vector<std::string> views = [] {
     std::vector<std::string> v{MfUnsetView, MfDefault3DView, MfViewForSimulation};
@@ -64,6 +66,14 @@ int KVOMfViewDefs::DeclareView(const KVOUnicodeString& name) {
   return static_cast<int>(v.size());
 }
 
+HRESULT KVOMfViewDefs::WithdrawView(const KVOUnicodeString& name) {
+  auto& v = Views();
+  if (v.size() <= kBuiltInViews || v.back() != name.str()) return E_FAIL;
+  v.pop_back();
+  Customisations().erase(name.str());
+  return S_OK;
+}
+
 HRESULT KVOMfViewDefs::DeclareViewCustomisation(const KVOUnicodeString& view,
                                                 const KVOUnicodeString& displayName, const IID& visuIID) {
   if (view.str().empty()) return E_INVALIDARG;
@@ -82,4 +92,8 @@ HRESULT KVOMfViewDefs::GetViewCustomisation(const KVOUnicodeString& view, KVOUni
   displayName = KVOUnicodeString(it->second.displayName);
   visuIID = it->second.visuIID;
   return S_OK;
+}
+
+HRESULT KVOMfViewDefs::WithdrawViewCustomisation(const KVOUnicodeString& view) {
+  return Customisations().erase(view.str()) ? S_OK : E_FAIL;
 }

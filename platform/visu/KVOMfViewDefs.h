@@ -15,6 +15,9 @@ class KVOMfViewDefs {
   static HRESULT GetViewName(int number, KVOUnicodeString* name);
   // Adds a view; the number it gets, or negative when there is no room left or the name is empty.
   static int DeclareView(const KVOUnicodeString& name);
+  // Withdraws the view declared last, with its customisation, so that its number is given again; E_FAIL
+  // for a built-in view or an earlier one, whose withdrawal would renumber the views after it.
+  static HRESULT WithdrawView(const KVOUnicodeString& name);
 
   // A view's customisation: a named object of the view's late type then answers KVOIMfViewCusto with
   // this display name and visualisation interface. E_INVALIDARG for an empty name, E_FAIL for a name
@@ -24,6 +27,8 @@ class KVOMfViewDefs {
   // E_FAIL for a view without customisation.
   static HRESULT GetViewCustomisation(const KVOUnicodeString& view, KVOUnicodeString& displayName,
                                       IID& visuIID);
+  // E_FAIL for a view without customisation.
+  static HRESULT WithdrawViewCustomisation(const KVOUnicodeString& view);
   // The late type under which customised views are declared.
   static const char* CustomisationType() { return "MfViewCustomisation"; }
 };

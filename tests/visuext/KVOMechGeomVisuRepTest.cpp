@@ -30,6 +30,8 @@ KVOBaseUnknown* ResultBodyOf(KVOSpecFeature* f) {
 }  // namespace
 
 TEST(KVOMechGeomVisuRep, ASolidIsRepresentedByTheMainSolidOfItsBodyInEachView) {
+  // Withdrawn once the part is gone, so that the program's later tests are given the same view numbers.
+  KVOCallOnExit withdraw([] { KVOMfViewDefs::WithdrawView("KVOTestSecondView"); });
   ASSERT_GT(KVOMfViewDefs::DeclareView("KVOTestSecondView"), 0);
   KVOPartBuilder b;
   KVOSpecFeature* body = b.MainBody();

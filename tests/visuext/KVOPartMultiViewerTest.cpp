@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "KVOCallOnExit.h"
 #include "KVOFeatureCatalog.h"
 #include "KVOIModelEvents.h"
 #include "KVOISolidToolVisu.h"
@@ -117,6 +118,8 @@ KVOBaseUnknown_var MainSolid(KVOISolidToolVisu* tool, const char* view) {
 }  // namespace
 
 TEST(KVOESolidToolVisu, StoresOneSolidPerViewNumber) {
+  // Withdrawn once the part is gone, so that the program's later tests are given the same view numbers.
+  KVOCallOnExit withdraw([] { KVOMfViewDefs::WithdrawView("KVOTestFourthView"); });
   KVOPartBuilder builder;
   KVOSpecFeature* body = builder.MainBody();
   KVOSpecFeature* solid = builder.Pad(body, "Pad.1", builder.Sketch(body, "Sketch.1"));

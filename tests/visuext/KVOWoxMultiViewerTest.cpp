@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "KVO3DBagRep.h"
+#include "KVOCallOnExit.h"
 #include "KVOExtIVisu.h"
 #include "KVOFrmEditor.h"
 #include "KVOFrmLayout.h"
@@ -89,6 +90,7 @@ TEST(KVOWoxMultiViewer, ChangingTheViewInvalidatesTheRepsShownInTheOldOne) {
 }
 
 TEST(KVOWoxMultiViewer, ViewInfosComeFromTheViewsCustomisation) {
+  KVOCallOnExit withdraw([] { KVOMfViewDefs::WithdrawViewCustomisation("KVOTestCustomisedView"); });
   ASSERT_EQ(S_OK, KVOMfViewDefs::DeclareViewCustomisation("KVOTestCustomisedView", "Customised",
                                                           IID_KVOIVisuChildren));
   KVOUnicodeString name = "keep";
@@ -136,6 +138,11 @@ std::vector<IID> AllIdentifiers(HRESULT expected) {
 }  // namespace
 
 TEST(KVOWoxMultiViewer, IdentifiersOfTheCurrentAndOfAllWindows) {
+  // What the test declares goes once its windows are gone: later tests see the views as they were.
+  KVOCallOnExit withdraw([] {
+    KVOMfViewDefs::WithdrawView("KVOTestSecondView");
+    KVOMfViewDefs::WithdrawViewCustomisation(MfDefault3DView);
+  });
   Windows w;
   // No window of the program: the manager says so and leaves the default 3D identifier.
   IID current = IID_KVOIVisuChildren;
