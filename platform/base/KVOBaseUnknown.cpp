@@ -79,6 +79,10 @@ int KVOBaseUnknown::IsAKindOf(const KVOMetaClass* meta) const {
   return meta && GetMetaObject()->IsAKindOf(meta) ? 1 : 0;
 }
 
+int KVOBaseUnknown::IsAKindOf(const KVOKind& kind) const {
+  return GetMetaObject()->IsAKindOf(kind) ? 1 : 0;
+}
+
 int KVOBaseUnknown::IsEqual(KVOBaseUnknown* other) {
   if (!other) return 0;
   return GetImpl(0) == other->GetImpl(0) ? 1 : 0;

@@ -51,6 +51,7 @@ class KVOBaseUnknown {
   const char* IsA() const;
   int IsAKindOf(const char* name) const;
   int IsAKindOf(const KVOMetaClass* meta) const;
+  int IsAKindOf(const KVOKind& kind) const;
   int IsEqual(KVOBaseUnknown* other);
   // 1 once the object an interface stands for was deleted from its model while still held (a removed
   // feature); an extension or tie answers for that object.

@@ -12,21 +12,17 @@
 #include "KVOBaseUnknown.h"
 #include "KVOLibraryManager.h"
 #include "KVOMetaClass.h"
+#include "KVONameHash.h"
 
 namespace {
-// Looks types up by their C name without building a string.
-struct NameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>()(name); }
-};
-
 struct DictionaryState {
   std::vector<const KVOBinding*> bindings;
   std::unordered_map<std::string, std::vector<const KVOBinding*>> byTarget;
   bool indexDirty = true;
   std::unordered_map<std::string, const IID*> interfaces;
   // From the dictionary files: interface, then type, to the library that binds it.
-  std::unordered_map<IID, std::unordered_map<std::string, std::string, NameHash, std::equal_to<>>, KVOIIDHash>
+  std::unordered_map<IID, std::unordered_map<std::string, std::string, KVONameHash, std::equal_to<>>,
+                     KVOIIDHash>
       fileIndex;
   bool filesRead = false;
   std::set<std::string> librariesTried;

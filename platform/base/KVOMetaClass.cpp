@@ -2,16 +2,38 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <unordered_map>
 
 #include "KVODictionary.h"
+#include "KVOKind.h"
+#include "KVONameHash.h"
 
 namespace {
 // Several libraries may register the same name (a late type and a class of that name never coexist);
 // the latest registration wins, and an unregistration restores the previous one.
-std::unordered_map<std::string, std::vector<KVOMetaClass*>>& Registry() {
-  static auto* registry = new std::unordered_map<std::string, std::vector<KVOMetaClass*>>;
+using RegistryMap = std::unordered_map<std::string, std::vector<KVOMetaClass*>, KVONameHash, std::equal_to<>>;
+RegistryMap& Registry() {
+  static auto* registry = new RegistryMap;
   return *registry;
+}
+
+// Numbers of the meta-descriptions alive; those of the classes that went are given again first.
+struct Indexes {
+  std::vector<unsigned> freed;
+  unsigned next = 0;
+};
+Indexes& IndexPool() {
+  static auto* pool = new Indexes;
+  return *pool;
+}
+
+unsigned TakeIndex() {
+  Indexes& pool = IndexPool();
+  if (pool.freed.empty()) return pool.next++;
+  unsigned index = pool.freed.back();
+  pool.freed.pop_back();
+  return index;
 }
 }  // namespace
 
@@ -24,7 +46,8 @@ KVOMetaClass::KVOMetaClass(const char* name, KVOClassKind kind, KVOMetaClass* ba
       _extended(std::move(extended)),
       _framework(framework),
       _creator(creator),
-      _lateType(lateType) {
+      _lateType(lateType),
+      _index(TakeIndex()) {
   Registry()[_name].push_back(this);
   KVODictionary::Invalidate();
 }
@@ -37,6 +60,7 @@ KVOMetaClass::~KVOMetaClass() {
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
     if (v.empty()) Registry().erase(it);
   }
+  IndexPool().freed.push_back(_index);
   KVODictionary::Invalidate();
 }
 
@@ -46,28 +70,67 @@ void KVOMetaClass::AddExtendedType(const std::string& lateType) {
   KVODictionary::ExtendedTypeAdded(this, lateType);
 }
 
-bool KVOMetaClass::IsAKindOf(const char* name) const {
-  for (const KVOMetaClass* m = this; m; m = m->_base) {
-    if (std::strcmp(m->GetName(), name) == 0) return true;
-    for (const std::string& t : m->_extended) {
-      if (t == name) return true;
-      const KVOMetaClass* lt = Find(t.c_str());
-      if (lt && lt != m && lt->IsAKindOf(name)) return true;
+void KVOMetaClass::GatherKinds() const {
+  _kinds.clear();
+  _unregisteredKinds.clear();
+  std::vector<std::string_view> names;
+  auto addName = [&](std::string_view name) {
+    if (std::find(names.begin(), names.end(), name) != names.end()) return;
+    names.push_back(name);
+    auto it = Registry().find(name);
+    if (it == Registry().end() || it->second.empty())
+      _unregisteredKinds.emplace_back(name);
+    else
+      _kinds.insert(_kinds.end(), it->second.begin(), it->second.end());
+  };
+  // Late types extended by an extension bring their own inheritance; each is walked once, so types
+  // that extend each other end the walk.
+  std::vector<const KVOMetaClass*> toWalk{this}, walked;
+  while (!toWalk.empty()) {
+    const KVOMetaClass* start = toWalk.back();
+    toWalk.pop_back();
+    if (std::find(walked.begin(), walked.end(), start) != walked.end()) continue;
+    walked.push_back(start);
+    for (const KVOMetaClass* m = start; m; m = m->_base) {
+      addName(m->_name);
+      for (const std::string& t : m->_extended) {
+        addName(t);
+        if (const KVOMetaClass* lt = Find(t.c_str()); lt && lt != m) toWalk.push_back(lt);
+      }
     }
   }
+  _kindsGeneration = KVODictionary::Generation();
+}
+
+bool KVOMetaClass::IsAKindOf(const char* name) const {
+  if (!name) return false;
+  if (_kindsGeneration != KVODictionary::Generation()) GatherKinds();
+  if (const KVOMetaClass* meta = Find(name)) return IsAKindOf(meta);
+  return IsAKindOfUnregistered(name);
+}
+
+bool KVOMetaClass::IsAKindOf(const KVOKind& kind) const {
+  if (const KVOMetaClass* meta = kind.GetMeta()) return IsAKindOf(meta);
+  if (_kindsGeneration != KVODictionary::Generation()) GatherKinds();
+  return IsAKindOfUnregistered(kind.GetName());
+}
+
+bool KVOMetaClass::IsAKindOfUnregistered(const char* name) const {
+  for (const std::string& kind : _unregisteredKinds)
+    if (kind == name) return true;
   return false;
 }
 
 bool KVOMetaClass::IsAKindOf(const KVOMetaClass* other) const {
   if (!other) return false;
-  for (const KVOMetaClass* m = this; m; m = m->_base)
-    if (m == other) return true;
-  return IsAKindOf(other->GetName());
+  if (other == this) return true;
+  if (_kindsGeneration != KVODictionary::Generation()) GatherKinds();
+  return std::find(_kinds.begin(), _kinds.end(), other) != _kinds.end();
 }
 
 KVOMetaClass* KVOMetaClass::Find(const char* name) {
   if (!name) return nullptr;
-  auto it = Registry().find(name);
+  auto it = Registry().find(std::string_view(name));
   return it == Registry().end() || it->second.empty() ? nullptr : it->second.back();
 }
 

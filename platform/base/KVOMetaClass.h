@@ -5,6 +5,7 @@
 #include <vector>
 
 class KVOBaseUnknown;
+class KVOKind;
 
 enum class KVOClassKind { Implementation, DataExtension, CodeExtension, OtherExtension };
 
@@ -30,9 +31,16 @@ class KVOMetaClass {
   // Adds a late type after the class was first built; its bindings then apply to that type too.
   void AddExtendedType(const std::string& lateType);
 
-  // Along the base chain, and for an extension along the inheritance of the late types it extends.
+  // Along the base chain, and for an extension along the inheritance of the late types it extends. A
+  // name is looked up once; the class's kinds, gathered once per dictionary generation, are then
+  // compared by pointer, so a caller that holds the meta-description compares no name at all.
   bool IsAKindOf(const char* name) const;
   bool IsAKindOf(const KVOMetaClass* other) const;
+  bool IsAKindOf(const KVOKind& kind) const;
+
+  // A small number of its own among the meta-descriptions alive, for tables indexed by class. The
+  // number of a class that went is given again, so such a table holds for one dictionary generation.
+  unsigned GetIndex() const { return _index; }
 
   // Registered meta-descriptions (classes of every loaded library, and late types). Null when unknown.
   static KVOMetaClass* Find(const char* name);
@@ -56,6 +64,15 @@ class KVOMetaClass {
   std::string _framework;
   Creator _creator;
   bool _lateType;
+  unsigned _index;
+  // What IsAKindOf compares, valid for _kindsGeneration: every registered meta-description of each
+  // class and late type this one is a kind of, and the extended late types no meta-description stands
+  // for, which are names only.
+  void GatherKinds() const;
+  bool IsAKindOfUnregistered(const char* name) const;
+  mutable std::vector<const KVOMetaClass*> _kinds;
+  mutable std::vector<std::string> _unregisteredKinds;
+  mutable unsigned _kindsGeneration = 0;
 };
 
 // The framework a class belongs to: each library compiles with its own name.

@@ -1,8 +1,9 @@
 #include "KVODruUdfServices.h"
 
+#include "KVOKind.h"
 #include "KVOSpecFeature.h"
 
 int KVODruUdfServices::IsAUserFeature(KVOBaseUnknown* object) {
   KVOSpecFeature* f = KVOSpecFeature::From(object);
-  return f && f->IsSubTypeOf("UserFeature") ? 1 : 0;
+  return f && f->IsSubTypeOf("UserFeature"_kind) ? 1 : 0;
 }

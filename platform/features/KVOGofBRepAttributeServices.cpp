@@ -4,6 +4,7 @@
 #include "KVOError.h"
 #include "KVOIBRepAccess.h"
 #include "KVOIMf3DBehavior.h"
+#include "KVOKind.h"
 #include "KVOSpecFeature.h"
 
 HRESULT KVOGofBRepAttributeServices::RemoveColorOnNodeIfFeatureIsADatum(KVOBaseUnknown* face,
@@ -31,6 +32,6 @@ HRESULT KVOGofBRepAttributeServices::RemoveColorOnNodeIfFeatureIsADatum(KVOBaseU
 
 int KVOGofBRepAttributeServices::IsImportWithoutLink(KVOBaseUnknown* feature) {
   KVOSpecFeature* f = KVOSpecFeature::From(feature);
-  if (!f || !f->IsSubTypeOf("MechanicalImport")) return 0;
+  if (!f || !f->IsSubTypeOf("MechanicalImport"_kind)) return 0;
   return f->GetFeatureAttr("Link") ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "KVOGofSetServices.h"
 
+#include "KVOKind.h"
 #include "KVOMfModel.h"
 #include "KVOSpecFeature.h"
 
@@ -72,7 +73,7 @@ int KVOGofSetServices::IsABody(KVOBaseUnknown* object) {
 
 int KVOGofSetServices::IsASolidBody(KVOBaseUnknown* object) {
   KVOSpecFeature* f = KVOSpecFeature::From(object);
-  return f && f->IsSubTypeOf("MechanicalTool") ? 1 : 0;
+  return f && f->IsSubTypeOf("MechanicalTool"_kind) ? 1 : 0;
 }
 
 HRESULT KVOGofSetServices::IsUnderSet(KVOBaseUnknown* element, KVOBaseUnknown* set) {

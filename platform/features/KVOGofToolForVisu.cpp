@@ -1,6 +1,7 @@
 #include "KVOGofToolForVisu.h"
 
 #include "KVOIFeatureStateTest.h"
+#include "KVOKind.h"
 #include "KVOMfModel.h"
 #include "KVOQueryByName.h"
 #include "KVOSpecFeature.h"
@@ -15,8 +16,8 @@ bool IsNested(KVOSpecFeature* f) {
 }
 
 bool IsSolid(KVOSpecFeature* f) {
-  return f->IsSubTypeOf("MechanicalShapeFeature") || f->IsSubTypeOf("BooleanOperation") ||
-         f->IsSubTypeOf("Solid");
+  return f->IsSubTypeOf("MechanicalShapeFeature"_kind) || f->IsSubTypeOf("BooleanOperation"_kind) ||
+         f->IsSubTypeOf("Solid"_kind);
 }
 
 // The input f hides once shown, or null.
@@ -190,7 +191,7 @@ HRESULT KVOGofToolForVisu::GetVisibleChildrenInLinearBody(
       continue;
     }
     shown.Append(all[i]);
-    if (f->IsSubTypeOf("Sketch")) drawings.Append(all[i]);
+    if (f->IsSubTypeOf("Sketch"_kind)) drawings.Append(all[i]);
   }
   GetVisuAbsorption(all, end, hidden);
   for (int i = shown.Size(); i >= 1; --i)

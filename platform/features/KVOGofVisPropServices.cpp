@@ -13,6 +13,7 @@
 #include "KVOIBRepAccess.h"
 #include "KVOIMfRsur.h"
 #include "KVOIVisProperties.h"
+#include "KVOKind.h"
 #include "KVOMfBRepFeatureExt.h"
 #include "KVOMfModel.h"
 #include "KVOMfProceduralServices.h"
@@ -125,7 +126,7 @@ HRESULT KVOGofVisPropServices::IsASimplifiedFace(KVOBaseUnknown*) {
 
 int KVOGofVisPropServices::IsATransformationFeature(KVOBaseUnknown* feature) {
   KVOSpecFeature* f = KVOSpecFeature::From(feature);
-  return f && (f->IsSubTypeOf("Pattern") || f->IsSubTypeOf("Symmetry")) ? 1 : 0;
+  return f && (f->IsSubTypeOf("Pattern"_kind) || f->IsSubTypeOf("Symmetry"_kind)) ? 1 : 0;
 }
 
 HRESULT KVOGofVisPropServices::GetColorOnTransformationFeature(KVOBaseUnknown* feature, KVOBaseUnknown* face,

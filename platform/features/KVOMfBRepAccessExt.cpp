@@ -9,20 +9,21 @@
 #include "KVOError.h"
 #include "KVOGeoContainer.h"
 #include "KVOGeoSurface.h"
+#include "KVOKind.h"
 #include "KVOSpecContainer.h"
 
 namespace {
 int IsFace(KVOBaseUnknown* o, const IID*) {
-  return o && o->IsAKindOf("KVORSurImpl");
+  return o && o->IsAKindOf("KVORSurImpl"_kind);
 }
 int IsEdge(KVOBaseUnknown* o, const IID*) {
-  return o && o->IsAKindOf("KVOREdgeImpl");
+  return o && o->IsAKindOf("KVOREdgeImpl"_kind);
 }
 int IsVertex(KVOBaseUnknown* o, const IID*) {
-  return o && o->IsAKindOf("KVOFVertexImpl");
+  return o && o->IsAKindOf("KVOFVertexImpl"_kind);
 }
 int IsAxis(KVOBaseUnknown* o, const IID*) {
-  return o && o->IsAKindOf("KVOAxisImpl");
+  return o && o->IsAKindOf("KVOAxisImpl"_kind);
 }
 std::string NameOf(KVOSpecFeature* f) {
   const KVOSpecAttribute* a = f->FindAttribute("Name");
@@ -92,7 +93,7 @@ KVOBaseUnknown_var KVOMfBRepAccessExt::GetGeometry() {
   KVOCell_var cell(GetCell());
   KVOBaseUnknown_var support = cell ? cell->GetSupport() : NULL_var;
   auto* surface = KVOImplAs<KVOGeoSurface>(support.get(), 0);
-  if (surface && Feature()->IsSubTypeOf("KVOExtremityImpl") && surface->GetFactory())
+  if (surface && Feature()->IsSubTypeOf("KVOExtremityImpl"_kind) && surface->GetFactory())
     return KVOBaseUnknown_var(surface->GetFactory()->CreatePoint(surface->GetApex()));
   return support;
 }

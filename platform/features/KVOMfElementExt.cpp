@@ -1,6 +1,7 @@
 #include "KVOMfElementExt.h"
 
 #include "KVOError.h"
+#include "KVOKind.h"
 #include "KVOMfModel.h"
 
 KVO_IMPLEMENT_EXTENSION(KVOMfElementExt, CodeExtension, KVOBaseUnknown, "MechanicalElement", "MechanicalSet",
@@ -17,7 +18,7 @@ namespace {
 const char* const kInputAttributes[] = {"MainInput", "Profile", "OperatedBody", "Inputs"};
 
 bool IsShapeFeature(KVOSpecFeature* f) {
-  return f->IsSubTypeOf("MechanicalShapeFeature") || f->IsSubTypeOf("BooleanOperation");
+  return f->IsSubTypeOf("MechanicalShapeFeature"_kind) || f->IsSubTypeOf("BooleanOperation"_kind);
 }
 
 // A main input that has left the model breaks the description: what the feature works on is unknown.
@@ -73,8 +74,8 @@ HRESULT KVOMfElementExt::EndErrorDisplay() {
 
 HRESULT KVOMfElementExt::IsASolid() {
   KVOSpecFeature* f = Feature();
-  bool solid = f->IsSubTypeOf("MechanicalPart") || f->IsSubTypeOf("MechanicalTool") || IsShapeFeature(f) ||
-               f->IsSubTypeOf("Solid") || f->IsSubTypeOf("GSMSolid");
+  bool solid = f->IsSubTypeOf("MechanicalPart"_kind) || f->IsSubTypeOf("MechanicalTool"_kind) ||
+               IsShapeFeature(f) || f->IsSubTypeOf("Solid"_kind) || f->IsSubTypeOf("GSMSolid"_kind);
   return solid ? S_OK : E_FAIL;
 }
 
@@ -82,14 +83,14 @@ HRESULT KVOMfElementExt::IsAShape() {
   // 3D geometry (shape features, points, lines, planes, surfaces, clouds) is a shape; what kind of
   // shape is told by the solid, dimension, infinite-result, special-shape and cloud interfaces.
   KVOSpecFeature* f = Feature();
-  return f->IsSubTypeOf("Solid") || f->IsSubTypeOf("GeometricalElement3D") ? S_OK : E_FAIL;
+  return f->IsSubTypeOf("Solid"_kind) || f->IsSubTypeOf("GeometricalElement3D"_kind) ? S_OK : E_FAIL;
 }
 
 HRESULT KVOMfElementExt::IsADatum() {
   // A datum is geometry made from no input; a shape feature always stands on a profile or a body,
   // even the first one of a body, which has no main input.
   KVOSpecFeature* f = Feature();
-  return f->IsSubTypeOf("GeometricalElement3D") && !IsShapeFeature(f) && !f->GetFeatureAttr("MainInput")
+  return f->IsSubTypeOf("GeometricalElement3D"_kind) && !IsShapeFeature(f) && !f->GetFeatureAttr("MainInput")
              ? S_OK
              : E_FAIL;
 }

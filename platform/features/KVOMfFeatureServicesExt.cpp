@@ -1,32 +1,30 @@
 #include "KVOMfFeatureServicesExt.h"
 
+#include "KVOKind.h"
 #include "KVOSpecContainer.h"
 
 KVO_IMPLEMENT_EXTENSION(KVOMfFeatureServicesExt, CodeExtension, KVOBaseUnknown, "MechanicalElement",
                         "MechanicalSet", "Sketch", "ConstraintPRT", "Publication")
 
 namespace {
-bool Kind(KVOBaseUnknown* object, const char* type) {
-  KVOSpecFeature* f = KVOSpecFeature::From(object);
-  return f && f->IsSubTypeOf(type);
-}
 int IsGeometry(KVOBaseUnknown* o, const IID*) {
-  return Kind(o, "GeometricalElement3D") || Kind(o, "Sketch");
+  return KVOSpecFeature::IsFeatureOfType(o, "GeometricalElement3D"_kind) ||
+         KVOSpecFeature::IsFeatureOfType(o, "Sketch"_kind);
 }
 int IsConstraint(KVOBaseUnknown* o, const IID*) {
-  return Kind(o, "ConstraintPRT");
+  return KVOSpecFeature::IsFeatureOfType(o, "ConstraintPRT"_kind);
 }
 int IsSketchBased(KVOBaseUnknown* o, const IID*) {
-  return Kind(o, "MechanicalFormFeature");
+  return KVOSpecFeature::IsFeatureOfType(o, "MechanicalFormFeature"_kind);
 }
 int IsHole(KVOBaseUnknown* o, const IID*) {
-  return Kind(o, "Hole");
+  return KVOSpecFeature::IsFeatureOfType(o, "Hole"_kind);
 }
 int IsUserFeature(KVOBaseUnknown* o, const IID*) {
-  return Kind(o, "UserFeature");
+  return KVOSpecFeature::IsFeatureOfType(o, "UserFeature"_kind);
 }
 int IsPart(KVOBaseUnknown* o, const IID*) {
-  return Kind(o, "MechanicalPart");
+  return KVOSpecFeature::IsFeatureOfType(o, "MechanicalPart"_kind);
 }
 
 KVOISpecObject_var AsSpec(KVOSpecFeature* f) {
@@ -78,13 +76,13 @@ KVOISpecObject_var KVOMfFeatureServicesExt::Featurize(int mode) {
 
 int KVOMfFeatureServicesExt::IsChanged() {
   for (KVOSpecFeature* p : Feature()->GetPointingFeatures())
-    if (p->IsSubTypeOf("ConstraintPRT") && !p->IsUpToDate()) return 1;
+    if (p->IsSubTypeOf("ConstraintPRT"_kind) && !p->IsUpToDate()) return 1;
   return 0;
 }
 
 HRESULT KVOMfFeatureServicesExt::Changed(KVOBaseUnknown*) {
   for (KVOSpecFeature* p : Feature()->GetPointingFeatures())
-    if (p->IsSubTypeOf("ConstraintPRT")) p->MarkOutOfDate();
+    if (p->IsSubTypeOf("ConstraintPRT"_kind)) p->MarkOutOfDate();
   return S_OK;
 }
 
@@ -100,7 +98,7 @@ KVOISpecObject_var KVOMfFeatureServicesExt::GetProfile() {
 
 KVOISpecObject_var KVOMfFeatureServicesExt::GetSketch() {
   KVOSpecFeature* profile = Feature()->GetFeatureAttr("Profile");
-  return profile && profile->IsSubTypeOf("Sketch") ? AsSpec(profile) : NULL_var;
+  return profile && profile->IsSubTypeOf("Sketch"_kind) ? AsSpec(profile) : NULL_var;
 }
 
 HRESULT KVOMfFeatureServicesExt::GetElements(KVOListValKVOISpecObject_var& elements) {

@@ -1,50 +1,49 @@
 #include "KVOMfMarkerExt.h"
 
+#include "KVOKind.h"
 #include "KVOSpecFeature.h"
 
 KVO_IMPLEMENT_EXTENSION(KVOMfMarkerExt, CodeExtension, KVOBaseUnknown, "MechanicalElement", "Sketch",
                         "ConstraintPRT")
 
 namespace {
-bool Kind(KVOBaseUnknown* object, const char* type) {
-  KVOSpecFeature* f = KVOSpecFeature::From(object);
-  return f && f->IsSubTypeOf(type);
-}
 int IsSketch(KVOBaseUnknown* o, const IID*) {
-  return Kind(o, "Sketch");
+  return KVOSpecFeature::IsFeatureOfType(o, "Sketch"_kind);
 }
 int IsConstraint(KVOBaseUnknown* o, const IID*) {
-  return Kind(o, "ConstraintPRT");
+  return KVOSpecFeature::IsFeatureOfType(o, "ConstraintPRT"_kind);
 }
 int IsDimension(KVOBaseUnknown* o, const IID*) {
-  return Kind(o, "DimensionConstraint");
+  return KVOSpecFeature::IsFeatureOfType(o, "DimensionConstraint"_kind);
 }
 int IsFillet(KVOBaseUnknown* o, const IID*) {
-  return Kind(o, "Fillet");
+  return KVOSpecFeature::IsFeatureOfType(o, "Fillet"_kind);
 }
 int IsDraft(KVOBaseUnknown* o, const IID*) {
-  return Kind(o, "Draft");
+  return KVOSpecFeature::IsFeatureOfType(o, "Draft"_kind);
 }
 int IsPattern(KVOBaseUnknown* o, const IID*) {
-  return Kind(o, "Pattern");
+  return KVOSpecFeature::IsFeatureOfType(o, "Pattern"_kind);
 }
 int IsSymmetry(KVOBaseUnknown* o, const IID*) {
-  return Kind(o, "Symmetry");
+  return KVOSpecFeature::IsFeatureOfType(o, "Symmetry"_kind);
 }
 int IsHole(KVOBaseUnknown* o, const IID*) {
-  return Kind(o, "Hole");
+  return KVOSpecFeature::IsFeatureOfType(o, "Hole"_kind);
 }
 int IsImport(KVOBaseUnknown* o, const IID*) {
-  return Kind(o, "MechanicalImport");
+  return KVOSpecFeature::IsFeatureOfType(o, "MechanicalImport"_kind);
 }
 int IsPoint(KVOBaseUnknown* o, const IID*) {
-  return Kind(o, "GSMPoint");
+  return KVOSpecFeature::IsFeatureOfType(o, "GSMPoint"_kind);
 }
 int IsCurve(KVOBaseUnknown* o, const IID*) {
-  return Kind(o, "GSMLine") || Kind(o, "GSMAxis") || Kind(o, "FeatureAXIS");
+  return KVOSpecFeature::IsFeatureOfType(o, "GSMLine"_kind) ||
+         KVOSpecFeature::IsFeatureOfType(o, "GSMAxis"_kind) ||
+         KVOSpecFeature::IsFeatureOfType(o, "FeatureAXIS"_kind);
 }
 int IsInfinite(KVOBaseUnknown* o, const IID*) {
-  return Kind(o, "GSMPlane");
+  return KVOSpecFeature::IsFeatureOfType(o, "GSMPlane"_kind);
 }
 int IsNeverShown(KVOBaseUnknown* o, const IID*) {
   KVOSpecFeature* f = KVOSpecFeature::From(o);

@@ -1,5 +1,6 @@
 #include "KVOMfMechanicalToolExt.h"
 
+#include "KVOKind.h"
 #include "KVOMfBasicToolExt.h"
 
 KVO_IMPLEMENT_EXTENSION(KVOMfMechanicalToolExt, CodeExtension, KVOBaseUnknown, "MechanicalTool", "HybridBody")
@@ -7,7 +8,7 @@ KVO_BOA(KVOIMechanicalTool, KVOMfMechanicalToolExt)
 
 namespace {
 bool IsShape(KVOSpecFeature* f) {
-  return f->IsSubTypeOf("MechanicalShapeFeature") || f->IsSubTypeOf("BooleanOperation");
+  return f->IsSubTypeOf("MechanicalShapeFeature"_kind) || f->IsSubTypeOf("BooleanOperation"_kind);
 }
 }  // namespace
 
@@ -30,6 +31,6 @@ KVOISpecObject_var KVOMfMechanicalToolExt::GetElementForNoShow() {
 
 KVOISpecObject_var KVOMfMechanicalToolExt::GetVisuRepresentative() {
   for (KVOSpecFeature* c : Feature()->GetChildren())
-    if (c->IsSubTypeOf("Solid")) return KVOISpecObject_var(static_cast<KVOISpecObject*>(c));
+    if (c->IsSubTypeOf("Solid"_kind)) return KVOISpecObject_var(static_cast<KVOISpecObject*>(c));
   return NULL_var;
 }

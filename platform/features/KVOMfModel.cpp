@@ -1,20 +1,21 @@
 #include "KVOMfModel.h"
 
 #include "KVODocument.h"
+#include "KVOKind.h"
 #include "KVOMfNotify.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 
 KVOSpecFeature* KVOMfModel::FindPart(KVOSpecFeature* feature) {
   for (KVOSpecFeature* f = feature; f; f = f->GetFatherFeature())
-    if (f->IsSubTypeOf("MechanicalPart")) return f;
+    if (f->IsSubTypeOf("MechanicalPart"_kind)) return f;
   return feature ? PartOfContainer(feature->GetContainer()) : nullptr;
 }
 
 KVOSpecFeature* KVOMfModel::PartOfContainer(KVOSpecContainer* container) {
   if (!container) return nullptr;
   for (KVOSpecFeature* root : container->GetRoots())
-    if (root->IsSubTypeOf("MechanicalPart")) return root;
+    if (root->IsSubTypeOf("MechanicalPart"_kind)) return root;
   return nullptr;
 }
 
@@ -24,10 +25,10 @@ KVOGeoContainer* KVOMfModel::GeometryOf(KVOSpecFeature* feature) {
 }
 
 bool KVOMfModel::IsBody(KVOSpecFeature* f) {
-  return f && (f->IsSubTypeOf("MechanicalTool") || f->IsSubTypeOf("HybridBody"));
+  return f && (f->IsSubTypeOf("MechanicalTool"_kind) || f->IsSubTypeOf("HybridBody"_kind));
 }
 bool KVOMfModel::IsSet(KVOSpecFeature* f) {
-  return f && f->IsSubTypeOf("HYXTool");
+  return f && f->IsSubTypeOf("HYXTool"_kind);
 }
 bool KVOMfModel::IsOrdered(KVOSpecFeature* f) {
   if (IsBody(f)) return f->GetIntegerAttr("Ordered", 1) != 0;
@@ -35,7 +36,7 @@ bool KVOMfModel::IsOrdered(KVOSpecFeature* f) {
   return false;
 }
 bool KVOMfModel::IsContainerLike(KVOSpecFeature* f) {
-  return f && (f->IsSubTypeOf("MechanicalPart") || f->IsSubTypeOf("MechanicalSet"));
+  return f && (f->IsSubTypeOf("MechanicalPart"_kind) || f->IsSubTypeOf("MechanicalSet"_kind));
 }
 
 KVOSpecFeature* KVOMfModel::CreateFeature(KVOSpecFeature* father, const char* lateType, const char* alias,
@@ -70,7 +71,7 @@ KVOSpecFeature* KVOMfModel::GetCurrentFeature(KVOSpecFeature* part) {
 }
 
 HRESULT KVOMfModel::SetCurrentFeature(KVOSpecFeature* part, KVOSpecFeature* feature) {
-  if (!part || !feature || !part->IsSubTypeOf("MechanicalPart")) return E_INVALIDARG;
+  if (!part || !feature || !part->IsSubTypeOf("MechanicalPart"_kind)) return E_INVALIDARG;
   if (feature != part && !part->IsAncestorOf(feature)) return E_INVALIDARG;
   KVOSpecFeature* previous = GetCurrentFeature(part);
   if (previous == feature) return S_OK;
@@ -103,7 +104,7 @@ HRESULT KVOMfModel::SetMainInput(KVOSpecFeature* feature, KVOSpecFeature* input)
 }
 
 HRESULT KVOMfModel::SetOperatedBody(KVOSpecFeature* operation, KVOSpecFeature* body) {
-  if (!operation || !operation->IsSubTypeOf("BooleanOperation") || !IsBody(body)) return E_INVALIDARG;
+  if (!operation || !operation->IsSubTypeOf("BooleanOperation"_kind) || !IsBody(body)) return E_INVALIDARG;
   if (body == operation || body->IsAncestorOf(operation)) return E_INVALIDARG;
   // Checked before the body moves: an operation that cannot name its operand must not take it.
   if (FAILED(operation->DeclareAttribute("OperatedBody", tk_component, 0, 1))) return E_FAIL;
@@ -120,7 +121,7 @@ HRESULT KVOMfModel::SetOperatedBody(KVOSpecFeature* operation, KVOSpecFeature* b
 }
 
 HRESULT KVOMfModel::SetParameterValue(KVOSpecFeature* parameter, double value) {
-  if (!parameter || !parameter->IsSubTypeOf("MFparameter")) return E_INVALIDARG;
+  if (!parameter || !parameter->IsSubTypeOf("MFparameter"_kind)) return E_INVALIDARG;
   if (parameter->GetDoubleAttr("Value", value + 1) == value) return S_OK;
   if (FAILED(parameter->SetDoubleAttr("Value", value))) return E_FAIL;
   KVOMfNotify::Modified(parameter, KVOQXModifyAttribute);
@@ -129,7 +130,7 @@ HRESULT KVOMfModel::SetParameterValue(KVOSpecFeature* parameter, double value) {
 }
 
 HRESULT KVOMfModel::SetParameterDisplay(KVOSpecFeature* parameter, bool displayed) {
-  if (!parameter || !parameter->IsSubTypeOf("MFparameter")) return E_INVALIDARG;
+  if (!parameter || !parameter->IsSubTypeOf("MFparameter"_kind)) return E_INVALIDARG;
   if (FAILED(parameter->SetIntegerAttr("Displayed", displayed ? 1 : 0))) return E_FAIL;
   KVOMfNotify::Display(parameter, static_cast<KVOISpecObject*>(parameter),
                        displayed ? KVOQXDisplayOn : KVOQXDisplayEnd);

@@ -2,6 +2,7 @@
 
 #include "KVODocument.h"
 #include "KVOIQXCheckAndCleanMultiVisu.h"
+#include "KVOKind.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 
@@ -10,7 +11,7 @@ int KVOMfMultiVisuCleaner::CheckAndClean(KVODocument* document) {
   if (!container) return 0;
   int cleaned = 0;
   for (KVOSpecFeature* root : container->GetRoots()) {
-    if (!root->IsSubTypeOf("MechanicalPart")) continue;
+    if (!root->IsSubTypeOf("MechanicalPart"_kind)) continue;
     KVOIQXCheckAndCleanMultiVisu_var table(static_cast<KVOISpecObject*>(root));
     if (table && FAILED(table->Check())) {
       table->Clean();

@@ -1,5 +1,6 @@
 #include "KVOMfProceduralServices.h"
 
+#include "KVOKind.h"
 #include "KVOMfBRepServices.h"
 #include "KVOMfModel.h"
 #include "KVOSpecFeature.h"
@@ -24,7 +25,7 @@ KVOISpecObject_var KVOMfProceduralServices::GetFeatResultOut(KVOBaseUnknown* obj
   // A body or the part shows a result it shares with the feature that made it.
   if (KVOMfModel::IsContainerLike(f)) {
     KVOSpecFeature* scope = f;
-    if (f->IsSubTypeOf("MechanicalPart") && f->GetFeatureAttr("MainBody"))
+    if (f->IsSubTypeOf("MechanicalPart"_kind) && f->GetFeatureAttr("MainBody"))
       scope = f->GetFeatureAttr("MainBody");
     if (KVOSpecFeature* h = Holder(scope, f->GetResult())) holder = h;
   }

@@ -5,6 +5,7 @@
 #include "KVOGeoBody.h"
 #include "KVOGeoContainer.h"
 #include "KVOGeoSurface.h"
+#include "KVOKind.h"
 #include "KVOMfModel.h"
 #include "KVOSpecFeature.h"
 
@@ -61,14 +62,14 @@ KVOBaseUnknown* KVOMfResultBuilder::Build(KVOSpecFeature* f, KVOGeoContainer* ge
   if (!f || !geo) return nullptr;
   if (KVOMfModel::IsContainerLike(f)) {
     // A part shows its main body; a body its last active shape feature; a set has no result of its own.
-    if (f->IsSubTypeOf("MechanicalPart")) {
+    if (f->IsSubTypeOf("MechanicalPart"_kind)) {
       KVOSpecFeature* main = f->GetFeatureAttr("MainBody");
       return main ? main->GetResult() : nullptr;
     }
     if (!KVOMfModel::IsBody(f)) return nullptr;
     const auto& children = f->GetChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-      if ((*it)->IsSubTypeOf("MechanicalShapeFeature") || (*it)->IsSubTypeOf("BooleanOperation"))
+      if ((*it)->IsSubTypeOf("MechanicalShapeFeature"_kind) || (*it)->IsSubTypeOf("BooleanOperation"_kind))
         if ((*it)->GetResult()) return (*it)->GetResult();
     return nullptr;
   }
@@ -79,18 +80,18 @@ KVOBaseUnknown* KVOMfResultBuilder::Build(KVOSpecFeature* f, KVOGeoContainer* ge
   double size = f->GetDoubleAttr("Size", 10.0), length = f->GetDoubleAttr("Length", 20.0);
   if (KVOSpecFeature* profile = f->GetFeatureAttr("Profile")) size = profile->GetDoubleAttr("Size", size);
   KVOGeoBody* input = InputBody(f);
-  if (f->IsSubTypeOf("Pad") || (f->IsSubTypeOf("MechanicalFormFeature") && !input)) {
+  if (f->IsSubTypeOf("Pad"_kind) || (f->IsSubTypeOf("MechanicalFormFeature"_kind) && !input)) {
     KVOGeoBody* body = geo->CreateBody(f->GetId());
     if (input) body->AddBase(input->GetTag());
     Box(geo, body, f, size, length, 0.0);
     return Own(body);
   }
-  if (f->IsSubTypeOf("MechanicalShapeFeature") || f->IsSubTypeOf("BooleanOperation")) {
+  if (f->IsSubTypeOf("MechanicalShapeFeature"_kind) || f->IsSubTypeOf("BooleanOperation"_kind)) {
     KVOGeoBody* body = geo->CreateBody(f->GetId());
     if (input) body->AddBase(input->GetTag());
     if (KVOGeoBody* operand = BodyOf(f->GetFeatureAttr("OperatedBody"))) body->AddBase(operand->GetTag());
     // The faces the feature adds (a pocket's floor and walls, a fillet's round).
-    bool round = f->IsSubTypeOf("Hole") || f->IsSubTypeOf("Fillet") || f->IsSubTypeOf("Shaft");
+    bool round = f->IsSubTypeOf("Hole"_kind) || f->IsSubTypeOf("Fillet"_kind) || f->IsSubTypeOf("Shaft"_kind);
     for (int i = 1; i <= 3; ++i) {
       KVOMathPoint lo(0, 0, -length), hi(size / 2, size / 2, 0);
       // A round face turns about the vertical axis through the middle of what it removes.
@@ -106,7 +107,7 @@ KVOBaseUnknown* KVOMfResultBuilder::Build(KVOSpecFeature* f, KVOGeoContainer* ge
                       KVOMathBox(KVOMathPoint(), KVOMathPoint(size, 0, 0)));
     return Own(body);
   }
-  if (f->IsSubTypeOf("HYXGeom") && !f->GetFeatureListAttr("Inputs").empty()) {
+  if (f->IsSubTypeOf("HYXGeom"_kind) && !f->GetFeatureListAttr("Inputs").empty()) {
     // A join: the cells of its inputs' results, surfaces, curves and points alike.
     KVOGeoBody* body = geo->CreateBody(f->GetId());
     for (KVOSpecFeature* in : f->GetFeatureListAttr("Inputs"))
@@ -114,13 +115,14 @@ KVOBaseUnknown* KVOMfResultBuilder::Build(KVOSpecFeature* f, KVOGeoContainer* ge
     return Own(body);
   }
   KVOMathPoint origin(f->GetDoubleAttr("X"), f->GetDoubleAttr("Y"), f->GetDoubleAttr("Z"));
-  if (f->IsSubTypeOf("GSMPoint")) {
+  if (f->IsSubTypeOf("GSMPoint"_kind)) {
     KVOGeoBody* body = geo->CreateBody(f->GetId());
     const KVOBaseUnknown_var p(geo->CreatePoint(origin));
     geo->CreateCell(body, 0, CellName("Vertex", f, 1), "", KVOMathBox(origin, origin), p.get());
     return Own(body);
   }
-  if (f->IsSubTypeOf("GSMLine") || f->IsSubTypeOf("GSMAxis") || f->IsSubTypeOf("FeatureAXIS")) {
+  if (f->IsSubTypeOf("GSMLine"_kind) || f->IsSubTypeOf("GSMAxis"_kind) ||
+      f->IsSubTypeOf("FeatureAXIS"_kind)) {
     KVOGeoBody* body = geo->CreateBody(f->GetId());
     KVOMathPoint d(f->GetDoubleAttr("DX", 1.0), f->GetDoubleAttr("DY"), f->GetDoubleAttr("DZ"));
     const KVOBaseUnknown_var line(geo->CreateLine(origin, d, length));
@@ -130,7 +132,7 @@ KVOBaseUnknown* KVOMfResultBuilder::Build(KVOSpecFeature* f, KVOGeoContainer* ge
                     KVOMathBox(origin + d * length, origin + d * length));
     return Own(body);
   }
-  if (f->IsSubTypeOf("AxisSystem")) {
+  if (f->IsSubTypeOf("AxisSystem"_kind)) {
     // Three axes from the origin.
     KVOGeoBody* body = geo->CreateBody(f->GetId());
     const KVOMathPoint axes[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
@@ -143,14 +145,14 @@ KVOBaseUnknown* KVOMfResultBuilder::Build(KVOSpecFeature* f, KVOGeoContainer* ge
     return Own(body);
   }
   // A working support is a grid on a plane.
-  if (f->IsSubTypeOf("GSMPlane") || f->IsSubTypeOf("HYXWSupport") || f->IsSubTypeOf("HYX3DWSupport")) {
+  if (f->IsSubTypeOf("GSMPlane"_kind) || f->IsSubTypeOf("HYXWSupport"_kind) || f->IsSubTypeOf("HYX3DWSupport"_kind)) {
     KVOGeoBody* body = geo->CreateBody(f->GetId());
     const KVOBaseUnknown_var plane(geo->CreatePlane(KVOMathPlane(origin, {1, 0, 0}, {0, 1, 0}), size));
     geo->CreateCell(body, 2, CellName("Face", f, 1), "Plane",
                     KVOMathBox(origin, origin + KVOMathPoint(size, size, 0)), plane.get());
     return Own(body);
   }
-  if (f->IsSubTypeOf("Sketch")) {
+  if (f->IsSubTypeOf("Sketch"_kind)) {
     KVOGeoBody* body = geo->CreateBody(f->GetId());
     for (int i = 1; i <= 4; ++i)
       geo->CreateCell(body, 1, CellName("Edge", f, i), "",

@@ -10,12 +10,13 @@
 #include "KVOError.h"
 #include "KVOIBRepAccess.h"
 #include "KVOIMfRsur.h"
+#include "KVOKind.h"
 #include "KVOMfModel.h"
 #include "KVOMfProceduralServices.h"
 
 namespace {
 int IsPart(KVOBaseUnknown* o, const IID*) {
-  return o && o->IsAKindOf("MechanicalPart");
+  return o && o->IsAKindOf("MechanicalPart"_kind);
 }
 }  // namespace
 
@@ -57,7 +58,8 @@ KVOISpecObject_var KVOMfResultExt::GetViewResult(const KVOUnicodeString&) {
 
 KVOISpecObject_var KVOMfResultExt::GetResult(const KVOUnicodeString&) {
   // A feature of a body is shown in the body's result; one of a geometrical set in its own.
-  for (KVOSpecFeature* f = Feature(); f && !f->IsSubTypeOf("MechanicalPart"); f = f->GetFatherFeature()) {
+  for (KVOSpecFeature* f = Feature(); f && !f->IsSubTypeOf("MechanicalPart"_kind);
+       f = f->GetFatherFeature()) {
     if (KVOMfModel::IsBody(f))
       if (KVOISpecObject_var out = KVOMfProceduralServices::GetFeatResultOut(static_cast<KVOISpecObject*>(f)))
         return out;

@@ -1,19 +1,16 @@
 #include "KVOMfShapeKindExt.h"
 
+#include "KVOKind.h"
 #include "KVOSpecFeature.h"
 
 KVO_IMPLEMENT_EXTENSION(KVOMfShapeKindExt, CodeExtension, KVOBaseUnknown, "GeometricalElement3D")
 
 namespace {
-bool Kind(KVOBaseUnknown* object, const char* type) {
-  KVOSpecFeature* f = KVOSpecFeature::From(object);
-  return f && f->IsSubTypeOf(type);
-}
 int IsCloud(KVOBaseUnknown* o, const IID*) {
-  return Kind(o, "CloudOfPoints");
+  return KVOSpecFeature::IsFeatureOfType(o, "CloudOfPoints"_kind);
 }
 int IsCloudBody(KVOBaseUnknown* o, const IID*) {
-  return Kind(o, "CloudBody");
+  return KVOSpecFeature::IsFeatureOfType(o, "CloudBody"_kind);
 }
 }  // namespace
 
@@ -23,5 +20,5 @@ KVO_BOA_IF(KVOCloudOfPoints, KVOMfShapeKindExt, IsCloud)
 KVO_BOA_IF(KVOCldBody, KVOMfShapeKindExt, IsCloudBody)
 
 HRESULT KVOMfShapeKindExt::IsASpecialShape() {
-  return Feature()->IsSubTypeOf("GSMVolume") ? S_OK : E_FAIL;
+  return Feature()->IsSubTypeOf("GSMVolume"_kind) ? S_OK : E_FAIL;
 }

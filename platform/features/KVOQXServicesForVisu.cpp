@@ -2,6 +2,7 @@
 
 #include "KVOGofColorOnNodeServices.h"
 #include "KVOIVisProperties.h"
+#include "KVOKind.h"
 #include "KVOMfBasicToolExt.h"
 #include "KVOMfModel.h"
 #include "KVOSpecFeature.h"
@@ -20,8 +21,9 @@ int KVOQXServicesForVisu::IsAnOperatedTool(KVOBaseUnknown* object) {
 
 int KVOQXServicesForVisu::VisualizeDeactivatedBooleanOperation(KVOBaseUnknown* operation) {
   KVOSpecFeature* f = KVOSpecFeature::From(operation);
-  return f && f->IsSubTypeOf("BooleanOperation") && !f->IsActive() && f->GetFeatureAttr("OperatedBody") ? 1
-                                                                                                        : 0;
+  return f && f->IsSubTypeOf("BooleanOperation"_kind) && !f->IsActive() && f->GetFeatureAttr("OperatedBody")
+             ? 1
+             : 0;
 }
 
 int KVOQXServicesForVisu::GetPropagationFromRootBody(KVOBaseUnknown*) {

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "KVOKind.h"
 #include "KVOSpecFeature.h"
 
 KVOListValKVOBaseUnknown_var* KVOGofGetProductsFromPart(KVOBaseUnknown* part) {
   KVOSpecFeature* p = KVOSpecFeature::From(part);
-  if (!p || !p->IsSubTypeOf("MechanicalPart")) return nullptr;
+  if (!p || !p->IsSubTypeOf("MechanicalPart"_kind)) return nullptr;
   std::vector<KVOSpecFeature*> products;
   for (KVOSpecFeature* f : p->GetPointingFeatures())
-    if (f->IsSubTypeOf("Product") && f->GetFeatureAttr("ShapeRep") == p &&
+    if (f->IsSubTypeOf("Product"_kind) && f->GetFeatureAttr("ShapeRep") == p &&
         std::find(products.begin(), products.end(), f) == products.end())
       products.push_back(f);
   std::sort(products.begin(), products.end(),

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "KVOKind.h"
 #include "KVOMfModel.h"
 #include "KVOSpecContainer.h"
 
@@ -68,7 +69,8 @@ KVOSpecFeature* KVOPartBuilder::Sketch(KVOSpecFeature* father, const char* alias
 KVOSpecFeature* KVOPartBuilder::LastShape(KVOSpecFeature* body) const {
   const auto& children = body->GetChildren();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
-    if ((*it)->IsSubTypeOf("MechanicalShapeFeature") || (*it)->IsSubTypeOf("BooleanOperation")) return *it;
+    if ((*it)->IsSubTypeOf("MechanicalShapeFeature"_kind) || (*it)->IsSubTypeOf("BooleanOperation"_kind))
+      return *it;
   return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "KVOKind.h"
 #include "KVOPathElement.h"
 #include "KVOSpecFeature.h"
 
@@ -31,7 +32,7 @@ KVOString KVOPrdProductExt::GetPartNumber() {
 
 KVOPathElement* KVOPrdProductExt::GetPath() {
   std::vector<KVOSpecFeature*> chain;
-  for (KVOSpecFeature* f = Feature(); f && f->IsSubTypeOf("Product"); f = f->GetFatherFeature())
+  for (KVOSpecFeature* f = Feature(); f && f->IsSubTypeOf("Product"_kind); f = f->GetFatherFeature())
     chain.push_back(f);
   if (chain.empty()) return nullptr;
   auto* path = new KVOPathElement;

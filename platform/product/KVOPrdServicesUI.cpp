@@ -1,12 +1,13 @@
 #include "KVOPrdServicesUI.h"
 
+#include "KVOKind.h"
 #include "KVOPrdInstanceIterator.h"
 #include "KVOSpecFeature.h"
 
 namespace {
 void Collect(KVOSpecFeature* product, KVOListValKVOBaseUnknown_var& out) {
   for (KVOSpecFeature* c : product->GetChildren()) {
-    if (!c->IsSubTypeOf("Product") || !c->IsActive() || c->GetShowState() != 0) continue;
+    if (!c->IsSubTypeOf("Product"_kind) || !c->IsActive() || c->GetShowState() != 0) continue;
     out.Append(KVOBaseUnknown_var(static_cast<KVOISpecObject*>(c)));
     Collect(c, out);
   }
@@ -15,7 +16,7 @@ void Collect(KVOSpecFeature* product, KVOListValKVOBaseUnknown_var& out) {
 
 KVOPrdInstanceIterator* KVOPrdServicesUI::GetAllVisualizableInstances(KVOBaseUnknown* product) {
   KVOSpecFeature* p = KVOSpecFeature::From(product);
-  if (!p || !p->IsSubTypeOf("Product")) return nullptr;
+  if (!p || !p->IsSubTypeOf("Product"_kind)) return nullptr;
   KVOListValKVOBaseUnknown_var instances;
   Collect(p, instances);
   return new KVOPrdInstanceIterator(std::move(instances));

@@ -6,6 +6,7 @@
 #include "KVOCallbackManager.h"
 #include "KVOError.h"
 #include "KVOIContainer.h"
+#include "KVOKind.h"
 #include "KVOQueryByName.h"
 #include "KVOSpecAttrKey.h"
 #include "KVOSpecContainer.h"
@@ -463,7 +464,7 @@ HRESULT KVOSpecFeature::GetShow(void*, CATLONG32& state) {
 KVOISpecObject* KVOSpecFeature::GetFirstVisibleFeature(int) {
   // A result stands for the feature that made it.
   KVOSpecFeature* f = this;
-  if (_type->IsAKindOf("Solid"))
+  if (_type->IsAKindOf("Solid"_kind))
     if (KVOSpecFeature* master = GetFeatureAttr("ResultOf")) f = master;
   f->AddRef();  // the caller's reference
   return f;

@@ -16,6 +16,7 @@
 #include "KVOISpecVersion.h"
 #include "KVOISpecVisible.h"
 #include "KVOIStructureAnalyse.h"
+#include "KVOKind.h"
 #include "KVOSpecAttribute.h"
 #include "LifeCycleObject.h"
 
@@ -46,11 +47,18 @@ class KVOSpecFeature : public KVOISpecObject,
   // Null once it left its container.
   int IsNull() override { return _container ? 0 : 1; }
   static KVOSpecFeature* From(KVOBaseUnknown* object) { return KVOImplAs<KVOSpecFeature>(object, 0); }
+  // Whether the object is a feature of that late type or of one that derives from it.
+  static bool IsFeatureOfType(KVOBaseUnknown* object, const KVOKind& lateType) {
+    KVOSpecFeature* f = From(object);
+    return f && f->IsSubTypeOf(lateType);
+  }
 
   // KVOISpecObject
   KVOISpecObject* GetFather() override;
   KVOIContainer* GetFeatContainer() override;
   int IsSubTypeOf(const char* lateType) override;
+  // The same test without a name look-up once the kind is known ("Pad"_kind).
+  int IsSubTypeOf(const KVOKind& lateType) const { return _type->IsAKindOf(lateType) ? 1 : 0; }
   const char* GetType() override { return _type->GetName(); }
   HRESULT AddAttribute(const char* name, int kind) override;
   HRESULT RemoveComponent(KVOISpecObject* child, int mode) override;

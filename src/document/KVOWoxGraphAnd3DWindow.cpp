@@ -5,6 +5,7 @@
 #include "KVOFrmLayout.h"
 #include "KVOILinkableObject.h"
 #include "KVOIModelEvents.h"
+#include "KVOKind.h"
 #include "KVOModify.h"
 #include "KVOWoxMultiViewer.h"
 
@@ -70,7 +71,7 @@ KVOUnicodeString KVOWoxGraphAnd3DWindow::GetPartName() {
   std::string name = document->GetStorageName();
   if (auto slash = name.find_last_of('/'); slash != std::string::npos) name.erase(0, slash + 1);
   KVOUnicodeString result(name);
-  result.ReplaceAll(document->IsAKindOf("KVOShape") ? ".KVOShape" : ".KVOPart", "");
+  result.ReplaceAll(document->IsAKindOf("KVOShape"_kind) ? ".KVOShape" : ".KVOPart", "");
   return result;
 }
 

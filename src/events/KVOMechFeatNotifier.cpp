@@ -29,6 +29,7 @@
 #include "KVOIVisProperties.h"
 #include "KVOInit.h"
 #include "KVOKeySetOstrel.h"
+#include "KVOKind.h"
 #include "KVOLayer.h"
 #include "KVOLayerNumber.h"
 #include "KVOMfVisuModes.h"
@@ -193,7 +194,8 @@ HRESULT KVOMechFeatNotifier::IAmModified(const KVOQXModify& kind) {
       if (KVOI3DGeometricalElement_var geometry = feature) refresh = !KVOISketch_var(feature);
       if (!refresh) {
         KVOBaseUnknown* impl = feature->GetImpl(1);
-        refresh = impl && (impl->IsAKindOf("MechanicalElement") || impl->IsAKindOf("MechanicalSet"));
+        refresh =
+            impl && (impl->IsAKindOf("MechanicalElement"_kind) || impl->IsAKindOf("MechanicalSet"_kind));
       }
       if (refresh) {
         if (kind == KVOQXModifyGeometry) {

@@ -5,6 +5,7 @@
 #include "KVODelete.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOIZukShowManage.h"
+#include "KVOKind.h"
 #include "KVOMfViewDefs.h"
 #include "KVOWoxDisplayParameter.h"
 #include "KVOWoxObjectQueries.h"
@@ -26,7 +27,7 @@ HRESULT KVOMechGeomModelEvent::Receive(KVONotification& notification) {
       KVOBaseUnknown_var parentObject(parent->GetImpl(0));
       KVOBaseUnknown* child = creation->GetChild();
       KVOBaseUnknown* childImpl = child ? child->GetImpl(1) : nullptr;
-      if (childImpl && childImpl->IsAKindOf("Constraint")) {
+      if (childImpl && childImpl->IsAKindOf("Constraint"_kind)) {
         KVOWoxDisplayParameter display(parentObject, child, 1, object);
         return Dispatch(display);
       }
@@ -38,7 +39,8 @@ HRESULT KVOMechGeomModelEvent::Receive(KVONotification& notification) {
   auto* entity = dynamic_cast<KVOModelEntityNotification*>(&notification);
   KVOBaseUnknown* sketch = entity ? entity->GetObject() : nullptr;
   KVOBaseUnknown* sketchImpl = sketch ? sketch->GetImpl(1) : nullptr;
-  if (sketchImpl && sketchImpl->IsAKindOf("Sketch") && !notification.IsAKindOf("KVOSketchUIActivate")) {
+  if (sketchImpl && sketchImpl->IsAKindOf("Sketch"_kind) &&
+      !notification.IsAKindOf("KVOSketchUIActivate"_kind)) {
     KVOListValKVOBaseUnknown_var brothers;
     if (SUCCEEDED(KVOWoxVisuTree::GetAllVisuBrothers(KVOBaseUnknown_var(self), brothers, MfUnsetView)))
       for (int i = 1; i <= brothers.Size(); ++i)

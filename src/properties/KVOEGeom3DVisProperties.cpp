@@ -15,6 +15,7 @@
 #include "KVOIMfZeroDimResult.h"
 #include "KVOIPrtBooleanOperation.h"
 #include "KVOIUdfFeatureInstancePrivate.h"
+#include "KVOKind.h"
 #include "KVOWoxObjectQueries.h"
 #include "KVOWoxShapeBodyServices.h"
 #include "KVOWoxVisPropPeers.h"
@@ -515,7 +516,7 @@ KVOIVisPropertiesAbstract* KVOEGeom3DVisProperties::SearchOwner(int action, int 
     bool goOn = IsLayerOrRendering(type);
     if (!goOn && colourOrOpacity && colorsOnNodes) {
       KVOBaseUnknown* impl = parent->GetImpl(1);
-      goOn = !(impl && impl->IsAKindOf("HybridBody")) && HoldsOnMesh(parent, type);
+      goOn = !(impl && impl->IsAKindOf("HybridBody"_kind)) && HoldsOnMesh(parent, type);
     }
     if (!goOn) return nullptr;
   } else if (KVOGofSetServices::IsASolidSet(parent) == S_OK &&

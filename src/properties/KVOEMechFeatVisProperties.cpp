@@ -10,6 +10,7 @@
 #include "KVOIMfAgregatedTool.h"
 #include "KVOIMfBRep.h"
 #include "KVOIPrtVisPropManager.h"
+#include "KVOKind.h"
 #include "KVOMfBRepServices.h"
 #include "KVOMfProceduralServices.h"
 #include "KVOMfViewDefs.h"
@@ -269,8 +270,8 @@ void KVOEMechFeatVisProperties::ResetColorOnNodes(KVOVisPropertyType type) {
   KVOBaseUnknown* feature = Owner();
   if (type == KVOVPColor || type == KVOVPOpacity || type == KVOVPAllPropertyType) {
     KVOBaseUnknown* impl = feature ? feature->GetImpl(1) : nullptr;
-    const bool tool = impl && (impl->IsAKindOf("MechanicalTool") || impl->IsAKindOf("HybridBody") ||
-                               impl->IsAKindOf("HYXTool"));
+    const bool tool = impl && (impl->IsAKindOf("MechanicalTool"_kind) || impl->IsAKindOf("HybridBody"_kind) ||
+                               impl->IsAKindOf("HYXTool"_kind));
     if (tool)
       KVOGofColorOnNodeServices::ResetColorOnToolNodes(feature, type);
     else if (KVOIMfAgregatedTool_var(feature))

@@ -3,6 +3,7 @@
 #include "KVOCSO.h"
 #include "KVOFrmEditor.h"
 #include "KVOInterfaceCast.h"
+#include "KVOKind.h"
 #include "KVOZOLTPathAnalyse.h"
 
 namespace {
@@ -24,7 +25,7 @@ int KVOZOLTCSOAnalyse::Size() const {
 
 KVOPathElement* KVOZOLTCSOAnalyse::PathAt(int index) const {
   KVOBaseUnknown* element = _cso ? _cso->GetElement(index) : nullptr;
-  if (!element || !element->IsAKindOf("KVOPathElement")) return nullptr;
+  if (!element || !element->IsAKindOf("KVOPathElement"_kind)) return nullptr;
   return dynamic_cast<KVOPathElement*>(element);
 }
 

@@ -3,6 +3,7 @@
 #include "KVOError.h"
 #include "KVOGofBRepSelSetServices.h"
 #include "KVOIUpdateError.h"
+#include "KVOKind.h"
 #include "KVOStateCancelNotification.h"
 #include "KVOZOLTPanelState.h"
 
@@ -52,7 +53,7 @@ void KVOZOLTPanelStateCmd::BuildGraph() {
 }
 
 KVOCommandStatus KVOZOLTPanelStateCmd::Cancel(KVOCommand* from, KVONotification* notification) {
-  if (notification && notification->IsAKindOf("KVOStateCancelNotification")) {
+  if (notification && notification->IsAKindOf("KVOStateCancelNotification"_kind)) {
     auto* why = dynamic_cast<KVOStateCancelNotification*>(notification);
     if (why && why->GetType() == 1) CancelAction(nullptr);
   }

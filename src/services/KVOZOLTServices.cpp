@@ -25,6 +25,7 @@
 #include "KVOISpecVisible.h"
 #include "KVOIUdfComparisonWindow.h"
 #include "KVOInterfaceCast.h"
+#include "KVOKind.h"
 #include "KVOPSO.h"
 #include "KVOWoxObjectQueries.h"
 
@@ -64,7 +65,7 @@ KVOPathElement KVOZOLTServices::UIActivePath() {
 KVOPathElement KVOZOLTServices::UIActivePathWithoutDocument(KVOFrmEditor* editor) {
   KVOPathElement copy(editor->GetUIActiveObject());
   KVOBaseUnknown* top = copy.GetTopElement();
-  if (top && top->GetImpl()->IsAKindOf("KVODocument")) copy.RemoveElement(top);
+  if (top && top->GetImpl()->IsAKindOf("KVODocument"_kind)) copy.RemoveElement(top);
   return copy;
 }
 

@@ -8,6 +8,7 @@
 #include "KVOIPrtManagement.h"
 #include "KVOISO.h"
 #include "KVOIZOLTCmdHeaderManager.h"
+#include "KVOKind.h"
 #include "KVOPSO.h"
 #include "KVOZOLTServices.h"
 
@@ -15,7 +16,7 @@ KVO_IMPLEMENT_CLASS(KVOZOLTStateCommand, Implementation, KVOStateCommand)
 
 namespace {
 KVOPathElement* AsPath(KVOBaseUnknown* object) {
-  return object && object->IsAKindOf("KVOPathElement") ? dynamic_cast<KVOPathElement*>(object) : nullptr;
+  return object && object->IsAKindOf("KVOPathElement"_kind) ? dynamic_cast<KVOPathElement*>(object) : nullptr;
 }
 
 // The path handles hold a reference on what they are given; the command never changes it.

@@ -38,6 +38,7 @@
 #include "KVOISpecVisible.h"
 #include "KVOIUpdateError.h"
 #include "KVOIVisProperties.h"
+#include "KVOKind.h"
 #include "KVOMechGeomNotifier.h"
 #include "KVOMfBRepServices.h"
 #include "KVOModifyVisuMode.h"
@@ -122,7 +123,7 @@ struct Descendants {
 // The vis properties of a 3D geometrical element, which alone keep a temporary owner; null otherwise.
 KVOIVisProperties_var GeometryVisProperties(KVOBaseUnknown* element) {
   KVOBaseUnknown* impl = element ? element->GetImpl(1) : nullptr;
-  if (!impl || !impl->IsAKindOf("GeometricalElement3D")) return NULL_var;
+  if (!impl || !impl->IsAKindOf("GeometricalElement3D"_kind)) return NULL_var;
   KVOIVisProperties_var properties(element);
   if (!KVOImplAs<KVOEGeom3DVisProperties>(properties.get())) return NULL_var;
   return properties;

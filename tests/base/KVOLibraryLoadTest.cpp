@@ -8,6 +8,7 @@
 
 #include "KVODictionary.h"
 #include "KVOEnv.h"
+#include "KVOKind.h"
 #include "KVOLibraryManager.h"
 #include "KVOObject.h"
 #include "KVOTestEnvironment.h"
@@ -34,6 +35,33 @@ TEST(KVOLibraryLoad, QueryLoadsTheLibraryThatBindsTheInterface) {
   ASSERT_TRUE(KVOLibraryManager::Unload("KVOTestComponents"));
   EXPECT_EQ(nullptr, KVOMetaClass::Find("KVOTestLoadedGreeter"));
   for (const KVOBinding* b : KVODictionary::AllBindings()) EXPECT_STRNE("KVOTestLoadedGreeter", b->implClass);
+}
+
+// Kind tests keep what they looked up and gathered; none may keep a class of a library that went, and
+// a library loaded again is found anew.
+TEST(KVOLibraryLoad, KindTestsKeepNoClassOfAnUnloadedLibrary) {
+  ASSERT_FALSE(KVOLibraryManager::IsLoaded("KVOTestComponents"));
+  KVOMetaClass::DeclareLateType("TestLoadedWidget");
+  const KVOKind greeter("KVOTestLoadedGreeter");
+  // Ours, extending the library's class by name: what it is a kind of comes from that class.
+  KVOMetaClass probe("KVOTestGreeterProbe", KVOClassKind::OtherExtension, nullptr, {"KVOTestLoadedGreeter"},
+                     "KVOTests", nullptr);
+  auto expectLoaded = [&](bool loaded) {
+    SCOPED_TRACE(loaded ? "loaded" : "not loaded");
+    EXPECT_EQ(KVOMetaClass::Find("KVOTestLoadedGreeter"), greeter.GetMeta());
+    EXPECT_EQ(loaded, greeter.GetMeta() != nullptr);
+    EXPECT_TRUE(probe.IsAKindOf(greeter));  // by name at least
+    EXPECT_EQ(loaded, probe.IsAKindOf(KVOBaseUnknown::MetaObject()));
+    EXPECT_EQ(loaded, probe.IsAKindOf("TestLoadedWidget"_kind));
+    EXPECT_EQ(loaded, probe.IsAKindOf("TestLoadedWidget"));
+  };
+  expectLoaded(false);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(KVOLibraryManager::Load("KVOTestComponents")) << KVOLibraryManager::LastError();
+    expectLoaded(true);
+    ASSERT_TRUE(KVOLibraryManager::Unload("KVOTestComponents"));
+    expectLoaded(false);
+  }
 }
 
 TEST(KVOLibraryLoad, LoadFailuresSayWhy) {
