@@ -6,12 +6,17 @@
 // overwrites. Type 0 is the colour, 1 the opacity, 11 both. The counts give the number of nodes
 // written and the mask the kinds written (1 colour, 2 opacity).
 #include "KVOBaseUnknown.h"
+#include "KVOStructureStamp.h"
 #include "KVOVisPropertiesValues.h"
 
 class KVOGofColorOnNodeServices {
  public:
   static int COLORS_ON_NODES() { return _on; }
-  static void SetColorsOnNodes(int on) { _on = on ? 1 : 0; }
+  // Which tools are internal depends on it, and with them where objects are visualised.
+  static void SetColorsOnNodes(int on) {
+    _on = on ? 1 : 0;
+    KVOStructureStamp::Advance();
+  }
 
   // A body or set.
   static HRESULT SetColorOnToolNodes(KVOBaseUnknown* tool, KVOVisPropertiesValues& values, unsigned& count,

@@ -4,6 +4,7 @@
 
 #include "KVOFrmEditor.h"
 #include "KVOFrmWindow.h"
+#include "KVOStructureStamp.h"
 
 KVO_IMPLEMENT_CLASS(KVOFrmLayout, Implementation, KVOBaseUnknown)
 
@@ -29,6 +30,7 @@ KVOFrmLayout* KVOFrmLayout::GetCurrentLayout() {
 
 void KVOFrmLayout::SetCurrentLayout(KVOFrmLayout* layout) {
   Current() = layout;
+  KVOStructureStamp::Advance();
 }
 
 KVOFrmWindow* KVOFrmLayout::GetWindow(int index) const {
@@ -67,6 +69,7 @@ HRESULT KVOFrmLayout::SetCurrentWindow(KVOFrmWindow* window) {
   if (window == _current) return S_OK;
   KVOFrmWindow* old = _current;
   _current = window;
+  KVOStructureStamp::Advance();
   if (old) old->Announce(KVOFrmWindow::DeactivatedEvent());
   if (window) {
     if (KVOFrmEditor* editor = window->GetEditor()) KVOFrmEditor::SetCurrentEditor(editor);

@@ -5,6 +5,7 @@
 #include "KVOFeatureCatalog.h"
 #include "KVOSpecFeature.h"
 #include "KVOSpecModelObserver.h"
+#include "KVOStructureStamp.h"
 
 KVOSpecContainer::KVOSpecContainer(const char* name, KVOMetaClass* type, KVODocument* document,
                                    KVOSpecModelObserver* observer)
@@ -63,12 +64,16 @@ std::vector<KVOSpecFeature*> KVOSpecContainer::AllFeatures() const {
 }
 
 void KVOSpecContainer::AddRoot(KVOSpecFeature* feature) {
-  if (feature && std::find(_roots.begin(), _roots.end(), feature) == _roots.end()) _roots.push_back(feature);
+  if (!feature || std::find(_roots.begin(), _roots.end(), feature) != _roots.end()) return;
+  _roots.push_back(feature);
+  KVOStructureStamp::Advance();
 }
 
 void KVOSpecContainer::RemoveRoot(KVOSpecFeature* feature) {
   auto it = std::find(_roots.begin(), _roots.end(), feature);
-  if (it != _roots.end()) _roots.erase(it);
+  if (it == _roots.end()) return;
+  _roots.erase(it);
+  KVOStructureStamp::Advance();
 }
 
 void KVOSpecContainer::Forget(KVOSpecFeature* feature) {

@@ -11,6 +11,7 @@
 #include "KVOSpecAttrKey.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecModelObserver.h"
+#include "KVOStructureStamp.h"
 
 KVOSpecFeature::KVOSpecFeature(KVOMetaClass* type, unsigned id, KVOSpecContainer* container)
     : _type(type), _id(id), _container(container) {}
@@ -110,6 +111,7 @@ const KVOSpecAttribute* KVOSpecFeature::FindAttribute(const std::string& name) c
 }
 
 KVOSpecAttribute& KVOSpecFeature::AddAttributeUnchecked(KVOSpecAttribute attribute) {
+  KVOStructureStamp::Advance();
   _attributes.push_back(std::move(attribute));
   return _attributes.back();
 }
@@ -134,6 +136,7 @@ HRESULT KVOSpecFeature::SetIntegerAttr(const std::string& name, int value) {
   KVOSpecAttribute* a = FindAttribute(name);
   a->intValue = value;
   a->valued = true;
+  KVOStructureStamp::Advance();
   return S_OK;
 }
 
@@ -142,6 +145,7 @@ HRESULT KVOSpecFeature::SetDoubleAttr(const std::string& name, double value) {
   KVOSpecAttribute* a = FindAttribute(name);
   a->doubleValue = value;
   a->valued = true;
+  KVOStructureStamp::Advance();
   return S_OK;
 }
 
@@ -150,6 +154,7 @@ HRESULT KVOSpecFeature::SetStringAttr(const std::string& name, const std::string
   KVOSpecAttribute* a = FindAttribute(name);
   a->stringValue = value;
   a->valued = true;
+  KVOStructureStamp::Advance();
   return S_OK;
 }
 
@@ -184,6 +189,7 @@ HRESULT KVOSpecFeature::SetFeatureAttr(const std::string& name, KVOSpecFeature* 
     LinkReference(value);
   }
   a->valued = value != nullptr;
+  KVOStructureStamp::Advance();
   return S_OK;
 }
 
@@ -194,6 +200,7 @@ HRESULT KVOSpecFeature::AppendFeatureAttr(const std::string& name, KVOSpecFeatur
   a->refs.push_back(value->_id);
   a->valued = true;
   LinkReference(value);
+  KVOStructureStamp::Advance();
   return S_OK;
 }
 
@@ -289,6 +296,7 @@ HRESULT KVOSpecFeature::AppendListInteger(KVOISpecAttrKey* key, int value) {
   if (a->kind != tk_list || a->elementKind != tk_integer) return E_FAIL;
   a->ints.push_back(value);
   a->valued = true;
+  KVOStructureStamp::Advance();
   return S_OK;
 }
 
@@ -353,6 +361,7 @@ HRESULT KVOSpecFeature::AddChild(KVOISpecObject* child, int position) {
   if (position <= 0 || position > size) position = size + 1;
   _children.insert(_children.begin() + (position - 1), c);
   c->_father = this;
+  KVOStructureStamp::Advance();
   if (KVOSpecModelObserver* o = Observer()) o->Appended(this, c);
   MarkOutOfDate();
   return S_OK;
@@ -361,6 +370,7 @@ HRESULT KVOSpecFeature::AddChild(KVOISpecObject* child, int position) {
 void KVOSpecFeature::AttachChildUnchecked(KVOSpecFeature* child) {
   _children.push_back(child);
   child->_father = this;
+  KVOStructureStamp::Advance();
 }
 
 HRESULT KVOSpecFeature::RemoveChild(KVOISpecObject* child) {
@@ -369,6 +379,7 @@ HRESULT KVOSpecFeature::RemoveChild(KVOISpecObject* child) {
   KVOClassHandle<KVOSpecFeature> keep(c);
   _children.erase(std::find(_children.begin(), _children.end(), c));
   c->_father = nullptr;
+  KVOStructureStamp::Advance();
   if (KVOSpecModelObserver* o = Observer()) o->Removed(this, c);
   MarkOutOfDate();
   return S_OK;
@@ -473,7 +484,7 @@ KVOISpecObject* KVOSpecFeature::GetFirstVisibleFeature(int) {
 HRESULT KVOSpecFeature::SetShow(CATLONG32 state) {
   if (state != 0 && state != 1) return E_INVALIDARG;
   if (state == _show) return S_OK;
-  _show = state;
+  SetShowFlag(state);
   if (KVOSpecModelObserver* o = Observer()) o->ShowChanged(this, state);
   return S_OK;
 }
@@ -517,6 +528,7 @@ void KVOSpecFeature::remove(int) {
     KVOSpecFeature* father = _father;
     father->_children.erase(std::find(father->_children.begin(), father->_children.end(), this));
     _father = nullptr;
+    KVOStructureStamp::Advance();
     if (observer) observer->Removed(father, this);
     father->MarkOutOfDate();
   }
@@ -536,12 +548,14 @@ void KVOSpecFeature::remove(int) {
 }
 
 void KVOSpecFeature::DropReferences() {
+  KVOStructureStamp::Advance();
   for (const KVOSpecAttribute& a : _attributes)
     for (unsigned id : a.refs) UnlinkReference(Resolve(id));
   for (KVOSpecAttribute& a : _attributes) a.refs.clear();
 }
 
 void KVOSpecFeature::Detach() {
+  KVOStructureStamp::Advance();
   _container = nullptr;
   _father = nullptr;
   _children.clear();

@@ -18,6 +18,7 @@
 #include "KVOIStructureAnalyse.h"
 #include "KVOKind.h"
 #include "KVOSpecAttribute.h"
+#include "KVOStructureStamp.h"
 #include "LifeCycleObject.h"
 
 class KVOSpecContainer;
@@ -149,9 +150,15 @@ class KVOSpecFeature : public KVOISpecObject,
 
   // State kept for the feature modeler.
   bool IsActive() const { return _active; }
-  void SetActiveFlag(bool active) { _active = active; }
+  void SetActiveFlag(bool active) {
+    _active = active;
+    KVOStructureStamp::Advance();
+  }
   CATLONG32 GetShowState() const { return _show; }
-  void SetShowFlag(CATLONG32 state) { _show = state; }
+  void SetShowFlag(CATLONG32 state) {
+    _show = state;
+    KVOStructureStamp::Advance();
+  }
   void SetUpToDate(bool upToDate, unsigned stamp) {
     _upToDate = upToDate;
     if (upToDate) _stamp = stamp;

@@ -6,6 +6,7 @@
 
 #include "KVOCallOnExit.h"
 #include "KVODelete.h"
+#include "KVODictionary.h"
 #include "KVODocument.h"
 #include "KVOGofSetServices.h"
 #include "KVOIContainer.h"
@@ -15,6 +16,7 @@
 #include "KVOIPrtContainer.h"
 #include "KVOISpecObject.h"
 #include "KVONotificationDispatcher.h"
+#include "KVOStructureStamp.h"
 #include "KVOWoxObjectQueries.h"
 #include "KVOWoxShapeBodyServices.h"
 
@@ -93,7 +95,7 @@ HRESULT KVOMechFeatModelEvent::Dispatch(KVONotification& notification) {
   if (_dispatcher && _dispatcher->HasClients()) _dispatcher->Dispatch(notification);
   if (!ForwardsToFather() || _forwarding == &notification) return S_OK;
   KVOIModelEvents_var father;
-  father.Attach(GetFatherModelEvents(GetImpl(0)));
+  father.Attach(FatherModelEvents());
   if (!father) return S_OK;
   const KVONotification* outer = _forwarding;
   _forwarding = &notification;
@@ -131,6 +133,30 @@ KVOIModelEvents* KVOMechFeatModelEvent::GetFatherModelEvents(KVOBaseUnknown* obj
     from = father;
   }
   return nullptr;
+}
+
+KVOIModelEvents* KVOMechFeatModelEvent::FatherModelEvents() {
+  const unsigned stamp = KVOStructureStamp::Current();
+  const unsigned generation = KVODictionary::Generation();
+  if (_father.found && _father.stamp == stamp && _father.generation == generation) {
+    if (!_father.events) return nullptr;
+    if (!_father.object.IsNull()) {
+      _father.events->AddRef();
+      return _father.events;
+    }
+  }
+  _father = KeptFather();
+  KVOIModelEvents* father = GetFatherModelEvents(GetImpl(0));
+  // The search itself may have moved what it read.
+  if (stamp != KVOStructureStamp::Current() || generation != KVODictionary::Generation()) return father;
+  const auto role = father ? father->GetRole() : KVOBaseUnknown::Role::Plain;
+  if (role != KVOBaseUnknown::Role::Plain && role != KVOBaseUnknown::Role::DataExtension) return father;
+  _father.found = true;
+  _father.stamp = stamp;
+  _father.generation = generation;
+  _father.object = father;
+  _father.events = father;
+  return father;
 }
 
 KVOMechFeatModelEvent* KVOMechFeatModelEvent::OfThisClass(KVOIModelEvents* events) {

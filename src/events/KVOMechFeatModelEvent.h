@@ -1,6 +1,7 @@
 #pragma once
 // The model events of a feature, constraint, parameter or 3D element: what is dispatched here goes to
 // the listeners of the object and climbs, father by father, to the part, which buffers it.
+#include "KVOBaseUnknown_WR.h"
 #include "KVOEventSubscriber.h"
 #include "KVOIModelEvents.h"
 #include "KVOWoxDispatchingMode.h"
@@ -46,6 +47,9 @@ class KVO_EXPORT KVOMechFeatModelEvent : public KVOIModelEvents, public KVOEvent
   }
   // The dispatcher of the child's model events when it is of this class.
   static KVOMechFeatModelEvent* OfThisClass(KVOIModelEvents* events);
+  // GetFatherModelEvents of this object, searched again only once the model's structure or the
+  // bindings moved on.
+  KVOIModelEvents* FatherModelEvents();
 
   // The object extended is only known once the dictionary attached the extension, so the "View" test
   // is made at the first use of the flag.
@@ -56,4 +60,14 @@ class KVO_EXPORT KVOMechFeatModelEvent : public KVOIModelEvents, public KVOEvent
   // The notification this dispatcher is passing to its father: seeing it again means the fathers
   // form a cycle.
   const KVONotification* _forwarding = nullptr;
+  // The father last found, for the structure stamp and dictionary generation it was found at; held
+  // weakly, since fathers may form cycles. Model events that live apart from their object (a tie, a
+  // code extension) are not kept.
+  struct KeptFather {
+    bool found = false;
+    unsigned stamp = 0;
+    unsigned generation = 0;
+    KVOBaseUnknown_WR object;
+    KVOIModelEvents* events = nullptr;
+  } _father;
 };

@@ -5,6 +5,7 @@
 #include "KVOIWoxPartMultiViewer.h"
 #include "KVOMfViewDefs.h"
 #include "KVOModify.h"
+#include "KVOStructureStamp.h"
 
 KVO_IMPLEMENT_EXTENSION(KVOWoxPartMultiViewer, DataExtension, KVOBaseUnknown, "MechanicalPart")
 KVO_TIE(KVOIWoxPartMultiViewer, KVOWoxPartMultiViewer)
@@ -16,6 +17,7 @@ KVOWoxPartMultiViewer::~KVOWoxPartMultiViewer() = default;
 void KVOWoxPartMultiViewer::SetView(const KVOUnicodeString& view, int mode) {
   if (_view == view) return;
   _view = view;
+  KVOStructureStamp::Advance();
   if (mode != 1) return;
   KVOBaseUnknown* part = ExtendedObject();
   KVOIModelEvents_var events(part);
@@ -26,6 +28,7 @@ void KVOWoxPartMultiViewer::SetView(const KVOUnicodeString& view, int mode) {
 
 void KVOWoxPartMultiViewer::ResetView() {
   _view = MfUnsetView;
+  KVOStructureStamp::Advance();
 }
 
 const KVOUnicodeString& KVOWoxPartMultiViewer::GetView() {

@@ -2,16 +2,24 @@
 // father for events.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <stdexcept>
 
 #include "KVOCreateConstraint.h"
 #include "KVODelete.h"
 #include "KVODocument.h"
 #include "KVOEventsTestModel.h"
+#include "KVOExtIVisuChildren.h"
+#include "KVOFeatureCatalog.h"
 #include "KVOIModelEvents.h"
+#include "KVOIWoxPartMultiViewer.h"
 #include "KVOMechFeatModelEvent.h"
+#include "KVOMfModel.h"
+#include "KVOMfViewDefs.h"
 #include "KVOModify.h"
 #include "KVOSpecContainer.h"
+#include "KVOTestEnvironment.h"
 #include "KVOWoxModifyGeom.h"
 
 using Lines = std::vector<std::string>;
@@ -127,4 +135,162 @@ TEST_F(KVOMechFeatModelEventTest, AConstraintCreatedOnGeometryRefreshesItsParent
   KVOCreateConstraint elsewhere(t.point2, Unk(constraint));
   events->Receive(elsewhere);
   EXPECT_EQ((Lines{"KVOCreateConstraint Point.2"}), t.log->Lines());
+}
+
+namespace {
+const char* const kShowsCurrentType = "KVOEventsTestShowsCurrent";
+int g_listings = 0;
+
+// What another library's feature may answer: its child that is the part's current feature is shown
+// after its own rep, and in the view for simulation every child is; so a child's visualisation parent
+// follows the current feature and the view.
+class KVOTestShowsCurrentChildren : public KVOExtIVisuChildren {
+  KVO_DECLARE_CLASS
+ public:
+  HRESULT GetChildrenToVisualizeBeforeAndAfterMyRep(KVOListValKVOBaseUnknown_var** before,
+                                                    KVOListValKVOBaseUnknown_var** after,
+                                                    const KVOUnicodeString& view) override {
+    if (!before || !after) return E_FAIL;
+    ++g_listings;
+    auto* f = dynamic_cast<KVOSpecFeature*>(ExtendedObject());
+    KVOSpecFeature* current = KVOMfModel::GetCurrentFeature(KVOMfModel::FindPart(f));
+    *before = new KVOListValKVOBaseUnknown_var;
+    *after = new KVOListValKVOBaseUnknown_var;
+    for (KVOSpecFeature* child : f->GetChildren())
+      if (child == current || view == KVOUnicodeString(MfViewForSimulation))
+        (*after)->Append(KVOBaseUnknown_var(static_cast<KVOISpecObject*>(child)));
+    return S_OK;
+  }
+};
+KVO_IMPLEMENT_EXTENSION(KVOTestShowsCurrentChildren, CodeExtension, KVOBaseUnknown,
+                        "KVOEventsTestShowsCurrent")
+KVO_BOA(KVOIVisuChildren, KVOTestShowsCurrentChildren)
+
+void DeclareShowsCurrentType() {
+  if (KVOFeatureCatalog::IsKnown(kShowsCurrentType)) return;
+  const std::string file = KVOTestTempDir() + "/KVOEventsTest.feat";
+  std::ofstream(file) << kShowsCurrentType << " : Pad\n";
+  std::string error;
+  if (!KVOFeatureCatalog::Load(file, error)) throw std::runtime_error(error);
+}
+
+// The model of the events tests, with what makes fathers and visualisation parents change: points
+// under points (other geometry stays under its father), a solid shown by the feature it is the result
+// of, and a feature that shows its current child beside itself. Sets and bodies have no model events
+// of their own: what their children dispatch climbs past them.
+struct KVOFatherModel : KVOEventsTestModel {
+  KVOFatherModel() {
+    DeclareShowsCurrentType();
+    Events()->SetBufferingMode(KVOMechPartModelEvent::Immediate);
+    underPoint = builder->Point(point1, "Point.Under", 0, 1, 0);
+    pad1 = builder->Pad(body, "Pad.1", nullptr);
+    pad2 = builder->Pad(body, "Pad.2", nullptr);
+    solid = builder->Add(body, "Solid", "Solid.1");
+    solid->SetFeatureAttr("ResultOf", pad1);
+    ofSolid = builder->Point(solid, "Point.OfSolid", 0, 2, 0);
+    holder = builder->Add(body, kShowsCurrentType, "Holder.1");
+    held = builder->Point(holder, "Point.Held", 0, 3, 0);
+    builder->SetCurrent(pad2);
+  }
+  KVOSpecFeature *underPoint, *pad1, *pad2, *solid, *ofSolid, *holder, *held;
+};
+
+// Who received what one object dispatched, in the order they received it.
+struct Receivers {
+  Receivers(const std::vector<KVOSpecFeature*>& watched) {
+    for (KVOSpecFeature* f : watched) {
+      logs.push_back(std::make_unique<KVOEventsLog>(static_cast<KVOISpecObject*>(f)));
+      logs.back()->onDelivered = [this, f](const KVONotification&) { order.push_back(f->GetAlias().str()); };
+    }
+  }
+  Lines Of(KVOSpecFeature* from) {
+    order.clear();
+    KVOIModelEvents_var events(static_cast<KVOISpecObject*>(from));
+    KVOModify modify(from);
+    if (events) events->Dispatch(modify);
+    return order;
+  }
+  std::vector<std::unique_ptr<KVOEventsLog>> logs;
+  Lines order;
+};
+}  // namespace
+
+// The father found for an object's events is kept, but never past a change of what it was found from.
+TEST_F(KVOMechFeatModelEventTest, TheNextDispatchAfterAChangeGoesToTheRightFather) {
+  struct Case {
+    const char* name;
+    std::function<KVOSpecFeature*(KVOFatherModel&)> from;
+    std::function<std::vector<KVOSpecFeature*>(KVOFatherModel&)> watched;
+    std::function<void(KVOFatherModel&)> change;
+    Lines before, after;
+  };
+  const Case cases[] = {
+      {"its father changes",
+       [](KVOFatherModel& m) { return m.underPoint; },
+       [](KVOFatherModel& m) {
+         return std::vector{m.point1, m.point2};
+       },
+       [](KVOFatherModel& m) {
+         ASSERT_EQ(S_OK, m.point1->RemoveChild(m.underPoint));
+         ASSERT_EQ(S_OK, m.point2->AddChild(m.underPoint, 0));
+       },
+       {"Point.1"},
+       {"Point.2"}},
+      {"its visualisation parent changes",
+       [](KVOFatherModel& m) { return m.ofSolid; },
+       [](KVOFatherModel& m) {
+         return std::vector{m.pad1, m.pad2, m.solid};
+       },
+       [](KVOFatherModel& m) { ASSERT_EQ(S_OK, m.solid->SetFeatureAttr("ResultOf", m.pad2)); },
+       {"Pad.1"},
+       {"Pad.2"}},
+      {"the current feature changes",
+       [](KVOFatherModel& m) { return m.held; },
+       [](KVOFatherModel& m) {
+         return std::vector{m.holder, m.part};
+       },
+       [](KVOFatherModel& m) { ASSERT_EQ(S_OK, KVOMfModel::SetCurrentFeature(m.part, m.held)); },
+       {"Holder.1", "Part1"},
+       {"Part1"}},
+      {"the view the part shows changes",
+       [](KVOFatherModel& m) { return m.held; },
+       [](KVOFatherModel& m) {
+         return std::vector{m.holder, m.part};
+       },
+       [](KVOFatherModel& m) {
+         KVOIWoxPartMultiViewer_var(static_cast<KVOISpecObject*>(m.part))->SetView(MfViewForSimulation, 0);
+       },
+       {"Holder.1", "Part1"},
+       {"Part1"}},
+      {"its father is deleted",
+       [](KVOFatherModel& m) { return m.underPoint; },
+       [](KVOFatherModel& m) {
+         return std::vector{m.point1, m.part};
+       },
+       [](KVOFatherModel& m) { m.point1->remove(0); },
+       {"Point.1", "Part1"},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KVOFatherModel m;
+    KVOSpecFeature* from = c.from(m);
+    KVOClassHandle<KVOSpecFeature> keep(from);  // a deleted father takes its children out of the model
+    Receivers receivers(c.watched(m));
+    for (int twice = 0; twice < 2; ++twice) EXPECT_EQ(c.before, receivers.Of(from));
+    c.change(m);
+    for (int twice = 0; twice < 2; ++twice) EXPECT_EQ(c.after, receivers.Of(from));
+  }
+}
+
+// Nothing changed: the second dispatch climbs without searching the father again.
+TEST_F(KVOMechFeatModelEventTest, TheFatherIsSearchedOnceWhileNothingChanges) {
+  KVOFatherModel m;
+  Receivers receivers({m.holder});
+  g_listings = 0;
+  EXPECT_EQ(Lines{"Holder.1"}, receivers.Of(m.held));
+  const int searched = g_listings;
+  EXPECT_GT(searched, 0);
+  EXPECT_EQ(Lines{"Holder.1"}, receivers.Of(m.held));
+  EXPECT_EQ(searched, g_listings);
 }
