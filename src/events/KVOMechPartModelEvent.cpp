@@ -16,6 +16,7 @@
 #include "KVOIBasicTool.h"
 #include "KVOISpecObject.h"
 #include "KVOIWoxPartModelEventManagement.h"
+#include "KVOKind.h"
 #include "KVOMechPartIdleCommand.h"
 #include "KVOMechToolVisu.h"
 #include "KVOMfPartGraphicModification.h"
@@ -191,6 +192,7 @@ void KVOMechPartModelEvent::RemovePendingNotifications(KVOBaseUnknown* object) {
 
 KVOMechPartModelEvent::Traits KVOMechPartModelEvent::TraitsFor(const KVONotification& n) {
   Traits t;
+  t.classified = true;
   t.entity = KindOf<KVOModelEntityNotification>(&n) != nullptr;
   t.deletion = KindOf<KVODelete>(&n) != nullptr;
   t.attribute = (KindOf<KVOWoxModifyAttribute>(&n) && !KindOf<KVOWoxModifyTemporaryColor>(&n)) ||
@@ -213,11 +215,11 @@ const KVOMechPartModelEvent::Traits& KVOMechPartModelEvent::TraitsOf(const KVONo
     _traits.clear();
     _traitsGeneration = KVODictionary::Generation();
   }
-  for (const auto& [known, traits] : _traits)
-    if (known == meta) return traits;
-  // Appending may move the list: the caller copies or uses the answer before the next call.
-  _traits.emplace_back(meta, TraitsFor(n));
-  return _traits.back().second;
+  // Growing may move the table: the caller copies or uses the answer before the next call.
+  if (meta->GetIndex() >= _traits.size()) _traits.resize(meta->GetIndex() + 1);
+  Traits& traits = _traits[meta->GetIndex()];
+  if (!traits.classified) traits = TraitsFor(n);
+  return traits;
 }
 
 HRESULT KVOMechPartModelEvent::Dispatch(KVONotification& notification) {
@@ -556,7 +558,7 @@ int KVOMechPartModelEvent::FlushNotifications(KVOMechPartPendingList& list, Obje
       send = send && IsShown(object, visuKind, visuIID);
       const bool transaction = send && transactions && !KindOf<KVOModifyVisProperties>(n) &&
                                !KindOf<KVOWoxModifyTemporaryColor>(n) &&
-                               (object->GetImpl(1)->IsAKindOf("GeometricalElement3D") ||
+                               (object->GetImpl(1)->IsAKindOf("GeometricalElement3D"_kind) ||
                                 KVOIBasicTool_var(object.get()) != nullptr);
       if (send && entry.IsPending()) {
         ImmediateDispatch immediate(*this);

@@ -61,6 +61,7 @@ class KVO_EXPORT KVOMechPartModelEvent : public KVOMechFeatModelEvent {
   using ObjectTable = std::unordered_set<KVOBaseUnknown*>;
   // What arrival asks of a notification's class, asked once per class.
   struct Traits {
+    bool classified = false;
     bool entity = false;
     bool deletion = false;
     bool attribute = false;  // waits for the end of an update
@@ -131,9 +132,9 @@ class KVO_EXPORT KVOMechPartModelEvent : public KVOMechFeatModelEvent {
   // The entries of one object mostly stand side by side: the last answer saves a lookup.
   KVOBaseUnknown* _lastVisuIdentity = nullptr;
   int _lastVisuKind = 0;
-  // Valid for one dictionary generation: classes come and go with their libraries.
-  // Few classes of notifications exist: a short list beats a hash.
-  std::vector<std::pair<const KVOMetaClass*, Traits>> _traits;
+  // By the number of the notification's class, valid for one dictionary generation: classes come and
+  // go with their libraries, and their numbers are given again.
+  std::vector<Traits> _traits;
   unsigned _traitsGeneration = 0;
   Traits _unclassed;
 };

@@ -15,6 +15,7 @@
 #include "KVOModifyVisProperties.h"
 #include "KVOWoxAppend.h"
 #include "KVOWoxDisplayParameter.h"
+#include "KVOWoxModify.h"
 #include "KVOWoxModifyAttribute.h"
 #include "KVOWoxModifyChildren.h"
 #include "KVOWoxModifyGeom.h"
@@ -584,4 +585,38 @@ TEST_F(KVOPartModelEventTest, ClosingTheDocumentWithRefreshesOfThePartPendingFre
     ASSERT_EQ(2, t.Events()->GetPendingList().Count());
   }
   EXPECT_EQ(before, KVOBaseUnknown::LiveCount());
+}
+
+namespace {
+// A notification of a class that comes and goes while the part runs, as the classes of a library do.
+class KVOTestPassingNotification : public KVOModify {
+ public:
+  KVOTestPassingNotification(KVOBaseUnknown* object, KVOMetaClass* meta) : KVOModify(object), _meta(meta) {}
+  KVOMetaClass* GetMetaObject() const override { return _meta; }
+
+ private:
+  KVOMetaClass* _meta;
+};
+}  // namespace
+
+// What the part learnt of a class is forgotten when the class goes, even though the next class takes
+// its number: a refresh then arrives as what its own class says.
+TEST_F(KVOPartModelEventTest, ANotificationClassThatWentLeavesNothingForTheNextOne) {
+  unsigned number = 0;
+  {
+    KVOMetaClass refresh("KVOTestPassingRefresh", KVOClassKind::Implementation, KVOWoxModify::MetaObject(),
+                         {}, "KVOTests", nullptr);
+    number = refresh.GetIndex();
+    KVOTestPassingNotification n(m.point1, &refresh);
+    m.Dispatch(n);
+    EXPECT_EQ(1, m.Events()->GetPendingList().Count());  // a refresh waits for the idle moment
+    EXPECT_TRUE(Delivered().empty());
+  }
+  KVOMetaClass other("KVOTestPassingOther", KVOClassKind::Implementation,
+                     KVOModelEntityNotification::MetaObject(), {}, "KVOTests", nullptr);
+  ASSERT_EQ(number, other.GetIndex());
+  KVOTestPassingNotification n(m.point2, &other);
+  m.Dispatch(n);
+  EXPECT_EQ(1, m.Events()->GetPendingList().Count());
+  EXPECT_EQ((Lines{"KVOTestPassingOther Point.2"}), Delivered());  // any other goes at once
 }
