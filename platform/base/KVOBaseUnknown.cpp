@@ -79,10 +79,6 @@ int KVOBaseUnknown::IsAKindOf(const KVOMetaClass* meta) const {
   return meta && GetMetaObject()->IsAKindOf(meta) ? 1 : 0;
 }
 
-int KVOBaseUnknown::IsAKindOf(const KVOKind& kind) const {
-  return GetMetaObject()->IsAKindOf(kind) ? 1 : 0;
-}
-
 int KVOBaseUnknown::IsEqual(KVOBaseUnknown* other) {
   if (!other) return 0;
   return GetImpl(0) == other->GetImpl(0) ? 1 : 0;
@@ -163,6 +159,7 @@ void KVOBaseUnknown::DestroyExtensions() {
   _store->callbacks = nullptr;
   delete _store;
   _store = nullptr;
+  _keptInStore = false;
 }
 
 void KVOBaseUnknown::ChangeExtensionsState(KVOComponentState oldState, KVOComponentState newState) {
@@ -235,6 +232,7 @@ void KVOBaseUnknown::KeepAnswer(const IID& iid, void* itf, unsigned generation) 
     _store->answersGeneration = generation;
   }
   _store->answers.push_back({iid, itf});
+  _keptInStore = true;
 }
 
 KVOCallbackManager* KVOBaseUnknown::GetCallbackManager(bool create) {

@@ -51,7 +51,7 @@ class KVOBaseUnknown {
   const char* IsA() const;
   int IsAKindOf(const char* name) const;
   int IsAKindOf(const KVOMetaClass* meta) const;
-  int IsAKindOf(const KVOKind& kind) const;
+  int IsAKindOf(const KVOKind& kind) const { return GetMetaObject()->IsAKindOf(kind) ? 1 : 0; }
   int IsEqual(KVOBaseUnknown* other);
   // 1 once the object an interface stands for was deleted from its model while still held (a removed
   // feature); an extension or tie answers for that object.
@@ -89,7 +89,7 @@ class KVOBaseUnknown {
   // valid for one dictionary generation.
   void* FindKeptAnswer(const IID& iid, unsigned generation) const {
     if (_keptGeneration == generation && _keptIid && *_keptIid == iid) return _keptItf;
-    return _store ? FindKeptAnswerInStore(iid, generation) : nullptr;
+    return _keptInStore ? FindKeptAnswerInStore(iid, generation) : nullptr;
   }
   void KeepAnswer(const IID& iid, void* itf, unsigned generation);
 
@@ -109,6 +109,8 @@ class KVOBaseUnknown {
   ULONG _refCount = 0;
   Role _role = Role::Plain;
   bool _destroying = false;
+  // Answers beyond the first are kept in the store.
+  bool _keptInStore = false;
   KVOBaseUnknown* _extended = nullptr;
   Store* _store = nullptr;
   KVOWeakBlock* _weak = nullptr;

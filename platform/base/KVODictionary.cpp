@@ -51,6 +51,9 @@ struct Resolved {
 struct MetaCache {
   unsigned generation = 0;
   std::unordered_map<IID, Resolved, KVOIIDHash> byIid;
+  // A class of objects is mostly asked for one interface many times in a row.
+  IID lastIid{};
+  Resolved* last = nullptr;
 };
 
 void BuildIndex(DictionaryState& s) {
@@ -61,7 +64,6 @@ void BuildIndex(DictionaryState& s) {
 }
 
 Resolved& Resolve(const KVOMetaClass* meta, const IID& iid) {
-  DictionaryState& s = State();
   auto* cache = static_cast<MetaCache*>(meta->_dictionaryCache);
   if (!cache) {
     cache = new MetaCache;
@@ -69,10 +71,17 @@ Resolved& Resolve(const KVOMetaClass* meta, const IID& iid) {
   }
   if (cache->generation != KVODictionary::Generation()) {
     cache->byIid.clear();
+    cache->last = nullptr;
     cache->generation = KVODictionary::Generation();
   }
+  if (cache->last && cache->lastIid == iid) return *cache->last;
   auto found = cache->byIid.find(iid);
-  if (found != cache->byIid.end()) return found->second;
+  if (found != cache->byIid.end()) {
+    cache->lastIid = iid;
+    cache->last = &found->second;
+    return found->second;
+  }
+  DictionaryState& s = State();
   if (s.indexDirty) BuildIndex(s);
   std::vector<Candidate> candidates;
   // Newest registrations first within a type, most derived types first.

@@ -6,6 +6,8 @@
 //   KVO_DEFINE_IID(KVOIFoo, "{...}")                        in one source file.
 // That gives the pure interface, its handle KVOIFoo_var and the tie layer that forwards each operation
 // to the implementing class's operation of the same name.
+#include <typeinfo>
+
 #include "KVOBaseUnknown.h"
 #include "KVODictionary.h"
 #include "KVOHandle.h"
@@ -79,9 +81,18 @@ class KVOTieFinal final : public TieOf<C> {
   bool _chained;
 };
 
+// The implementation instance as C. The dictionary mostly hands over an instance of exactly C, which
+// its type tells without searching the class hierarchy.
+template <class C>
+C* KVOImplementationAs(KVOBaseUnknown* impl) {
+  if (!impl) return nullptr;
+  if (typeid(*impl) == typeid(C)) return static_cast<C*>(dynamic_cast<void*>(impl));
+  return dynamic_cast<C*>(impl);
+}
+
 template <template <class> class TieOf, class I, class C>
 void* KVOCreateTie(KVOBaseUnknown* impl, bool chained) {
-  C* typed = dynamic_cast<C*>(impl);
+  C* typed = KVOImplementationAs<C>(impl);
   if (!typed) return nullptr;
   I* tie = new KVOTieFinal<TieOf, I, C>(typed, chained);
   tie->AddRef();
@@ -90,7 +101,7 @@ void* KVOCreateTie(KVOBaseUnknown* impl, bool chained) {
 
 template <class I, class C>
 void* KVOCreateBOA(KVOBaseUnknown* impl) {
-  C* typed = dynamic_cast<C*>(impl);
+  C* typed = KVOImplementationAs<C>(impl);
   if (!typed) return nullptr;
   I* itf = static_cast<I*>(typed);
   itf->AddRef();

@@ -4,6 +4,8 @@
 // "Pad"_kind gives one such object per name and library: write it where a kind test names a type.
 #include <cstddef>
 
+#include "KVODictionary.h"
+
 class KVOMetaClass;
 
 class KVOKind {
@@ -13,8 +15,11 @@ class KVOKind {
   KVOKind& operator=(const KVOKind&) = delete;
 
   const char* GetName() const { return _name; }
-  // The meta-description registered under the name, or null when there is none.
-  const KVOMetaClass* GetMeta() const;
+  // The meta-description registered under the name, or null when there is none. Every registration
+  // and unregistration moves the generation: a class that went is never answered.
+  const KVOMetaClass* GetMeta() const {
+    return _generation == KVODictionary::Generation() ? _meta : LookUp();
+  }
 
   // The text of a literal as a template argument.
   template <std::size_t N>
@@ -26,6 +31,8 @@ class KVOKind {
   };
 
  private:
+  const KVOMetaClass* LookUp() const;
+
   const char* _name;
   mutable const KVOMetaClass* _meta = nullptr;
   mutable unsigned _generation = 0;

@@ -104,26 +104,19 @@ void KVOMetaClass::GatherKinds() const {
 
 bool KVOMetaClass::IsAKindOf(const char* name) const {
   if (!name) return false;
-  if (_kindsGeneration != KVODictionary::Generation()) GatherKinds();
   if (const KVOMetaClass* meta = Find(name)) return IsAKindOf(meta);
   return IsAKindOfUnregistered(name);
 }
 
-bool KVOMetaClass::IsAKindOf(const KVOKind& kind) const {
-  if (const KVOMetaClass* meta = kind.GetMeta()) return IsAKindOf(meta);
-  if (_kindsGeneration != KVODictionary::Generation()) GatherKinds();
-  return IsAKindOfUnregistered(kind.GetName());
-}
-
 bool KVOMetaClass::IsAKindOfUnregistered(const char* name) const {
+  if (_kindsGeneration != KVODictionary::Generation()) GatherKinds();
   for (const std::string& kind : _unregisteredKinds)
     if (kind == name) return true;
   return false;
 }
 
-bool KVOMetaClass::IsAKindOf(const KVOMetaClass* other) const {
+bool KVOMetaClass::IsAKindOfOther(const KVOMetaClass* other) const {
   if (!other) return false;
-  if (other == this) return true;
   if (_kindsGeneration != KVODictionary::Generation()) GatherKinds();
   return std::find(_kinds.begin(), _kinds.end(), other) != _kinds.end();
 }

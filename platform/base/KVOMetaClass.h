@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "KVOKind.h"
+
 class KVOBaseUnknown;
-class KVOKind;
 
 enum class KVOClassKind { Implementation, DataExtension, CodeExtension, OtherExtension };
 
@@ -35,8 +36,11 @@ class KVOMetaClass {
   // name is looked up once; the class's kinds, gathered once per dictionary generation, are then
   // compared by pointer, so a caller that holds the meta-description compares no name at all.
   bool IsAKindOf(const char* name) const;
-  bool IsAKindOf(const KVOMetaClass* other) const;
-  bool IsAKindOf(const KVOKind& kind) const;
+  bool IsAKindOf(const KVOMetaClass* other) const { return other == this || IsAKindOfOther(other); }
+  bool IsAKindOf(const KVOKind& kind) const {
+    const KVOMetaClass* meta = kind.GetMeta();
+    return meta ? IsAKindOf(meta) : IsAKindOfUnregistered(kind.GetName());
+  }
 
   // A small number of its own among the meta-descriptions alive, for tables indexed by class. The
   // number of a class that went is given again, so such a table holds for one dictionary generation.
@@ -69,6 +73,7 @@ class KVOMetaClass {
   // class and late type this one is a kind of, and the extended late types no meta-description stands
   // for, which are names only.
   void GatherKinds() const;
+  bool IsAKindOfOther(const KVOMetaClass* other) const;
   bool IsAKindOfUnregistered(const char* name) const;
   mutable std::vector<const KVOMetaClass*> _kinds;
   mutable std::vector<std::string> _unregisteredKinds;
