@@ -89,13 +89,19 @@ void BM_VirtualCall(benchmark::State& state) {
 }
 
 // What the dictionary saves its callers from writing: a map from each object to its extension.
+template <class Interface>
+std::unordered_map<const KVOBaseUnknown*, Interface*> MapOf(const std::vector<KVOBaseUnknown_var>& objects) {
+  std::unordered_map<const KVOBaseUnknown*, Interface*> map;
+  for (auto& o : objects) {
+    KVOHandle<Interface> itf(o);
+    map.emplace(o.get(), itf.get());  // the extension lives with its object
+  }
+  return map;
+}
+
 void BM_HashMapLookup(benchmark::State& state) {
   auto objects = MakeObjects(static_cast<int>(state.range(0)));
-  std::unordered_map<const KVOBaseUnknown*, KVOIBenchCounter*> map;
-  for (auto& o : objects) {
-    KVOIBenchCounter_var counter(o);
-    map.emplace(o.get(), counter.get());
-  }
+  auto map = MapOf<KVOIBenchCounter>(objects);
   auto order = Order(objects.size());
   std::size_t i = 0;
   for (auto _ : state) {
@@ -124,11 +130,7 @@ double RoundNs(const std::vector<std::size_t>& order, std::size_t& next, Query q
 // ratio of the two is the counter.
 void BM_UnkeptQuery(benchmark::State& state) {
   auto objects = MakeObjects(static_cast<int>(state.range(0)));
-  std::unordered_map<const KVOBaseUnknown*, KVOIBenchGuarded*> map;
-  for (auto& o : objects) {
-    KVOIBenchGuarded_var guarded(o);
-    map.emplace(o.get(), guarded.get());
-  }
+  auto map = MapOf<KVOIBenchGuarded>(objects);
   auto order = Order(objects.size());
   std::size_t next = 0;
   double dictionaryNs = 0, mapNs = 0;

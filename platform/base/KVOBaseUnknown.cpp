@@ -75,10 +75,6 @@ int KVOBaseUnknown::IsAKindOf(const char* name) const {
   return name && GetMetaObject()->IsAKindOf(name) ? 1 : 0;
 }
 
-int KVOBaseUnknown::IsAKindOf(const KVOMetaClass* meta) const {
-  return meta && GetMetaObject()->IsAKindOf(meta) ? 1 : 0;
-}
-
 int KVOBaseUnknown::IsEqual(KVOBaseUnknown* other) {
   if (!other) return 0;
   return GetImpl(0) == other->GetImpl(0) ? 1 : 0;

@@ -50,7 +50,7 @@ class KVOBaseUnknown {
   virtual KVOMetaClass* GetMetaObject() const;
   const char* IsA() const;
   int IsAKindOf(const char* name) const;
-  int IsAKindOf(const KVOMetaClass* meta) const;
+  int IsAKindOf(const KVOMetaClass* meta) const { return meta && GetMetaObject()->IsAKindOf(meta) ? 1 : 0; }
   int IsAKindOf(const KVOKind& kind) const { return GetMetaObject()->IsAKindOf(kind) ? 1 : 0; }
   int IsEqual(KVOBaseUnknown* other);
   // 1 once the object an interface stands for was deleted from its model while still held (a removed
@@ -65,6 +65,8 @@ class KVOBaseUnknown {
   static const char* ClassName() { return "KVOBaseUnknown"; }
   static const IID& ClassId() { return IID_KVOBaseUnknown; }
   static bool IsOrDerives(const IID& iid) { return iid == IID_KVOBaseUnknown; }
+  // The same, leaving out the root, which QueryInterface answers before any class is asked.
+  static bool IsOrDerivesBelowRoot(const IID&) { return false; }
 
   // Components alive in the process; a test that ends with more than it began with leaked.
   static long LiveCount();
@@ -120,11 +122,12 @@ class KVOBaseUnknown {
   unsigned _keptGeneration = 0;
 };
 
-// Answers the interfaces a class derives from, with their base interfaces.
+// Answers the interfaces a class derives from, with their base interfaces but the root.
 template <class Self, class... Interfaces>
 void* KVOQueryOwn(Self* self, const IID& iid) {
   void* found = nullptr;
-  ((found == nullptr && Interfaces::IsOrDerives(iid) ? (found = static_cast<Interfaces*>(self)) : nullptr),
+  ((found == nullptr && Interfaces::IsOrDerivesBelowRoot(iid) ? (found = static_cast<Interfaces*>(self))
+                                                              : nullptr),
    ...);
   return found;
 }

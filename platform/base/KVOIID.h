@@ -52,11 +52,11 @@ static_assert(sizeof(IID) == 16, "an identifier is two words");
 
 constexpr bool operator==(const IID& a, const IID& b) {
   if (!std::is_constant_evaluated()) {
-    // Every query compares identifiers: as two words.
+    // Every query compares identifiers, mostly unequal ones: word by word.
     std::uint64_t x[2], y[2];
     std::memcpy(x, &a, sizeof x);
     std::memcpy(y, &b, sizeof y);
-    return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
+    return x[0] == y[0] && x[1] == y[1];
   }
   if (a.Data1 != b.Data1 || a.Data2 != b.Data2 || a.Data3 != b.Data3) return false;
   for (int i = 0; i < 8; ++i)

@@ -43,6 +43,9 @@ class KVOTieLayerKVOBaseUnknown : public Final {
     static const IID& ClassId() { return IID_##Name; }                                              \
     static const char* ClassName() { return #Name; }                                                \
     static bool IsOrDerives(const IID& iid) { return iid == IID_##Name || Base::IsOrDerives(iid); } \
+    static bool IsOrDerivesBelowRoot(const IID& iid) {                                              \
+      return iid == IID_##Name || Base::IsOrDerivesBelowRoot(iid);                                  \
+    }                                                                                               \
     Name##_METHODS(KVO_PURE_METHOD)                                                                 \
   };                                                                                                \
   using Name##_var = KVOHandle<Name>;                                                               \

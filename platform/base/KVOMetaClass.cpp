@@ -81,7 +81,10 @@ void KVOMetaClass::GatherKinds() const {
     if (it == Registry().end() || it->second.empty())
       _unregisteredKinds.emplace_back(name);
     else
-      _kinds.insert(_kinds.end(), it->second.begin(), it->second.end());
+      for (const KVOMetaClass* meta : it->second) {
+        if (meta->_index / 64 >= _kinds.size()) _kinds.resize(meta->_index / 64 + 1);
+        _kinds[meta->_index / 64] |= std::uint64_t(1) << (meta->_index % 64);
+      }
   };
   // Late types extended by an extension bring their own inheritance; each is walked once, so types
   // that extend each other end the walk.
@@ -118,7 +121,8 @@ bool KVOMetaClass::IsAKindOfUnregistered(const char* name) const {
 bool KVOMetaClass::IsAKindOfOther(const KVOMetaClass* other) const {
   if (!other) return false;
   if (_kindsGeneration != KVODictionary::Generation()) GatherKinds();
-  return std::find(_kinds.begin(), _kinds.end(), other) != _kinds.end();
+  const unsigned index = other->_index;
+  return index / 64 < _kinds.size() && (_kinds[index / 64] >> (index % 64)) & 1;
 }
 
 KVOMetaClass* KVOMetaClass::Find(const char* name) {

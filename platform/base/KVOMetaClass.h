@@ -1,6 +1,7 @@
 #pragma once
 // Meta-descriptions of classes and late types. A late type is a meta-description whose base chain is the
 // late-type inheritance; an extension's meta-description lists the late types it extends.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,8 @@ class KVOMetaClass {
   void GatherKinds() const;
   bool IsAKindOfOther(const KVOMetaClass* other) const;
   bool IsAKindOfUnregistered(const char* name) const;
-  mutable std::vector<const KVOMetaClass*> _kinds;
+  // A bit per meta-description number.
+  mutable std::vector<std::uint64_t> _kinds;
   mutable std::vector<std::string> _unregisteredKinds;
   mutable unsigned _kindsGeneration = 0;
 };

@@ -5,6 +5,7 @@
 #include "KVO3DViewpoint.h"
 #include "KVOCallOnExit.h"
 #include "KVOCleaner.h"
+#include "KVODeliveryTarget.h"
 #include "KVOExtIVisu.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOIModelEvents.h"
@@ -73,8 +74,10 @@ HRESULT KVOVisManager::DeliverFrom(KVONotification& notification, KVONotificatio
     KVORep::ReleaseDetachedReps();
     KVOCleaner::EndTransaction();
   });
-  if (auto* group = dynamic_cast<KVOSOVisuEvents*>(&notification)) {
-    for (int i = 1; i <= group->GetNbEvents(); ++i) DeliverOne(*group->GetEvent(i), from, climb);
+  static const KVOMetaClass* const groupMeta = KVOSOVisuEvents::MetaObject();
+  if (notification.IsAKindOf(groupMeta)) {
+    auto& group = static_cast<KVOSOVisuEvents&>(notification);
+    for (int i = 1; i <= group.GetNbEvents(); ++i) DeliverOne(*group.GetEvent(i), from, climb);
   } else {
     DeliverOne(notification, from, climb);
   }
@@ -82,28 +85,42 @@ HRESULT KVOVisManager::DeliverFrom(KVONotification& notification, KVONotificatio
 }
 
 void KVOVisManager::DeliverOne(KVONotification& notification, KVONotificationDispatcher* from, bool climb) {
-  // Every dispatcher the notification reaches, each once (connections may join again higher up).
-  std::vector<KVONotificationDispatcher*> reached{from};
-  for (std::size_t i = 0; climb && i < reached.size(); ++i)
-    for (KVONotificationDispatcher* father : reached[i]->GetFathers())
-      if (std::find(reached.begin(), reached.end(), father) == reached.end()) reached.push_back(father);
-
-  std::vector<IID> iids;
-  for (KVONotificationDispatcher* d : reached) {
-    if (climb) d->GetOwner()->Receive(notification);
+  // Each delivery level has its own list: a reaction may deliver again before this one is done.
+  if (_iidsByDepth.size() < static_cast<std::size_t>(_depth)) _iidsByDepth.resize(_depth);
+  std::vector<IID>& iids = _iidsByDepth[_depth - 1];
+  iids.clear();
+  auto collect = [&iids](KVONotificationDispatcher* d) {
     for (KVO3DViewpoint* viewpoint : d->GetListeners()) viewpoint->CollectIIDs(d, iids);
+  };
+  if (climb) {
+    // Every dispatcher the notification reaches, each once (connections may join again higher up).
+    std::vector<KVONotificationDispatcher*> reached{from};
+    for (std::size_t i = 0; i < reached.size(); ++i)
+      for (KVONotificationDispatcher* father : reached[i]->GetFathers())
+        if (std::find(reached.begin(), reached.end(), father) == reached.end()) reached.push_back(father);
+    for (KVONotificationDispatcher* d : reached) {
+      d->GetOwner()->Receive(notification);
+      collect(d);
+    }
+  } else {
+    collect(from);
   }
-
-  auto* entity = dynamic_cast<KVOModelEntityNotification*>(&notification);
-  KVOBaseUnknown* object = entity ? entity->GetObject() : nullptr;
+  // Classes of this library, asked on every delivery.
+  static const KVOMetaClass* const entityMeta = KVOModelEntityNotification::MetaObject();
+  static const KVOMetaClass* const adapterMeta = KVOExtIVisu::MetaObject();
+  if (iids.empty() || !notification.IsAKindOf(entityMeta)) return;
+  KVOBaseUnknown* object = static_cast<KVOModelEntityNotification&>(notification).GetObject();
   if (!object) return;
   KVOBaseUnknown_var keep(object);  // a reaction may drop the notification's last other holder
   for (const IID& iid : iids) {
     KVOIVisu_var visu;
-    visu.Attach(KVOVisuIIDRegistry::QueryVisu(object, iid));  // handed over with one reference
+    visu.Attach(KVODeliveryTarget::Find(object, iid));  // each hands one reference over
+    if (!visu) visu.Attach(KVOVisuIIDRegistry::QueryVisu(object, iid));
     if (!visu) continue;
-    auto* adapter = KVOImplAs<KVOExtIVisu>(visu.get());
-    bool hasRep = adapter ? adapter->HasRep() : visu->GetRep() != nullptr;
+    // Adapters are told apart by kind first: the cast is for them only.
+    KVOBaseUnknown* impl = visu->GetImpl(1);
+    auto* adapter = impl && impl->IsAKindOf(adapterMeta) ? dynamic_cast<KVOExtIVisu*>(impl) : nullptr;
+    const bool hasRep = adapter ? adapter->HasRep() : visu->GetRep() != nullptr;
     if (hasRep) {
       ++_deliveries;
       visu->ModifyRep(notification);

@@ -3,6 +3,7 @@
 // visualisations that viewers show. A notification is delivered once per visualisation interface,
 // to the notification's object, and only when that visualisation holds a rep, however many viewers
 // or connections it reaches them through.
+#include <deque>
 #include <vector>
 
 #include "KVOIVisu.h"
@@ -40,4 +41,7 @@ class KVOVisManager {
 
   int _depth = 0;
   int _deliveries = 0;
+  // The identifiers a delivery hands the notification through, one list per level of delivery (a
+  // deque keeps each list in place while deeper levels are added).
+  std::deque<std::vector<IID>> _iidsByDepth;
 };

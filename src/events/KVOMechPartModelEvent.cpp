@@ -8,6 +8,7 @@
 #include "KVOBeginTransactionOn.h"
 #include "KVOCommandDeletion.h"
 #include "KVODelete.h"
+#include "KVODeliveryTarget.h"
 #include "KVODictionary.h"
 #include "KVOEndTransactionOn.h"
 #include "KVOGofSetServices.h"
@@ -97,15 +98,16 @@ KVOBaseUnknown* LeafOf(const KVOPathElement& path) {
   return copy.NextFatherElement();
 }
 
-// Its rep for that visualisation exists or can be made.
-bool IsShown(KVOBaseUnknown* object, int visuKind, const IID& visuIID) {
-  if (!object || (visuKind < 0 && visuIID == IID_KVOI3DGeoVisu)) return false;
-  void* itf = nullptr;
-  if (FAILED(object->QueryInterface(visuIID, &itf))) return false;
+// The object's visualisation when its rep exists or can be made; null otherwise.
+KVOHandle<KVOIVisu> ShownVisu(KVOBaseUnknown* object, int visuKind, const IID& visuIID) {
   KVOHandle<KVOIVisu> visu;
+  if (!object || (visuKind < 0 && visuIID == IID_KVOI3DGeoVisu)) return visu;
+  void* itf = nullptr;
+  if (FAILED(object->QueryInterface(visuIID, &itf))) return visu;
   visu.Attach(static_cast<KVOIVisu*>(itf));  // the reference the query gave
-  return visu->GiveRep() != nullptr ||
-         KVOZOLTVisuInternalServices::GetDressUpInterfaces(object, nullptr) == S_OK;
+  const bool shown = visu->GiveRep() != nullptr ||
+                     KVOZOLTVisuInternalServices::GetDressUpInterfaces(object, nullptr) == S_OK;
+  return shown ? visu : KVOHandle<KVOIVisu>();
 }
 }  // namespace
 
@@ -202,10 +204,15 @@ KVOMechPartModelEvent::Traits KVOMechPartModelEvent::TraitsFor(const KVONotifica
   t.visProperties = KindOf<KVOModifyVisProperties>(&n) != nullptr;
   t.exactModify = Exactly<KVOModify>(n);
   t.linearBody = Exactly<KVOWoxModifyInLinearBody>(n);
+  t.temporaryColor = KindOf<KVOWoxModifyTemporaryColor>(&n) != nullptr;
+  if (t.exactModify || Exactly<KVOWoxModifySolid>(n) || Exactly<KVOWoxModifyGeom>(n))
+    t.kind = 1;
+  else if (t.visProperties || KindOf<KVOWoxModifyAttribute>(&n))
+    t.kind = 2;
   return t;
 }
 
-const KVOMechPartModelEvent::Traits& KVOMechPartModelEvent::TraitsOf(const KVONotification& n) {
+const KVOMechPartModelEvent::Traits& KVOMechPartModelEvent::TraitsOf(const KVONotification& n) const {
   const KVOMetaClass* meta = n.GetMetaObject();
   if (!meta) {
     _unclassed = TraitsFor(n);
@@ -389,20 +396,16 @@ HRESULT KVOMechPartModelEvent::Receive(KVONotification& notification) {
 
 int KVOMechPartModelEvent::GetNotificationKind(const KVONotification* n) const {
   if (!n) return 4;
-  if (Exactly<KVOModify>(*n) || Exactly<KVOWoxModifySolid>(*n)) return 1;
-  if (Exactly<KVOWoxModifyInLinearBody>(*n)) {
-    switch (static_cast<const KVOWoxModifyInLinearBody*>(n)->GetModifyMode()) {
-      case 0:
-        return 1;
-      case 1:
-        return 4;
-      default:
-        return _managedObject.Get() ? 4 : 9;
-    }
+  const Traits& traits = TraitsOf(*n);
+  if (!traits.linearBody) return traits.kind;
+  switch (static_cast<const KVOWoxModifyInLinearBody*>(n)->GetModifyMode()) {
+    case 0:
+      return 1;
+    case 1:
+      return 4;
+    default:
+      return _managedObject.Get() ? 4 : 9;
   }
-  if (Exactly<KVOWoxModifyGeom>(*n)) return 1;
-  if (KindOf<KVOModifyVisProperties>(n) || KindOf<KVOWoxModifyAttribute>(n)) return 2;
-  return 4;
 }
 
 namespace {
@@ -505,9 +508,9 @@ void KVOMechPartModelEvent::SortNotifications(ObjectTable& whole, ObjectTable& b
       KVOBaseUnknown* identity = Identity(_pending.GetObject(position));
       const int kind = GetNotificationKind(n);
       if (kind % 2 == 0) {
-        if (visuKind == 1 && kind == 2) bodies.insert(identity);
-        if (whole.count(identity)) dropped.push_back(position);
-      } else if (!whole.insert(identity).second && kind == 9) {
+        if (visuKind == 1 && kind == 2) bodies.Insert(identity);
+        if (whole.Locate(identity)) dropped.push_back(position);
+      } else if (!whole.Insert(identity) && kind == 9) {
         dropped.push_back(position);
       } else if (visuKind == 1) {
         toEnd.push_back(position);
@@ -522,7 +525,7 @@ void KVOMechPartModelEvent::SortNotifications(ObjectTable& whole, ObjectTable& b
     KVONotification* n = _attributes.GetNotification(position);
     KVOBaseUnknown_var object(_attributes.GetObject(position));
     if (n && object && GetNotificationKind(n) == 2 && CachedVisuKind(object) == 1)
-      bodies.insert(Identity(object));
+      bodies.Insert(Identity(object));
   }
 }
 
@@ -546,22 +549,25 @@ int KVOMechPartModelEvent::FlushNotifications(KVOMechPartPendingList& list, Obje
       KVOBaseUnknown_var object(list.GetObject(position));
       const int visuKind = CachedVisuKind(object);
       bool send = true;
-      if (!whole.empty() && object && visuKind > 0) {
+      if (whole.Size() > 0 && object && visuKind > 0) {
         KVOBaseUnknown* identity = Identity(object);
         if (GetNotificationKind(n) % 2 == 0) {
-          send = !whole.count(identity);
+          send = !whole.Locate(identity);
         } else if (auto* solid = const_cast<KVOWoxModifySolid*>(KindOf<KVOWoxModifySolid>(n));
-                   solid && visuKind == 1 && bodies.count(identity)) {
+                   solid && visuKind == 1 && bodies.Locate(identity)) {
           solid->SetChildrenType(KVOWoxChildrenType0);
         }
       }
-      send = send && IsShown(object, visuKind, visuIID);
-      const bool transaction = send && transactions && !KindOf<KVOModifyVisProperties>(n) &&
-                               !KindOf<KVOWoxModifyTemporaryColor>(n) &&
+      KVOHandle<KVOIVisu> visu = send ? ShownVisu(object, visuKind, visuIID) : KVOHandle<KVOIVisu>();
+      send = send && visu;
+      const Traits& traits = TraitsOf(*n);
+      const bool transaction = send && transactions && !traits.visProperties && !traits.temporaryColor &&
                                (object->GetImpl(1)->IsAKindOf("GeometricalElement3D"_kind) ||
                                 KVOIBasicTool_var(object.get()) != nullptr);
       if (send && entry.IsPending()) {
         ImmediateDispatch immediate(*this);
+        // The refresh and its transaction go to the visualisation just asked for.
+        KVODeliveryTarget target(object, visuIID, visu.get());
         if (transaction) {
           KVOBeginTransactionOn begin(object);
           Dispatch(begin);

@@ -4,13 +4,13 @@
 // idle moment, sorted and inside visualisation transactions; graphic-attribute refreshes that arrive
 // during an update wait in the attribute list until the update is over.
 #include <unordered_map>
-#include <unordered_set>
 
 #include "KVOBaseUnknown_WR.h"
 #include "KVOIWoxModifyShowTransaction.h"
 #include "KVOListValKVOBaseUnknown_var.h"
 #include "KVOMechFeatModelEvent.h"
 #include "KVOMechPartPendingList.h"
+#include "KVOSysSimpleHashTable.h"
 #include "KVOWoxManageChildMode.h"
 
 class KVOCommand;
@@ -58,7 +58,8 @@ class KVO_EXPORT KVOMechPartModelEvent : public KVOMechFeatModelEvent {
   static int GetVisuKind(KVOBaseUnknown* object);
 
  private:
-  using ObjectTable = std::unordered_set<KVOBaseUnknown*>;
+  // Identities met by a delivery; open addressing, so a delivery allocates no node per object.
+  using ObjectTable = KVOSysSimpleHashTable;
   // What arrival asks of a notification's class, asked once per class.
   struct Traits {
     bool classified = false;
@@ -70,9 +71,11 @@ class KVO_EXPORT KVOMechPartModelEvent : public KVOMechFeatModelEvent {
     bool visProperties = false;
     bool exactModify = false;
     bool linearBody = false;
+    bool temporaryColor = false;
+    int kind = 4;  // GetNotificationKind's answer, but for a linear-body refresh (its mode tells)
   };
   static Traits TraitsFor(const KVONotification& notification);
-  const Traits& TraitsOf(const KVONotification& notification);
+  const Traits& TraitsOf(const KVONotification& notification) const;
   // What an idle delivery learnt of each object's 3D visualisation: its kind, or -1 when it has none.
   int CachedVisuKind(KVOBaseUnknown* object);
   void ForgetVisuKinds();
@@ -134,7 +137,7 @@ class KVO_EXPORT KVOMechPartModelEvent : public KVOMechFeatModelEvent {
   int _lastVisuKind = 0;
   // By the number of the notification's class, valid for one dictionary generation: classes come and
   // go with their libraries, and their numbers are given again.
-  std::vector<Traits> _traits;
-  unsigned _traitsGeneration = 0;
-  Traits _unclassed;
+  mutable std::vector<Traits> _traits;
+  mutable unsigned _traitsGeneration = 0;
+  mutable Traits _unclassed;
 };

@@ -15,3 +15,16 @@ TEST(KVOOmbMonitor, CountersAddUpSeparatelyUntilReset) {
   KVOOmbMonitor::Reset();
   EXPECT_EQ(0, KVOOmbMonitor::Get(3));
 }
+
+// Small counters and any other number count alike.
+TEST(KVOOmbMonitor, EveryCounterNumberCounts) {
+  KVOOmbMonitor::Reset();
+  const int counters[] = {0, 63, 64, 1000, -2};
+  for (int counter : counters) {
+    KVOOmbMonitor::Add(counter, 2);
+    KVOOmbMonitor::Add(counter);
+  }
+  for (int counter : counters) EXPECT_EQ(3, KVOOmbMonitor::Get(counter)) << counter;
+  KVOOmbMonitor::Reset();
+  for (int counter : counters) EXPECT_EQ(0, KVOOmbMonitor::Get(counter)) << counter;
+}

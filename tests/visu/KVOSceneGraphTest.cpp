@@ -4,6 +4,7 @@
 
 #include "KVOCleaner.h"
 #include "KVODelete.h"
+#include "KVODeliveryTarget.h"
 #include "KVOModifyShowAttribut.h"
 #include "KVOModifyVisProperties.h"
 #include "KVOSOVisuEvents.h"
@@ -109,6 +110,61 @@ TEST(KVOViewer, ShowsTheRootAndDeliversModelEventsOncePerVisualisation) {
   KVOModify aboutPart(m.part.get());
   EXPECT_EQ(0, bodyVisu->ModifyRep(aboutPart));
   EXPECT_EQ(2, bodyVisu->builds);
+}
+
+// A delivery target gives the visualisation for one object and identifier; any other delivery asks
+// the object, and so does one made once the target ended.
+TEST(KVOViewer, ADeliveryTargetTakesTheDeliveriesToItsObjectForItsIdentifier) {
+  Model m;
+  KVOViewer viewer("Main");
+  ASSERT_EQ(S_OK, viewer.SetRoot(m.part.get(), IID_KVOI3DGeoVisu));
+  VisTestVisu* bodyVisu = VisuOf(m.body.get());
+  VisTestVisu* faceVisu = VisuOf(m.face1.get());
+  KVOI3DGeoVisu_var given(m.face1.get());
+  struct Case {
+    const char* name;
+    KVOBaseUnknown* object;
+    const IID* iid;
+    bool toGiven;
+  };
+  const Case cases[] = {
+      {"the object and identifier", m.body.get(), &IID_KVOI3DGeoVisu, true},
+      {"another object", m.face2.get(), &IID_KVOI3DGeoVisu, false},
+      {"another identifier", m.body.get(), &IID_KVOIVisu, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int bodyCalls = bodyVisu->modifyCalls, faceCalls = faceVisu->modifyCalls;
+    {
+      KVODeliveryTarget target(c.object, *c.iid, given.get());
+      Dispatch(m.body.get(), new KVOModify(m.body.get()));
+    }
+    EXPECT_EQ(c.toGiven ? 1 : 0, faceVisu->modifyCalls - faceCalls);
+    EXPECT_EQ(c.toGiven ? 0 : 1, bodyVisu->modifyCalls - bodyCalls);
+  }
+  const int bodyCalls = bodyVisu->modifyCalls;
+  Dispatch(m.body.get(), new KVOModify(m.body.get()));
+  EXPECT_EQ(bodyCalls + 1, bodyVisu->modifyCalls);
+  EXPECT_EQ(nullptr, KVODeliveryTarget::Find(m.body.get(), IID_KVOI3DGeoVisu));
+}
+
+// Targets nest: an inner one for another object leaves the outer one in force.
+TEST(KVOViewer, DeliveryTargetsNest) {
+  Model m;
+  KVOI3DGeoVisu_var faceVisu(m.face1.get()), bodyVisu(m.body.get());
+  auto found = [](KVOBaseUnknown* object) {
+    KVOHandle<KVOIVisu> visu;
+    visu.Attach(KVODeliveryTarget::Find(object, IID_KVOI3DGeoVisu));  // Find hands one over
+    return static_cast<KVOBaseUnknown*>(visu.get());
+  };
+  KVODeliveryTarget outer(m.body.get(), IID_KVOI3DGeoVisu, faceVisu.get());
+  {
+    KVODeliveryTarget inner(m.face2.get(), IID_KVOI3DGeoVisu, bodyVisu.get());
+    EXPECT_EQ(static_cast<KVOBaseUnknown*>(faceVisu.get()), found(m.body.get()));
+    EXPECT_EQ(static_cast<KVOBaseUnknown*>(bodyVisu.get()), found(m.face2.get()));
+  }
+  EXPECT_EQ(static_cast<KVOBaseUnknown*>(faceVisu.get()), found(m.body.get()));
+  EXPECT_EQ(nullptr, found(m.face2.get()));
 }
 
 TEST(KVOViewer, AttributeNotificationsReachTheRep) {
