@@ -2,12 +2,13 @@
 
 #include <vector>
 
+#include "KVOKind.h"
 #include "KVOMfModel.h"
 #include "KVOSpecFeature.h"
 
 KVOMfModelScannerStrategy::KVOMfModelScannerStrategy(KVOBaseUnknown* part) {
   KVOSpecFeature* p = KVOSpecFeature::From(part);
-  if (!p || !p->IsSubTypeOf("MechanicalPart")) return;
+  if (!p || !p->IsAKindOf("MechanicalPart"_kind)) return;
   // Depth first without recursion through the part's bodies and sets. A feature holding a body (the
   // operand of a boolean operation) comes after that body's features, as it computes after them.
   struct Step {

@@ -1,5 +1,6 @@
 #include "KVOMfParameterExt.h"
 
+#include "KVOKind.h"
 #include "KVOMfModel.h"
 
 namespace {
@@ -7,7 +8,7 @@ namespace {
 int DrivesDimension(KVOBaseUnknown* object, const IID*) {
   KVOSpecFeature* f = KVOSpecFeature::From(object);
   KVOSpecFeature* constraint = f ? f->GetFeatureAttr("Constraint") : nullptr;
-  return constraint && constraint->IsSubTypeOf("DimensionConstraint");
+  return constraint && constraint->IsAKindOf("DimensionConstraint"_kind);
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "KVOIMf3DBehavior.h"
 #include "KVOISolidToolVisu.h"
 #include "KVOIVisProperties.h"
+#include "KVOKind.h"
 #include "KVOModifyReloadVisProperties.h"
 #include "KVOModifyShowAttribut.h"
 #include "KVOModifyVisProperties.h"
@@ -52,7 +53,7 @@ class TopShapeBodies {
  public:
   KVOBaseUnknown_var Of(const KVOBaseUnknown_var& element) {
     KVOISpecObject_var spec(element.get());
-    if (!spec || spec->IsSubTypeOf("MechanicalSet"))
+    if (!spec || spec->IsAKindOf("MechanicalSet"_kind))
       return KVOWoxShapeBodyServices::GetTopShapeBody(element, nullptr);
     const KVOISpecObject_var father = FatherOf(spec);
     if (!father || !Same(father, _father)) {

@@ -16,6 +16,7 @@
 #include "KVOIStructureAnalyse.h"
 #include "KVOIVisProperties.h"
 #include "KVOIWoxPartModelEventManagement.h"
+#include "KVOKind.h"
 #include "KVOMechPartModelEvent.h"
 #include "KVOMfViewDefs.h"
 #include "KVOPathElement.h"
@@ -35,8 +36,8 @@ using List = KVOListValKVOBaseUnknown_var;
 const int kGuardedFrom = 100;
 
 bool IsToolType(KVOISpecObject* spec) {
-  return spec->IsSubTypeOf("MechanicalTool") || spec->IsSubTypeOf("HybridBody") ||
-         spec->IsSubTypeOf("HYXTool");
+  return spec->IsAKindOf("MechanicalTool"_kind) || spec->IsAKindOf("HybridBody"_kind) ||
+         spec->IsAKindOf("HYXTool"_kind);
 }
 
 // The chain walks ask at every step whether an element is a child or a visible child of the top shape
@@ -280,7 +281,7 @@ HRESULT KVOWoxShapeBodyServices::CollectImpactChain(int mode, const KVOBaseUnkno
       access->ListPointingObjects(pointing, nullptr);
       bool workedOn = IsMainInputInList(element, WorkingCandidates(element, pointing));
       KVOISpecObject_var spec(element.get());
-      if (!workedOn && spec && spec->IsSubTypeOf("Solid")) {
+      if (!workedOn && spec && spec->IsAKindOf("Solid"_kind)) {
         List results;
         access->ListPointingObjects(results, "ResultOUT");
         workedOn = IsMainInputInList(element, WorkingCandidates(element, results));
@@ -419,7 +420,7 @@ HRESULT KVOWoxShapeBodyServices::GetVisibilityStatus(KVOBaseUnknown* element, KV
 HRESULT KVOWoxShapeBodyServices::UpdateCacheForVisProperties(KVOBaseUnknown* element, int flag) {
   if (!element) return E_FAIL;
   KVOISpecObject_var spec(element);
-  if (!spec || !spec->IsSubTypeOf("GeometricalElement3D")) return S_OK;
+  if (!spec || !spec->IsAKindOf("GeometricalElement3D"_kind)) return S_OK;
   KVOIVisProperties_var properties(element);
   if (auto* geometry = KVOImplAs<KVOEGeom3DVisProperties>(properties.get()))
     geometry->BelongsToLinearBody(flag);

@@ -14,6 +14,7 @@
 #include "KVOISlaveGeometry.h"
 #include "KVOISpecVisible.h"
 #include "KVOIVisuChildren.h"
+#include "KVOKind.h"
 #include "KVOMfViewDefs.h"
 #include "KVOPathElement.h"
 #include "KVOQXServicesForVisu.h"
@@ -125,7 +126,7 @@ HRESULT KVOWoxVisuTree::VisuParentAtDepth(const KVOBaseUnknown* object, KVOISpec
     return answer(f);
   }
 
-  if (s->IsSubTypeOf("HYXGeom")) {
+  if (s->IsAKindOf("HYXGeom"_kind)) {
     KVOISpecObject_var h = f;
     while (!KVOIBasicTool_var(h)) {
       KVOISpecObject_var g = FatherOf(h);
@@ -240,7 +241,7 @@ KVOISpecObject_var KVOWoxVisuTree::GetVisuRepresentative(KVOBaseUnknown* object)
   if (slave->IsSlave() == 0) return NULL_var;
   KVOISpecObject_var m = slave->GetMaster();
   if (!m) return NULL_var;
-  if (m->IsSubTypeOf("SHM_NewRoot")) {
+  if (m->IsAKindOf("SHM_NewRoot"_kind)) {
     for (;;) {
       KVOISpecObject_var g = FatherOf(m);
       if (!g) break;

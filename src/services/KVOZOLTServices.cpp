@@ -39,7 +39,7 @@ bool IsShown(KVOBaseUnknown* object) {
 }
 
 KVOIAlias_var AliasForSort(const KVOISpecObject_var& tool) {
-  if (tool->IsSubTypeOf("RootFunctionalSet")) return KVOIAlias_var(FatherOf(tool).get());
+  if (tool->IsAKindOf("RootFunctionalSet"_kind)) return KVOIAlias_var(FatherOf(tool).get());
   return KVOIAlias_var(tool.get());
 }
 }  // namespace

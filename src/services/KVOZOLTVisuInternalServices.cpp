@@ -59,9 +59,9 @@ using namespace KVOWoxObjectQueries;
 namespace {
 using List = KVOListValKVOBaseUnknown_var;
 
-bool IsKindOf(KVOBaseUnknown* o, const char* lateType) {
+bool IsKindOf(KVOBaseUnknown* o, const KVOKind& lateType) {
   KVOISpecObject_var spec(o);
-  return spec && spec->IsSubTypeOf(lateType);
+  return spec && spec->IsAKindOf(lateType);
 }
 
 bool IsDeactivated(KVOBaseUnknown* o) {
@@ -177,7 +177,7 @@ bool KVOZOLTVisuInternalServices::IsInternal(const KVOBaseUnknown_var& object) {
 bool KVOZOLTVisuInternalServices::SearchOwnerForVisProperties(KVOISpecObject* feature) {
   if (!feature) return false;
   if (KVOQXServicesForVisu::GetPropagationFromRootBody(feature) == 0) return true;
-  if (feature->IsSubTypeOf("GeometricalElement3D")) return true;
+  if (feature->IsAKindOf("GeometricalElement3D"_kind)) return true;
   if (IsNotSolidSet(feature)) return false;
   return KVOQXServicesForVisu::IsAnOperatedTool(feature) != 0;
 }
@@ -226,16 +226,16 @@ bool KVOZOLTVisuInternalServices::IsShapeUnderConstruction(KVOBaseUnknown* objec
 }
 
 KVOBaseUnknown_var KVOZOLTVisuInternalServices::GetRepresentedObject(const KVOBaseUnknown_var& object) {
-  if (!IsKindOf(object, "FunctionalSpecification")) return object;
+  if (!IsKindOf(object, "FunctionalSpecification"_kind)) return object;
   for (KVOISpecObject_var f = FatherOf(object); f; f = FatherOf(f))
-    if (f->IsSubTypeOf("GeometricalElement3D")) return KVOBaseUnknown_var(f.get());
+    if (f->IsAKindOf("GeometricalElement3D"_kind)) return KVOBaseUnknown_var(f.get());
   return object;
 }
 
 KVOBaseUnknown_var KVOZOLTVisuInternalServices::GetFirstVisibleFeature(KVOBaseUnknown* object) {
   if (!object) return NULL_var;
   KVOIMf3DBehavior_var behaviour(object);
-  if (IsKindOf(object, "Solid") && behaviour && behaviour->IsASolid() >= 0) {
+  if (IsKindOf(object, "Solid"_kind) && behaviour && behaviour->IsASolid() >= 0) {
     KVOISpecObject_var master = KVOMfBRepServices::GetMasterFeature(object);
     return master ? KVOBaseUnknown_var(master.get()) : KVOBaseUnknown_var(object);
   }
@@ -527,7 +527,7 @@ HRESULT KVOZOLTVisuInternalServices::GetFeatureForVisProperties(const KVOIBRepAc
     owner.SetOwnerForGlobalVisProperties(shower);
     return S_OK;
   };
-  if (IsFunctionalColorMode() && shower->IsSubTypeOf("FunctionalSolidToConnect")) return faceAndGlobal();
+  if (IsFunctionalColorMode() && shower->IsAKindOf("FunctionalSolidToConnect"_kind)) return faceAndGlobal();
   KVOIMf3DBehavior_var showerBehaviour(shower.get());
   if (!showerBehaviour) return E_FAIL;
   if (SUCCEEDED(showerBehaviour->IsASolid()) &&

@@ -4,6 +4,7 @@
 #include "KVOError.h"
 #include "KVOGeometry.h"
 #include "KVOIVisu.h"
+#include "KVOKind.h"
 #include "KVOModelIdentificator.h"
 #include "KVOSurfacicRep.h"
 #include "KVOVisManager.h"
@@ -64,7 +65,7 @@ int KVOBagRepBuilder::RemoveChildRep(KVOBaseUnknown* object) {
   if (!rep) return 0;
   KVOClassHandle<KVORep> kept(rep);  // the bag may hold the last reference
   _bag->RemoveChild(rep);
-  if (rep->IsAKindOf("KVOSurfacicRep")) rep->Destroy();
+  if (rep->IsAKindOf("KVOSurfacicRep"_kind)) rep->Destroy();
   return 1;
 }
 

@@ -15,6 +15,7 @@
 #include "KVOISpecAttrAccess.h"
 #include "KVOIVisProperties.h"
 #include "KVOIVisuChildren.h"
+#include "KVOKind.h"
 #include "KVOListValKVOISpecObject_var.h"
 #include "KVOMfBRepServices.h"
 #include "KVOMfErrInternalError.h"
@@ -160,7 +161,7 @@ void KVOExtIMechanicalVisu::SetVisuStatus(const int& status) {
     KVOISpecAttrKey_var key = KeyOf(access, kVisuStatus);
     if (!key) KVO_RAISE_INTERNAL(kCannotModify);
     // Elements that are not bodies are only ever made visualised.
-    if (status == 1 || element->GetImpl()->IsAKindOf("MechanicalTool")) {
+    if (status == 1 || element->GetImpl()->IsAKindOf("MechanicalTool"_kind)) {
       const int previous = status == 0 ? access->GetInteger(key) : 0;
       access->SetInteger(key, status);
       if (status == 0) {
@@ -169,7 +170,7 @@ void KVOExtIMechanicalVisu::SetVisuStatus(const int& status) {
         std::vector<KVOBaseUnknown_var> met;
         KVOISpecObject_var x(element);
         while (x && !Holds(met, x) && static_cast<int>(met.size()) < kMaxClimb) {
-          if (x->GetImpl()->IsAKindOf("MechanicalPart")) break;
+          if (x->GetImpl()->IsAKindOf("MechanicalPart"_kind)) break;
           met.emplace_back(x.get());
           if (KVOIMechanicalTool_var tool(x); tool) {
             x = tool->GetOperation();

@@ -5,6 +5,7 @@
 #include "KVOIMechanicalFeature.h"
 #include "KVOIPathAccess.h"
 #include "KVOIPrtPart.h"
+#include "KVOKind.h"
 #include "KVOMfViewDefs.h"
 #include "KVOPathElement.h"
 #include "KVOWoxObjectQueries.h"
@@ -28,7 +29,7 @@ KVOPathElement* KVOMechFeatPath::GetPath() {
   KVOISpecObject_var x(feature);
   while (x && static_cast<int>(met.size()) < kMaxParents) {
     met.emplace_back(x.get());
-    if (!x->GetImpl()->IsAKindOf("HYXInternal")) path->AddChildElement(x);
+    if (!x->GetImpl()->IsAKindOf("HYXInternal"_kind)) path->AddChildElement(x);
     KVOPathElement between;
     KVOISpecObject* parent = nullptr;
     if (FAILED(KVOWoxVisuTree::GetVisuParent(x, parent, MfUnsetView, &between))) break;

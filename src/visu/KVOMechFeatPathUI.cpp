@@ -8,6 +8,7 @@
 #include "KVOIProduct.h"
 #include "KVOIPrtPart.h"
 #include "KVOISpecObject.h"
+#include "KVOKind.h"
 #include "KVOPathElement.h"
 #include "KVOPrdInstanceIterator.h"
 #include "KVOPrdServicesUI.h"
@@ -55,7 +56,7 @@ HRESULT KVOMechFeatPathUI::ExtractPathElement(KVOPathElement* context, KVOPathEl
   }
   KVOPathElement copy(*context);
   KVOBaseUnknown* top = copy.GetTopElement();
-  if (top && top->GetImpl()->IsAKindOf("KVODocument")) copy.RemoveElement(top);
+  if (top && top->GetImpl()->IsAKindOf("KVODocument"_kind)) copy.RemoveElement(top);
   if (SUCCEEDED(KVOZOLTPathAnalyse::CreateMergedPath(own.get(), &copy, path))) return S_OK;
   *path = nullptr;
 

@@ -1,4 +1,5 @@
 #include "KVOMechPartHierarchy.h"
+#include "KVOKind.h"
 
 #include <memory>
 
@@ -10,6 +11,6 @@ HRESULT KVOMechPartHierarchy::GetChildren(KVOPrtSpecObjectIterator*& children) {
   auto list = std::make_unique<KVOListValKVOISpecObject_var>();
   if (!DirectChildren(*list) || list->Size() == 0) return E_FAIL;
   for (int i = list->Size(); i >= 1; --i)
-    if ((*list)[i] && (*list)[i]->IsSubTypeOf("PositionedMaterial")) list->RemovePosition(i);
+    if ((*list)[i] && (*list)[i]->IsAKindOf("PositionedMaterial"_kind)) list->RemovePosition(i);
   return Answer(list.release(), children);
 }

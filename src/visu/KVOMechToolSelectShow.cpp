@@ -6,6 +6,7 @@
 #include "KVOIBasicTool.h"
 #include "KVOIDimDimensionStyle.h"
 #include "KVOIPrtPart.h"
+#include "KVOKind.h"
 #include "KVOWoxObjectQueries.h"
 #include "KVOZOLTPathAnalyse.h"
 #include "KVOZOLTServices.h"
@@ -41,7 +42,7 @@ KVOBaseUnknown* KVOMechToolSelectShow::GetElement(KVOPathElement* path) {
   KVOBaseUnknown_var active = KVOZOLTPathAnalyse(&uiActive).Search(IID_KVOIPrtPart);
   if (active && !path->FindElement(active)) return ElementInOtherPart(path);
   if (!leaf || Same(leaf, tool)) return tool;
-  if (KVOIDimDimensionStyle_var(leaf) || leaf->GetImpl()->IsAKindOf("Literal")) return leaf->GetImpl();
+  if (KVOIDimDimensionStyle_var(leaf) || leaf->GetImpl()->IsAKindOf("Literal"_kind)) return leaf->GetImpl();
   KVOBaseUnknown_var geometry = KVOZOLTPathAnalyse(path).Search(IID_KVOI3DGeometricalElement);
   if (!geometry) return tool;
   const int brep = KVOIBRepAccess_var(leaf) ? 1 : 0;
