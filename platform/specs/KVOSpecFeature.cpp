@@ -417,6 +417,7 @@ HRESULT KVOSpecFeature::SetPosition(KVOISpecObject* child, int position) {
   KVOSpecFeature* c = _children[from - 1];
   _children.erase(_children.begin() + (from - 1));
   _children.insert(_children.begin() + (to - 1), c);
+  KVOStructureStamp::Advance();
   if (KVOSpecModelObserver* o = Observer()) {
     o->Removed(this, c);
     o->Appended(this, c);
