@@ -145,7 +145,8 @@ KVOBaseUnknown* KVOMfResultBuilder::Build(KVOSpecFeature* f, KVOGeoContainer* ge
     return Own(body);
   }
   // A working support is a grid on a plane.
-  if (f->IsSubTypeOf("GSMPlane"_kind) || f->IsSubTypeOf("HYXWSupport"_kind) || f->IsSubTypeOf("HYX3DWSupport"_kind)) {
+  if (f->IsSubTypeOf("GSMPlane"_kind) || f->IsSubTypeOf("HYXWSupport"_kind) ||
+      f->IsSubTypeOf("HYX3DWSupport"_kind)) {
     KVOGeoBody* body = geo->CreateBody(f->GetId());
     const KVOBaseUnknown_var plane(geo->CreatePlane(KVOMathPlane(origin, {1, 0, 0}, {0, 1, 0}), size));
     geo->CreateCell(body, 2, CellName("Face", f, 1), "Plane",
