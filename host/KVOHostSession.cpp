@@ -20,6 +20,7 @@
 #include "KVOFrmEditor.h"
 #include "KVOFrmLayout.h"
 #include "KVOFrmNavigGraphicWindow.h"
+#include "KVOGraphNode.h"
 #include "KVOHostScript.h"
 #include "KVOHostUpdateActions.h"
 #include "KVOI3DGeoVisu.h"
@@ -164,6 +165,10 @@ void KVOHostSession::OpenFrame() {
   _selector = new KVOCommandSelector;
   KVOCommandSelector::SetDefaultCommandSelectorInstance(_selector);
   _record = std::make_unique<KVORecord>();
+  // The frame's pixmaps that tree nodes may carry as masks.
+  for (const char* mask : {"I_MaskToUpdate", "I_MaskInactive", "I_MaskUnresolved", "I_MaskIsolated",
+                           "I_MaskQXLInternal", "I_MaskBody", "I_MaskBodyNegative"})
+    KVOGraphNode::AddKnownPixmapName(mask);
   KVOIExecLogEnv::StartLog();
   // Notices are answered from what the script queued, else with the box's safe default.
   KVODlgNotify::SetAnswerProvider([this](const KVODlgNotifyRecord&) {
@@ -203,6 +208,7 @@ void KVOHostSession::CloseFrame() {
   KVOIExecLogEnv::StopLog();
   KVOIExecLogEnv::ClearLog();
   KVODlgNotify::ClearRecords();
+  KVOGraphNode::ResetKnownPixmapNames();
   _record.reset();
   _answers.clear();
 }

@@ -9,6 +9,8 @@
 class KVONavigInstance : public virtual KVOBaseUnknown {
   KVO_DECLARE_CLASS
  public:
+  using Children = std::vector<KVOClassHandle<KVONavigInstance>>;
+
   explicit KVONavigInstance(KVOBaseUnknown* reference);
   ~KVONavigInstance() override;
   KVONavigInstance(const KVONavigInstance&) = delete;
@@ -21,11 +23,21 @@ class KVONavigInstance : public virtual KVOBaseUnknown {
   int GetChildCount() const { return static_cast<int>(_children.size()); }
   // From 1; null outside.
   KVONavigInstance* GetChild(int index) const;
+  // Position from 1 among the father's children, or 0.
+  int GetPosition(const KVONavigInstance* child) const;
+  // Ignored for null and for an instance that has a father already.
   void AddChild(KVONavigInstance* child);
-  void RemoveChildren();
+  // The children become these, in order (each without a father or a child here already); the former
+  // children not among them lose their father and are handed back.
+  Children ReplaceChildren(Children children);
+  // Hands the children back, fatherless, and keeps none: a tree is let go level by level this way,
+  // whatever its depth.
+  Children TakeChildren();
+  void RemoveChildren() { TakeChildren(); }
 
   const KVOListValKVOUnicodeString& GetTexts() const { return _texts; }
   void SetTexts(const KVOListValKVOUnicodeString& texts) { _texts = texts; }
+  void SetTexts(KVOListValKVOUnicodeString&& texts) { _texts = std::move(texts); }
   // How often the node was redrawn since it was made.
   int GetRedrawCount() const { return _redraws; }
   void CountRedraw() { ++_redraws; }
@@ -33,7 +45,7 @@ class KVONavigInstance : public virtual KVOBaseUnknown {
  private:
   KVONavigInstance* _father = nullptr;
   KVOBaseUnknown_var _reference;
-  std::vector<KVOClassHandle<KVONavigInstance>> _children;
+  Children _children;
   KVOListValKVOUnicodeString _texts;
   int _redraws = 0;
 };

@@ -1,20 +1,25 @@
 #include "KVORedrawObject.h"
 
-#include <vector>
+#include "KVOHandle.h"
+#include "KVONotification.h"
 
-#include "KVONavigController.h"
-
-KVO_IMPLEMENT_CLASS(KVORedrawObject, Implementation, KVOBaseUnknown)
+KVO_IMPLEMENT_CLASS(KVORedrawObject, Implementation, KVOEventSubscriber)
 
 KVORedrawObject::KVORedrawObject() = default;
 KVORedrawObject::~KVORedrawObject() = default;
 
-void KVORedrawObject::Redraw() {
-  if (!KVONavigController::_ControllerList) return;
-  // A redraw may make or drop controllers: walk a copy, skipping those gone meanwhile.
-  std::vector<KVONavigController*> controllers(KVONavigController::_ControllerList->begin(),
-                                               KVONavigController::_ControllerList->end());
-  for (KVONavigController* controller : controllers)
-    if (KVONavigController::_ControllerList && KVONavigController::_ControllerList->Locate(controller))
-      controller->Redraw(GetImpl(0));
+KVOCallbackManager* KVORedrawObject::GetEventManager() {
+  return GetDefaultCallbackManager(GetImpl(0));
+}
+
+void KVORedrawObject::CBRedraw(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData, KVOCallback) {
+  Redraw();
+}
+
+void KVORedrawObject::Dispatch(KVORedrawNotification::Kind kind) {
+  KVOBaseUnknown* object = GetImpl(0);
+  KVOCallbackManager* manager = object->GetCallbackManager(false);
+  if (!manager || !manager->HasClients(KVORedrawNotification::Event())) return;
+  KVOClassHandle<KVORedrawNotification> notification(new KVORedrawNotification(kind));
+  manager->DispatchCallbacks(KVORedrawNotification::Event(), notification.get());
 }

@@ -440,7 +440,7 @@ HRESULT KVOMechFeatNotifier::RedrawParentNodes() {
     if (!elements) continue;
     for (int i = 1; i <= elements->Size(); ++i) {
       KVOINavigElement_var element((*elements)[i]);
-      KVONavigInstance* instance = element ? element->GetNavigInstance() : nullptr;
+      KVONavigInstance* instance = element ? element->GetAssociatedInstance() : nullptr;
       KVONavigInstance* father = instance ? instance->GetFather() : nullptr;
       if (father) Redraw(father->GetReference());
     }

@@ -1,0 +1,3 @@
+#include "KVOINavigContainer.h"
+
+KVO_DEFINE_IID(KVOINavigContainer, "{6C179846-8AF8-4DE5-893E-00D00F588FF3}")

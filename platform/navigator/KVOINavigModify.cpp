@@ -1,0 +1,3 @@
+#include "KVOINavigModify.h"
+
+KVO_DEFINE_IID(KVOINavigModify, "{E8D59C37-C50C-4799-912F-4411F7BC3829}")

@@ -1,0 +1,3 @@
+#include "KVOINavigNodeCtrl.h"
+
+KVO_DEFINE_IID(KVOINavigNodeCtrl, "{B371DB3D-F607-43C8-B90C-7EF68462A032}")

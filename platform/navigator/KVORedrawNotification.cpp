@@ -1,0 +1,3 @@
+#include "KVORedrawNotification.h"
+
+KVO_IMPLEMENT_CLASS(KVORedrawNotification, Implementation, KVONotification)
