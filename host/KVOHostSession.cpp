@@ -7,10 +7,10 @@
 #include <iostream>
 #include <sstream>
 
-#include "KVOApplication.h"
 #include "KVOApplicationFrame.h"
 #include "KVOBaseUnknown.h"
 #include "KVOCSO.h"
+#include "KVOCommandHeader.h"
 #include "KVOCommandSelector.h"
 #include "KVODictionary.h"
 #include "KVODlgDialog.h"
@@ -25,6 +25,7 @@
 #include "KVOHostUpdateActions.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOIExecLogEnv.h"
+#include "KVOInteractiveApplication.h"
 #include "KVOLibraryManager.h"
 #include "KVOMetaClass.h"
 #include "KVOMfModel.h"
@@ -156,7 +157,7 @@ bool KVOHostSession::Unload() {
 }
 
 void KVOHostSession::OpenFrame() {
-  _app = new KVOApplication;
+  _app = new KVOInteractiveApplication;
   _app->AddRef();
   _frame = new KVOApplicationFrame;
   _frame->AddRef();
@@ -322,35 +323,49 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
         out << "Selected " << PathText(path.get()) << "\n";
         return true;
       });
-  script.AddAction("press", "press DIALOG BUTTON",
-                   "presses a panel button (OK, Cancel, Apply, Preview, Close) or a control", 2, 2,
-                   [this, &out](Args a, std::string& error) {
-                     KVODialog* dialog = _frame->GetMainWindow()->FindDialog(a[0]);
-                     if (!dialog)
-                       if (KVOCommand* active = _selector->GetActiveCommand())
-                         dialog = dynamic_cast<KVODialog*>(active->FindChild(a[0]));
-                     if (!dialog) {
-                       error = "no dialog '" + a[0] + "'";
-                       return false;
-                     }
-                     auto* panel = dynamic_cast<KVODlgDialog*>(dialog);
-                     if (panel && panel->PressButton(a[1]) >= 0) {
-                       out << "Pressed " << a[0] << " " << a[1] << "\n";
-                       return true;
-                     }
-                     KVODialog* control = dialog->FindDialog(a[1]);
-                     if (!control || FAILED(control->Press())) {
-                       error = "'" + a[0] + "' has no button '" + a[1] + "' that can be pressed";
-                       return false;
-                     }
-                     out << "Pressed " << a[0] << " " << a[1] << "\n";
-                     return true;
-                   });
+  script.AddAction(
+      "press", "press HEADER | press DIALOG BUTTON",
+      "presses a command header, or a panel button (OK, Cancel, Apply, Preview, Close) or a control", 1, 2,
+      [this, &out](Args a, std::string& error) {
+        if (a.size() == 1) {
+          KVOCommandHeader* header = KVOCommandHeader::GetHeaderFromList(a[0]);
+          if (!header) {
+            error = "no command header '" + a[0] + "'";
+            return false;
+          }
+          if (FAILED(header->StartCommand())) {
+            error = header->GetLastError();
+            return false;
+          }
+          out << "Pressed " << a[0] << "\n";
+          return true;
+        }
+        KVODialog* dialog = _frame->GetMainWindow()->FindDialog(a[0]);
+        if (!dialog)
+          if (KVOCommand* active = _selector->GetActivatedCommand())
+            dialog = dynamic_cast<KVODialog*>(active->FindChild(a[0]));
+        if (!dialog) {
+          error = "no dialog '" + a[0] + "'";
+          return false;
+        }
+        auto* panel = dynamic_cast<KVODlgDialog*>(dialog);
+        if (panel && panel->PressButton(a[1]) >= 0) {
+          out << "Pressed " << a[0] << " " << a[1] << "\n";
+          return true;
+        }
+        KVODialog* control = dialog->FindDialog(a[1]);
+        if (!control || FAILED(control->Press())) {
+          error = "'" + a[0] + "' has no button '" + a[1] + "' that can be pressed";
+          return false;
+        }
+        out << "Pressed " << a[0] << " " << a[1] << "\n";
+        return true;
+      });
   script.AddAction("set", "set DIALOG CONTROL VALUE", "sets a control's value as the user would", 3, 3,
                    [this](Args a, std::string& error) {
                      KVODialog* dialog = _frame->GetMainWindow()->FindDialog(a[0]);
                      if (!dialog)
-                       if (KVOCommand* active = _selector->GetActiveCommand())
+                       if (KVOCommand* active = _selector->GetActivatedCommand())
                          dialog = dynamic_cast<KVODialog*>(active->FindChild(a[0]));
                      KVODialog* control = dialog ? dialog->FindDialog(a[1]) : nullptr;
                      if (!control) {

@@ -10,7 +10,7 @@
 
 #include "KVOHandle.h"
 
-class KVOApplication;
+class KVOInteractiveApplication;
 class KVOApplicationFrame;
 class KVOCommandSelector;
 class KVODocument;
@@ -52,7 +52,7 @@ class KVOHostSession {
   std::string _library;
   bool _loaded = false;
   long _liveBefore = 0;
-  KVOApplication* _app = nullptr;
+  KVOInteractiveApplication* _app = nullptr;
   KVOApplicationFrame* _frame = nullptr;
   KVOFrmLayout* _layout = nullptr;
   KVOCommandSelector* _selector = nullptr;

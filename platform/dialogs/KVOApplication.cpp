@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "KVOBaseUnknown_WR.h"
 #include "KVOCallOnExit.h"
+#include "KVOCommand.h"
 
 KVO_IMPLEMENT_CLASS(KVOApplication, Implementation, KVOBaseUnknown)
 
@@ -15,6 +17,14 @@ std::vector<KVOBaseUnknown*>& Deferred() {
   static std::vector<KVOBaseUnknown*> deferred;
   return deferred;
 }
+struct ActivationRequest {
+  KVOBaseUnknown_WR target, from;
+  unsigned activations;  // of the target when it asked
+};
+std::vector<ActivationRequest>& Requests() {
+  static std::vector<ActivationRequest> requests;
+  return requests;
+}
 }  // namespace
 
 KVOApplication::KVOApplication() {
@@ -23,6 +33,7 @@ KVOApplication::KVOApplication() {
 
 KVOApplication::~KVOApplication() {
   _subscriptions.clear();
+  if (Main() == this) Requests().clear();
   ReleaseDeferred();
   if (Main() == this) Main() = nullptr;
 }
@@ -68,6 +79,7 @@ int KVOApplication::RunIdle() {
     _pumping = true;
     // A call that throws ends the moment, and the next one runs.
     KVOCallOnExit endOfCalls([this] { _pumping = false; });
+    DeliverActivations();
     std::vector<unsigned long> ids;
     for (const Subscription& s : _subscriptions) ids.push_back(s.id);
     for (unsigned long id : ids) {
@@ -81,6 +93,27 @@ int KVOApplication::RunIdle() {
   }
   ReleaseDeferred();
   return calls;
+}
+
+void KVOApplication::RequestActivation(KVOCommand* target, KVOCommand* from) {
+  if (target) Requests().push_back({target, from, target->GetActivationCount()});
+}
+
+int KVOApplication::CountActivationRequests() {
+  return static_cast<int>(Requests().size());
+}
+
+int KVOApplication::DeliverActivations() {
+  std::vector<ActivationRequest> batch;
+  batch.swap(Requests());
+  int delivered = 0;
+  for (const ActivationRequest& r : batch) {
+    auto* target = dynamic_cast<KVOCommand*>(r.target.Raw());
+    if (!target) continue;
+    target->DeliverActivation(dynamic_cast<KVOCommand*>(r.from.Raw()), r.activations);
+    ++delivered;
+  }
+  return delivered;
 }
 
 void KVOApplication::DeferRelease(KVOBaseUnknown* object) {

@@ -1,7 +1,8 @@
 #pragma once
-// The interactive application: its idle callbacks and the releases deferred to the next idle moment.
-// Everything runs on one thread; the host's loop (or a test) runs the idle pump, RunIdle, when it has
-// nothing else to do.
+// The interactive application: the frame's pump. Everything runs on one thread; the host's loop (or a
+// test) runs the pump, RunIdle, when it has nothing else to do. Each idle moment does, in this order:
+// the activations commands asked for (KVOCommand::RequestStatusChange), the idle callbacks, and the
+// releases deferred to it (delayed destructions). Nothing is destroyed inside the call that asked for it.
 //
 // The first application made is the main one until it goes. Idle clients are commands, not held: a
 // client that goes loses its subscriptions, so no idle call reaches a destroyed client. Deferred
@@ -42,12 +43,20 @@ class KVOApplication : public virtual KVOBaseUnknown {
   // Drops every subscription of a client (its destructor calls this).
   void ForgetClient(KVOCommand* client);
 
-  // One idle moment: each subscription present when it starts is called once (those removed on the way
-  // are skipped, those added wait for the next moment), then the deferred releases run. Answers the
-  // number of idle calls made; a pump started from inside an idle call does nothing and answers 0.
+  // One idle moment: each activation request present when it starts is delivered, each subscription
+  // present then is called once (those removed on the way are skipped; requests and subscriptions made
+  // on the way wait for the next moment), then the deferred releases run. Answers the number of idle
+  // calls made; a pump started from inside the moment does nothing and answers 0.
   int RunIdle();
   // True while an idle moment runs (its calls, then its deferred releases).
   bool IsPumping() const { return _pumping; }
+
+  // Asks for the activation of target at the next idle moment (see KVOCommand::RequestStatusChange);
+  // neither command is held. Pending requests are dropped with the main application.
+  static void RequestActivation(KVOCommand* target, KVOCommand* from);
+  static int CountActivationRequests();
+  // Delivers the requests made so far (not those made meanwhile); answers how many were delivered.
+  static int DeliverActivations();
 
   // Takes over one reference of object, given up at the next idle moment.
   static void DeferRelease(KVOBaseUnknown* object);

@@ -29,7 +29,11 @@ void KVOCommand::SetFather(KVOCommand* father) {
   if (father == _father) return;
   for (KVOCommand* up = father; up; up = up->_father)
     if (up == this) return;  // a cycle would make the chain endless
-  if (_father) std::erase(_father->_children, this);
+  if (KVOCommand* old = _father) {
+    std::erase(old->_children, this);
+    _father = nullptr;
+    old->ChildLeft(this);
+  }
   _father = father;
   if (_father) _father->_children.push_back(this);
 }
@@ -47,20 +51,67 @@ KVOCommand* KVOCommand::FindChild(const KVOString& name) const {
   return nullptr;
 }
 
-KVOCommandStatus KVOCommand::Activate(KVOCommand*, KVONotification*) {
+KVOStatusChangeRC KVOCommand::Activate(KVOCommand*, KVONotification*) {
   _active = true;
-  return KVOCommandStatusCompleted;
+  return KVOStatusChangeRCCompleted;
 }
 
-KVOCommandStatus KVOCommand::Desactivate(KVOCommand*, KVONotification*) {
+KVOStatusChangeRC KVOCommand::Desactivate(KVOCommand*, KVONotification*) {
   _active = false;
-  return KVOCommandStatusCompleted;
+  return KVOStatusChangeRCCompleted;
 }
 
-KVOCommandStatus KVOCommand::Cancel(KVOCommand*, KVONotification*) {
+KVOStatusChangeRC KVOCommand::Cancel(KVOCommand*, KVONotification*) {
   _active = false;
-  return KVOCommandStatusCompleted;
+  return KVOStatusChangeRCCompleted;
 }
+
+HRESULT KVOCommand::RequestStatusChange(int message, KVOCommand* target) {
+  if (message != ActivationRequest) return E_INVALIDARG;
+  KVOApplication::RequestActivation(target ? target : this, this);
+  return S_OK;
+}
+
+void KVOCommand::DeliverActivation(KVOCommand* from, unsigned activations) {
+  if (_active || _destructionRequested || activations != _activations) return;
+  KVOClassHandle<KVOCommand> keep(this);
+  for (KVOCommand* up = _father; up; up = up->_father)
+    if (up->HostActivation(this, from)) return;
+  ActivateNow(from, nullptr);
+}
+
+KVOStatusChangeRC KVOCommand::ActivateNow(KVOCommand* from, KVONotification* notification) {
+  if (!_prepared) {
+    _prepared = true;
+    PrepareActivation();
+  }
+  _active = true;
+  ++_activations;
+  return Activate(from, notification);
+}
+
+KVOStatusChangeRC KVOCommand::DesactivateNow(KVOCommand* from, KVONotification* notification) {
+  _active = false;
+  return Desactivate(from, notification);
+}
+
+KVOStatusChangeRC KVOCommand::CancelNow(KVOCommand* from, KVONotification* notification) {
+  KVOClassHandle<KVOCommand> keep(this);
+  _active = false;
+  KVOStatusChangeRC rc = Cancel(from, notification);
+  EndAfterCancel();
+  return rc;
+}
+
+void KVOCommand::EndAfterCancel() {
+  RequestDelayedDestruction();
+}
+
+bool KVOCommand::HostActivation(KVOCommand*, KVOCommand*) {
+  return false;
+}
+
+void KVOCommand::ChildLeft(KVOCommand*) {}
 
 int KVOCommand::SendNotification(KVOCommand* target, KVONotification* notification) {
   KVOCommand* to = target ? target : _father;

@@ -10,6 +10,10 @@
 // Notifications travel up the father chain: SendNotification hands one to a command, whose matching
 // callbacks (AddAnalyseNotificationCB) take it; when none does, AnalyseNotification decides, and by
 // default passes it on to the father with the original sender.
+//
+// Status changes: the frame activates a command (ActivateNow) when it starts it or when the command
+// asked for it (RequestStatusChange), deactivates it (DesactivateNow) when an exclusive command takes
+// its place, and cancels it (Cancel) when it ends it from outside.
 #include <vector>
 
 #include "KVOCommandMode.h"
@@ -46,10 +50,29 @@ class KVOCommand : public KVOEventSubscriber {
   KVOCommand* FindChild(const KVOString& name) const;
 
   // Status changes made by the frame; the default ones only follow the active flag.
-  virtual KVOCommandStatus Activate(KVOCommand* from, KVONotification* notification);
-  virtual KVOCommandStatus Desactivate(KVOCommand* from, KVONotification* notification);
-  virtual KVOCommandStatus Cancel(KVOCommand* from, KVONotification* notification);
+  virtual KVOStatusChangeRC Activate(KVOCommand* from, KVONotification* notification);
+  virtual KVOStatusChangeRC Desactivate(KVOCommand* from, KVONotification* notification);
+  virtual KVOStatusChangeRC Cancel(KVOCommand* from, KVONotification* notification);
+  // 1 from the frame's activation until its deactivation (whatever the overrides do).
   int IsActive() const { return _active ? 1 : 0; }
+
+  // Message 1 asks that the target (this command when null) be activated at the next idle moment,
+  // before the idle callbacks run. There its host, the first command up its father chain that hosts
+  // commands (a selector), makes it the command it runs; without a host it is activated directly. A
+  // request for a command that was activated since, that is active then, or whose destruction was
+  // requested, does nothing.
+  // E_INVALIDARG for any other message.
+  static constexpr int ActivationRequest = 1;
+  HRESULT RequestStatusChange(int message, KVOCommand* target = nullptr);
+  // The pump's delivery of a request made when the command had been activated that many times.
+  void DeliverActivation(KVOCommand* from, unsigned activations);
+  unsigned GetActivationCount() const { return _activations; }
+  // The frame's activation: PrepareActivation before the first one, then Activate with the flag up.
+  KVOStatusChangeRC ActivateNow(KVOCommand* from, KVONotification* notification);
+  KVOStatusChangeRC DesactivateNow(KVOCommand* from, KVONotification* notification);
+  // The frame's cancellation from outside: Cancel with the flag down, then the command's end
+  // (EndAfterCancel).
+  KVOStatusChangeRC CancelNow(KVOCommand* from, KVONotification* notification);
 
   // Hands the notification to target (the father when target is null). 1 when some command took it.
   int SendNotification(KVOCommand* target, KVONotification* notification);
@@ -69,6 +92,15 @@ class KVOCommand : public KVOEventSubscriber {
   // What to do with a notification no callback took; the default passes it to the father.
   virtual int AnalyseNotification(KVOCommand* sender, KVONotification* notification);
   void SetActiveFlag(bool active) { _active = active; }
+  // A command that hosts others (a selector) takes the activation of one and answers true.
+  virtual bool HostActivation(KVOCommand* command, KVOCommand* from);
+  // Runs once, before the first activation by the frame.
+  virtual void PrepareActivation() {}
+  // After a cancellation from outside; the default asks for the command's delayed destruction.
+  virtual void EndAfterCancel();
+  // Told when a child leaves it, for another father or because it goes: only the child's identity
+  // may be used then.
+  virtual void ChildLeft(KVOCommand* child);
 
  private:
   struct Analyser {
@@ -86,5 +118,7 @@ class KVOCommand : public KVOEventSubscriber {
   std::vector<Analyser> _analysers;
   unsigned long _nextAnalyser = 1;
   bool _active = false;
+  bool _prepared = false;
+  unsigned _activations = 0;
   bool _destructionRequested = false;
 };

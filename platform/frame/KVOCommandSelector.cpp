@@ -1,5 +1,7 @@
 #include "KVOCommandSelector.h"
 
+#include <algorithm>
+
 #include "KVOHandle.h"
 #include "KVOStateCancelNotification.h"
 
@@ -10,12 +12,23 @@ KVOBaseUnknown_WR& Default() {
   static KVOBaseUnknown_WR selector;
   return selector;
 }
+KVOCommand* CommandOf(const KVOBaseUnknown_WR& weak) {
+  return dynamic_cast<KVOCommand*>(weak.Raw());
+}
 }  // namespace
 
-KVOCommandSelector::KVOCommandSelector(KVOCommand* father, const KVOString& name)
+KVOCommandSelector::KVOCommandSelector(const KVOString& name, KVOCommand* father)
     : KVOCommand(father, name) {}
 
-KVOCommandSelector::~KVOCommandSelector() = default;
+KVOCommandSelector::~KVOCommandSelector() {
+  std::vector<KVOClassHandle<KVOCommand>> running;
+  for (auto it = _running.rbegin(); it != _running.rend(); ++it)
+    if (KVOCommand* c = CommandOf(*it)) running.emplace_back(c);
+  _running.clear();
+  KVOClassHandle<KVOStateCancelNotification> why(new KVOStateCancelNotification(1));
+  for (auto& c : running)
+    if (c->IsActive()) c->CancelNow(this, why.get());
+}
 
 KVOCommandSelector* KVOCommandSelector::GetDefaultCommandSelectorInstance() {
   return dynamic_cast<KVOCommandSelector*>(Default().Raw());
@@ -25,34 +38,59 @@ void KVOCommandSelector::SetDefaultCommandSelectorInstance(KVOCommandSelector* s
   Default() = selector;
 }
 
-KVOCommand* KVOCommandSelector::GetActiveCommand() const {
-  return dynamic_cast<KVOCommand*>(_active.Raw());
+KVOCommand* KVOCommandSelector::GetActivatedCommand() const {
+  for (auto it = _running.rbegin(); it != _running.rend(); ++it)
+    if (KVOCommand* c = CommandOf(*it)) return c;
+  return nullptr;
 }
 
 HRESULT KVOCommandSelector::StartCommand(KVOCommand* command) {
   if (!command) return E_INVALIDARG;
-  KVOCommand* previous = GetActiveCommand();
-  if (previous == command) return S_OK;
-  if (previous && command->GetMode() == KVOCommandModeExclusive) {
-    _active = nullptr;
-    KVOClassHandle<KVOStateCancelNotification> why(new KVOStateCancelNotification(1));
-    previous->Cancel(this, why.get());
-    previous->RequestDelayedDestruction();
-  }
+  if (command == GetActivatedCommand() && command->IsActive()) return S_FALSE;
   command->SetFather(this);
-  _active = command;
-  command->Activate(this, nullptr);
+  Run(command, this);
   return S_OK;
+}
+
+bool KVOCommandSelector::HostActivation(KVOCommand* command, KVOCommand* from) {
+  Run(command, from);
+  return true;
+}
+
+void KVOCommandSelector::Run(KVOCommand* command, KVOCommand* from) {
+  KVOClassHandle<KVOCommand> keep(command);
+  KVOCommand* previous = GetActivatedCommand();
+  if (previous != command) {
+    Forget(command);
+    if (previous && previous->IsActive() && command->GetMode() == KVOCommandModeExclusive)
+      previous->DesactivateNow(this, nullptr);
+    _running.emplace_back(command);
+  }
+  if (!command->IsActive()) command->ActivateNow(from, nullptr);
+}
+
+void KVOCommandSelector::Forget(KVOCommand* command) {
+  std::erase_if(_running, [command](const KVOBaseUnknown_WR& w) { return w.IsNull() || w.Raw() == command; });
 }
 
 HRESULT KVOCommandSelector::EndCommand(KVOCommand* command) {
-  if (!command || command != GetActiveCommand()) return E_FAIL;
-  _active = nullptr;
-  command->Desactivate(this, nullptr);
+  auto at = std::find_if(_running.begin(), _running.end(), [command](auto& w) { return w.Raw() == command; });
+  if (!command || at == _running.end()) return E_FAIL;
+  KVOClassHandle<KVOCommand> keep(command);
+  if (command->IsActive()) command->DesactivateNow(this, nullptr);
+  ChildLeft(command);
   return S_OK;
 }
 
+void KVOCommandSelector::ChildLeft(KVOCommand* child) {
+  const bool wasRunning = GetActivatedCommand() == child;
+  Forget(child);
+  // The command it had deactivated takes up again.
+  KVOCommand* next = GetActivatedCommand();
+  if (wasRunning && next && !next->IsActive()) next->RequestStatusChange(KVOCommand::ActivationRequest);
+}
+
 int KVOCommandSelector::SendToActiveCommand(KVONotification* notification) {
-  KVOCommand* active = GetActiveCommand();
+  KVOCommand* active = GetActivatedCommand();
   return active ? active->ReceiveNotification(this, notification) : 0;
 }

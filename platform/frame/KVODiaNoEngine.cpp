@@ -18,7 +18,9 @@ void Replaying(bool& flag, F replay) {
 }
 }  // namespace
 
-KVODiaNoEngine::KVODiaNoEngine() = default;
+KVODiaNoEngine::KVODiaNoEngine() {
+  KeepOneOpen();
+}
 KVODiaNoEngine::~KVODiaNoEngine() = default;
 
 KVOCallbackEvent KVODiaNoEngine::BeginTransactionEvent() {
@@ -55,6 +57,10 @@ std::vector<KVODiaNoEngine::Transaction>::iterator KVODiaNoEngine::FindOpen(int 
                       [number](const Transaction& t) { return t.number == number; });
 }
 
+void KVODiaNoEngine::KeepOneOpen() {
+  if (_open.empty()) NewTransaction(0);
+}
+
 int KVODiaNoEngine::NewTransaction(int flags) {
   if (_replaying) return 0;
   int number = _next++;
@@ -85,6 +91,7 @@ HRESULT KVODiaNoEngine::CommitTransaction(int from, int to) {
     _undone.clear();
   }
   Announce(CommitEvent(), made);
+  KeepOneOpen();
   return S_OK;
 }
 
@@ -97,6 +104,7 @@ HRESULT KVODiaNoEngine::AbortTransaction(int number) {
     for (auto r = dropped.records.rbegin(); r != dropped.records.rend(); ++r) (*r)->Undo();
   });
   Announce(AbortEvent(), number);
+  KeepOneOpen();
   return S_OK;
 }
 
@@ -119,7 +127,9 @@ HRESULT KVODiaNoEngine::Log(KVOUndoRecord* record) {
 
 HRESULT KVODiaNoEngine::Undo() {
   if (_replaying) return E_FAIL;
-  if (!_open.empty()) CommitTransaction(_open.front().number, _open.back().number);
+  const bool pending =
+      std::any_of(_open.begin(), _open.end(), [](const Transaction& t) { return !t.records.empty(); });
+  if (pending) CommitTransaction(_open.front().number, _open.back().number);
   if (_done.empty()) return E_FAIL;
   Transaction step = std::move(_done.back());
   _done.pop_back();
@@ -129,6 +139,7 @@ HRESULT KVODiaNoEngine::Undo() {
   });
   Announce(EndUndoEvent(), step.number);
   _undone.push_back(std::move(step));
+  KeepOneOpen();
   return S_OK;
 }
 

@@ -4,6 +4,9 @@
 // records at once. Undo and redo replay whole steps; while one runs, IsUndoRedoRunning answers 1 and
 // nothing can be logged (the replay must not record itself).
 //
+// There is always a transaction open, so a change is never lost for want of one: the engine opens one
+// when it is made, and again whenever a commit, an abort, an undo or a redo leaves none open.
+//
 // Events, dispatched on the engine with a KVOUndoNotification: BeginTransactionEvent (number),
 // CommitEvent (number of the step made, or 0 when the range held nothing), AbortEvent (number),
 // BeginUndoEvent / EndUndoEvent and BeginRedoEvent / EndRedoEvent (number of the step).
@@ -43,11 +46,12 @@ class KVODiaNoEngine : public virtual KVOBaseUnknown {
   // The newest open transaction, or 0.
   int GetCurrentTransaction() const;
 
-  // Logs into the newest open transaction and holds the record. E_FAIL when none is open or an undo or
-  // redo runs, E_INVALIDARG for null.
+  // Logs into the newest open transaction and holds the record. E_FAIL while an undo or redo runs,
+  // E_INVALIDARG for null.
   HRESULT Log(KVOUndoRecord* record);
 
-  // Commits the open transactions first, so the latest work is what goes. E_FAIL with nothing to do.
+  // Commits the open transactions first when they logged anything, so the latest work is what goes.
+  // E_FAIL with nothing to do.
   HRESULT Undo();
   HRESULT Redo();
   int GetUndoCount() const { return static_cast<int>(_done.size()); }
@@ -61,6 +65,7 @@ class KVODiaNoEngine : public virtual KVOBaseUnknown {
     std::vector<KVOHandle<KVOUndoRecord>> records;
   };
   void Announce(KVOCallbackEvent event, int number);
+  void KeepOneOpen();
   std::vector<Transaction>::iterator FindOpen(int number);
 
   std::vector<Transaction> _open;

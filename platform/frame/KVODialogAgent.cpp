@@ -38,6 +38,11 @@ KVONotification* KVODialogAgent::GetLastNotification() const {
   return dynamic_cast<KVONotification*>(_last.get());
 }
 
+void KVODialogAgent::SetOutput(bool valued, KVONotification* notification) {
+  _valued = valued;
+  _last = notification;
+}
+
 void KVODialogAgent::InitializeAcquisition() {
   _valued = false;
   _last = nullptr;

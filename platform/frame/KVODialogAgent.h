@@ -14,7 +14,7 @@ class KVODialogAgent : public KVOCommand {
   KVO_DECLARE_CLASS
  public:
   explicit KVODialogAgent(const KVOString& name, KVOEngineBehavior behavior = 0,
-                          KVOCommandMode mode = KVOCommandModeAgent);
+                          KVOCommandMode mode = KVOCommandModeShared);
   ~KVODialogAgent() override;
 
   void SetBehavior(KVOEngineBehavior behavior) { _behavior = behavior; }
@@ -29,7 +29,8 @@ class KVODialogAgent : public KVOCommand {
   KVOFrmEditor* GetEditor() const;
 
   int IsOutputSet() const { return _valued ? 1 : 0; }
-  // The notification that set the output, held; null when not valued.
+  // The notification that set the output, held; null when not valued. (A state command answers the
+  // last notification its agents took.)
   KVONotification* GetLastNotification() const;
   // Forgets the output (done when the agent's state is entered).
   virtual void InitializeAcquisition();
@@ -38,6 +39,8 @@ class KVODialogAgent : public KVOCommand {
   int TakeNotification(KVOCommand* sender, KVONotification* notification);
 
  protected:
+  // Sets or clears the output, with the notification to answer.
+  void SetOutput(bool valued, KVONotification* notification);
   // Whether a notification the agent may accept gives it a value; the default always does.
   virtual int Valuate(KVOCommand* sender, KVONotification* notification);
   // Accepted whatever the declared kinds (the path agents take selections this way).

@@ -15,6 +15,7 @@ void KVODialogState::AddDialogAgent(KVODialogAgent* agent) {
   if (!agent) return;
   if (!agent->GetFather() && _command && agent != static_cast<KVOCommand*>(_command))
     agent->SetFather(_command);
+  if (auto* held = dynamic_cast<KVOStateCommand*>(agent); held && _command) held->AddHolder(_command);
   _agents.emplace_back(agent);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A state of a state command, with the agents that wait in it and an action run on entry.
+// A state of a state command, with the agents that wait in it and the actions run on entering and on
+// leaving it.
 // Made with new, it starts with one creation reference; the command holds the states added to it.
 #include <memory>
 #include <vector>
@@ -22,18 +23,22 @@ class KVODialogState : public virtual KVOBaseUnknown {
   KVOStateCommand* GetCommand() const { return _command; }
 
   // Holds the agent, in the order added; the agent becomes a child of the command when it has no father.
+  // A state command added as an agent tells the command of its end (KVOStateAgentEndNotification).
   void AddDialogAgent(KVODialogAgent* agent);
   int GetAgentCount() const { return static_cast<int>(_agents.size()); }
   // From 1; null outside.
   KVODialogAgent* GetAgent(int index) const;
 
-  // Takes ownership; null removes it.
+  // Take ownership; null removes them.
   void SetEnterAction(KVOStateAction* action) { _enter.reset(action); }
   const KVOStateAction* GetEnterAction() const { return _enter.get(); }
+  void SetLeaveAction(KVOStateAction* action) { _leave.reset(action); }
+  const KVOStateAction* GetLeaveAction() const { return _leave.get(); }
 
  private:
   KVOStateCommand* _command;
   KVOString _name;
   std::vector<KVOClassHandle<KVODialogAgent>> _agents;
   std::unique_ptr<KVOStateAction> _enter;
+  std::unique_ptr<KVOStateAction> _leave;
 };

@@ -1,6 +1,8 @@
 #include "KVOFrmEditor.h"
 
 #include "KVOCSO.h"
+#include "KVOCommandHeader.h"
+#include "KVOCommandSelector.h"
 #include "KVODiaNoEngine.h"
 #include "KVOHSO.h"
 #include "KVOISO.h"
@@ -52,4 +54,19 @@ void KVOFrmEditor::SetUIActiveObject(KVOPathElement& path) {
   KVOCallbackManager* manager = GetDefaultCallbackManager(this);
   if (manager->HasClients(UIActiveChangedEvent()))
     manager->DispatchCallbacks(UIActiveChangedEvent(), nullptr);
+}
+
+void KVOFrmEditor::SetCommandSelector(KVOCommandSelector* selector) {
+  _selector = selector;
+}
+
+KVOCommandSelector* KVOFrmEditor::GetCommandSelector() const {
+  if (auto* selector = dynamic_cast<KVOCommandSelector*>(_selector.Raw())) return selector;
+  return KVOCommandSelector::GetDefaultCommandSelectorInstance();
+}
+
+void KVOFrmEditor::NoMoreCommandsCB(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData,
+                                    KVOCallback) {
+  ++_noMoreCommands;
+  if (KVOCommandHeader* header = KVOCommandHeader::GetHeaderFromList(_defaultHeader)) header->StartCommand();
 }

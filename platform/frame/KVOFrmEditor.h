@@ -4,11 +4,14 @@
 // an editor that goes stops being current.
 //
 // Events on the editor: UIActiveChangedEvent() after SetUIActiveObject (no notification).
+#include "KVOBaseUnknown_WR.h"
 #include "KVOCallbackManager.h"
 #include "KVOHandle.h"
 #include "KVOMathTransformation.h"
 #include "KVOPathElement.h"
+#include "KVOString.h"
 
+class KVOCommandSelector;
 class KVOCSO;
 class KVOHSO;
 class KVOPSO;
@@ -32,9 +35,13 @@ class KVOFrmEditor : public virtual KVOBaseUnknown {
 
   KVOBaseUnknown* GetDocument() const { return _document.get(); }
 
-  // The path of the object the editor was opened on (a copy).
+  // The path of the object the editor was opened on (a copy). The flag is kept for the frame.
   KVOPathElement GetActivePath() const { return _activePath; }
-  void SetActivePath(const KVOPathElement& path) { _activePath = path; }
+  void SetActivePath(const KVOPathElement& path, int flag = 0) {
+    _activePath = path;
+    _activePathFlag = flag;
+  }
+  int GetActivePathFlag() const { return _activePathFlag; }
   // The path of the object being edited in place; empty when none.
   KVOPathElement& GetUIActiveObject() { return _uiActivePath; }
   void SetUIActiveObject(KVOPathElement& path);
@@ -53,6 +60,19 @@ class KVOFrmEditor : public virtual KVOBaseUnknown {
 
   KVODiaNoEngine* GetNoEngine() const { return _engine.get(); }
 
+  // The selector the editor's commands run under (held weakly); the frame's default one when none
+  // was set or it is gone.
+  void SetCommandSelector(KVOCommandSelector* selector);
+  KVOCommandSelector* GetCommandSelector() const;
+  // The header of the command the editor falls back to when no command runs.
+  void SetDefaultCommandHeader(const KVOString& name) { _defaultHeader = name; }
+  const KVOString& GetDefaultCommandHeader() const { return _defaultHeader; }
+  // No command runs any more: starts the default command (through its header, when there is one).
+  // A callback form, so it can follow an event; every argument may be null.
+  void NoMoreCommandsCB(KVOCallbackEvent event, void* publisher, KVONotification* notification,
+                        KVOSubscriberData data, KVOCallback callback);
+  int GetNoMoreCommandsCount() const { return _noMoreCommands; }
+
  private:
   KVOBaseUnknown_var _document;
   KVOPathElement _activePath;
@@ -64,4 +84,8 @@ class KVOFrmEditor : public virtual KVOBaseUnknown {
   KVOClassHandle<KVOISO> _furtive;
   KVOClassHandle<KVODiaNoEngine> _engine;
   KVOMathTransformation _modelMatrix;
+  int _activePathFlag = 0;
+  KVOBaseUnknown_WR _selector;
+  KVOString _defaultHeader{"SelectHeader"};
+  int _noMoreCommands = 0;
 };

@@ -1,9 +1,14 @@
 #include "KVOStateCommand.h"
 
+#include <algorithm>
+
 #include "KVOCheck.h"
 #include "KVOCommandSelector.h"
 #include "KVOCustomizableState.h"
+#include "KVODiaNoEngine.h"
 #include "KVODlgDialog.h"
+#include "KVOFrmEditor.h"
+#include "KVOStateAgentEndNotification.h"
 #include "KVOStateCancelNotification.h"
 
 KVO_IMPLEMENT_CLASS(KVOStateCommand, Implementation, KVODialogAgent)
@@ -19,7 +24,10 @@ void ShowPanel(KVODialogState* state, int visible) {
 }  // namespace
 
 KVOStateCommand::KVOStateCommand(const KVOString& id, KVOEngineBehavior behavior, KVOCommandMode mode)
-    : KVODialogAgent(id, behavior, mode) {}
+    : KVODialogAgent(id, behavior, mode) {
+  if (!GetFather()) SetFather(KVOCommandSelector::GetDefaultCommandSelectorInstance());
+  RequestStatusChange(ActivationRequest);
+}
 
 KVOStateCommand::~KVOStateCommand() {
   _current = nullptr;
@@ -58,6 +66,11 @@ KVODialogState* KVOStateCommand::AddDialogState(KVODialogState* state) {
   if (!state || HoldsState(state)) return state;
   _states.emplace_back(state);
   return state;
+}
+
+KVODialogState* KVOStateCommand::GetInitialState(const KVOString& name) {
+  if (!_initial) _initial = AddDialogState(name);
+  return _initial;
 }
 
 void KVOStateCommand::SetInitialState(KVODialogState* state) {
@@ -100,29 +113,65 @@ KVOStateAction* KVOStateCommand::Action(KVOStateMethod method, void* data) {
   return new KVOStateAction(method, data);
 }
 
-KVOCommandStatus KVOStateCommand::Activate(KVOCommand* from, KVONotification* notification) {
+KVODiaNoEngine* KVOStateCommand::Engine() const {
+  KVOFrmEditor* editor = GetEditor() ? GetEditor() : KVOFrmEditor::GetCurrentEditor();
+  return editor ? editor->GetNoEngine() : nullptr;
+}
+
+void KVOStateCommand::AddHolder(KVOStateCommand* holder) {
+  if (!holder || holder == this) return;
+  if (std::find(_holders.begin(), _holders.end(), KVOBaseUnknown_WR(holder)) == _holders.end())
+    _holders.emplace_back(holder);
+}
+
+bool KVOStateCommand::IsCurrentAgent(KVOCommand* command) const {
+  if (!_current) return false;
+  for (int i = 1; i <= _current->GetAgentCount(); ++i)
+    if (_current->GetAgent(i) == command) return true;
+  return false;
+}
+
+void KVOStateCommand::PrepareActivation() {
+  if (KVODiaNoEngine* engine = Engine()) _transaction = engine->NewTransaction(0);
+  BuildGraph();
+  _steps = 0;
+  if (_initial)
+    Enter(_initial);
+  else
+    Finish(Completed);  // a command without states has nothing to wait for
+}
+
+KVOStatusChangeRC KVOStateCommand::Activate(KVOCommand* from, KVONotification* notification) {
   KVODialogAgent::Activate(from, notification);
-  if (_end != Running) return KVOCommandStatusRefused;
-  if (!_built) {
-    _built = true;
-    BuildGraph();
-    _steps = 0;
-    if (_initial)
-      Enter(_initial);
-    else
-      Finish(Completed);  // a command without states has nothing to wait for
-  } else {
-    ShowPanel(_current, 1);
-  }
-  return KVOCommandStatusCompleted;
+  if (_end != Running) return KVOStatusChangeRCRefused;
+  ShowPanel(_current, 1);
+  return KVOStatusChangeRCCompleted;
+}
+
+KVOStatusChangeRC KVOStateCommand::Desactivate(KVOCommand* from, KVONotification* notification) {
+  ShowPanel(_current, 0);
+  return KVODialogAgent::Desactivate(from, notification);
+}
+
+void KVOStateCommand::EndAfterCancel() {
+  Finish(Cancelled);
 }
 
 int KVOStateCommand::AnalyseNotification(KVOCommand* sender, KVONotification* notification) {
   if (_end == Running && _current) {
     KVOClassHandle<KVODialogState> state(_current);
+    // A state command held as an agent here ended: its own end set (or not) its output.
+    if (dynamic_cast<KVOStateAgentEndNotification*>(notification) && IsCurrentAgent(sender)) {
+      SetOutput(IsOutputSet(), notification);
+      _lastModified = static_cast<KVODialogAgent*>(sender);
+      _steps = 0;
+      Evaluate();
+      return 1;
+    }
     for (int i = 1; i <= state->GetAgentCount(); ++i) {
       KVODialogAgent* agent = state->GetAgent(i);
       if (!agent->TakeNotification(sender, notification)) continue;
+      SetOutput(IsOutputSet(), notification);
       _lastModified = agent;
       _steps = 0;
       Evaluate();
@@ -145,9 +194,15 @@ void KVOStateCommand::Evaluate() {
       KVOReportCheck("state command loops through states without agents", __FILE__, __LINE__);
       return;
     }
+    Leave(_current);
+    if (_end != Running) return;
     Enter(t->GetTarget());
     return;
   }
+}
+
+void KVOStateCommand::Leave(KVODialogState* state) {
+  if (state && state->GetLeaveAction()) state->GetLeaveAction()->Run(this);
 }
 
 void KVOStateCommand::Enter(KVODialogState* state) {
@@ -173,9 +228,23 @@ void KVOStateCommand::Enter(KVODialogState* state) {
 
 void KVOStateCommand::Finish(EndKind kind) {
   if (_end != Running) return;
+  KVOClassHandle<KVOCommand> keep(this);
   _end = kind;
   ShowPanel(_current, 0);
-  Desactivate(this, nullptr);
+  if (KVODiaNoEngine* engine = Engine(); engine && _transaction) {
+    if (_undoAtEnd)
+      engine->AbortTransaction(_transaction);
+    else
+      engine->CommitTransaction(_transaction, _transaction);
+  }
+  if (IsActive()) DesactivateNow(this, nullptr);
   if (auto* selector = dynamic_cast<KVOCommandSelector*>(GetFather())) selector->EndCommand(this);
   RequestDelayedDestruction();
+  KVOClassHandle<KVOStateAgentEndNotification> end(
+      new KVOStateAgentEndNotification(kind == Cancelled ? 1 : 0));
+  SetOutput(kind == Completed, end.get());
+  std::vector<KVOBaseUnknown_WR> holders;
+  holders.swap(_holders);
+  for (const KVOBaseUnknown_WR& h : holders)
+    if (auto* holder = dynamic_cast<KVOStateCommand*>(h.Raw())) holder->ReceiveNotification(this, end.get());
 }

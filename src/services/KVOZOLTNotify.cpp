@@ -8,7 +8,7 @@ KVO_IMPLEMENT_CLASS(KVOZOLTNotify, Implementation, KVODlgNotify)
 
 namespace {
 KVODialog* MainWindow() {
-  KVOApplicationFrame* frame = KVOApplicationFrame::GetApplicationFrame();
+  KVOApplicationFrame* frame = KVOApplicationFrame::GetFrame();
   return frame ? frame->GetMainWindow() : nullptr;
 }
 

@@ -14,7 +14,7 @@ constexpr KVOEngineBehavior kRepeated = 32;
 
 KVODialogAgent* KVOZOLTPanelState::MakeAgent(const char* name, KVOEngineBehavior behavior, const char* kind,
                                              const char* otherKind) {
-  auto* agent = new KVODialogAgent(KVOString(name), 0, KVOCommandModeAgent);
+  auto* agent = new KVODialogAgent(KVOString(name), 0, KVOCommandModeShared);
   agent->AcceptOnNotify(_panel, kind);
   if (otherKind) agent->AcceptOnNotify(_panel, otherKind);
   if (behavior) agent->SetBehavior(behavior);

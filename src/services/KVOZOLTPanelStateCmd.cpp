@@ -52,7 +52,7 @@ void KVOZOLTPanelStateCmd::BuildGraph() {
   KVOZOLTStateCommand::BuildGraph();
 }
 
-KVOCommandStatus KVOZOLTPanelStateCmd::Cancel(KVOCommand* from, KVONotification* notification) {
+KVOStatusChangeRC KVOZOLTPanelStateCmd::Cancel(KVOCommand* from, KVONotification* notification) {
   if (notification && notification->IsAKindOf("KVOStateCancelNotification"_kind)) {
     auto* why = dynamic_cast<KVOStateCancelNotification*>(notification);
     if (why && why->GetType() == 1) CancelAction(nullptr);

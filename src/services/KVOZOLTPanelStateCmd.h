@@ -28,7 +28,7 @@ class KVO_EXPORT KVOZOLTPanelStateCmd : public KVOZOLTStateCommand {
 
   void BuildGraph() override;
   // Calls CancelAction when something outside the command cancels it, then desactivates it.
-  KVOCommandStatus Cancel(KVOCommand* from, KVONotification* notification) override;
+  KVOStatusChangeRC Cancel(KVOCommand* from, KVONotification* notification) override;
   KVOString GetResourceFilename(int level) const override;
   KVOString GetResourceClass(int level) const override;
   int IsOtherResourceFile(int level) const override;

@@ -102,8 +102,8 @@ KVOListValKVOISpecObject_var KVOZOLTStateCommand::GiveMyFeatures() {
   return features;
 }
 
-KVOCommandStatus KVOZOLTStateCommand::Cancel(KVOCommand*, KVONotification*) {
-  return KVOCommandStatusCompleted;
+KVOStatusChangeRC KVOZOLTStateCommand::Cancel(KVOCommand*, KVONotification*) {
+  return KVOStatusChangeRCCompleted;
 }
 
 KVOBaseUnknown* KVOZOLTStateCommand::AddInISO(KVOBaseUnknown* object) {

@@ -49,7 +49,7 @@ class KVO_EXPORT KVOZOLTStateCommand : public KVOStateCommand {
   // The one feature GiveMyFeature gives.
   virtual KVOListValKVOISpecObject_var GiveMyFeatures();
   // Does nothing: the engine ends the command.
-  KVOCommandStatus Cancel(KVOCommand* from, KVONotification* notification) override;
+  KVOStatusChangeRC Cancel(KVOCommand* from, KVONotification* notification) override;
 
   // Adds the object itself to the interactive set, when there is one; returns the object.
   KVOBaseUnknown* AddInISO(KVOBaseUnknown* object);

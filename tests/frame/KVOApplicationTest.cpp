@@ -215,3 +215,68 @@ TEST_F(IdleTest, AnIdleCallThatThrowsEndsTheMomentAndTheNextOneRuns) {
   EXPECT_EQ((std::vector<std::string>{"a:run", "a:run"}), log);
   a->Release();
 }
+
+namespace {
+// A command that logs its activations and may ask, from inside one, for its own destruction.
+class Activated : public IdleClient {
+ public:
+  using IdleClient::IdleClient;
+  KVOStatusChangeRC Activate(KVOCommand* from, KVONotification* n) override {
+    log->push_back(std::string(GetName().c_str()) + ":activate");
+    if (endWhenActivated) RequestDelayedDestruction();
+    return KVOCommand::Activate(from, n);
+  }
+  bool endWhenActivated = false;
+};
+}  // namespace
+
+TEST_F(IdleTest, AMomentActivatesThenCallsTheIdleClientsThenDestroys) {
+  auto* a = new Activated(&log, "a");
+  auto* b = new IdleClient(&log, "b");
+  KVOBaseUnknown_WR weakA(a), weakB(b);
+  a->endWhenActivated = true;
+  // b asks for its own destruction inside its idle call, and for a's activation again: the first is
+  // carried out at the end of this moment, the second waits for the next one.
+  b->action = [&] {
+    log.push_back(std::string("b sees a ") + (weakA.IsNull() ? "gone" : "alive"));
+    b->RequestDelayedDestruction();
+    log.push_back(std::string("b is ") + (weakB.IsNull() ? "gone" : "alive"));
+  };
+  app.Subscribe(KVOApplication::IdleSubscription, b, nullptr, OnIdle);
+  ASSERT_EQ(S_OK, a->RequestStatusChange(KVOCommand::ActivationRequest));
+  EXPECT_EQ((std::vector<std::string>{}), log) << "nothing before the idle moment";
+  EXPECT_EQ(1, app.RunIdle());
+  EXPECT_EQ((std::vector<std::string>{"a:activate", "b:run", "b sees a alive", "b is alive"}), log);
+  EXPECT_TRUE(weakA.IsNull());
+  EXPECT_TRUE(weakB.IsNull());
+  EXPECT_EQ(0, app.GetSubscriptionCount());
+}
+
+TEST_F(IdleTest, AnActivationRequestIsDeliveredOnceAndOnlyWhenStillWanted) {
+  struct Case {
+    const char* name;
+    void (*before)(Activated*);  // between the request and the idle moment
+    int activations;             // at the moment
+  };
+  const Case cases[] = {
+      {"delivered", [](Activated*) {}, 1},
+      {"asked twice, delivered once",
+       [](Activated* c) { c->RequestStatusChange(KVOCommand::ActivationRequest); }, 1},
+      {"activated meanwhile", [](Activated* c) { c->ActivateNow(nullptr, nullptr); }, 0},
+      {"destruction requested", [](Activated* c) { c->RequestDelayedDestruction(); }, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    log.clear();
+    auto* c = new Activated(&log, "c");
+    KVOBaseUnknown_WR weak(c);
+    ASSERT_EQ(S_OK, c->RequestStatusChange(KVOCommand::ActivationRequest));
+    EXPECT_EQ(E_INVALIDARG, c->RequestStatusChange(2));
+    k.before(c);
+    log.clear();
+    app.RunIdle();
+    EXPECT_EQ(static_cast<std::size_t>(k.activations), log.size());
+    if (!weak.IsNull()) c->RequestDelayedDestruction();
+    app.RunIdle();
+  }
+}

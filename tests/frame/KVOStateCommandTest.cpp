@@ -59,7 +59,7 @@ class PanelCommand : public KVOStateCommand {
                   KVOStateCondition::Negation(Condition(KVO_STATE_METHOD(PanelCommand::CheckPasses))),
                   Action(KVO_STATE_METHOD(PanelCommand::Log), (void*)"back"));
   }
-  KVOCommandStatus Cancel(KVOCommand* from, KVONotification* n) override {
+  KVOStatusChangeRC Cancel(KVOCommand* from, KVONotification* n) override {
     auto* why = dynamic_cast<KVOStateCancelNotification*>(n);
     log->push_back("cancel:" + std::to_string(why ? why->GetType() : -1));
     return KVOStateCommand::Cancel(from, n);
@@ -128,7 +128,7 @@ TEST_F(StateCommandTest, StartsInItsInitialStateWithThePanelShown) {
   EXPECT_EQ("Panel", std::string(cmd->GetCurrentState()->GetName().c_str()));
   EXPECT_EQ(1, cmd->panel->GetVisibility());
   EXPECT_EQ((std::vector<std::string>{"enter"}), log);
-  EXPECT_EQ(cmd, selector.GetActiveCommand());
+  EXPECT_EQ(cmd, selector.GetActivatedCommand());
 }
 
 TEST_F(StateCommandTest, WalksThroughItsStatesAsThePanelIsUsed) {
@@ -190,7 +190,7 @@ TEST_F(StateCommandTest, WalksThroughItsStatesAsThePanelIsUsed) {
 
 TEST_F(StateCommandTest, EndedCommandLeavesItsSelectorAndGoesAtIdle) {
   cmd->panel->PressOK();
-  EXPECT_EQ(nullptr, selector.GetActiveCommand());
+  EXPECT_EQ(nullptr, selector.GetActivatedCommand());
   EXPECT_EQ(0, cmd->panel->GetVisibility());
   EXPECT_EQ(1, cmd->IsDestructionRequested());
   KVOBaseUnknown_WR panel(cmd->panel);
@@ -224,14 +224,46 @@ TEST_F(StateCommandTest, NotificationsOfOtherSendersAreNotTaken) {
   other->RequestDelayedDestruction();
 }
 
-TEST_F(StateCommandTest, ReplacingByAnExclusiveCommandCancelsFromOutside) {
+TEST_F(StateCommandTest, AnExclusiveCommandDeactivatesTheRunningOneUntilItEnds) {
   auto* next = new KVOCommand(nullptr, "Next", KVOCommandModeExclusive);
   selector.StartCommand(next);
-  EXPECT_EQ((std::vector<std::string>{"enter", "cancel:1"}), log);
-  EXPECT_EQ(next, selector.GetActiveCommand());
+  EXPECT_EQ(next, selector.GetActivatedCommand());
+  EXPECT_EQ(0, cmd->IsActive());
+  EXPECT_EQ(0, cmd->panel->GetVisibility()) << "deactivated";
   app.RunIdle();
-  EXPECT_TRUE(weak.IsNull());
+  EXPECT_FALSE(weak.IsNull()) << "it waits, neither cancelled nor destroyed";
+  EXPECT_EQ(KVOStateCommand::Running, cmd->GetEndKind());
+  EXPECT_EQ(S_OK, selector.EndCommand(next));
   next->RequestDelayedDestruction();
+  EXPECT_EQ(0, cmd->IsActive()) << "it takes up again at the next idle moment";
+  app.RunIdle();
+  EXPECT_EQ(1, cmd->IsActive());
+  EXPECT_EQ(1, cmd->panel->GetVisibility());
+  EXPECT_EQ(cmd, selector.GetActivatedCommand());
+  EXPECT_EQ((std::vector<std::string>{"enter"}), log);
+}
+
+TEST_F(StateCommandTest, AShareCommandRunsBesideTheRunningOne) {
+  auto* beside = new KVOCommand(nullptr, "Beside", KVOCommandModeShared);
+  selector.StartCommand(beside);
+  EXPECT_EQ(1, cmd->IsActive());
+  EXPECT_EQ(beside, selector.GetActivatedCommand());
+  beside->RequestDelayedDestruction();
+  app.RunIdle();
+  EXPECT_EQ(cmd, selector.GetActivatedCommand()) << "gone, it leaves its selector";
+  EXPECT_EQ(1, cmd->IsActive());
+}
+
+TEST_F(StateCommandTest, ASelectorThatGoesCancelsItsCommandsFromOutside) {
+  auto* own = new KVOCommandSelector;
+  auto* inner = new PanelCommand(&log);
+  own->StartCommand(inner);
+  KVOBaseUnknown_WR innerWeak(inner);
+  log.clear();
+  own->RequestDelayedDestruction();
+  app.RunIdle();
+  EXPECT_EQ((std::vector<std::string>{"cancel:1"}), log);
+  EXPECT_TRUE(innerWeak.IsNull());
 }
 
 TEST(KVOStateCommand, TransitionsNeedStatesOfTheCommand) {

@@ -73,6 +73,7 @@ TEST_F(UndoTest, CommittedTransactionIsOneStepThatUndoesAndRedoes) {
   EXPECT_EQ(S_OK, engine->Redo());
   EXPECT_EQ(2, model);
   std::string n = std::to_string(t);
+  // The commit leaves the transaction that was open before, and the undo finds nothing new to commit.
   EXPECT_EQ((std::vector<std::string>{"KVOUndoBeginTransaction:" + n, "KVOUndoCommitTransaction:" + n,
                                       "KVOUndoBeginUndo:" + n, "KVOUndoEndUndo:" + n, "KVOUndoBeginRedo:" + n,
                                       "KVOUndoEndRedo:" + n}),
@@ -105,7 +106,7 @@ TEST_F(UndoTest, RangeCommitMergesOpenTransactions) {
   EXPECT_EQ(t2, engine->GetCurrentTransaction());
   EXPECT_EQ(S_OK, engine->CommitTransaction(t1, t2));
   EXPECT_EQ(1, engine->GetUndoCount());
-  EXPECT_EQ(0, engine->GetCurrentTransaction());
+  EXPECT_LT(engine->GetCurrentTransaction(), t1) << "the one open before them is the current one again";
   engine->Undo();
   EXPECT_EQ(0, model);
 }
@@ -137,9 +138,28 @@ TEST_F(UndoTest, NewWorkForgetsWhatCouldBeRedone) {
   EXPECT_EQ(4, model);
 }
 
-TEST_F(UndoTest, LoggingNeedsAnOpenTransaction) {
-  KVOClassHandle<SetValue> r(new SetValue(model, 1, engine.get()));
-  EXPECT_EQ(E_FAIL, engine->Log(r.get()));
+TEST_F(UndoTest, ATransactionIsAlwaysOpenToLogInto) {
+  struct Case {
+    const char* name;
+    void (*before)(KVODiaNoEngine&);
+  };
+  const Case cases[] = {
+      {"new engine", [](KVODiaNoEngine&) {}},
+      {"after committing every open one",
+       [](KVODiaNoEngine& e) { e.CommitTransaction(1, e.GetCurrentTransaction()); }},
+      {"after aborting the only open one",
+       [](KVODiaNoEngine& e) { e.AbortTransaction(e.GetCurrentTransaction()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KVOClassHandle<KVODiaNoEngine> fresh(new KVODiaNoEngine);
+    c.before(*fresh.get());
+    ASSERT_NE(0, fresh->GetCurrentTransaction());
+    int value = 0;
+    KVOClassHandle<SetValue> r(new SetValue(value, 1, fresh.get()));
+    EXPECT_EQ(S_OK, fresh->Log(r.get()));
+    EXPECT_EQ(0, fresh->IsTransactionEmpty(fresh->GetCurrentTransaction()));
+  }
   EXPECT_EQ(E_INVALIDARG, engine->Log(nullptr));
   EXPECT_EQ(E_FAIL, engine->CommitTransaction(7, 9));
 }

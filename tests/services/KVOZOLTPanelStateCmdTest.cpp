@@ -222,7 +222,7 @@ TEST_F(PanelCommandTest, CancelAndTheCloseBoxEndTheCommandWhichIsReleased) {
     EXPECT_EQ((std::vector<std::string>{"cancel"}), log) << "one cancel action";
     EXPECT_EQ(KVOStateCommand::Cancelled, End());
     EXPECT_EQ(0, command->IsActive());
-    EXPECT_EQ(nullptr, selector.GetActiveCommand());
+    EXPECT_EQ(nullptr, selector.GetActivatedCommand());
     EXPECT_EQ(0, command->panel->GetVisibility());
     app.RunIdle();
     EXPECT_TRUE(weak.IsNull()) << "the command is released";
@@ -230,15 +230,16 @@ TEST_F(PanelCommandTest, CancelAndTheCloseBoxEndTheCommandWhichIsReleased) {
 }
 
 TEST_F(PanelCommandTest, CancelFromOutsideCallsTheCancelActionAndReleasesTheCommand) {
-  Start(1);
+  // A selector that goes cancels from outside the command it runs.
+  auto* own = new KVOCommandSelector;
+  command = new TwoPanelCommand(1, pad, &log, true);
+  weak = command;
+  own->StartCommand(command);
   log.clear();
-  auto* next = new KVOCommand(nullptr, "Next", KVOCommandModeExclusive);
-  selector.StartCommand(next);
-  EXPECT_EQ((std::vector<std::string>{"cancel"}), log);
-  EXPECT_EQ(0, command->IsActive());
+  own->RequestDelayedDestruction();
   app.RunIdle();
+  EXPECT_EQ((std::vector<std::string>{"cancel"}), log);
   EXPECT_TRUE(weak.IsNull());
-  next->RequestDelayedDestruction();
 }
 
 TEST_F(PanelCommandTest, WithoutAPanelThereAreNoPanelStates) {

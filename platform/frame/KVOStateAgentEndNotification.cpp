@@ -1,0 +1,3 @@
+#include "KVOStateAgentEndNotification.h"
+
+KVO_IMPLEMENT_CLASS(KVOStateAgentEndNotification, Implementation, KVONotification)

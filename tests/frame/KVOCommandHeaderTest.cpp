@@ -1,0 +1,168 @@
+// Command headers: found by name, starting their commands under the frame's default selector, and
+// the hand-over to a command of another library that ends and gives the frame back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "KVOApplication.h"
+#include "KVOApplicationFrame.h"
+#include "KVOBaseUnknown_WR.h"
+#include "KVOCommandHeader.h"
+#include "KVOCommandSelector.h"
+#include "KVOEventSubscriber.h"
+#include "KVOForeignCommand.h"
+#include "KVOFrameTestObjects.h"
+#include "KVOFrmEditor.h"
+
+namespace {
+std::vector<std::string>& Log() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+// As a command that first hands over to another header's command and does its own work at its next
+// activation: it asks for its activation when made, under a father it chooses.
+class HandOver : public KVOCommand {
+ public:
+  explicit HandOver(KVOCommand* father) : KVOCommand(nullptr, "HandOver", KVOCommandModeShared) {
+    SetFather(father);
+    RequestStatusChange(ActivationRequest);
+  }
+  KVOStatusChangeRC Activate(KVOCommand* from, KVONotification* n) override {
+    KVOCommand::Activate(from, n);
+    if (first) {
+      first = false;
+      KVOCommandHeader* sync = KVOCommandHeader::GetHeaderFromList("UpdateAllLink");
+      sync->SetArgument("ForUpdate");
+      Log().push_back("hand over");
+      sync->StartCommand();
+      return KVOStatusChangeRCCompleted;
+    }
+    Log().push_back("work");
+    RequestDelayedDestruction();
+    return KVOStatusChangeRCCompleted;
+  }
+  KVOStatusChangeRC Desactivate(KVOCommand* from, KVONotification* n) override {
+    Log().push_back("deactivated");
+    return KVOCommand::Desactivate(from, n);
+  }
+  bool first = true;
+};
+
+KVOCommand* MakeHandOver(KVOString* argument) {
+  Log().push_back("made with " + (argument ? argument->str() : std::string("nothing")));
+  return new HandOver(KVOCommandSelector::GetDefaultCommandSelectorInstance());
+}
+
+class StartListener : public KVOEventSubscriber {
+ public:
+  void OnStarted(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData, KVOCallback) { ++started; }
+  int started = 0;
+};
+
+struct HeaderTest : ::testing::Test {
+  HeaderTest() {
+    Log().clear();
+    KVOCommandHeader::ClearStartRecords();
+    KVOCommandSelector::SetDefaultCommandSelectorInstance(selector);
+  }
+  ~HeaderTest() override {
+    selector->RequestDelayedDestruction();
+    app.RunIdle();
+  }
+  KVOApplication app;
+  KVOClassHandle<KVOApplicationFrame> frame{new KVOApplicationFrame};
+  KVOCommandSelector* selector = new KVOCommandSelector;
+};
+}  // namespace
+
+TEST_F(HeaderTest, TheFramesHeadersAreFoundByNameWhileTheyLive) {
+  struct Case {
+    const char* name;
+    bool found;
+  };
+  const Case cases[] = {{"UpdateHeader", true}, {"UpdateAllLink", true}, {"PrtInactive", true},
+                        {"Undo", true},         {"Isolate", true},       {"NoSuchHeader", false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(c.found, KVOCommandHeader::GetHeaderFromList(c.name) != nullptr) << c.name;
+  KVOCommandHeader* update = KVOCommandHeader::GetHeaderFromList("UpdateHeader");
+  EXPECT_EQ("KVOHalvorn", update->GetLibrary().str());
+  EXPECT_EQ("KVOPrtUpdateCom", update->GetClassName().str());
+  EXPECT_EQ("PartUpdate", update->GetArgument().str());
+  *update->GetPtrArgument() = "PartUpdateKeepReport";
+  EXPECT_EQ("PartUpdateKeepReport", update->GetArgument().str()) << "the argument is written through";
+  frame = KVOClassHandle<KVOApplicationFrame>();
+  EXPECT_EQ(nullptr, KVOCommandHeader::GetHeaderFromList("UpdateHeader"));
+}
+
+TEST_F(HeaderTest, AHeaderStartsItsCommandUnderTheDefaultSelectorAndTellsItsListeners) {
+  KVOCommandHeader* undo = KVOCommandHeader::GetHeaderFromList("Undo");
+  KVOClassHandle<StartListener> listener(new StartListener);
+  listener->AddCallback(undo, KVOCommandHeader::CommandStarted(),
+                        KVO_CALLBACK_METHOD(StartListener::OnStarted));
+  ASSERT_EQ(S_OK, undo->StartCommand());
+  EXPECT_EQ(1, listener->started);
+  KVOCommand* command = undo->GetLastCommand();
+  ASSERT_NE(nullptr, command);
+  EXPECT_EQ(selector, command->GetFather());
+  EXPECT_EQ(1, command->IsDestructionRequested()) << "a foreign command ends at once";
+  app.RunIdle();
+  EXPECT_EQ(nullptr, undo->GetLastCommand());
+  ASSERT_EQ(1u, KVOCommandHeader::GetStartRecords().size());
+  EXPECT_EQ("Undo", KVOCommandHeader::GetStartRecords()[0].header);
+  EXPECT_TRUE(KVOCommandHeader::GetStartRecords()[0].started);
+}
+
+TEST_F(HeaderTest, AHeaderStartsNothingWhenUnavailableOrWithoutItsCreationFunction) {
+  KVOCommandHeader* isolate = KVOCommandHeader::GetHeaderFromList("Isolate");
+  isolate->BecomeUnavailable();
+  EXPECT_EQ(0, isolate->IsAvailable());
+  EXPECT_EQ(E_FAIL, isolate->StartCommand());
+  isolate->BecomeAvailable();
+  EXPECT_EQ(S_OK, isolate->StartCommand());
+  KVOClassHandle<KVOCommandHeader> missing(new KVOCommandHeader("Missing", "KVOHalvorn", "KVONoSuchCommand"));
+  EXPECT_EQ(E_FAIL, missing->StartCommand());
+  EXPECT_EQ("fctCreateKVONoSuchCommand is not in KVOHalvorn", missing->GetLastError());
+  KVOClassHandle<KVOCommandHeader> nowhere(new KVOCommandHeader("Nowhere", "KVONoSuchLibrary", "KVOCmd"));
+  EXPECT_EQ(E_FAIL, nowhere->StartCommand());
+  EXPECT_NE(std::string::npos, nowhere->GetLastError().find("cannot be loaded"));
+  const auto& records = KVOCommandHeader::GetStartRecords();
+  ASSERT_EQ(4u, records.size());
+  EXPECT_FALSE(records[0].started);
+  EXPECT_TRUE(records[1].started);
+  EXPECT_FALSE(records[3].started);
+  app.RunIdle();
+}
+
+TEST_F(HeaderTest, AHandOverToAnotherLibrarysCommandResumesAtTheNextActivation) {
+  KVOClassHandle<KVOCommandHeader> own(
+      new KVOCommandHeader("OwnUpdate", "KVOHalvorn", "HandOver", "PartUpdate"));
+  own->SetFactory(&MakeHandOver);
+  ASSERT_EQ(S_OK, own->StartCommand());
+  KVOBaseUnknown_WR command(own->GetLastCommand());
+  // Started by its header: it hands over at once; the foreign command runs and ends, which deactivated it.
+  EXPECT_EQ((std::vector<std::string>{"made with PartUpdate", "hand over", "deactivated"}), Log());
+  EXPECT_EQ("ForUpdate", KVOCommandHeader::GetStartRecords().back().argument);
+  app.RunIdle();
+  EXPECT_EQ((std::vector<std::string>{"made with PartUpdate", "hand over", "deactivated", "work"}), Log())
+      << "its own request from its making was served by the header's start; the selector gave it back";
+  app.RunIdle();
+  EXPECT_TRUE(command.IsNull());
+}
+
+TEST_F(HeaderTest, AnEditorWithNoMoreCommandsStartsItsDefaultCommand) {
+  KVOBaseUnknown_var doc(NewFrmPlain());
+  KVOClassHandle<KVOFrmEditor> editor(new KVOFrmEditor(doc.get()));
+  EXPECT_EQ(selector, editor->GetCommandSelector()) << "the default selector until it gets its own";
+  auto* own = new KVOCommandSelector("Own");
+  editor->SetCommandSelector(own);
+  EXPECT_EQ(own, editor->GetCommandSelector());
+  editor->NoMoreCommandsCB(nullptr, nullptr, nullptr, nullptr, 0);
+  EXPECT_EQ(1, editor->GetNoMoreCommandsCount());
+  ASSERT_FALSE(KVOCommandHeader::GetStartRecords().empty());
+  EXPECT_EQ("SelectHeader", KVOCommandHeader::GetStartRecords().back().header);
+  own->RequestDelayedDestruction();
+  app.RunIdle();
+  EXPECT_EQ(selector, editor->GetCommandSelector()) << "its own is gone";
+}
