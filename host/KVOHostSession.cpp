@@ -214,6 +214,13 @@ void KVOHostSession::CloseFrame() {
   _answers.clear();
 }
 
+KVODialog* KVOHostSession::FindDialog(const std::string& name) const {
+  if (KVODlgDialog* panel = KVODlgDialog::FindPanel(name)) return panel;
+  if (KVODialog* dialog = _frame->GetMainWindow()->FindDialog(name)) return dialog;
+  KVOCommand* active = _selector->GetActivatedCommand();
+  return active ? dynamic_cast<KVODialog*>(active->FindChild(name)) : nullptr;
+}
+
 KVOHostSession::Document* KVOHostSession::Current() {
   KVOFrmEditor* editor = KVOFrmEditor::GetCurrentEditor();
   for (auto& d : _documents)
@@ -340,10 +347,7 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
           out << "Pressed " << a[0] << "\n";
           return true;
         }
-        KVODialog* dialog = _frame->GetMainWindow()->FindDialog(a[0]);
-        if (!dialog)
-          if (KVOCommand* active = _selector->GetActivatedCommand())
-            dialog = dynamic_cast<KVODialog*>(active->FindChild(a[0]));
+        KVODialog* dialog = FindDialog(a[0]);
         if (!dialog) {
           error = "no dialog '" + a[0] + "'";
           return false;
@@ -363,10 +367,7 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
       });
   script.AddAction("set", "set DIALOG CONTROL VALUE", "sets a control's value as the user would", 3, 3,
                    [this](Args a, std::string& error) {
-                     KVODialog* dialog = _frame->GetMainWindow()->FindDialog(a[0]);
-                     if (!dialog)
-                       if (KVOCommand* active = _selector->GetActivatedCommand())
-                         dialog = dynamic_cast<KVODialog*>(active->FindChild(a[0]));
+                     KVODialog* dialog = FindDialog(a[0]);
                      KVODialog* control = dialog ? dialog->FindDialog(a[1]) : nullptr;
                      if (!control) {
                        error = "no control '" + a[1] + "' in '" + a[0] + "'";
@@ -405,49 +406,57 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
                      out << "Idle: " << calls << " call(s)\n";
                      return true;
                    });
-  script.AddAction("dump", "dump scene|tree|journal|selection|notices",
-                   "prints the scene graph, the tree, the journal, the selection or the notices shown", 1, 1,
-                   [this, &out](Args a, std::string& error) {
-                     const std::string& what = a[0];
-                     if (what == "scene") {
-                       out << KVODumpSceneGraph();
-                     } else if (what == "tree") {
-                       Document* d = Current();
-                       if (!d) {
-                         error = "no document is open";
-                         return false;
-                       }
-                       KVONavigController* c = d->window->GetNavigBox()->GetController();
-                       c->Rebuild();
-                       out << "Tree of " << d->name << ":\n" << c->Dump();
-                     } else if (what == "journal") {
-                       auto records = KVOIExecLogEnv::Records();
-                       out << "Journal: " << records.size() << " record(s)\n";
-                       // Each record, then the names of what it was made on and with.
-                       for (const KVOExecLogRecord* r : records) {
-                         out << "  " << r->ToText() << ": " << NameOf(r->GetReceiver().get());
-                         for (const KVOBaseUnknown_var& argument : r->GetArguments())
-                           out << ", " << NameOf(argument.get());
-                         out << "\n";
-                       }
-                     } else if (what == "selection") {
-                       Document* d = Current();
-                       KVOCSO* cso = d ? d->editor->GetCSO() : nullptr;
-                       out << "Selection: " << (cso ? cso->GetSize() : 0) << " element(s)\n";
-                       for (int i = 1; cso && i <= cso->GetSize(); ++i)
-                         out << "  " << PathText(cso->GetElement(i)) << "\n";
-                     } else if (what == "notices") {
-                       out << "Notices: " << KVODlgNotify::GetRecords().size() << "\n";
-                       for (const KVODlgNotifyRecord& r : KVODlgNotify::GetRecords())
-                         out << "  " << r.name << " style=0x" << std::hex << r.style << std::dec
-                             << " title=\"" << r.title << "\" text=\"" << r.text
-                             << "\" answer=" << KVODlgNotify::AnswerName(r.answer) << "\n";
-                     } else {
-                       error = "nothing called '" + what + "' to dump";
-                       return false;
-                     }
-                     return true;
-                   });
+  script.AddAction(
+      "dump", "dump scene|tree|dialogs|journal|selection|notices",
+      "prints the scene graph, the tree, the panels shown, the journal, the selection or the notices", 1, 1,
+      [this, &out](Args a, std::string& error) {
+        const std::string& what = a[0];
+        if (what == "scene") {
+          out << KVODumpSceneGraph();
+        } else if (what == "tree") {
+          Document* d = Current();
+          if (!d) {
+            error = "no document is open";
+            return false;
+          }
+          KVONavigController* c = d->window->GetNavigBox()->GetController();
+          c->Rebuild();
+          out << "Tree of " << d->name << ":\n" << c->Dump();
+        } else if (what == "dialogs") {
+          std::vector<KVODlgDialog*> shown;
+          for (KVODlgDialog* panel : KVODlgDialog::GetPanels())
+            if (panel->GetVisibility() == KVODialog::Shown &&
+                !dynamic_cast<KVODlgDialog*>(panel->GetParent()))
+              shown.push_back(panel);
+          out << "Dialogs: " << shown.size() << " shown\n";
+          for (KVODlgDialog* panel : shown) out << panel->Dump();
+        } else if (what == "journal") {
+          auto records = KVOIExecLogEnv::Records();
+          out << "Journal: " << records.size() << " record(s)\n";
+          // Each record, then the names of what it was made on and with.
+          for (const KVOExecLogRecord* r : records) {
+            out << "  " << r->ToText() << ": " << NameOf(r->GetReceiver().get());
+            for (const KVOBaseUnknown_var& argument : r->GetArguments())
+              out << ", " << NameOf(argument.get());
+            out << "\n";
+          }
+        } else if (what == "selection") {
+          Document* d = Current();
+          KVOCSO* cso = d ? d->editor->GetCSO() : nullptr;
+          out << "Selection: " << (cso ? cso->GetSize() : 0) << " element(s)\n";
+          for (int i = 1; cso && i <= cso->GetSize(); ++i)
+            out << "  " << PathText(cso->GetElement(i)) << "\n";
+        } else if (what == "notices") {
+          out << "Notices: " << KVODlgNotify::GetRecords().size() << "\n";
+          for (const KVODlgNotifyRecord& r : KVODlgNotify::GetRecords())
+            out << "  " << r.name << " style=0x" << std::hex << r.style << std::dec << " title=\"" << r.title
+                << "\" text=\"" << r.text << "\" answer=" << KVODlgNotify::AnswerName(r.answer) << "\n";
+        } else {
+          error = "nothing called '" + what + "' to dump";
+          return false;
+        }
+        return true;
+      });
   script.AddAction(
       "report", "report [TOPIC [ARGS...]]",
       "asks the library to show a topic of the current document; alone, lists the topics", 0, 8,

@@ -13,6 +13,7 @@
 class KVOInteractiveApplication;
 class KVOApplicationFrame;
 class KVOCommandSelector;
+class KVODialog;
 class KVODocument;
 class KVOFrmEditor;
 class KVOFrmLayout;
@@ -48,6 +49,8 @@ class KVOHostSession {
   void AddActions(KVOHostScript& script, std::ostream& out);
   bool Adopt(KVODocument* document, const std::string& name, std::ostream& out, std::string& error);
   Document* Current();
+  // A panel by its name, else a dialog of the main window or of the running command; null when none.
+  KVODialog* FindDialog(const std::string& name) const;
 
   std::string _library;
   bool _loaded = false;

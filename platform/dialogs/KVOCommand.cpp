@@ -147,6 +147,11 @@ unsigned long KVOCommand::AddAnalyseNotificationCB(KVOCommand* sender, const cha
   return id;
 }
 
+unsigned long KVOCommand::AddAnalyseNotificationCB(KVOCommand* sender, KVONotification* notification,
+                                                   KVOCommandMethod method, KVOCommandClientData data) {
+  return AddAnalyseNotificationCB(sender, notification ? notification->IsA() : nullptr, method, data);
+}
+
 void KVOCommand::RemoveAnalyseNotificationCB(unsigned long id) {
   std::erase_if(_analysers, [id](const Analyser& a) { return a.id == id; });
 }

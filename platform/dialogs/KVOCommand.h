@@ -82,6 +82,9 @@ class KVOCommand : public KVOEventSubscriber {
   // A null sender or kind matches any; the kind is tested with IsAKindOf. Answers an identifier.
   unsigned long AddAnalyseNotificationCB(KVOCommand* sender, const char* kind, KVOCommandMethod method,
                                          KVOCommandClientData data = nullptr);
+  // A notification given stands for its kind (a dialog's Get...Notification).
+  unsigned long AddAnalyseNotificationCB(KVOCommand* sender, KVONotification* notification,
+                                         KVOCommandMethod method, KVOCommandClientData data = nullptr);
   void RemoveAnalyseNotificationCB(unsigned long id);
 
   // Idempotent; see the ownership rule above.

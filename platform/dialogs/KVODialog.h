@@ -4,31 +4,87 @@
 // the visual parent; the father command is the route of the notifications and, by default, the parent.
 //
 // Tests and scripts act as the user: SetUserValue and Press change a control as a user would and send
-// its notification; the plain setters change it silently, as the program does.
+// its notification; the plain setters change it silently, as the program does (the setters with a
+// notify flag send it when asked). Each dialog keeps one notification of each kind it sends; the
+// Get...Notification operations answer them, for AddAnalyseNotificationCB and the agents'
+// AcceptOnNotify, which match by kind and sender.
+//
+// Texts: a dialog's title is the one set, else the text its resources give (see GetResourceText), else
+// its name.
 #include <string>
+#include <vector>
 
 #include "KVOBaseUnknown_WR.h"
 #include "KVOCommand.h"
+#include "KVODlgNotification.h"
+#include "KVOHandle.h"
 #include "KVOUnicodeString.h"
 
 class KVODialog : public KVOCommand {
   KVO_DECLARE_CLASS
  public:
+  // Visibility values.
+  static constexpr int Shown = 2;
+  static constexpr int Hidden = 4;
+
   KVODialog(KVODialog* parent, const KVOString& name, unsigned int style = 0);
   ~KVODialog() override;
 
   KVODialog* GetParent() const;
   unsigned int GetStyle() const { return _style; }
 
-  void SetTitle(const KVOUnicodeString& title) { _title = title; }
-  const KVOUnicodeString& GetTitle() const { return _title; }
-  void SetVisibility(int visible) { _visible = visible != 0; }
-  int GetVisibility() const { return _visible ? 1 : 0; }
+  void SetTitle(const KVOUnicodeString& title) {
+    _title = title;
+    _titleSet = true;
+  }
+  KVOUnicodeString GetTitle() const;
+  void SetIconName(const KVOUnicodeString& icon) { _icon = icon; }
+  const KVOUnicodeString& GetIconName() const { return _icon; }
+  // Shown or Hidden; any other value is ignored. Controls start shown (they show with their panel),
+  // panels and windows hidden.
+  void SetVisibility(int visibility);
+  int GetVisibility() const { return _visible ? Shown : Hidden; }
   void SetSensitivity(int sensitive) { _sensitive = sensitive != 0; }
   int GetSensitivity() const { return _sensitive ? 1 : 0; }
 
   // The dialog of that name among the descendants; null when none.
   KVODialog* FindDialog(const KVOString& name) const;
+
+  // Resources. The file of level 0 is named after the class (IsA); the files of higher levels are
+  // none here: a class that keeps its texts elsewhere answers its own names, passing the levels above
+  // to its base. Paths added are looked in first, newest first.
+  virtual KVOString GetResourceFilename(int level) const;
+  virtual KVOString GetResourceClass(int level) const;
+  virtual int IsOtherResourceFile(int level) const;
+  // catalog: the file the path is read in; null for the dialog's own files.
+  void AddResourcePath(const KVOString& path, const char* catalog = nullptr);
+  // The text of key for this dialog, searched in the resources of its panel (the nearest dialog up its
+  // parents, itself included, that owns resources): under each resource path, in its catalog or in the
+  // panel's files of each level, "<path>.<key>"; then in those files "<panel name>.<key>" and "<key>".
+  // Empty when none has it.
+  KVOUnicodeString GetResourceText(const KVOString& key) const;
+
+  // The notifications of the dialog, one of each kind, held by the dialog.
+  KVONotification* GetDiaOKNotification() { return NotificationOf(KVODlgNotification::OK); }
+  KVONotification* GetDiaCANCELNotification() { return NotificationOf(KVODlgNotification::Cancel); }
+  KVONotification* GetDiaAPPLYNotification() { return NotificationOf(KVODlgNotification::Apply); }
+  KVONotification* GetDiaPREVIEWNotification() { return NotificationOf(KVODlgNotification::Preview); }
+  KVONotification* GetWindCloseNotification() { return NotificationOf(KVODlgNotification::WindowClose); }
+  KVONotification* GetVisibilityNotification() { return NotificationOf(KVODlgNotification::Visibility); }
+  KVONotification* GetPushBActivateNotification() {
+    return NotificationOf(KVODlgNotification::PushButtonActivate);
+  }
+  KVONotification* GetMenuIActivateNotification() {
+    return NotificationOf(KVODlgNotification::MenuItemActivate);
+  }
+  KVONotification* GetListSelectNotification() { return NotificationOf(KVODlgNotification::ListSelect); }
+  KVONotification* GetListActivateNotification() { return NotificationOf(KVODlgNotification::ListActivate); }
+  KVONotification* GetChkBModifyNotification() {
+    return NotificationOf(KVODlgNotification::CheckStateChange);
+  }
+  KVONotification* GetRadBModifyNotification() { return NotificationOf(KVODlgNotification::RadioSelect); }
+  KVONotification* GetComboSelectNotification() { return NotificationOf(KVODlgNotification::ComboSelect); }
+  KVONotification* GetEditModifyNotification() { return NotificationOf(KVODlgNotification::EditorModify); }
 
   // As a user: sets the control's value from text and notifies. E_NOTIMPL for dialogs without a
   // value, E_INVALIDARG for text the control cannot take, E_FAIL while insensitive.
@@ -38,19 +94,36 @@ class KVODialog : public KVOCommand {
   // The value as text, for dumps; empty for dialogs without a value.
   virtual std::string GetValueText() const { return std::string(); }
 
-  // An indented text tree of the dialog and its descendants: class, name, value and title.
+  // An indented text tree of the dialog and its descendants, two spaces a level, one line each: class,
+  // name, " = value" when it has one, the title in quotes when it is neither its name nor its value,
+  // the icon, what the class adds (GetDumpDetails), and "insensitive" or "hidden" when it is; list
+  // controls add their rows (DumpRows).
   std::string Dump() const;
 
  protected:
-  // Sends a notification of the kind up the father chain; 1 when some command took it.
+  // Sends the dialog's notification of the kind up the father chain; 1 when some command took it.
   int Notify(const char* kind);
+  KVONotification* NotificationOf(const char* kind);
+  // What a dialog adds to its line of the dump, and the lines it prints under it (at that depth).
+  virtual std::string GetDumpDetails() const { return std::string(); }
+  virtual void DumpRows(std::string& out, int depth) const;
+  // Panels own the resources of their controls.
+  virtual bool OwnsResources() const { return false; }
 
  private:
-  void DumpInto(std::string& out, int depth) const;
+  const KVODialog* ResourceOwner() const;
 
+  struct ResourcePath {
+    KVOString path;
+    std::string catalog;  // empty: the dialog's own files
+  };
   KVOBaseUnknown_WR _parent;
   unsigned int _style;
   KVOUnicodeString _title;
+  bool _titleSet = false;
+  KVOUnicodeString _icon;
   bool _visible = false;
   bool _sensitive = true;
+  std::vector<ResourcePath> _paths;
+  std::vector<KVOClassHandle<KVODlgNotification>> _notifications;
 };

@@ -1,7 +1,5 @@
 #include "KVODlgCheckButton.h"
 
-#include "KVODlgNotification.h"
-
 KVO_IMPLEMENT_CLASS(KVODlgCheckButton, Implementation, KVODialog)
 
 KVODlgCheckButton::KVODlgCheckButton(KVODialog* parent, const KVOString& name, unsigned int style)
@@ -9,21 +7,24 @@ KVODlgCheckButton::KVODlgCheckButton(KVODialog* parent, const KVOString& name, u
 
 KVODlgCheckButton::~KVODlgCheckButton() = default;
 
+void KVODlgCheckButton::SetState(int state, int notify) {
+  _checked = state == Checked;
+  if (notify) Notify(KVODlgNotification::CheckStateChange);
+}
+
 HRESULT KVODlgCheckButton::SetUserValue(const std::string& text) {
   if (!GetSensitivity()) return E_FAIL;
   if (text == "1" || text == "on")
-    _state = true;
+    SetState(Checked, 1);
   else if (text == "0" || text == "off")
-    _state = false;
+    SetState(Unchecked, 1);
   else
     return E_INVALIDARG;
-  Notify(KVODlgNotification::ValueChanged);
   return S_OK;
 }
 
 HRESULT KVODlgCheckButton::Press() {
   if (!GetSensitivity()) return E_FAIL;
-  _state = !_state;
-  Notify(KVODlgNotification::ValueChanged);
+  SetState(_checked ? Unchecked : Checked, 1);
   return S_OK;
 }

@@ -19,15 +19,15 @@ KVOUnicodeString KVODlgCombo::GetLine(int index) const {
   return _lines[index + 1];
 }
 
-void KVODlgCombo::SetSelect(int index) {
+void KVODlgCombo::SetSelect(int index, int notify) {
   _selected = (index >= 0 && index < _lines.Size()) ? index : -1;
+  if (notify) Notify(SelectKind());
 }
 
 HRESULT KVODlgCombo::SetUserValue(const std::string& text) {
   if (!GetSensitivity()) return E_FAIL;
   int at = _lines.Locate(KVOUnicodeString(text));
   if (!at) return E_INVALIDARG;
-  _selected = at - 1;
-  Notify(KVODlgNotification::ValueChanged);
+  SetSelect(at - 1, 1);
   return S_OK;
 }

@@ -1,13 +1,59 @@
 #include "KVODlgDialog.h"
 
+#include <algorithm>
+
 #include "KVODlgNotification.h"
 
 KVO_IMPLEMENT_CLASS(KVODlgDialog, Implementation, KVODialog)
 
-KVODlgDialog::KVODlgDialog(KVODialog* parent, const KVOString& name, unsigned int style)
-    : KVODialog(parent, name, style) {}
+namespace {
+std::vector<KVODlgDialog*>& Panels() {
+  static std::vector<KVODlgDialog*> panels;
+  return panels;
+}
+}  // namespace
 
-KVODlgDialog::~KVODlgDialog() = default;
+KVODlgDialog::KVODlgDialog(KVODialog* parent, const KVOString& name, unsigned int style)
+    : KVODialog(parent, name, style) {
+  KVODialog::SetVisibility(Hidden);
+  Panels().push_back(this);
+}
+
+KVODlgDialog::~KVODlgDialog() {
+  std::erase(Panels(), this);
+}
+
+std::vector<KVODlgDialog*> KVODlgDialog::GetPanels() {
+  return Panels();
+}
+
+KVODlgDialog* KVODlgDialog::FindPanel(const KVOString& name) {
+  auto it =
+      std::find_if(Panels().rbegin(), Panels().rend(), [&](KVODlgDialog* p) { return p->GetName() == name; });
+  return it == Panels().rend() ? nullptr : *it;
+}
+
+std::string KVODlgDialog::GetDumpDetails() const {
+  std::string out;
+  struct Button {
+    unsigned int bit;
+    const char* name;
+    const KVOUnicodeString* title;
+  };
+  const Button buttons[] = {{OKButton, "OK", &_okTitle},
+                            {CancelButton, "Cancel", &_cancelTitle},
+                            {ApplyButton, "Apply", nullptr},
+                            {PreviewButton, "Preview", nullptr}};
+  for (const Button& b : buttons) {
+    if (!HasButton(b.bit)) continue;
+    out += out.empty() ? " buttons=" : ",";
+    out += b.name;
+    if (b.title && !b.title->IsEmpty()) out += "\"" + b.title->str() + "\"";
+  }
+  if (_defaultButton == DefaultOK) out += " default=OK";
+  if (_defaultButton == DefaultCancel) out += " default=Cancel";
+  return out;
+}
 
 int KVODlgDialog::HasButton(unsigned int button) const {
   unsigned int buttons = GetStyle() & (OKButton | CancelButton | ApplyButton | PreviewButton);

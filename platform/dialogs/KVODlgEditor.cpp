@@ -32,11 +32,21 @@ void KVODlgEditor::SetValue(double value) {
   _text = buffer;
 }
 
+void KVODlgEditor::AddLine(const KVOUnicodeString& line) {
+  _text = _text.IsEmpty() ? line : KVOUnicodeString(_text.str() + "\n" + line.str());
+}
+
 HRESULT KVODlgEditor::SetUserValue(const std::string& text) {
   if (!GetSensitivity()) return E_FAIL;
   double value = 0;
   if ((GetStyle() & NumericStyle) && !ParseNumber(text, value)) return E_INVALIDARG;
   _text = text;
-  Notify(KVODlgNotification::ValueChanged);
+  Notify(KVODlgNotification::EditorModify);
   return S_OK;
+}
+
+std::string KVODlgEditor::GetValueText() const {
+  std::string out;
+  for (char c : _text.str()) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+  return out;
 }

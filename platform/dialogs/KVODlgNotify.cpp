@@ -11,8 +11,9 @@ KVODlgNotify::AnswerProvider& Provider() {
   static KVODlgNotify::AnswerProvider provider;
   return provider;
 }
-constexpr unsigned int kButtons =
-    KVODlgNotify::OKButton | KVODlgNotify::CancelButton | KVODlgNotify::YesButton | KVODlgNotify::NoButton;
+constexpr unsigned int kButtons = KVODlgNotify::OKButton | KVODlgNotify::CancelButton |
+                                  KVODlgNotify::YesButton | KVODlgNotify::NoButton |
+                                  KVODlgNotify::YesNoButtons;
 }  // namespace
 
 KVODlgNotify::KVODlgNotify(KVODialog* parent, const char* name, unsigned int style)
@@ -23,6 +24,7 @@ KVODlgNotify::~KVODlgNotify() = default;
 bool KVODlgNotify::Offers(unsigned int style, int answer) {
   unsigned int buttons = style & kButtons;
   if (!buttons) buttons = OKButton;
+  if (buttons & YesNoButtons) buttons |= YesButton | NoButton;
   switch (answer) {
     case AnswerOK:
       return buttons & OKButton;

@@ -1,5 +1,6 @@
 #pragma once
-// A push button of a panel; pressing it sends Activate.
+// A push button of a panel, with an icon or its title; pressing it sends PushButtonActivate (its kind
+// derives from Activate).
 #include "KVODlgPushItem.h"
 
 class KVODlgPushButton : public KVODlgPushItem {
@@ -7,4 +8,7 @@ class KVODlgPushButton : public KVODlgPushItem {
  public:
   KVODlgPushButton(KVODialog* parent, const KVOString& name, unsigned int style = 0);
   ~KVODlgPushButton() override;
+
+ protected:
+  const char* ActivateKind() const override { return KVODlgNotification::PushButtonActivate; }
 };

@@ -11,6 +11,6 @@ KVODlgPushItem::~KVODlgPushItem() = default;
 
 HRESULT KVODlgPushItem::Press() {
   if (!GetSensitivity()) return E_FAIL;
-  Notify(KVODlgNotification::Activate);
+  Notify(ActivateKind());
   return S_OK;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// An item the user activates (a menu or list entry); pressing it sends Activate.
+// An item the user activates (an entry of a menu); pressing it sends MenuItemActivate (its kind
+// derives from Activate).
 #include "KVODialog.h"
 
 class KVODlgPushItem : public KVODialog {
@@ -9,4 +10,8 @@ class KVODlgPushItem : public KVODialog {
   ~KVODlgPushItem() override;
 
   HRESULT Press() override;
+
+ protected:
+  // The kind Press sends.
+  virtual const char* ActivateKind() const { return KVODlgNotification::MenuItemActivate; }
 };

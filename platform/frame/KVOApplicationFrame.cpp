@@ -48,7 +48,7 @@ const HeaderEntry kOwn[] = {
 KVOApplicationFrame::KVOApplicationFrame()
     : _main(new KVODialog(nullptr, "KVOApplicationFrameMainWindow")),
       _contextual(new KVOVisContextualManager) {
-  _main->SetVisibility(1);
+  _main->SetVisibility(KVODialog::Shown);
   if (!Current()) Current() = this;
   for (const HeaderEntry& e : kForeign) {
     _headers.emplace_back(new KVOCommandHeader(e.name, e.library, e.className, e.argument, e.title));
@@ -68,4 +68,8 @@ KVOApplicationFrame::~KVOApplicationFrame() {
 
 KVOApplicationFrame* KVOApplicationFrame::GetFrame() {
   return Current();
+}
+
+KVODialog* KVOApplicationFrame::GetFrameMainWindow() {
+  return Current() ? Current()->_main : nullptr;
 }

@@ -25,6 +25,8 @@ class KVOApplicationFrame : public virtual KVOBaseUnknown {
 
   static KVOApplicationFrame* GetFrame();
   KVODialog* GetMainWindow() const { return _main; }
+  // The main window of the frame, or null without one.
+  static KVODialog* GetFrameMainWindow();
 
   // The busy cursor is shown until the next idle moment; here it only counts.
   void SetBusyCursor() { ++_busyCursors; }

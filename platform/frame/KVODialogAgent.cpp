@@ -20,6 +20,10 @@ void KVODialogAgent::AcceptOnNotify(KVOCommand* sender, const char* kind) {
   _accepted.push_back({sender, kind ? kind : ""});
 }
 
+void KVODialogAgent::AcceptOnNotify(KVOCommand* sender, KVONotification* notification) {
+  AcceptOnNotify(sender, notification ? notification->IsA() : nullptr);
+}
+
 void KVODialogAgent::IgnoreOnNotify(KVOCommand* sender, const char* kind) {
   std::string k = kind ? kind : "";
   std::erase_if(_accepted, [&](const Acceptance& a) { return a.sender == sender && a.kind == k; });

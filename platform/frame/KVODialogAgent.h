@@ -20,8 +20,10 @@ class KVODialogAgent : public KVOCommand {
   void SetBehavior(KVOEngineBehavior behavior) { _behavior = behavior; }
   KVOEngineBehavior GetBehavior() const { return _behavior; }
 
-  // Accepts notifications of the kind (IsAKindOf) from the sender; a null sender means any.
+  // Accepts notifications of the kind (IsAKindOf) from the sender; a null sender means any. A
+  // notification given stands for its kind (a dialog's Get...Notification).
   void AcceptOnNotify(KVOCommand* sender, const char* kind);
+  void AcceptOnNotify(KVOCommand* sender, KVONotification* notification);
   void IgnoreOnNotify(KVOCommand* sender, const char* kind);
   int IsAccepted(KVOCommand* sender, KVONotification* notification) const;
 

@@ -17,9 +17,10 @@ namespace {
 // States without agents chain at once; a graph that loops through them forever is a programming error.
 constexpr int kMaxSteps = 1000;
 
-void ShowPanel(KVODialogState* state, int visible) {
+void ShowPanel(KVODialogState* state, bool shown) {
   auto* custom = dynamic_cast<KVOCustomizableState*>(state);
-  if (custom && custom->GetPanel()) custom->GetPanel()->SetVisibility(visible);
+  if (custom && custom->GetPanel())
+    custom->GetPanel()->SetVisibility(shown ? KVODialog::Shown : KVODialog::Hidden);
 }
 }  // namespace
 
@@ -144,12 +145,12 @@ void KVOStateCommand::PrepareActivation() {
 KVOStatusChangeRC KVOStateCommand::Activate(KVOCommand* from, KVONotification* notification) {
   KVODialogAgent::Activate(from, notification);
   if (_end != Running) return KVOStatusChangeRCRefused;
-  ShowPanel(_current, 1);
+  ShowPanel(_current, true);
   return KVOStatusChangeRCCompleted;
 }
 
 KVOStatusChangeRC KVOStateCommand::Desactivate(KVOCommand* from, KVONotification* notification) {
-  ShowPanel(_current, 0);
+  ShowPanel(_current, false);
   return KVODialogAgent::Desactivate(from, notification);
 }
 
@@ -206,7 +207,7 @@ void KVOStateCommand::Leave(KVODialogState* state) {
 }
 
 void KVOStateCommand::Enter(KVODialogState* state) {
-  if (_current != state) ShowPanel(_current, 0);
+  if (_current != state) ShowPanel(_current, false);
   if (!state) {
     Finish(Completed);
     return;
@@ -221,7 +222,7 @@ void KVOStateCommand::Enter(KVODialogState* state) {
   _current = state;
   _lastModified = nullptr;
   for (int i = 1; i <= state->GetAgentCount(); ++i) state->GetAgent(i)->InitializeAcquisition();
-  ShowPanel(state, 1);
+  ShowPanel(state, true);
   if (state->GetEnterAction()) state->GetEnterAction()->Run(this);
   if (_end == Running && _current == state && state->GetAgentCount() == 0) Evaluate();
 }
@@ -230,7 +231,7 @@ void KVOStateCommand::Finish(EndKind kind) {
   if (_end != Running) return;
   KVOClassHandle<KVOCommand> keep(this);
   _end = kind;
-  ShowPanel(_current, 0);
+  ShowPanel(_current, false);
   if (KVODiaNoEngine* engine = Engine(); engine && _transaction) {
     if (_undoAtEnd)
       engine->AbortTransaction(_transaction);

@@ -1,5 +1,7 @@
 #pragma once
 // A notification about one model object, which it holds while it lives.
+#include <string>
+
 #include "KVOHandle.h"
 #include "KVONotification.h"
 
@@ -12,6 +14,8 @@ class KVOModelEntityNotification : public KVONotification {
   // No reference is added.
   KVOBaseUnknown* GetObject() const { return _object.get(); }
   void SetObject(KVOBaseUnknown* object) { _object = object; }
+  // What the notification says beyond its object, in a few words; empty by default.
+  virtual std::string DescribeArguments() const { return std::string(); }
 
  private:
   KVOBaseUnknown_var _object;

@@ -13,6 +13,9 @@ class KVOModifyShowAttribut : public KVOModify {
   KVOShowAttribut GetShowAttribut() const { return _show; }
   unsigned GetUndo() const { return _undo; }
   unsigned GetForcedWriting() const { return _forced; }
+  std::string DescribeArguments() const override {
+    return "show " + std::to_string(_show) + " " + std::to_string(_undo) + " " + std::to_string(_forced);
+  }
 
  private:
   KVOShowAttribut _show;

@@ -17,6 +17,9 @@ class KVOModifyVisProperties : public KVOModify {
   const KVOVisPropertiesValues& GetValues() const { return _values; }
   void SetUndoRedo(int undoRedo) { _undoRedo = undoRedo; }
   int GetUndoRedo() const { return _undoRedo; }
+  std::string DescribeArguments() const override {
+    return "geometry " + std::to_string(_geomType) + " property " + std::to_string(static_cast<int>(_type));
+  }
 
  private:
   KVOPathElement _path;  // a copy: the caller's path is often on its stack

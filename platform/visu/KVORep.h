@@ -60,6 +60,26 @@ class KVORep : public virtual KVOBaseUnknown {
   void SetMaterial(const std::string& material) { _material = material; }
   const std::string& GetMaterial() const { return _material; }
 
+  // Drawing style the rep keeps for its viewers: inheritance bits (set adds to those set), a colour
+  // index, thickness, line type, pick and highlight modes, and whether it is drawn in the 3D background.
+  void SetInheritanceMode(int bits) { _inheritance |= bits; }
+  int GetInheritanceMode() const { return _inheritance; }
+  void SetColor(int index) { _colorIndex = index; }
+  int GetColor() const { return _colorIndex; }
+  void SetThickness(int thickness) { _thickness = thickness; }
+  int GetThickness() const { return _thickness; }
+  void SetLineType(int type) { _lineType = type; }
+  int GetLineType() const { return _lineType; }
+  void SetPickMode(int mode) { _pickMode = mode; }
+  int GetPickMode() const { return _pickMode; }
+  void SetHighlightMode(int mode, int flag = 0) {
+    _highlightMode = mode;
+    _highlightFlag = flag;
+  }
+  int GetHighlightMode() const { return _highlightMode; }
+  void SetIn3DBackground(int on) { _in3DBackground = on != 0; }
+  int IsIn3DBackground() const { return _in3DBackground ? 1 : 0; }
+
   KVO3DBoundingSphere& GetBoundingElement() { return _bounding; }
   void SetBoundingElement(const KVO3DBoundingSphere& bounding) { _bounding = bounding; }
 
@@ -89,6 +109,14 @@ class KVORep : public virtual KVOBaseUnknown {
   KVOVisPropertiesValues _attributes[KVOVPGeomTypeCount];
   std::string _material;
   KVO3DBoundingSphere _bounding;
+  int _inheritance = 0;
+  int _colorIndex = 0;
+  int _thickness = 0;
+  int _lineType = 0;
+  int _pickMode = 1;
+  int _highlightMode = 0;
+  int _highlightFlag = 0;
+  bool _in3DBackground = false;
 
   friend class KVO3DBagRep;
 };

@@ -8,6 +8,7 @@
 #include "KVODeliveryTarget.h"
 #include "KVOExtIVisu.h"
 #include "KVOI3DGeoVisu.h"
+#include "KVOIAlias.h"
 #include "KVOIModelEvents.h"
 #include "KVOModelEntityNotification.h"
 #include "KVONotificationDispatcher.h"
@@ -56,7 +57,21 @@ HRESULT KVOVisManager::DecodeNextGraphicElement(const KVOPickPath& pick, KVOPath
 }
 
 HRESULT KVOVisManager::Deliver(KVONotification& notification, KVONotificationDispatcher* from) {
+  if (_recording) Record(notification);
   return DeliverFrom(notification, from, true);
+}
+
+void KVOVisManager::Record(KVONotification& notification) {
+  DispatchRecord record{notification.IsA(), "", ""};
+  if (auto* entity = dynamic_cast<KVOModelEntityNotification*>(&notification)) {
+    record.arguments = entity->DescribeArguments();
+    if (KVOBaseUnknown* object = entity->GetObject()) {
+      KVOIAlias_var alias(object);
+      record.object = alias ? alias->GetAlias().str() : "";
+      if (record.object.empty()) record.object = object->GetImpl(0)->IsA();
+    }
+  }
+  _records.push_back(std::move(record));
 }
 
 HRESULT KVOVisManager::DeliverToListeners(KVONotification& notification,

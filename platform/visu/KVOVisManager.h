@@ -4,6 +4,7 @@
 // to the notification's object, and only when that visualisation holds a rep, however many viewers
 // or connections it reaches them through.
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "KVOIVisu.h"
@@ -34,14 +35,27 @@ class KVOVisManager {
   HRESULT DeliverToListeners(KVONotification& notification, KVONotificationDispatcher* dispatcher);
   int GetDeliveryCount() const { return _deliveries; }
 
+  // What was dispatched through model events (Deliver), while recording is on: the notification's
+  // class, its object (the alias, else the class of its implementation) and its arguments.
+  struct DispatchRecord {
+    std::string notification, object, arguments;
+  };
+  void RecordDispatches(bool on) { _recording = on; }
+  const std::vector<DispatchRecord>& GetDispatchRecords() const { return _records; }
+  void ClearDispatchRecords() { _records.clear(); }
+
  private:
   KVOVisManager() = default;
   HRESULT DeliverFrom(KVONotification& notification, KVONotificationDispatcher* from, bool climb);
   void DeliverOne(KVONotification& notification, KVONotificationDispatcher* from, bool climb);
+
+  void Record(KVONotification& notification);
 
   int _depth = 0;
   int _deliveries = 0;
   // The identifiers a delivery hands the notification through, one list per level of delivery (a
   // deque keeps each list in place while deeper levels are added).
   std::deque<std::vector<IID>> _iidsByDepth;
+  bool _recording = false;
+  std::vector<DispatchRecord> _records;
 };

@@ -8,6 +8,7 @@
 #include "KVOCommand.h"
 #include "KVODlgCheckButton.h"
 #include "KVODlgCombo.h"
+#include "KVODlgContextualMenu.h"
 #include "KVODlgDialog.h"
 #include "KVODlgEditor.h"
 #include "KVODlgFrame.h"
@@ -15,6 +16,9 @@
 #include "KVODlgMultiList.h"
 #include "KVODlgNotification.h"
 #include "KVODlgPushButton.h"
+#include "KVODlgPushItem.h"
+#include "KVODlgRadioButton.h"
+#include "KVODlgSelectorList.h"
 
 namespace {
 // The command behind a panel: it records what reaches it as "sender:kind".
@@ -46,6 +50,11 @@ struct ControlsTest : ::testing::Test {
     button = new KVODlgPushButton(panel, "Reset");
     label = new KVODlgLabel(panel, "Hint");
     label->SetTitle("Pick a face");
+    first = new KVODlgRadioButton(frame, "First");
+    second = new KVODlgRadioButton(frame, "Second");
+    lines = new KVODlgSelectorList(panel, "Lines");
+    lines->SetLine("One");
+    lines->SetLine("Two");
   }
   ~ControlsTest() override {
     owner->RequestDelayedDestruction();  // and with it the panel and its controls
@@ -61,6 +70,8 @@ struct ControlsTest : ::testing::Test {
   KVODlgMultiList* list;
   KVODlgPushButton* button;
   KVODlgLabel* label;
+  KVODlgRadioButton *first, *second;
+  KVODlgSelectorList* lines;
 };
 }  // namespace
 
@@ -70,13 +81,21 @@ TEST_F(ControlsTest, UserValuesChangeTheControlAndNotifyTheCommand) {
     const char* text;
     HRESULT result;
     const char* value;  // afterwards
+    const char* kind;   // sent when accepted
   };
   const Case cases[] = {
-      {"Length", "12.5", S_OK, "12.5"},        {"Length", "twelve", E_INVALIDARG, "12.5"},
-      {"Children", "on", S_OK, "on"},          {"Children", "maybe", E_INVALIDARG, "on"},
-      {"Mode", "Exact", S_OK, "Exact"},        {"Mode", "Slow", E_INVALIDARG, "Exact"},
-      {"Rows", "Hole.2", S_OK, "Hole.2"},      {"Rows", "Shaft.3", E_INVALIDARG, "Hole.2"},
-      {"Hint", "x", E_NOTIMPL, "Pick a face"},
+      {"Length", "12.5", S_OK, "12.5", KVODlgNotification::EditorModify},
+      {"Length", "twelve", E_INVALIDARG, "12.5", nullptr},
+      {"Children", "on", S_OK, "on", KVODlgNotification::CheckStateChange},
+      {"Children", "maybe", E_INVALIDARG, "on", nullptr},
+      {"Mode", "Exact", S_OK, "Exact", KVODlgNotification::ComboSelect},
+      {"Mode", "Slow", E_INVALIDARG, "Exact", nullptr},
+      {"Rows", "Hole.2", S_OK, "Hole.2", KVODlgNotification::ListSelect},
+      {"Rows", "Hole.2,Pad.1", S_OK, "Hole.2,Pad.1", KVODlgNotification::ListSelect},
+      {"Rows", "Shaft.3", E_INVALIDARG, "Hole.2,Pad.1", nullptr},
+      {"Second", "on", S_OK, "on", KVODlgNotification::RadioSelect},
+      {"Lines", "Two", S_OK, "Two", KVODlgNotification::ListSelect},
+      {"Hint", "x", E_NOTIMPL, "Pick a face", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.control) + " <- " + c.text);
@@ -87,23 +106,42 @@ TEST_F(ControlsTest, UserValuesChangeTheControlAndNotifyTheCommand) {
     EXPECT_EQ(c.value, control->GetValueText());
     if (c.result == S_OK) {
       ASSERT_EQ(before + 1, owner->seen.size());
-      EXPECT_EQ(std::string(c.control) + ":KVODlgValueChangedNotification", owner->seen.back());
+      EXPECT_EQ(std::string(c.control) + ":" + c.kind, owner->seen.back());
     } else {
       EXPECT_EQ(before, owner->seen.size()) << "a refused value notifies nobody";
     }
   }
   EXPECT_DOUBLE_EQ(12.5, editor->GetValue());
   EXPECT_EQ(1, combo->GetSelect());
+  EXPECT_EQ(KVODlgCheckButton::Checked, check->GetState()) << "checked reads as 0x40000";
+  EXPECT_EQ(0, first->IsSelected());
 }
 
-TEST_F(ControlsTest, ProgramSettersAreSilent) {
+TEST_F(ControlsTest, ProgramSettersAreSilentUnlessAskedToNotify) {
   editor->SetValue(3);
-  check->SetState(1);
+  check->SetState(KVODlgCheckButton::Checked);
   combo->SetSelect(0);
+  list->SetSelect({1});
+  first->SetSelected(1);
   EXPECT_TRUE(owner->seen.empty());
   EXPECT_EQ("3", editor->GetValueText());
   combo->SetSelect(9);
   EXPECT_EQ(-1, combo->GetSelect());
+  check->SetState(KVODlgCheckButton::Unchecked, 1);
+  combo->SetSelect(1, 1);
+  list->SetSelect({0}, 1);
+  EXPECT_EQ((std::vector<std::string>{"Children:" + std::string(KVODlgNotification::CheckStateChange),
+                                      "Mode:" + std::string(KVODlgNotification::ComboSelect),
+                                      "Rows:" + std::string(KVODlgNotification::ListSelect)}),
+            owner->seen);
+}
+
+TEST_F(ControlsTest, SelectingARadioButtonUnselectsTheOnesBesideIt) {
+  first->Press();
+  EXPECT_EQ(1, first->IsSelected());
+  second->Press();
+  EXPECT_EQ(0, first->IsSelected());
+  EXPECT_EQ(1, second->IsSelected());
 }
 
 TEST_F(ControlsTest, ButtonsSendTheirNotificationsWhenOffered) {
@@ -113,9 +151,13 @@ TEST_F(ControlsTest, ButtonsSendTheirNotificationsWhenOffered) {
   EXPECT_EQ(1, panel->CloseWindow());
   EXPECT_EQ(S_OK, button->Press());
   EXPECT_EQ(S_OK, check->Press());
+  EXPECT_EQ(E_FAIL, list->Press()) << "nothing selected to activate";
+  list->SetSelect({0});
+  EXPECT_EQ(S_OK, list->Press());
   EXPECT_EQ((std::vector<std::string>{"Panel:KVODlgOKNotification", "Panel:KVODlgWindowCloseNotification",
-                                      "Reset:KVODlgActivateNotification",
-                                      "Children:KVODlgValueChangedNotification"}),
+                                      "Reset:KVODlgPushBActivateNotification",
+                                      "Children:KVODlgCheckStateChangeNotification",
+                                      "Rows:KVODlgListActivateNotification"}),
             owner->seen);
 }
 
@@ -127,16 +169,149 @@ TEST_F(ControlsTest, InsensitiveControlsRefuseTheUser) {
   EXPECT_TRUE(owner->seen.empty());
 }
 
-TEST_F(ControlsTest, DumpShowsTheTreeOfControls) {
+namespace {
+// Takes only what it registered for: the notifications the controls answer, by kind and sender.
+class Listener : public KVOCommand {
+ public:
+  void On(KVOCommand* sender, KVONotification*, KVOCommandClientData data) {
+    taken.push_back(std::string(sender->GetName().c_str()) + ":" + static_cast<const char*>(data));
+  }
+  std::vector<std::string> taken;
+};
+}  // namespace
+
+TEST_F(ControlsTest, CallbacksRegisteredOnAControlsNotificationTakeOnlyThatKindFromIt) {
+  auto* listener = new Listener;
+  panel->SetFather(listener);
+  listener->AddAnalyseNotificationCB(list, list->GetListSelectNotification(),
+                                     KVO_COMMAND_METHOD(Listener::On), (void*)"select");
+  listener->AddAnalyseNotificationCB(list, list->GetListActivateNotification(),
+                                     KVO_COMMAND_METHOD(Listener::On), (void*)"activate");
+  listener->AddAnalyseNotificationCB(button, button->GetPushBActivateNotification(),
+                                     KVO_COMMAND_METHOD(Listener::On), (void*)"push");
+  list->SetUserValue("Pad.1");
+  list->Press();
+  button->Press();
+  check->Press();  // nobody registered for it
+  EXPECT_EQ((std::vector<std::string>{"Rows:select", "Rows:activate", "Reset:push"}), listener->taken);
+  EXPECT_EQ(list->GetListSelectNotification(), list->GetListSelectNotification()) << "one of each kind";
+  EXPECT_TRUE(list->GetListActivateNotification()->IsAKindOf(KVODlgNotification::Activate));
+  panel->SetFather(owner);
+  listener->RequestDelayedDestruction();
+}
+
+TEST_F(ControlsTest, AContextualMenuTellsItsOwnerWhenItShowsAndHides) {
+  auto* menu = new KVODlgContextualMenu(list, "Menu");
+  new KVODlgPushItem(menu, "CenterItem");
+  EXPECT_EQ(KVODialog::Hidden, menu->GetVisibility());
+  list->SetContextualLine(1);
+  EXPECT_EQ(S_OK, menu->Press());
+  EXPECT_EQ(KVODialog::Shown, menu->GetVisibility());
+  EXPECT_EQ(1, list->GetContextualLine());
+  EXPECT_EQ(S_OK, menu->FindDialog("CenterItem")->Press());
+  EXPECT_EQ(S_OK, menu->Dismiss());
+  EXPECT_EQ(E_FAIL, menu->Dismiss()) << "already hidden";
+  EXPECT_EQ((std::vector<std::string>{"Menu:KVODlgVisibilityNotification",
+                                      "CenterItem:KVODlgMenuIActivateNotification",
+                                      "Menu:KVODlgVisibilityNotification"}),
+            owner->seen);
+  list->SetContextualLine(7);
+  EXPECT_EQ(-1, list->GetContextualLine());
+}
+
+TEST_F(ControlsTest, ListsAppendByColumnAndKeepTheirLayout) {
+  list->ClearLine();
+  for (const char* name : {"Pad.1", "Pocket.1"}) list->AppendColumnItem(0, name);
+  list->AppendColumnItem(1, "no profile");
+  list->AppendColumnItem(1, "Error");
+  EXPECT_EQ(2, list->GetRowCount());
+  EXPECT_EQ("Error", list->GetColumnItem(1, 1).str());
+  EXPECT_EQ(E_INVALIDARG, list->AppendColumnItem(2, "x"));
+  list->SetVisibleColumnCount(2);
+  list->SetVisibleLineCount(4);
+  EXPECT_EQ(S_OK, list->SetColumnTextWidth(1, 30));
+  EXPECT_EQ(30, list->GetColumnTextWidth(1));
+  EXPECT_EQ(E_INVALIDARG, list->SetColumnTextWidth(5, 1));
+  editor->AddLine("first");
+  editor->AddLine("second");
+  EXPECT_EQ("first\nsecond", editor->GetText().str());
+  EXPECT_EQ("first\\nsecond", editor->GetValueText());
+}
+
+TEST_F(ControlsTest, DumpShowsTheControlsWithTheirStatesAndTheRowsOfLists) {
   editor->SetText("4");
+  editor->SetSensitivity(0);
+  check->SetVisibility(KVODialog::Hidden);
+  list->SetSelect({1});
+  KVOListValKVOUnicodeString titles;
+  titles.Append("Feature");
+  titles.Append("Diagnosis");
+  list->SetColumnTitles(titles);
+  list->SetColumnItem(1, 1, "no profile");
+  button->SetIconName("I_Reset");
+  panel->SetCancelTitle("Close");
+  panel->SetDefaultButton(KVODlgDialog::DefaultOK);
   EXPECT_EQ(
-      "KVODlgDialog Panel\n"
+      "KVODlgDialog Panel buttons=OK,Cancel\"Close\" default=OK hidden\n"
       "  KVODlgFrame Frame\n"
-      "    KVODlgEditor Length = 4\n"
-      "    KVODlgCheckButton Children = off\n"
+      "    KVODlgEditor Length = 4 insensitive\n"
+      "    KVODlgCheckButton Children = off hidden\n"
+      "    KVODlgRadioButton First = off\n"
+      "    KVODlgRadioButton Second = off\n"
       "  KVODlgCombo Mode\n"
-      "  KVODlgMultiList Rows\n"
-      "  KVODlgPushButton Reset\n"
-      "  KVODlgLabel Hint = Pick a face\n",
+      "  KVODlgMultiList Rows = Hole.2 columns=Feature|Diagnosis\n"
+      "      Pad.1 | \n"
+      "    > Hole.2 | no profile\n"
+      "  KVODlgPushButton Reset icon=I_Reset\n"
+      "  KVODlgLabel Hint = Pick a face\n"
+      "  KVODlgSelectorList Lines\n"
+      "      One\n"
+      "      Two\n",
       panel->Dump());
+}
+
+TEST(KVODlgDialog, PanelsAreListedWhileTheyLive) {
+  KVOApplication app;
+  EXPECT_EQ(nullptr, KVODlgDialog::FindPanel("Listed"));
+  auto* a = new KVODlgDialog(nullptr, "Listed");
+  auto* b = new KVODlgDialog(nullptr, "Listed");
+  EXPECT_EQ(b, KVODlgDialog::FindPanel("Listed")) << "the last made";
+  EXPECT_EQ(KVODialog::Hidden, a->GetVisibility()) << "a panel starts hidden";
+  b->RequestDelayedDestruction();
+  app.RunIdle();
+  EXPECT_EQ(a, KVODlgDialog::FindPanel("Listed"));
+  a->RequestDelayedDestruction();
+  app.RunIdle();
+  EXPECT_TRUE(KVODlgDialog::GetPanels().empty());
+}
+
+namespace {
+// Its texts come from the catalog named after its class.
+class KVODlgTestPanel : public KVODlgDialog {
+  KVO_DECLARE_CLASS
+ public:
+  KVODlgTestPanel() : KVODlgDialog(nullptr, "TestPanel") {}
+};
+}  // namespace
+
+KVO_IMPLEMENT_CLASS(KVODlgTestPanel, Implementation, KVODlgDialog)
+
+TEST(KVODialog, TextsComeFromThePanelsResourcesOrAreTheNames) {
+  KVOApplication app;
+  auto* panel = new KVODlgTestPanel;
+  auto* frame = new KVODlgFrame(panel, "Options");
+  auto* label = new KVODlgLabel(frame, "Prompt");
+  auto* check = new KVODlgCheckButton(frame, "Children");
+  auto* other = new KVODlgLabel(frame, "Nowhere");
+  EXPECT_EQ("Reset the children too", check->GetTitle().str()) << "under the panel's name";
+  EXPECT_EQ("Pick", label->GetTitle().str()) << "a key of its own";
+  EXPECT_EQ("Nowhere", other->GetTitle().str()) << "the name when no resource has it";
+  panel->AddResourcePath("Reset");
+  EXPECT_EQ("Reset graphic properties of", label->GetTitle().str()) << "under the path added";
+  panel->AddResourcePath("Elsewhere", "KVODlgTestTexts");
+  EXPECT_EQ("From another catalog", label->GetTitle().str()) << "the newest path first";
+  label->SetTitle("Set");
+  EXPECT_EQ("Set", label->GetTitle().str());
+  panel->RequestDelayedDestruction();
+  app.RunIdle();
 }

@@ -5,6 +5,8 @@
 #include "KVOApplicationFrame.h"
 #include "KVOBaseUnknown_WR.h"
 #include "KVODlgNotify.h"
+#include "KVOFrmDialog.h"
+#include "KVOFrmNotify.h"
 
 namespace {
 struct NotifyTest : ::testing::Test {
@@ -54,6 +56,8 @@ TEST_F(NotifyTest, SafeDefaultPrefersCancelThenNoThenOK) {
       {KVODlgNotify::YesButton | KVODlgNotify::NoButton | KVODlgNotify::CancelButton,
        KVODlgNotify::AnswerCancel},
       {KVODlgNotify::YesButton, KVODlgNotify::AnswerYes},
+      // A question whether to go on, with its Yes and No: No, which stops.
+      {0x8800200, KVODlgNotify::AnswerNo},
   };
   for (const Case& c : cases) EXPECT_EQ(c.answer, Show(c.style)) << std::hex << c.style;
 }
@@ -78,4 +82,15 @@ TEST_F(NotifyTest, BoxesStillOpenGoWithTheFrame) {
     weak = box;
   }
   EXPECT_TRUE(weak.IsNull());
+}
+
+TEST_F(NotifyTest, TheFramesBoxesAndPanelsAreOnItsMainWindow) {
+  auto* box = new KVOFrmNotify("Warning", 0x8800200);
+  auto* panel = new KVOFrmDialog("Insert");
+  EXPECT_EQ(frame.GetMainWindow(), box->GetParent());
+  EXPECT_EQ(frame.GetMainWindow(), panel->GetParent());
+  KVODlgNotify::SetAnswerProvider([](const KVODlgNotifyRecord&) { return KVODlgNotify::AnswerYes; });
+  EXPECT_EQ(KVODlgNotify::AnswerYes, box->DisplayBlocked("Go on?", "Stop")) << "Yes is offered";
+  box->RequestDelayedDestruction();
+  panel->RequestDelayedDestruction();
 }

@@ -127,7 +127,7 @@ TEST_F(FramedTest, AStateCommandStartsItselfAndWalksThroughTheRecordedPresses) {
   EXPECT_TRUE(log.empty()) << "it starts at the next idle moment";
   app.RunIdle();
   EXPECT_EQ(cmd, selector->GetActivatedCommand());
-  EXPECT_EQ(1, cmd->panel->GetVisibility());
+  EXPECT_EQ(KVODialog::Shown, cmd->panel->GetVisibility());
   // The user's presses, as a script records them.
   const char* presses[] = {"Apply", "OK", "OK"};
   for (const char* button : presses) ASSERT_EQ(1, cmd->panel->PressButton(button)) << button;
@@ -141,7 +141,7 @@ TEST_F(FramedTest, AStateCommandStartsItselfAndWalksThroughTheRecordedPresses) {
   cmd->panel->PressButton("OK");  // 8: even
   EXPECT_EQ(KVOStateCommand::Completed, cmd->GetEndKind());
   EXPECT_EQ(nullptr, selector->GetActivatedCommand());
-  EXPECT_EQ(0, cmd->panel->GetVisibility());
+  EXPECT_EQ(KVODialog::Hidden, cmd->panel->GetVisibility());
   app.RunIdle();
   EXPECT_TRUE(weak.IsNull());
 }

@@ -126,7 +126,7 @@ struct StateCommandTest : ::testing::Test {
 
 TEST_F(StateCommandTest, StartsInItsInitialStateWithThePanelShown) {
   EXPECT_EQ("Panel", std::string(cmd->GetCurrentState()->GetName().c_str()));
-  EXPECT_EQ(1, cmd->panel->GetVisibility());
+  EXPECT_EQ(KVODialog::Shown, cmd->panel->GetVisibility());
   EXPECT_EQ((std::vector<std::string>{"enter"}), log);
   EXPECT_EQ(cmd, selector.GetActivatedCommand());
 }
@@ -191,7 +191,7 @@ TEST_F(StateCommandTest, WalksThroughItsStatesAsThePanelIsUsed) {
 TEST_F(StateCommandTest, EndedCommandLeavesItsSelectorAndGoesAtIdle) {
   cmd->panel->PressOK();
   EXPECT_EQ(nullptr, selector.GetActivatedCommand());
-  EXPECT_EQ(0, cmd->panel->GetVisibility());
+  EXPECT_EQ(KVODialog::Hidden, cmd->panel->GetVisibility());
   EXPECT_EQ(1, cmd->IsDestructionRequested());
   KVOBaseUnknown_WR panel(cmd->panel);
   app.RunIdle();
@@ -229,7 +229,7 @@ TEST_F(StateCommandTest, AnExclusiveCommandDeactivatesTheRunningOneUntilItEnds) 
   selector.StartCommand(next);
   EXPECT_EQ(next, selector.GetActivatedCommand());
   EXPECT_EQ(0, cmd->IsActive());
-  EXPECT_EQ(0, cmd->panel->GetVisibility()) << "deactivated";
+  EXPECT_EQ(KVODialog::Hidden, cmd->panel->GetVisibility()) << "deactivated";
   app.RunIdle();
   EXPECT_FALSE(weak.IsNull()) << "it waits, neither cancelled nor destroyed";
   EXPECT_EQ(KVOStateCommand::Running, cmd->GetEndKind());
@@ -238,7 +238,7 @@ TEST_F(StateCommandTest, AnExclusiveCommandDeactivatesTheRunningOneUntilItEnds) 
   EXPECT_EQ(0, cmd->IsActive()) << "it takes up again at the next idle moment";
   app.RunIdle();
   EXPECT_EQ(1, cmd->IsActive());
-  EXPECT_EQ(1, cmd->panel->GetVisibility());
+  EXPECT_EQ(KVODialog::Shown, cmd->panel->GetVisibility());
   EXPECT_EQ(cmd, selector.GetActivatedCommand());
   EXPECT_EQ((std::vector<std::string>{"enter"}), log);
 }

@@ -136,7 +136,7 @@ TEST_F(PanelCommandTest, StartsInItsInitialPanelStateThroughItsEntryAction) {
   Start(1);
   EXPECT_EQ("A", State());
   EXPECT_EQ((std::vector<std::string>{"first"}), log);
-  EXPECT_EQ(1, command->panel->GetVisibility());
+  EXPECT_EQ(KVODialog::Shown, command->panel->GetVisibility());
   EXPECT_EQ(nullptr, command->GetOKState());
   EXPECT_EQ("UpdateState", NameOf(command->GetUpdateState()));
 }
@@ -162,7 +162,7 @@ TEST_F(PanelCommandTest, WithAnUpdateErrorOkReturnsToThePanelStateItLeft) {
   EXPECT_EQ(KVOStateCommand::Completed, End());
   EXPECT_EQ(nullptr, command->GetOKState());
   EXPECT_TRUE(pad->IsUpToDate());
-  EXPECT_EQ(0, command->panel->GetVisibility());
+  EXPECT_EQ(KVODialog::Hidden, command->panel->GetVisibility());
   app.RunIdle();
   EXPECT_TRUE(weak.IsNull());
 }
@@ -223,7 +223,7 @@ TEST_F(PanelCommandTest, CancelAndTheCloseBoxEndTheCommandWhichIsReleased) {
     EXPECT_EQ(KVOStateCommand::Cancelled, End());
     EXPECT_EQ(0, command->IsActive());
     EXPECT_EQ(nullptr, selector.GetActivatedCommand());
-    EXPECT_EQ(0, command->panel->GetVisibility());
+    EXPECT_EQ(KVODialog::Hidden, command->panel->GetVisibility());
     app.RunIdle();
     EXPECT_TRUE(weak.IsNull()) << "the command is released";
   }

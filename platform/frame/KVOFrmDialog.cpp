@@ -1,0 +1,10 @@
+#include "KVOFrmDialog.h"
+
+#include "KVOApplicationFrame.h"
+
+KVO_IMPLEMENT_CLASS(KVOFrmDialog, Implementation, KVODlgDialog)
+
+KVOFrmDialog::KVOFrmDialog(const KVOString& name, unsigned int style)
+    : KVODlgDialog(KVOApplicationFrame::GetFrameMainWindow(), name, style) {}
+
+KVOFrmDialog::~KVOFrmDialog() = default;

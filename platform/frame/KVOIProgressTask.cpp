@@ -1,0 +1,3 @@
+#include "KVOIProgressTask.h"
+
+KVO_DEFINE_IID(KVOIProgressTask, "{7C79AF38-6EFC-44F1-A670-2A3D069292B0}")

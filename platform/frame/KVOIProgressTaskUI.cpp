@@ -1,0 +1,3 @@
+#include "KVOIProgressTaskUI.h"
+
+KVO_DEFINE_IID(KVOIProgressTaskUI, "{2D783F1B-1D2B-472F-AF08-8B3EA4F2B523}")

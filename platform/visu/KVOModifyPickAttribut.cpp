@@ -1,0 +1,3 @@
+#include "KVOModifyPickAttribut.h"
+
+KVO_IMPLEMENT_CLASS(KVOModifyPickAttribut, Implementation, KVOModify)
