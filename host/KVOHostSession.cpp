@@ -344,7 +344,8 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
             error = header->GetLastError();
             return false;
           }
-          out << "Pressed " << a[0] << "\n";
+          KVOCommand* started = header->GetLastCommand();
+          out << "Pressed " << a[0] << ": " << (started ? started->IsA() : "a command") << " started\n";
           return true;
         }
         KVODialog* dialog = FindDialog(a[0]);

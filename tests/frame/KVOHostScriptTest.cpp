@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "KVOApplication.h"
+#include "KVODlgCheckButton.h"
+#include "KVODlgDialog.h"
+#include "KVODlgMultiList.h"
 #include "KVOError.h"
 #include "KVOHostScript.h"
 #include "KVOHostSession.h"
@@ -290,4 +294,36 @@ TEST(KVOHostSession, TheLibrarysEntryPointsThrowNothing) {
     EXPECT_EQ(1, run("services", b.Document(), nullptr, &out, nullptr));
   }
   EXPECT_TRUE(session.Unload());
+}
+
+TEST(KVOHostSession, DumpDialogsPrintsThePanelsShownWithTheirControls) {
+  auto* panel = new KVODlgDialog(nullptr, "Edit");
+  auto* check = new KVODlgCheckButton(panel, "Children");
+  auto* rows = new KVODlgMultiList(panel, "Rows");
+  rows->SetColumnItem(0, 0, "Pad.1");
+  rows->SetColumnItem(1, 0, "Hole.1");
+  auto* hidden = new KVODlgDialog(nullptr, "NotShown");
+  panel->Show();
+  std::string out, err;
+  EXPECT_EQ(0,
+            RunSession("dump dialogs\nset Edit Children on\nset Edit Rows Hole.1\ndump dialogs\n", out, err))
+      << err;
+  EXPECT_EQ(
+      "Dialogs: 1 shown\n"
+      "KVODlgDialog Edit buttons=OK,Cancel\n"
+      "  KVODlgCheckButton Children = off\n"
+      "  KVODlgMultiList Rows\n"
+      "      Pad.1\n"
+      "      Hole.1\n"
+      "Dialogs: 1 shown\n"
+      "KVODlgDialog Edit buttons=OK,Cancel\n"
+      "  KVODlgCheckButton Children = on\n"
+      "  KVODlgMultiList Rows = Hole.1\n"
+      "      Pad.1\n"
+      "    > Hole.1\n",
+      out.substr(out.find("Dialogs:"), out.find("Unloaded") - out.find("Dialogs:")));
+  EXPECT_EQ(KVODlgCheckButton::Checked, check->GetState());
+  panel->RequestDelayedDestruction();
+  hidden->RequestDelayedDestruction();
+  KVOApplication::ReleaseDeferred();
 }
