@@ -37,6 +37,7 @@
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 #include "KVOViewer.h"
+#include "KVOVisManager.h"
 #include "ORVIXBaseAccess.h"
 
 struct KVOHostSession::Document {
@@ -171,6 +172,8 @@ void KVOHostSession::OpenFrame() {
                            "I_MaskQXLInternal", "I_MaskBody", "I_MaskBodyNegative"})
     KVOGraphNode::AddKnownPixmapName(mask);
   KVOIExecLogEnv::StartLog();
+  KVOVisManager::GetVisManager()->ClearDispatchRecords();
+  KVOVisManager::GetVisManager()->RecordDispatches(true);
   // Notices are answered from what the script queued, else with the box's safe default.
   KVODlgNotify::SetAnswerProvider([this](const KVODlgNotifyRecord&) {
     if (_answers.empty()) return 0;
@@ -210,6 +213,8 @@ void KVOHostSession::CloseFrame() {
   KVOIExecLogEnv::ClearLog();
   KVODlgNotify::ClearRecords();
   KVOGraphNode::ResetKnownPixmapNames();
+  KVOVisManager::GetVisManager()->RecordDispatches(false);
+  KVOVisManager::GetVisManager()->ClearDispatchRecords();
   _record.reset();
   _answers.clear();
 }
@@ -408,9 +413,10 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
                      return true;
                    });
   script.AddAction(
-      "dump", "dump scene|tree|dialogs|journal|selection|notices",
-      "prints the scene graph, the tree, the panels shown, the journal, the selection or the notices", 1, 1,
-      [this, &out](Args a, std::string& error) {
+      "dump", "dump scene|tree|dialogs|journal|selection|notices|dispatches",
+      "prints the scene graph, the tree, the panels shown, the journal, the selection, the notices, or the "
+      "model events dispatched and the display updates",
+      1, 1, [this, &out](Args a, std::string& error) {
         const std::string& what = a[0];
         if (what == "scene") {
           out << KVODumpSceneGraph();
@@ -447,6 +453,12 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
           out << "Selection: " << (cso ? cso->GetSize() : 0) << " element(s)\n";
           for (int i = 1; cso && i <= cso->GetSize(); ++i)
             out << "  " << PathText(cso->GetElement(i)) << "\n";
+        } else if (what == "dispatches") {
+          const auto& records = KVOVisManager::GetVisManager()->GetDispatchRecords();
+          out << "Dispatches: " << records.size() << ", display updates: " << _app->GetDisplayCount() << "\n";
+          for (const auto& r : records)
+            out << "  " << r.notification << " on " << r.object << (r.arguments.empty() ? "" : ": ")
+                << r.arguments << "\n";
         } else if (what == "notices") {
           out << "Notices: " << KVODlgNotify::GetRecords().size() << "\n";
           for (const KVODlgNotifyRecord& r : KVODlgNotify::GetRecords())

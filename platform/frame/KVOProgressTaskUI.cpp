@@ -32,7 +32,7 @@ void KVOProgressTaskUI::ClearRecords() {
 }
 
 KVOProgressTaskUI::KVOProgressTaskUI(bool interruptible, const KVOString& catalog)
-    : KVOFrmDialog("KVOProgressTaskUI", interruptible ? CancelButton : 0),
+    : KVOFrmDialog("KVOProgressTaskUI", interruptible ? CancelButton : OKButton),
       _interruptible(interruptible),
       _object(new KVODlgLabel(this, "Object")),
       _comment(new KVODlgLabel(this, "Comment")) {

@@ -57,6 +57,7 @@ bool KVONotificationDispatcher::HasClients() const {
 }
 
 void KVONotificationDispatcher::Dispatch(KVONotification& notification) {
+  KVOVisManager::GetVisManager()->RecordDispatch(notification);
   if (!_listeners.empty()) KVOVisManager::GetVisManager()->DeliverToListeners(notification, this);
   if (KVOCallbackManager* manager = ConnexionManager(_owner, false))
     manager->DispatchCallbacks(GetConnexion(), &notification);

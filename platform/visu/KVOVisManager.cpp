@@ -57,11 +57,12 @@ HRESULT KVOVisManager::DecodeNextGraphicElement(const KVOPickPath& pick, KVOPath
 }
 
 HRESULT KVOVisManager::Deliver(KVONotification& notification, KVONotificationDispatcher* from) {
-  if (_recording) Record(notification);
+  RecordDispatch(notification);
   return DeliverFrom(notification, from, true);
 }
 
-void KVOVisManager::Record(KVONotification& notification) {
+void KVOVisManager::RecordDispatch(KVONotification& notification) {
+  if (!_recording) return;
   DispatchRecord record{notification.IsA(), "", ""};
   if (auto* entity = dynamic_cast<KVOModelEntityNotification*>(&notification)) {
     record.arguments = entity->DescribeArguments();

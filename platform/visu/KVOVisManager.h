@@ -35,21 +35,21 @@ class KVOVisManager {
   HRESULT DeliverToListeners(KVONotification& notification, KVONotificationDispatcher* dispatcher);
   int GetDeliveryCount() const { return _deliveries; }
 
-  // What was dispatched through model events (Deliver), while recording is on: the notification's
-  // class, its object (the alias, else the class of its implementation) and its arguments.
+  // What model events dispatched to the platform (Deliver, or a dispatcher's Dispatch), while recording
+  // is on: the notification's class, its object (the alias, else the class of its implementation) and
+  // its arguments.
   struct DispatchRecord {
     std::string notification, object, arguments;
   };
   void RecordDispatches(bool on) { _recording = on; }
   const std::vector<DispatchRecord>& GetDispatchRecords() const { return _records; }
   void ClearDispatchRecords() { _records.clear(); }
+  void RecordDispatch(KVONotification& notification);
 
  private:
   KVOVisManager() = default;
   HRESULT DeliverFrom(KVONotification& notification, KVONotificationDispatcher* from, bool climb);
   void DeliverOne(KVONotification& notification, KVONotificationDispatcher* from, bool climb);
-
-  void Record(KVONotification& notification);
 
   int _depth = 0;
   int _deliveries = 0;
