@@ -87,7 +87,9 @@ class KVOCommand : public KVOEventSubscriber {
                                          KVOCommandMethod method, KVOCommandClientData data = nullptr);
   void RemoveAnalyseNotificationCB(unsigned long id);
 
-  // Idempotent; see the ownership rule above.
+  // Idempotent; see the ownership rule above. A running command asked to go is not cancelled first:
+  // it asked for its end itself, so it goes at the next idle moment as it stands (only a selector that
+  // goes cancels its commands).
   void RequestDelayedDestruction();
   int IsDestructionRequested() const { return _destructionRequested ? 1 : 0; }
 

@@ -199,6 +199,15 @@ TEST_F(StateCommandTest, EndedCommandLeavesItsSelectorAndGoesAtIdle) {
   EXPECT_TRUE(panel.IsNull()) << "the command owns its panel";
 }
 
+TEST_F(StateCommandTest, ARunningCommandAskedToGoIsNotCancelledFirst) {
+  cmd->RequestDelayedDestruction();
+  EXPECT_EQ(1, cmd->IsActive()) << "it runs until the idle moment";
+  app.RunIdle();
+  EXPECT_TRUE(weak.IsNull());
+  EXPECT_EQ((std::vector<std::string>{"enter"}), log);
+  EXPECT_EQ(nullptr, selector.GetActivatedCommand()) << "gone, it left its selector";
+}
+
 TEST_F(StateCommandTest, RefusingActionKeepsTheState) {
   cmd->applyAccepts = false;
   cmd->panel->PressApply();
