@@ -2,6 +2,8 @@
 // A document window of the frame, on one editor (held weakly: the editor may close first).
 // Events on the window, without notification: ActivatedEvent when it becomes its layout's current
 // window, DeactivatedEvent when it stops being it, ClosedEvent when its layout lets it go.
+// Other libraries extend windows by the late type "KVOFrmWindow" (a displayer, KVOIDruDisplayer, for
+// one), which every kind of window answers.
 #include "KVOBaseUnknown_WR.h"
 #include "KVOCallbackManager.h"
 #include "KVOString.h"

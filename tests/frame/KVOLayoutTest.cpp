@@ -1,6 +1,8 @@
 // Layouts, windows and their events; the comparison window and the tree of a navigation window.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "KVOCSO.h"
 #include "KVOFrameTestObjects.h"
 #include "KVOFrmEditor.h"
@@ -9,6 +11,7 @@
 #include "KVOFrmNavigGraphicWindow.h"
 #include "KVOHSO.h"
 #include "KVOI3DGeoVisu.h"
+#include "KVOIDruDisplayer.h"
 #include "KVOISO.h"
 #include "KVOIUdfComparisonWindow.h"
 #include "KVOIUnfoldedGeoVisu.h"
@@ -101,4 +104,44 @@ TEST(KVOFrmLayout, WindowOutlivesItsEditorWithoutIt) {
   KVOBaseUnknown_var held(new KVOFrmWindow("W", editor.get()));
   editor = KVOClassHandle<KVOFrmEditor>();
   EXPECT_EQ(nullptr, dynamic_cast<KVOFrmWindow*>(held.get())->GetEditor());
+}
+
+namespace {
+// What another library asks a window to show for a while; it keeps the requests.
+class FrmTestDisplayer : public KVOIDruDisplayer {
+  KVO_DECLARE_CLASS
+ public:
+  HRESULT ShowElement(const KVOBaseUnknown_var& element, int mode) override {
+    if (!element) return E_FAIL;
+    shown.push_back(mode);
+    return S_OK;
+  }
+  HRESULT HideElement(const KVOBaseUnknown_var&) override { return E_FAIL; }
+  HRESULT HideAll() override {
+    shown.clear();
+    return S_OK;
+  }
+  HRESULT HideByProperties(const KVOBaseUnknown_var&) override { return E_FAIL; }
+  HRESULT ShowByProperties(const KVOBaseUnknown_var&) override { return E_FAIL; }
+  std::vector<int> shown;
+};
+}  // namespace
+
+KVO_IMPLEMENT_EXTENSION(FrmTestDisplayer, DataExtension, KVOBaseUnknown, "KVOFrmWindow")
+KVO_BOA(KVOIDruDisplayer, FrmTestDisplayer)
+
+TEST_F(LayoutTest, EveryKindOfWindowReachesTheExtensionsOfWindows) {
+  KVOClassHandle<KVOFrmWindow> plain(new KVOFrmWindow("Plain", e1.get()));
+  KVOClassHandle<KVOFrmGraphAnd3DWindow> graph(new KVOFrmGraphAnd3DWindow("Graph", e1.get()));
+  KVOIDruDisplayer_var onPlain(plain.get()), onGraph(graph.get());
+  ASSERT_TRUE(onPlain);
+  ASSERT_TRUE(onGraph);
+  KVOBaseUnknown_var element(NewFrmShape());
+  EXPECT_EQ(S_OK, onGraph->ShowElement(element, 1));
+  EXPECT_EQ(E_FAIL, onGraph->ShowElement(KVOBaseUnknown_var(), 0));
+  EXPECT_EQ(graph->GetImpl(), onGraph->GetImpl()) << "the extension stands for its window";
+  KVOIDruDisplayer_var again(graph.get());
+  EXPECT_EQ(std::vector<int>{1}, dynamic_cast<FrmTestDisplayer*>(again.get())->shown)
+      << "one extension per window, kept between queries";
+  EXPECT_TRUE(dynamic_cast<FrmTestDisplayer*>(onPlain.get())->shown.empty()) << "each window its own";
 }
