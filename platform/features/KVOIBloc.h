@@ -5,7 +5,11 @@
 #include "KVOInterface.h"
 #include "KVOListValKVOBaseUnknown_var.h"
 
-#define KVOIBloc_METHODS(M) \
-  M(HRESULT, UpdateConstraints, (const KVOListValKVOBaseUnknown_var& constraints), (constraints), )
+class KVOIDomain;
+
+#define KVOIBloc_METHODS(M)                                                          \
+  M(HRESULT, UpdateConstraints,                                                      \
+    (const KVOListValKVOBaseUnknown_var& constraints, KVOIDomain* domain = nullptr), \
+    (constraints, domain), )
 
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIBloc, KVOBaseUnknown)

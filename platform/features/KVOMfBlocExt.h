@@ -6,5 +6,6 @@
 class KVOMfBlocExt : public KVOIBloc, public KVOMfExtension {
   KVO_DECLARE_CLASS
  public:
-  HRESULT UpdateConstraints(const KVOListValKVOBaseUnknown_var& constraints) override;
+  HRESULT UpdateConstraints(const KVOListValKVOBaseUnknown_var& constraints,
+                            KVOIDomain* domain = nullptr) override;
 };

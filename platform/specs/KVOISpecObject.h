@@ -5,6 +5,7 @@
 #include "KVOListValKVOBaseUnknown_var.h"
 
 class KVOIContainer;
+class KVOIDomain;
 
 // Kind codes of attributes and of their list elements.
 enum KVOSpecAttrKind { tk_component = 23, tk_list = 25, tk_string = 26, tk_double = 27, tk_integer = 28 };
@@ -22,8 +23,8 @@ enum KVOSpecAttrQuality { sp_aggregated = 1, sp_referenced = 2 };
     (className, objects), )                                                                      \
   M(HRESULT, ListPointingAttributes, (const char* typeName, KVOListValKVOBaseUnknown_var& keys), \
     (typeName, keys), )                                                                          \
-  M(int, IsUpToDate, (), (), )                                                                   \
-  M(void, Update, (), (), )                                                                      \
+  M(int, IsUpToDate, (KVOIDomain* domain = nullptr), (domain), )                                 \
+  M(void, Update, (KVOIDomain* domain = nullptr), (domain), )                                    \
   M(unsigned, GetUpdateStamp, (), (), )
 
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOISpecObject, KVOBaseUnknown)

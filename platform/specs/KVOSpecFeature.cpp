@@ -94,7 +94,7 @@ KVOSpecModelObserver* KVOSpecFeature::Observer() const {
   return _container ? _container->GetObserver() : nullptr;
 }
 
-void KVOSpecFeature::Update() {
+void KVOSpecFeature::Update(KVOIDomain*) {
   if (KVOSpecModelObserver* o = Observer()) o->Update(this);
 }
 

@@ -65,8 +65,8 @@ class KVOSpecFeature : public KVOISpecObject,
   HRESULT RemoveComponent(KVOISpecObject* child, int mode) override;
   HRESULT ListObjectsOfClass(const char* className, KVOListValKVOBaseUnknown_var& objects) override;
   HRESULT ListPointingAttributes(const char* typeName, KVOListValKVOBaseUnknown_var& keys) override;
-  int IsUpToDate() override { return _upToDate ? 1 : 0; }
-  void Update() override;
+  int IsUpToDate(KVOIDomain* = nullptr) override { return _upToDate ? 1 : 0; }
+  void Update(KVOIDomain* = nullptr) override;
   unsigned GetUpdateStamp() override { return _stamp; }
 
   // KVOISpecAttrAccess

@@ -10,6 +10,7 @@
 #include "KVOGeoContainer.h"
 #include "KVOIBloc.h"
 #include "KVOICst.h"
+#include "KVOIDomain.h"
 #include "KVOIMechanicalProperties.h"
 #include "KVOISpecVersion.h"
 #include "KVOIStopUpdateFeature.h"
@@ -537,9 +538,23 @@ TEST(KVOMfUpdate, ABlockUpdatesItsConstraintsInOrderUntilOneFails) {
   EXPECT_FALSE(third->IsUpToDate());
   EXPECT_FALSE(p.pad->IsUpToDate());
   second->GetUpdateBehaviour() = {};
-  EXPECT_EQ(S_OK, block->UpdateConstraints(constraints));
+  const KVOIDomain_var noDomain;
+  EXPECT_EQ(S_OK, block->UpdateConstraints(constraints, noDomain));
   EXPECT_TRUE(third->IsUpToDate());
   EXPECT_FALSE(KVOIBloc_var(U(p.pad)));
+}
+
+// Callers ask and update with an empty domain handle: that is the whole model.
+TEST(KVOMfUpdate, AnEmptyDomainAsksAndUpdatesTheWholeModel) {
+  Part p;
+  const KVOIDomain_var noDomain;
+  KVOISpecObject_var fillet(U(p.fillet));
+  p.b.Part()->Update();
+  p.sketch->MarkOutOfDate();
+  EXPECT_EQ(0, fillet->IsUpToDate(noDomain));
+  fillet->Update(noDomain);
+  EXPECT_EQ(1, fillet->IsUpToDate(noDomain));
+  EXPECT_TRUE(p.pocket->IsUpToDate());
 }
 
 // The error display starts only on a feature in error, and ends whatever it was.

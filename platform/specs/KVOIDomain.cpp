@@ -1,0 +1,6 @@
+#include "KVOIDomain.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIDomain, "{327FE5D7-0BA1-4AEF-95D6-2B58EDD98A71}")
+KVO_QUERYABLE(KVOIDomain)
