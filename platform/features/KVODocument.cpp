@@ -1,6 +1,8 @@
 #include "KVODocument.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "KVODocumentReader.h"
 #include "KVODocumentWriter.h"
@@ -18,6 +20,8 @@ const bool kDocumentTypes = [] {
   KVOMetaClass::DeclareLateType("KVODocument");
   KVOMetaClass::DeclareLateType("KVOPart", "KVODocument");
   KVOMetaClass::DeclareLateType("KVOShape", "KVODocument");
+  KVOMetaClass::DeclareLateType("KVOProduct", "KVODocument");
+  KVOMetaClass::DeclareLateType("KVOProcess", "KVODocument");
   return true;
 }();
 }  // namespace
@@ -25,7 +29,10 @@ const bool kDocumentTypes = [] {
 HRESULT KVODocument::Create(const char* kind, KVODocument** document) {
   if (!document) return E_INVALIDARG;
   *document = nullptr;
-  if (!kind || (std::strcmp(kind, "KVOPart") && std::strcmp(kind, "KVOShape"))) return E_INVALIDARG;
+  static const char* const kinds[] = {"KVOPart", "KVOShape", "KVOProduct", "KVOProcess"};
+  if (!kind ||
+      std::none_of(std::begin(kinds), std::end(kinds), [&](const char* k) { return !std::strcmp(k, kind); }))
+    return E_INVALIDARG;
   std::string error;
   if (!KVOFeatureCatalog::LoadStandard(error)) return E_FAIL;
   auto* doc = new KVODocument(KVOMetaClass::Find(kind));

@@ -1,8 +1,8 @@
 #pragma once
-// A document of the object modeler. Its meta-description is its kind, "KVOPart" or "KVOShape" (each a
-// kind of "KVODocument", neither a kind of the other), so the extensions of that kind answer its
-// interfaces. It owns its containers: features ("KVOPrtCont"), geometry ("BraskGeom") and B-Rep
-// objects ("KVOMFBRP").
+// A document of the object modeler. Its meta-description is its kind, "KVOPart", "KVOShape",
+// "KVOProduct" or "KVOProcess" (each a kind of "KVODocument", none a kind of another), so the extensions
+// of that kind answer its interfaces; the stand-in gives every kind the containers of a part. It owns its
+// containers: features ("KVOPrtCont"), geometry ("BraskGeom") and B-Rep objects ("KVOMFBRP").
 #include <string>
 #include <vector>
 

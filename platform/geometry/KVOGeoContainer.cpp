@@ -10,6 +10,7 @@
 #include "KVOGeoPlane.h"
 #include "KVOGeoPoint.h"
 #include "KVOGeoSurface.h"
+#include "KVOHandOverMembers.h"
 #include "KVOQueryByName.h"
 
 KVOGeoContainer::KVOGeoContainer(KVOMetaClass* type, KVODocument* document)
@@ -108,4 +109,10 @@ HRESULT KVOGeoContainer::ListMembersHere(const char* interfaceName, KVOListValKV
     if (!interfaceName || KVOAnswersInterface(o, interfaceName)) members.Append(KVOBaseUnknown_var(o));
   }
   return S_OK;
+}
+
+KVOListPtrKVOBaseUnknown* KVOGeoContainer::ListMembers(const char* interfaceName) {
+  KVOListValKVOBaseUnknown_var members;
+  ListMembersHere(interfaceName, members);
+  return KVOHandOverMembers(members);
 }

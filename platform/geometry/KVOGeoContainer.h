@@ -51,6 +51,7 @@ class KVOGeoContainer : public KVOGeoFactory,
   // A scale must be positive and finite.
   HRESULT SetToleranceScale(double scale) override;
   HRESULT ListMembersHere(const char* interfaceName, KVOListValKVOBaseUnknown_var& members) override;
+  KVOListPtrKVOBaseUnknown* ListMembers(const char* interfaceName) override;
   KVOString GetContainerName() const override { return "BraskGeom"; }
   KVODocument* GetDocument() override { return _document; }
   void DetachDocument() { _document = nullptr; }

@@ -17,3 +17,7 @@ HRESULT KVODocLoadMode::ChangeMode(const char* mode, int) {
     }
   return E_INVALIDARG;
 }
+
+int KVODocLoadMode::IsEditable() {
+  return _mode == KVOMfLoadModeString::EditMode ? 1 : 0;
+}

@@ -9,6 +9,7 @@ class KVODocLoadMode : public KVOILoadMode {
   KVODocLoadMode();
   HRESULT ChangeMode(const char* mode, int flag) override;
   const char* GetMode() override { return _mode; }
+  int IsEditable() override;
 
  private:
   const char* _mode;

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "KVOIExtendable.h"
 #include "KVOKind.h"
+#include "KVOMfFeatureExtensionExt.h"
 #include "KVOMfModel.h"
 #include "KVOSpecContainer.h"
 
@@ -48,6 +50,24 @@ KVOSpecFeature* KVOPartBuilder::Add(KVOSpecFeature* father, const char* lateType
   KVOSpecFeature* f = KVOMfModel::CreateFeature(father ? father : _part, lateType, alias, &error);
   if (!f) throw std::runtime_error(error);
   return f;
+}
+
+KVOSpecFeature* KVOPartBuilder::ExternalViews(const std::vector<std::string>& views) {
+  KVOSpecContainer* container = _document->GetSpecContainerImpl();
+  std::string error;
+  auto make = [&](const char* lateType, const char* alias) {
+    KVOSpecFeature* f = container->CreateFeature(lateType, alias, &error);
+    if (!f) throw std::runtime_error(error);
+    return f;
+  };
+  KVOSpecFeature* extension = make("ExternalViews", "External Views");
+  for (const std::string& view : views)
+    extension->AppendFeatureAttr("Views", make("ExternalView", view.c_str()));
+  if (FAILED(
+          KVOMfFeatureExtensionExt::Represent(extension, make("levExternalViews_Rep", "External Views"))) ||
+      FAILED(KVOIExtendable_var(static_cast<KVOISpecObject*>(_part))->AddExtension(extension)))
+    throw std::runtime_error("the external views cannot extend the part");
+  return extension;
 }
 
 KVOSpecFeature* KVOPartBuilder::Body(const char* alias) {

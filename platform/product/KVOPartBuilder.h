@@ -3,6 +3,7 @@
 // holds a document with its part, the main body "PartBody", the external-reference set and the second
 // reserved set. Every creation is reported as the modeler reports it; nothing is updated.
 #include <string>
+#include <vector>
 
 #include "KVODocument.h"
 #include "KVOSpecFeature.h"
@@ -41,6 +42,8 @@ class KVOPartBuilder {
                              KVOSpecFeature* second = nullptr, bool dimension = true);
   KVOSpecFeature* Parameter(const char* alias, double value, const char* type = "LengthParameter");
   void SetCurrent(KVOSpecFeature* feature);
+  // The part's external-views extension with its representative and views of those names, in order.
+  KVOSpecFeature* ExternalViews(const std::vector<std::string>& views);
 
   // The host's sample part: a main body of pad and pocket on sketches, a second body under a boolean
   // operation, a geometrical set of points, a line and a plane, an ordered geometrical set, constraints

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "KVOFeatureCatalog.h"
+#include "KVOHandOverMembers.h"
 #include "KVOSpecFeature.h"
 #include "KVOSpecModelObserver.h"
 #include "KVOStructureStamp.h"
@@ -90,4 +91,10 @@ HRESULT KVOSpecContainer::ListMembersHere(const char* interfaceName, KVOListValK
     if (KVOSpecFeature::Matches(f, interfaceName))
       members.Append(KVOBaseUnknown_var(static_cast<KVOISpecObject*>(f)));
   return S_OK;
+}
+
+KVOListPtrKVOBaseUnknown* KVOSpecContainer::ListMembers(const char* interfaceName) {
+  KVOListValKVOBaseUnknown_var members;
+  ListMembersHere(interfaceName, members);
+  return KVOHandOverMembers(members);
 }

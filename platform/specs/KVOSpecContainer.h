@@ -64,6 +64,7 @@ class KVOSpecContainer : public KVOIContainer, public KVOILinkableObject {
 
   // KVOIContainer, KVOILinkableObject
   HRESULT ListMembersHere(const char* interfaceName, KVOListValKVOBaseUnknown_var& members) override;
+  KVOListPtrKVOBaseUnknown* ListMembers(const char* interfaceName) override;
   KVOString GetContainerName() const override { return _name; }
   KVODocument* GetDocument() override { return _document; }
   // Null once the document is gone.

@@ -16,7 +16,9 @@ TEST(KVOILoadMode, DocumentsStartInEditModeAndSwitchByName) {
       KVOILoadMode_var mode(static_cast<KVOIProviders*>(doc));
       ASSERT_TRUE(mode);
       EXPECT_STREQ(KVOMfLoadModeString::EditMode, mode->GetMode());
+      EXPECT_EQ(1, mode->IsEditable());
       EXPECT_EQ(S_OK, mode->ChangeMode(KVOMfLoadModeString::VisualizationMode, 0));
+      EXPECT_EQ(0, mode->IsEditable());
       // The mode is the document's: another query sees it.
       EXPECT_STREQ(KVOMfLoadModeString::VisualizationMode,
                    KVOILoadMode_var(static_cast<KVOIProviders*>(doc))->GetMode());
@@ -25,6 +27,7 @@ TEST(KVOILoadMode, DocumentsStartInEditModeAndSwitchByName) {
       EXPECT_STREQ(KVOMfLoadModeString::VisualizationMode, mode->GetMode());
       EXPECT_EQ(S_OK, mode->ChangeMode(std::string("EditMode").c_str(), 0));
       EXPECT_STREQ(KVOMfLoadModeString::EditMode, mode->GetMode());
+      EXPECT_EQ(1, mode->IsEditable());
     }
     doc->Release();
   }

@@ -1,0 +1,4 @@
+#include "KVODocProductAutomation.h"
+
+KVO_IMPLEMENT_EXTENSION(KVODocProductAutomation, CodeExtension, KVOBaseUnknown, "KVOProduct")
+KVO_BOA(ORVIXProductDocument, KVODocProductAutomation)

@@ -1,0 +1,6 @@
+#include "KVOIUserId.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIUserId, "{A0631CD5-A53B-43B6-B291-D850D9DAF301}")
+KVO_QUERYABLE(KVOIUserId)
