@@ -1,6 +1,7 @@
 #include "KVOSpecFeature.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "KVOCallbackManager.h"
@@ -388,6 +389,20 @@ HRESULT KVOSpecFeature::RemoveChild(KVOISpecObject* child) {
 void KVOSpecFeature::GetDirectChildren(const char* typeName, KVOListValKVOISpecObject_var& children) {
   for (KVOSpecFeature* c : _children)
     if (Matches(c, typeName)) children.Append(KVOISpecObject_var(static_cast<KVOISpecObject*>(c)));
+}
+
+HRESULT KVOSpecFeature::GetListedDescendants(const char* listName, const char* typeName,
+                                             KVOListValKVOISpecObject_var& descendants) {
+  if (!listName) return E_INVALIDARG;
+  if (!std::strcmp(listName, "_FtrList")) {
+    GetDirectChildren(typeName, descendants);
+    return S_OK;
+  }
+  const KVOSpecAttribute* a = FindAttribute(listName);
+  if (!a || a->kind != tk_list || a->elementKind != tk_component) return E_FAIL;
+  for (KVOSpecFeature* f : GetFeatureListAttr(listName))
+    if (Matches(f, typeName)) descendants.Append(KVOISpecObject_var(static_cast<KVOISpecObject*>(f)));
+  return S_OK;
 }
 
 void KVOSpecFeature::GetAllChildren(const char* typeName, KVOListValKVOISpecObject_var& descendants) {

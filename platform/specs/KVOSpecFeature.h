@@ -9,6 +9,7 @@
 #include "KVOIAlias.h"
 #include "KVOIDescendants.h"
 #include "KVOILinkableObject.h"
+#include "KVOINewDescendants.h"
 #include "KVOIProperty.h"
 #include "KVOISpecAttrAccess.h"
 #include "KVOISpecEvents.h"
@@ -28,6 +29,7 @@ class KVOError;
 class KVOSpecFeature : public KVOISpecObject,
                        public KVOISpecAttrAccess,
                        public KVOIDescendants,
+                       public KVOINewDescendants,
                        public KVOILinkableObject,
                        public KVOIAlias,
                        public KVOIProperty,
@@ -37,8 +39,8 @@ class KVOSpecFeature : public KVOISpecObject,
                        public KVOISpecVersion,
                        public LifeCycleObject {
   KVO_OWN_INTERFACES(KVOSpecFeature, KVOBaseUnknown, KVOISpecObject, KVOISpecAttrAccess, KVOIDescendants,
-                     KVOILinkableObject, KVOIAlias, KVOIProperty, KVOISpecVisible, KVOIStructureAnalyse,
-                     KVOISpecEvents, KVOISpecVersion, LifeCycleObject)
+                     KVOINewDescendants, KVOILinkableObject, KVOIAlias, KVOIProperty, KVOISpecVisible,
+                     KVOIStructureAnalyse, KVOISpecEvents, KVOISpecVersion, LifeCycleObject)
  public:
   // Made by its container (KVOSpecContainer::CreateFeature).
   KVOSpecFeature(KVOMetaClass* type, unsigned id, KVOSpecContainer* container);
@@ -97,6 +99,10 @@ class KVOSpecFeature : public KVOISpecObject,
   void GetAllChildren(const char* typeName, KVOListValKVOISpecObject_var& descendants) override;
   int GetPosition(KVOISpecObject* child) override;
   HRESULT SetPosition(KVOISpecObject* child, int position) override;
+
+  // KVOINewDescendants
+  HRESULT GetListedDescendants(const char* listName, const char* typeName,
+                               KVOListValKVOISpecObject_var& descendants) override;
 
   // KVOILinkableObject, KVOIAlias, KVOIProperty
   KVODocument* GetDocument() override;
