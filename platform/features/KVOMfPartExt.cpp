@@ -1,15 +1,17 @@
 #include "KVOMfPartExt.h"
 
+#include "KVOKind.h"
 #include "KVOMfModel.h"
 
 KVO_IMPLEMENT_EXTENSION(KVOMfPartExt, CodeExtension, KVOBaseUnknown, "MechanicalPart")
 KVO_BOA(KVOIPrtPart, KVOMfPartExt)
 KVO_BOA(KVOIPrtManagement, KVOMfPartExt)
 KVO_BOA(KVOIPartRequest, KVOMfPartExt)
+KVO_BOA(KVOIHYXWorkingSupportFactory, KVOMfPartExt)
 
 namespace {
-KVOISpecObject_var AsSpec(KVOSpecFeature* f) {
-  return KVOISpecObject_var(static_cast<KVOISpecObject*>(f));
+void AppendAll(const std::vector<KVOSpecFeature*>& features, KVOListValKVOBaseUnknown_var& list) {
+  for (KVOSpecFeature* f : features) list.Append(KVOBaseUnknown_var(static_cast<KVOISpecObject*>(f)));
 }
 }  // namespace
 
@@ -29,4 +31,31 @@ KVOISpecObject_var KVOMfPartExt::GetExternalReferenceBody() {
 }
 KVOISpecObject_var KVOMfPartExt::GetSecondReservedBody() {
   return AsSpec(Feature()->GetFeatureAttr("SecondReservedBody"));
+}
+
+HRESULT KVOMfPartExt::ListReferencePlanes(KVOListValKVOBaseUnknown_var& planes) {
+  AppendAll(Feature()->GetFeatureListAttr("ReferencePlanes"), planes);
+  return S_OK;
+}
+
+HRESULT KVOMfPartExt::ListFeatures(KVOListValKVOBaseUnknown_var& features) {
+  AppendAll(Feature()->GetChildren(), features);
+  return S_OK;
+}
+
+HRESULT KVOMfPartExt::GetWorkingSupportSet(KVOISpecObject_var& set) {
+  set = NULL_var;
+  for (KVOSpecFeature* child : Feature()->GetChildren())
+    if (child->IsAKindOf("HYXWSupportSet"_kind)) {
+      set = AsSpec(child);
+      return S_OK;
+    }
+  return E_FAIL;
+}
+
+HRESULT KVOMfPartExt::ListWorkingSupports(KVOListValKVOBaseUnknown_var& supports) {
+  KVOISpecObject_var set;
+  if (FAILED(GetWorkingSupportSet(set))) return E_FAIL;
+  AppendAll(KVOSpecFeature::From(set)->GetChildren(), supports);
+  return S_OK;
 }

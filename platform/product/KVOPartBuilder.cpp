@@ -52,6 +52,15 @@ KVOSpecFeature* KVOPartBuilder::Add(KVOSpecFeature* father, const char* lateType
   return f;
 }
 
+void KVOPartBuilder::ReferencePlanes() {
+  int position = 1;
+  for (const char* alias : {"xy plane", "yz plane", "zx plane"}) {
+    KVOSpecFeature* plane = Plane(_part, alias, 0.0);
+    _part->SetPosition(static_cast<KVOISpecObject*>(plane), position++);
+    _part->AppendFeatureAttr("ReferencePlanes", plane);
+  }
+}
+
 KVOSpecFeature* KVOPartBuilder::ExternalViews(const std::vector<std::string>& views) {
   KVOSpecContainer* container = _document->GetSpecContainerImpl();
   std::string error;

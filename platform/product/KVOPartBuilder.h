@@ -42,6 +42,8 @@ class KVOPartBuilder {
                              KVOSpecFeature* second = nullptr, bool dimension = true);
   KVOSpecFeature* Parameter(const char* alias, double value, const char* type = "LengthParameter");
   void SetCurrent(KVOSpecFeature* feature);
+  // The part's three reference planes, put first among its children.
+  void ReferencePlanes();
   // The part's external-views extension with its representative and views of those names, in order.
   KVOSpecFeature* ExternalViews(const std::vector<std::string>& views);
 
