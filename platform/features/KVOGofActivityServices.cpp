@@ -1,5 +1,6 @@
 #include "KVOGofActivityServices.h"
 
+#include "KVOIMechanicalProperties.h"
 #include "KVOMfModel.h"
 #include "KVOSpecFeature.h"
 
@@ -17,6 +18,15 @@ HRESULT KVOGofActivityServices::ActivityStatus(KVOBaseUnknown* object, int& stat
   if (KVOMfModel::IsContainerLike(f)) return E_FAIL;
   status = f->IsActive() ? 1 : 0;
   return S_OK;
+}
+
+HRESULT KVOGofActivityServices::ActivityInterface(KVOBaseUnknown* object, KVOBaseUnknown_var& activity) {
+  activity = NULL_var;
+  int status = 0;
+  const HRESULT rc = ActivityStatus(object, status);
+  if (FAILED(rc)) return rc;
+  activity = KVOIMechanicalProperties_var(object);
+  return activity ? S_OK : E_FAIL;
 }
 
 int KVOGofActivityServices::GetSolidDeactivateWithResult(KVOBaseUnknown* feature) {

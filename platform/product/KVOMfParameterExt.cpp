@@ -1,5 +1,8 @@
 #include "KVOMfParameterExt.h"
 
+#include <algorithm>
+
+#include "KVOICkeRelation.h"
 #include "KVOKind.h"
 #include "KVOMfModel.h"
 
@@ -44,4 +47,22 @@ HRESULT KVOMfParameterExt::SetHidden(KVOCke::Boolean hidden) {
   if (hidden) return Feature()->SetProperty("Hidden");
   Feature()->RemoveProperty("Hidden");
   return S_OK;
+}
+
+KVOCke::Boolean KVOMfParameterExt::GetBooleanValue() {
+  return Feature()->GetDoubleAttr("Value") != 0.0 ? KVOCke::True : KVOCke::False;
+}
+
+HRESULT KVOMfParameterExt::GetDrivingRelation(KVOBaseUnknown_var& relation) {
+  relation = NULL_var;
+  KVOSpecFeature* parameter = Feature();
+  for (KVOSpecFeature* f : parameter->GetPointingFeatures()) {
+    if (!KVOICkeRelation_var(static_cast<KVOISpecObject*>(f))) continue;
+    const std::vector<KVOSpecFeature*> outputs = f->GetFeatureListAttr("Outputs");
+    if (std::find(outputs.begin(), outputs.end(), parameter) != outputs.end()) {
+      relation = static_cast<KVOISpecObject*>(f);
+      return S_OK;
+    }
+  }
+  return E_FAIL;
 }

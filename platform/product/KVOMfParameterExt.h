@@ -1,7 +1,7 @@
 #pragma once
 // Parameters ("MFparameter"): their 3D display, the constraint they drive (attribute "Constraint"),
-// their knowledge type and hidden state; the parameter of a dimension constraint answers
-// KVOIDimConstraint.
+// their knowledge type, hidden state, boolean value and driving relation; the parameter of a dimension
+// constraint answers KVOIDimConstraint.
 #include "KVOICkeParm.h"
 #include "KVOICstInternal.h"
 #include "KVOIDimConstraint.h"
@@ -21,4 +21,6 @@ class KVOMfParameterExt : public KVOIDimDimensionStyle,
   KVOString Type() override;
   KVOCke::Boolean IsHidden() override;
   HRESULT SetHidden(KVOCke::Boolean hidden) override;
+  KVOCke::Boolean GetBooleanValue() override;
+  HRESULT GetDrivingRelation(KVOBaseUnknown_var& relation) override;
 };
