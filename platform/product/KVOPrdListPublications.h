@@ -1,0 +1,9 @@
+#pragma once
+// The publications of a product in the order of their nodes: those under each of its public containers
+// ("PrdPublicContainer" children), container by container; none for an object that is no product.
+#include <vector>
+
+class KVOBaseUnknown;
+class KVOSpecFeature;
+
+std::vector<KVOSpecFeature*> KVOPrdListPublications(KVOBaseUnknown* product);
