@@ -18,6 +18,11 @@ class KVOMfParameterExt : public KVOIDimDimensionStyle,
   HRESULT GetDisplay(int& displayed) override;
   HRESULT SetDisplay(const unsigned char& displayed) override;
   HRESULT GetConstrainedElement(KVOBaseUnknown_var& element, int mode) override;
+  // A parameter is no constraint: it has no constraint type.
+  HRESULT GetCstType(KVOBaseUnknown_var& type) override {
+    type = NULL_var;
+    return E_FAIL;
+  }
   KVOString Type() override;
   KVOCke::Boolean IsHidden() override;
   HRESULT SetHidden(KVOCke::Boolean hidden) override;

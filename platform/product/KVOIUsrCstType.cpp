@@ -1,0 +1,6 @@
+#include "KVOIUsrCstType.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIUsrCstType, "{C9EF21B2-6C13-44FA-9A6D-4AC6EC9D3A53}")
+KVO_QUERYABLE(KVOIUsrCstType)
