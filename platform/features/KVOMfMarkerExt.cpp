@@ -4,7 +4,7 @@
 #include "KVOSpecFeature.h"
 
 KVO_IMPLEMENT_EXTENSION(KVOMfMarkerExt, CodeExtension, KVOBaseUnknown, "MechanicalElement", "Sketch",
-                        "ConstraintPRT")
+                        "ConstraintPRT", "SketchElement", "SketchConstraint")
 
 namespace {
 int IsSketch(KVOBaseUnknown* o, const IID*) {
@@ -45,6 +45,18 @@ int IsCurve(KVOBaseUnknown* o, const IID*) {
 int IsInfinite(KVOBaseUnknown* o, const IID*) {
   return KVOSpecFeature::IsFeatureOfType(o, "GSMPlane"_kind);
 }
+int Is2DConstraint(KVOBaseUnknown* o, const IID*) {
+  return KVOSpecFeature::IsFeatureOfType(o, "SketchConstraint"_kind);
+}
+int Is2DOutput(KVOBaseUnknown* o, const IID*) {
+  return KVOSpecFeature::IsFeatureOfType(o, "SketchOutput"_kind);
+}
+int IsUserFeature(KVOBaseUnknown* o, const IID*) {
+  return KVOSpecFeature::IsFeatureOfType(o, "UserFeature"_kind);
+}
+int IsUserResult(KVOBaseUnknown* o, const IID*) {
+  return KVOSpecFeature::IsFeatureOfType(o, "UserResult"_kind);
+}
 int IsNeverShown(KVOBaseUnknown* o, const IID*) {
   KVOSpecFeature* f = KVOSpecFeature::From(o);
   return f && f->HasProperty("NeverShown");
@@ -64,6 +76,10 @@ KVO_BOA_IF(KVOIMfZeroDimResult, KVOMfMarkerExt, IsPoint)
 KVO_BOA_IF(KVOIMfMonoDimResult, KVOMfMarkerExt, IsCurve)
 KVO_BOA_IF(KVOIMfInfiniteResult, KVOMfMarkerExt, IsInfinite)
 KVO_BOA_IF(KVOIMfNoShowMarker, KVOMfMarkerExt, IsNeverShown)
+KVO_BOA_IF(KVOI2DConstraint, KVOMfMarkerExt, Is2DConstraint)
+KVO_BOA_IF(KVOI2DOutput, KVOMfMarkerExt, Is2DOutput)
+KVO_BOA_IF(KVOIUdfFeatureUser, KVOMfMarkerExt, IsUserFeature)
+KVO_BOA_IF(KVOIUserResultPrivate, KVOMfMarkerExt, IsUserResult)
 
 int KVOMfMarkerExt::GetStatus() {
   KVOSpecFeature* f = KVOSpecFeature::From(ExtendedObject());

@@ -1,5 +1,7 @@
 #pragma once
 // The marker interfaces of the modeler, each answered for the late types it marks.
+#include "KVOI2DConstraint.h"
+#include "KVOI2DOutput.h"
 #include "KVOICst.h"
 #include "KVOIDimConstraint.h"
 #include "KVOIDraft.h"
@@ -13,6 +15,8 @@
 #include "KVOIMfZeroDimResult.h"
 #include "KVOIPrtPattern.h"
 #include "KVOISketch.h"
+#include "KVOIUdfFeatureUser.h"
+#include "KVOIUserResultPrivate.h"
 
 class KVOMfMarkerExt : public KVOISketch,
                        public KVOICst,
@@ -26,7 +30,11 @@ class KVOMfMarkerExt : public KVOISketch,
                        public KVOIMfZeroDimResult,
                        public KVOIMfMonoDimResult,
                        public KVOIMfInfiniteResult,
-                       public KVOIMfNoShowMarker {
+                       public KVOIMfNoShowMarker,
+                       public KVOI2DConstraint,
+                       public KVOI2DOutput,
+                       public KVOIUdfFeatureUser,
+                       public KVOIUserResultPrivate {
   KVO_DECLARE_CLASS
  public:
   int GetStatus() override;

@@ -1,0 +1,6 @@
+#include "KVOI2DOutput.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOI2DOutput, "{BD5555E6-77C6-41DF-911F-B355F11D37C1}")
+KVO_QUERYABLE(KVOI2DOutput)

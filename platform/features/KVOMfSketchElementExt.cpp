@@ -1,0 +1,13 @@
+#include "KVOMfSketchElementExt.h"
+
+#include "KVOKind.h"
+
+KVO_IMPLEMENT_EXTENSION(KVOMfSketchElementExt, CodeExtension, KVOBaseUnknown, "SketchElement")
+KVO_BOA(KVOISketchElement, KVOMfSketchElementExt)
+
+HRESULT KVOMfSketchElementExt::GetSketch(KVOISketch_var& sketch) {
+  sketch = NULL_var;
+  for (KVOSpecFeature* f = Feature()->GetFatherFeature(); f && !sketch; f = f->GetFatherFeature())
+    if (f->IsSubTypeOf("Sketch"_kind)) sketch = static_cast<KVOISpecObject*>(f);
+  return sketch ? S_OK : E_FAIL;
+}
