@@ -1,0 +1,6 @@
+#include "KVOIHYXCurvePar.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIHYXCurvePar, "{6797DC6E-81BA-4021-929C-A804043D0370}")
+KVO_QUERYABLE(KVOIHYXCurvePar)

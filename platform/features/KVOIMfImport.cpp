@@ -1,0 +1,6 @@
+#include "KVOIMfImport.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIMfImport, "{E5EE4F50-D0DD-4B60-BE26-D62752393018}")
+KVO_QUERYABLE(KVOIMfImport)
