@@ -10,13 +10,17 @@
 #include "KVOApplicationFrame.h"
 #include "KVOBaseUnknown.h"
 #include "KVOCSO.h"
+#include "KVOCheckHeader.h"
+#include "KVOCmdWorkshop.h"
 #include "KVOCommandHeader.h"
+#include "KVOCommandHeaderWithCSO.h"
 #include "KVOCommandSelector.h"
 #include "KVODictionary.h"
 #include "KVODlgDialog.h"
 #include "KVODlgNotify.h"
 #include "KVODocument.h"
 #include "KVOError.h"
+#include "KVOForeignCommand.h"
 #include "KVOFrmEditor.h"
 #include "KVOFrmLayout.h"
 #include "KVOFrmNavigGraphicWindow.h"
@@ -30,12 +34,14 @@
 #include "KVOMetaClass.h"
 #include "KVOMfModel.h"
 #include "KVONavigBox.h"
+#include "KVOObject.h"
 #include "KVOPartBuilder.h"
 #include "KVORecord.h"
 #include "KVOSceneGraphDump.h"
 #include "KVOSelectionNotification.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
+#include "KVOSubMenuPreconditions.h"
 #include "KVOViewer.h"
 #include "KVOVisManager.h"
 #include "ORVIXBaseAccess.h"
@@ -345,12 +351,20 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
             error = "no command header '" + a[0] + "'";
             return false;
           }
-          if (FAILED(header->StartCommand())) {
+          if (auto* check = dynamic_cast<KVOCheckHeader*>(header)) {
+            check->Press();
+            out << "Pressed " << a[0] << ": " << (check->IsChecked() ? "checked" : "unchecked") << "\n";
+            return true;
+          }
+          KVOCommand* started = header->StartCommand();
+          if (!started) {
             error = header->GetLastError();
             return false;
           }
-          KVOCommand* started = header->GetLastCommand();
-          out << "Pressed " << a[0] << ": " << (started ? started->IsA() : "a command") << " started\n";
+          out << "Pressed " << a[0] << ": " << started->IsA() << " started";
+          if (auto* foreign = dynamic_cast<KVOForeignCommand*>(started))
+            out << " for " << foreign->GetLibrary().str() << " " << foreign->GetClassName().str();
+          out << "\n";
           return true;
         }
         KVODialog* dialog = FindDialog(a[0]);
@@ -412,13 +426,44 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
                      out << "Idle: " << calls << " call(s)\n";
                      return true;
                    });
+  script.AddAction("workshop", "workshop [NAME]",
+                   "loads a workshop by its late type into the frame, by default the frame's own", 0, 1,
+                   [this, &out](Args a, std::string& error) {
+                     const std::string name = a.empty() ? KVOApplicationFrame::GeneralWorkshop : a[0];
+                     if (FAILED(_frame->LoadWorkshop(name.c_str()))) {
+                       error = "no workshop '" + name + "'";
+                       return false;
+                     }
+                     out << "Workshop " << name << " loaded\n";
+                     return true;
+                   });
   script.AddAction(
-      "dump", "dump scene|tree|dialogs|journal|selection|notices|dispatches",
-      "prints the scene graph, the tree, the panels shown, the journal, the selection, the notices, or the "
-      "model events dispatched and the display updates",
-      1, 1, [this, &out](Args a, std::string& error) {
+      "dump", "dump scene|tree|dialogs|journal|selection|notices|dispatches|workshop | dump menu TYPE",
+      "prints the scene graph, the tree, the panels shown, the journal, the selection, the notices, the "
+      "model events dispatched and the display updates, the workshop loaded, or the contextual sub-menu "
+      "an object of a late type offers",
+      1, 2, [this, &out](Args a, std::string& error) {
         const std::string& what = a[0];
-        if (what == "scene") {
+        if ((what == "menu") != (a.size() == 2)) {
+          error = what == "menu" ? "dump menu needs a late type" : "dump " + what + " takes nothing more";
+          return false;
+        }
+        if (what == "workshop") {
+          KVOCmdWorkshop* workshop = _frame->GetWorkshop();
+          if (!workshop) {
+            error = "no workshop is loaded";
+            return false;
+          }
+          KVOCommandHeaderWithCSO::RefreshAll();
+          out << "Workshop:\n";
+          KVOCmdAccess::Dump(workshop, out, 1);
+        } else if (what == "menu") {
+          KVOBaseUnknown_var object(new KVOObject(a[1].c_str()));
+          KVOCommandHeaderWithCSO::RefreshAll();
+          KVOCmdAccess* menu = KVOSubMenuPreconditions::GetOfferedSubMenu(object.get());
+          out << "Contextual sub-menu of " << a[1] << (menu ? ":\n" : ": none\n");
+          KVOCmdAccess::Dump(menu, out, 1);
+        } else if (what == "scene") {
           out << KVODumpSceneGraph();
         } else if (what == "tree") {
           Document* d = Current();

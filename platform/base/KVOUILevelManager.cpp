@@ -3,24 +3,26 @@
 #include <atomic>
 
 namespace {
+constexpr int kCount = static_cast<int>(KVOUILevelManager::Level::LevelCount);
+
 std::atomic<bool>* Switches() {
-  static std::atomic<bool> switches[KVOUILevelManager::LevelCount] = {};
+  static std::atomic<bool> switches[kCount] = {};
   return switches;
 }
 
 bool Valid(KVOUILevelManager::Level level) {
-  return level >= 0 && level < KVOUILevelManager::LevelCount;
+  return static_cast<int>(level) >= 0 && static_cast<int>(level) < kCount;
 }
 }  // namespace
 
 bool KVOUILevelManager::IsActive(Level level) {
-  return Valid(level) && Switches()[level].load();
+  return Valid(level) && Switches()[static_cast<int>(level)].load();
 }
 
 void KVOUILevelManager::SetActive(Level level, bool active) {
-  if (Valid(level)) Switches()[level].store(active);
+  if (Valid(level)) Switches()[static_cast<int>(level)].store(active);
 }
 
 void KVOUILevelManager::Reset() {
-  for (int i = 0; i < LevelCount; ++i) Switches()[i].store(false);
+  for (int i = 0; i < kCount; ++i) Switches()[i].store(false);
 }

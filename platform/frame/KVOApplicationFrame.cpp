@@ -1,9 +1,11 @@
 #include "KVOApplicationFrame.h"
 
 #include "KVOApplication.h"
+#include "KVOCmdWorkshop.h"
 #include "KVOCommandHeader.h"
 #include "KVODialog.h"
-#include "KVOForeignCommand.h"
+#include "KVOIWorkshop.h"
+#include "KVOObject.h"
 #include "KVOVisContextualManager.h"
 
 KVO_IMPLEMENT_CLASS(KVOApplicationFrame, Implementation, KVOBaseUnknown)
@@ -50,16 +52,17 @@ KVOApplicationFrame::KVOApplicationFrame()
       _contextual(new KVOVisContextualManager) {
   _main->SetVisibility(KVODialog::Shown);
   if (!Current()) Current() = this;
-  for (const HeaderEntry& e : kForeign) {
-    _headers.emplace_back(new KVOCommandHeader(e.name, e.library, e.className, e.argument, e.title));
-    _headers.back()->SetFactory(&KVOForeignCommand::Create);
-  }
-  for (const HeaderEntry& e : kOwn)
-    _headers.emplace_back(new KVOCommandHeader(e.name, e.library, e.className, e.argument, e.title));
+  // Each header made while this is the frame is adopted by it.
+  auto make = [](const HeaderEntry& e) {
+    new KVOCommandHeader(e.name, e.library, e.className, e.argument, e.title);
+  };
+  for (const HeaderEntry& e : kForeign) make(e);
+  for (const HeaderEntry& e : kOwn) make(e);
 }
 
 KVOApplicationFrame::~KVOApplicationFrame() {
   if (Current() == this) Current() = nullptr;
+  if (_workshop) _workshop->Release();
   _headers.clear();
   _main->RequestDelayedDestruction();
   // Nothing runs after the frame to pump the releases, so they are carried out here.
@@ -68,6 +71,23 @@ KVOApplicationFrame::~KVOApplicationFrame() {
 
 KVOApplicationFrame* KVOApplicationFrame::GetFrame() {
   return Current();
+}
+
+HRESULT KVOApplicationFrame::LoadWorkshop(const char* name) {
+  if (!name || !*name) return E_INVALIDARG;
+  KVOBaseUnknown_var named(new KVOObject(name));
+  KVOIWorkshop_var workshop(named);
+  if (!workshop) return E_FAIL;
+  workshop->CreateCommands();
+  KVOCmdWorkshop* tree = workshop->CreateWorkshop();
+  if (!tree) return E_FAIL;
+  if (_workshop) _workshop->Release();
+  _workshop = tree;
+  return S_OK;
+}
+
+void KVOApplicationFrame::AdoptHeader(KVOCommandHeader* header) {
+  _headers.emplace_back(header);
 }
 
 KVODialog* KVOApplicationFrame::GetFrameMainWindow() {

@@ -2,14 +2,15 @@
 // The application's frame: its main window is the parent of panels and notice boxes. The first frame
 // made is the one GetFrame answers until it goes.
 //
-// It holds the command headers of the commands that other libraries bring (their commands, not on this
-// machine, are KVOForeignCommands) and the program's own headers the frame starts it by (made through
-// the program's creation functions), and the visualisation's contextual manager.
+// It holds the command headers: those made while it is the frame (the header's maker keeps nothing),
+// among them its own, for commands that other libraries bring and for the program's commands it starts
+// the program by; and the visualisation's contextual manager.
 #include <vector>
 
 #include "KVOBaseUnknown.h"
 #include "KVOHandle.h"
 
+class KVOCmdWorkshop;
 class KVOCommandHeader;
 class KVODialog;
 class KVOVisContextualManager;
@@ -28,6 +29,17 @@ class KVOApplicationFrame : public virtual KVOBaseUnknown {
   // The main window of the frame, or null without one.
   static KVODialog* GetFrameMainWindow();
 
+  // Takes a reference on a header made while this is the frame, kept until the frame goes.
+  void AdoptHeader(KVOCommandHeader* header);
+
+  // Loads the workshop of that late type (its KVOIWorkshop): its headers, then its tree, which the
+  // frame keeps in place of the one loaded before. E_FAIL when no workshop answers for the name.
+  HRESULT LoadWorkshop(const char* name);
+  // The tree of the workshop loaded, or null.
+  KVOCmdWorkshop* GetWorkshop() const { return _workshop; }
+  // The name of the frame's own workshop.
+  static constexpr const char* GeneralWorkshop = "KVOFrmGeneralWks";
+
   // The busy cursor is shown until the next idle moment; here it only counts.
   void SetBusyCursor() { ++_busyCursors; }
   int GetBusyCursorCount() const { return _busyCursors; }
@@ -36,5 +48,6 @@ class KVOApplicationFrame : public virtual KVOBaseUnknown {
   KVODialog* _main;  // holds its creation reference
   std::vector<KVOClassHandle<KVOCommandHeader>> _headers;
   KVOClassHandle<KVOVisContextualManager> _contextual;
+  KVOCmdWorkshop* _workshop = nullptr;  // holds its creation reference
   int _busyCursors = 0;
 };

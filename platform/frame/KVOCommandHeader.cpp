@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "KVOApplicationFrame.h"
+#include "KVOCmdStarter.h"
+#include "KVOCmdStarterRep.h"
 #include "KVOCommand.h"
+#include "KVOCommandDeletion.h"
 #include "KVOCommandSelector.h"
+#include "KVOForeignCommand.h"
 #include "KVOLibraryManager.h"
 
 KVO_IMPLEMENT_CLASS(KVOCommandHeader, Implementation, KVOBaseUnknown)
@@ -26,15 +31,46 @@ KVOCommandHeader::KVOCommandHeader(const KVOString& name, const KVOString& libra
       _library(library),
       _className(className),
       _argument(argument),
+      _argumentPointer(&_argument),
       _title(title.IsEmpty() ? KVOUnicodeString(name.str()) : title) {
   Headers().push_back(this);
+  if (KVOApplicationFrame* frame = KVOApplicationFrame::GetFrame()) frame->AdoptHeader(this);
 }
+
+KVOCommandHeader::KVOCommandHeader(const KVOString& name, const KVOString& library,
+                                   const KVOString& className, void* argument, int state)
+    : _name(name),
+      _library(library),
+      _className(className),
+      _argumentPointer(argument),
+      _title(name.str()),
+      _state(state),
+      _available((state & 1) != 0) {
+  Headers().push_back(this);
+  if (KVOApplicationFrame* frame = KVOApplicationFrame::GetFrame()) frame->AdoptHeader(this);
+}
+
+KVOCommandHeader::KVOCommandHeader(const KVOCommandHeader* original)
+    : _name(original->_name),
+      _library(original->_library),
+      _className(original->_className),
+      _argument(original->_argument),
+      _argumentPointer(original->_argumentPointer == &original->_argument ? &_argument
+                                                                          : original->_argumentPointer),
+      _title(original->_title),
+      _state(original->_state),
+      _available(original->_available),
+      _contexts(original->_contexts),
+      _visible(original->_visible),
+      _repeatable(original->_repeatable),
+      _authorizationLevel(original->_authorizationLevel),
+      _factory(original->_factory) {}
 
 KVOCommandHeader::~KVOCommandHeader() {
   std::erase(Headers(), this);
 }
 
-KVOCommandHeader* KVOCommandHeader::GetHeaderFromList(const KVOString& name) {
+KVOCommandHeader* KVOCommandHeader::GetHeaderFromList(const KVOString& name, int) {
   auto it = std::find_if(Headers().rbegin(), Headers().rend(), [&](auto* h) { return h->_name == name; });
   return it == Headers().rend() ? nullptr : *it;
 }
@@ -55,12 +91,42 @@ void KVOCommandHeader::ClearStartRecords() {
   Starts().clear();
 }
 
+void KVOCommandHeader::SetArgument(const KVOString& argument) {
+  _argument = argument;
+  _argumentPointer = &_argument;
+}
+
+void KVOCommandHeader::SetArgument(void* argument) {
+  _argument = KVOString();
+  _argumentPointer = argument;
+}
+
+void KVOCommandHeader::SetAvailability(int kind, int on) {
+  if (on)
+    _contexts |= kind;
+  else
+    _contexts &= ~kind;
+}
+
+KVOString KVOCommandHeader::GetResourceFile(int) {
+  return "KVOCommandHeader";
+}
+
+KVOString KVOCommandHeader::GetFW() {
+  return KVO_FRAMEWORK;
+}
+
 KVOCommand* KVOCommandHeader::GetLastCommand() const {
   return dynamic_cast<KVOCommand*>(_last.Raw());
 }
 
-KVOCommandHeader::Factory KVOCommandHeader::FindFactory() {
+KVOCommandHeader::Factory KVOCommandHeader::FindFactory(bool& foreign) {
+  foreign = false;
   if (_factory) return _factory;
+  if (KVOForeignCommand::IsSiblingLibrary(_library.c_str())) {
+    foreign = true;
+    return nullptr;
+  }
   const std::string symbol = "fctCreate" + _className.str();
   if (!KVOLibraryManager::Load(_library.c_str())) {
     _error = "library " + _library.str() + " cannot be loaded: " + KVOLibraryManager::LastError();
@@ -71,24 +137,34 @@ KVOCommandHeader::Factory KVOCommandHeader::FindFactory() {
   return factory;
 }
 
-HRESULT KVOCommandHeader::StartCommand() {
+void KVOCommandHeader::Record(bool started) {
+  Starts().push_back({_name.str(), _argument.str(), started, _library.str(), _className.str()});
+}
+
+KVOCommand* KVOCommandHeader::StartCommand() {
+  return MakeAndStart();
+}
+
+KVOCommand* KVOCommandHeader::MakeAndStart() {
   _error.clear();
   KVOBaseUnknown_var keep(this);
-  auto record = [this](bool started) { Starts().push_back({_name.str(), _argument.str(), started}); };
   if (!_available) {
     _error = "the header is unavailable";
-    record(false);
-    return E_FAIL;
+    Record(false);
+    return nullptr;
   }
-  Factory factory = FindFactory();
-  KVOCommand* command = factory ? factory(&_argument) : nullptr;
+  bool foreign = false;
+  Factory factory = FindFactory(foreign);
+  KVOCommand* command = foreign   ? new KVOForeignCommand(_library, _className, _argument)
+                        : factory ? factory(_argumentPointer)
+                                  : nullptr;
   if (!command) {
     if (_error.empty()) _error = "fctCreate" + _className.str() + " made no command";
-    record(false);
-    return E_FAIL;
+    Record(false);
+    return nullptr;
   }
   _last = command;
-  record(true);
+  Record(true);
   KVOClassHandle<KVOCommand> alive(command);
   if (!command->IsDestructionRequested()) {
     if (!command->GetFather()) {
@@ -102,5 +178,38 @@ HRESULT KVOCommandHeader::StartCommand() {
   }
   KVOCallbackManager* manager = GetCallbackManager(false);
   if (manager && manager->HasClients(CommandStarted())) manager->DispatchCallbacks(CommandStarted(), nullptr);
-  return S_OK;
+  return GetLastCommand();
+}
+
+KVOCmdStarterRep* KVOCommandHeader::CreateRep(KVOCmdStarter* starter, KVODialog* dialog) {
+  return starter ? new KVOCmdStarterRep(starter, dialog, this) : nullptr;
+}
+
+void KVOCommandHeader::DestroyRep(KVOCmdStarter* starter) {
+  if (!starter || !starter->GetRep()) return;
+  KVOCommandDeletion(starter->GetRep());
+  starter->ClearRep();
+}
+
+KVOCmdStarterRep* KVOCommandHeader::CreateMenuRep(KVOCmdStarter* starter, KVODialog* dialog) {
+  return CreateRep(starter, dialog);
+}
+void KVOCommandHeader::DestroyMenuRep(KVOCmdStarter* starter) {
+  DestroyRep(starter);
+}
+KVOCmdStarterRep* KVOCommandHeader::CreateCtxMenuRep(KVOCmdStarter* starter, KVODialog* dialog) {
+  return CreateRep(starter, dialog);
+}
+void KVOCommandHeader::DestroyCtxMenuRep(KVOCmdStarter* starter) {
+  DestroyRep(starter);
+}
+KVOCmdStarterRep* KVOCommandHeader::CreateToolbarRep(KVOCmdStarter* starter, KVODialog* dialog) {
+  return CreateRep(starter, dialog);
+}
+void KVOCommandHeader::DestroyToolbarRep(KVOCmdStarter* starter) {
+  DestroyRep(starter);
+}
+
+KVOCommandHeader* KVOCommandHeader::Clone() {
+  return new KVOCommandHeader(this);
 }

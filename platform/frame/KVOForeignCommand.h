@@ -1,20 +1,23 @@
 #pragma once
-// A command of a library that is not on this machine, made by the frame's headers for it: it does
-// nothing, and ends as soon as it is activated. It is exclusive, so the command it replaces takes up
-// again after it.
+// A command of a library that is not on this machine (one of the platform's sibling libraries), made
+// by the headers that name it: it records what it was made for, does nothing, and ends as soon as it is
+// activated. It is exclusive, so the command it replaces takes up again after it.
 #include "KVOCommand.h"
 
 class KVOForeignCommand : public KVOCommand {
   KVO_DECLARE_CLASS
  public:
-  explicit KVOForeignCommand(const KVOString& argument);
+  KVOForeignCommand(const KVOString& library, const KVOString& className, const KVOString& argument);
   ~KVOForeignCommand() override;
-  // The creation function the headers use.
-  static KVOCommand* Create(KVOString* argument);
 
+  // Whether the platform knows the library as a sibling of its own, not on this machine.
+  static bool IsSiblingLibrary(const char* library);
+
+  const KVOString& GetLibrary() const { return _library; }
+  const KVOString& GetClassName() const { return _className; }
   const KVOString& GetArgument() const { return _argument; }
   KVOStatusChangeRC Activate(KVOCommand* from, KVONotification* notification) override;
 
  private:
-  KVOString _argument;
+  KVOString _library, _className, _argument;
 };

@@ -6,8 +6,11 @@ class KVOGofLevelManager {
   static void SetConnectionWithFather(int on) { _connectionWithFather = on; }
   static int GOF_REORDER_POSITION() { return _reorderPosition; }
   static void SetReorderPosition(int on) { _reorderPosition = on; }
+  static int USE_REORDER_IN_DRAG_AND_DROP() { return _reorderInDragAndDrop; }
+  static void SetReorderInDragAndDrop(int on) { _reorderInDragAndDrop = on; }
 
  private:
   static inline int _connectionWithFather = 0;
   static inline int _reorderPosition = 0;
+  static inline int _reorderInDragAndDrop = 0;
 };

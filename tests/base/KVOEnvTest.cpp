@@ -89,3 +89,4 @@ TEST_F(KVOEnvTest, ResourceDirComesFromItsVariableElseTheBuild) {
   KVOSetEnvOverride("KVO_RESOURCE_DIR", nullptr);
   EXPECT_EQ(std::string(KVO_TEST_RESOURCE_DIR), KVOGetResourceDir());
 }
+

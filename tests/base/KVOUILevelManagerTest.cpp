@@ -5,9 +5,9 @@
 TEST(KVOUILevelManager, SwitchesAreOffByDefaultAndIndependent) {
   KVOUILevelManager::Reset();
   const KVOUILevelManager::Level levels[] = {
-      KVOUILevelManager::NEW_VISUCHILDREN,   KVOUILevelManager::IRD_IMPORTPOS,
-      KVOUILevelManager::MANAGE_PRT_CONTEXT, KVOUILevelManager::IRD_EXPANDNODE_BREP,
-      KVOUILevelManager::IRD_FULLHYBRIDBODY, KVOUILevelManager::IRD_UPDATE_WITH_SYNC};
+      KVOUILevelManager::NEW_VISUCHILDREN,          KVOUILevelManager::IRD_IMPORTPOS,
+      KVOUILevelManager::MANAGE_PRT_CONTEXT,        KVOUILevelManager::IRD_EXPANDNODE_BREP,
+      KVOUILevelManager::Level::IRD_FULLHYBRIDBODY, KVOUILevelManager::IRD_UPDATE_WITH_SYNC};
   for (auto level : levels) EXPECT_FALSE(KVOUILevelManager::IsActive(level));
   KVOUILevelManager::SetActive(KVOUILevelManager::IRD_IMPORTPOS, true);
   EXPECT_TRUE(KVOUILevelManager::IsActive(KVOUILevelManager::IRD_IMPORTPOS));
@@ -17,4 +17,26 @@ TEST(KVOUILevelManager, SwitchesAreOffByDefaultAndIndependent) {
   EXPECT_FALSE(KVOUILevelManager::IsActive(KVOUILevelManager::LevelCount));
   KVOUILevelManager::Reset();
   EXPECT_FALSE(KVOUILevelManager::IsActive(KVOUILevelManager::IRD_IMPORTPOS));
+}
+
+TEST(KVOUILevelManager, AnAccessorAnswersItsOwnSwitchAsOneOrZero) {
+  using L = KVOUILevelManager;
+  struct Case {
+    L::Level level;
+    int (*accessor)();
+  };
+  const Case cases[] = {{L::Level::ZOLT_KEEP_CMD, &L::ZOLT_KEEP_CMD},
+                        {L::Level::IRD_PART_COMPARISON, &L::IRD_PART_COMPARISON},
+                        {L::Level::IRD_PART_COMPARISON_2_WINDOWS, &L::IRD_PART_COMPARISON_2_WINDOWS},
+                        {L::Level::IRD_BRANCH, &L::IRD_BRANCH},
+                        {L::Level::IRD_C1BRANCH, &L::IRD_C1BRANCH},
+                        {L::Level::RecordMode, &L::RecordMode},
+                        {L::Level::CustomerConversion, &L::CustomerConversion}};
+  for (const Case& c : cases) {
+    L::Reset();
+    L::SetActive(c.level, true);
+    for (const Case& other : cases)
+      EXPECT_EQ(&other == &c ? 1 : 0, other.accessor()) << static_cast<int>(other.level);
+  }
+  L::Reset();
 }

@@ -50,7 +50,8 @@ class HandOver : public KVOCommand {
   bool first = true;
 };
 
-KVOCommand* MakeHandOver(KVOString* argument) {
+KVOCommand* MakeHandOver(void* pointer) {
+  auto* argument = static_cast<KVOString*>(pointer);
   Log().push_back("made with " + (argument ? argument->str() : std::string("nothing")));
   return new HandOver(KVOCommandSelector::GetDefaultCommandSelectorInstance());
 }
@@ -101,7 +102,7 @@ TEST_F(HeaderTest, AHeaderStartsItsCommandUnderTheDefaultSelectorAndTellsItsList
   KVOClassHandle<StartListener> listener(new StartListener);
   listener->AddCallback(undo, KVOCommandHeader::CommandStarted(),
                         KVO_CALLBACK_METHOD(StartListener::OnStarted));
-  ASSERT_EQ(S_OK, undo->StartCommand());
+  ASSERT_NE(nullptr, undo->StartCommand());
   EXPECT_EQ(1, listener->started);
   KVOCommand* command = undo->GetLastCommand();
   ASSERT_NE(nullptr, command);
@@ -118,14 +119,14 @@ TEST_F(HeaderTest, AHeaderStartsNothingWhenUnavailableOrWithoutItsCreationFuncti
   KVOCommandHeader* isolate = KVOCommandHeader::GetHeaderFromList("Isolate");
   isolate->BecomeUnavailable();
   EXPECT_EQ(0, isolate->IsAvailable());
-  EXPECT_EQ(E_FAIL, isolate->StartCommand());
+  EXPECT_EQ(nullptr, isolate->StartCommand());
   isolate->BecomeAvailable();
-  EXPECT_EQ(S_OK, isolate->StartCommand());
+  EXPECT_NE(nullptr, isolate->StartCommand());
   KVOClassHandle<KVOCommandHeader> missing(new KVOCommandHeader("Missing", "KVOHalvorn", "KVONoSuchCommand"));
-  EXPECT_EQ(E_FAIL, missing->StartCommand());
+  EXPECT_EQ(nullptr, missing->StartCommand());
   EXPECT_EQ("fctCreateKVONoSuchCommand is not in KVOHalvorn", missing->GetLastError());
   KVOClassHandle<KVOCommandHeader> nowhere(new KVOCommandHeader("Nowhere", "KVONoSuchLibrary", "KVOCmd"));
-  EXPECT_EQ(E_FAIL, nowhere->StartCommand());
+  EXPECT_EQ(nullptr, nowhere->StartCommand());
   EXPECT_NE(std::string::npos, nowhere->GetLastError().find("cannot be loaded"));
   const auto& records = KVOCommandHeader::GetStartRecords();
   ASSERT_EQ(4u, records.size());
@@ -139,7 +140,7 @@ TEST_F(HeaderTest, AHandOverToAnotherLibrarysCommandResumesAtTheNextActivation) 
   KVOClassHandle<KVOCommandHeader> own(
       new KVOCommandHeader("OwnUpdate", "KVOHalvorn", "HandOver", "PartUpdate"));
   own->SetFactory(&MakeHandOver);
-  ASSERT_EQ(S_OK, own->StartCommand());
+  ASSERT_NE(nullptr, own->StartCommand());
   KVOBaseUnknown_WR command(own->GetLastCommand());
   // Started by its header: it hands over at once; the foreign command runs and ends, which deactivated it.
   EXPECT_EQ((std::vector<std::string>{"made with PartUpdate", "hand over", "deactivated"}), Log());
