@@ -63,6 +63,8 @@ KVODocumentBuilder::Member KVODocumentBuilder::MemberOf(Frame frame, std::string
                                        {"quality", Member::kQuality}, {"element", Member::kElement},
                                        {"value", Member::kValue},     {"refs", Member::kReferences},
                                        {"ints", Member::kIntegers}};
+  static constexpr Name property[] = {
+      {"name", Member::kPropertyName}, {"value", Member::kPropertyValue}, {"text", Member::kPropertyText}};
   std::span<const Name> names;
   size_t* next = nullptr;
   switch (frame) {
@@ -81,6 +83,10 @@ KVODocumentBuilder::Member KVODocumentBuilder::MemberOf(Frame frame, std::string
     case Frame::kAttribute:
       names = attribute;
       next = &_nextMember[3];
+      break;
+    case Frame::kProperty:
+      names = property;
+      next = &_nextMember[4];
       break;
     default:
       return Member::kOther;
@@ -216,6 +222,7 @@ bool KVODocumentBuilder::key(string_t& name) {
   else
     Syntax(_syntax.OnKnownKey(name, static_cast<unsigned>(_member), _syntaxProblem));
   if (frame == Frame::kContainers) _containerName = name;
+  if (frame == Frame::kProperty) ++_propertyMembers;
   return true;
 }
 
@@ -254,6 +261,7 @@ void KVODocumentBuilder::Place(Value&& value, Frame* opened) {
       return PlaceFeature(value.kind, opened);
     case Frame::kFeature:
     case Frame::kAttribute:
+    case Frame::kProperty:
       return PlaceMember(std::move(value), opened);
     case Frame::kAttributes:
       if (_attributeFailed) return;
@@ -266,11 +274,15 @@ void KVODocumentBuilder::Place(Value&& value, Frame* opened) {
       }
       return;
     case Frame::kProperties:
-      if (_propertyList.problem) return;
-      if (value.kind == Value::kText && !value.text.empty())
+      if (!_propertyProblem.empty()) return;
+      if (value.kind == Value::kObject) {
+        BeginProperty();
+        *opened = Frame::kProperty;
+      } else if (value.kind == Value::kText && !value.text.empty()) {
         _properties.push_back(std::move(value.text));
-      else
-        _propertyList.problem = "a property must be a name";
+      } else {
+        _propertyProblem = "a property must be a name";
+      }
       return;
     case Frame::kChildren:
       return AddId(value, _childList, _childIds);
@@ -330,6 +342,12 @@ KVODocumentBuilder::Value* KVODocumentBuilder::ScalarOf(Member member) {
       return &_element;
     case Member::kValue:
       return &_value;
+    case Member::kPropertyName:
+      return &_propertyName;
+    case Member::kPropertyValue:
+      return &_propertyValue;
+    case Member::kPropertyText:
+      return &_propertyText;
     default:
       return nullptr;
   }
@@ -582,6 +600,8 @@ void KVODocumentBuilder::BeginFeature() {
     v->kind = Value::kAbsent;
   _propertyList = _childList = _attributeList = List{};
   _properties.clear();
+  _propertyValues.clear();
+  _propertyProblem.clear();
   _attributes.clear();
   _attributeNames.Clear();
   _attributeFailed = false;
@@ -641,8 +661,9 @@ void KVODocumentBuilder::BuildFeature() {
   feature->SetUpdateStampValue(stamp);
   if (_propertyList.kind != Value::kAbsent) {
     if (_propertyList.kind != Value::kList) throw Refusal{at() + "\"properties\" must be a list"};
-    if (_propertyList.problem) throw Refusal{at() + _propertyList.problem};
+    if (!_propertyProblem.empty()) throw Refusal{at() + _propertyProblem};
     feature->SetPropertiesList(std::move(_properties));
+    feature->SetPropertyValues(std::move(_propertyValues));
   }
   if (_childList.kind != Value::kAbsent) {
     if (_childList.kind != Value::kList) throw Refusal{at() + "children: expected a list of identifiers"};
@@ -659,6 +680,46 @@ void KVODocumentBuilder::BuildFeature() {
       if (refers) _referring.emplace_back(feature, feature->GetAttributes().size() - 1);
     }
   }
+}
+
+// Properties given as objects.
+
+void KVODocumentBuilder::BeginProperty() {
+  for (Value* v : {&_propertyName, &_propertyValue, &_propertyText}) v->kind = Value::kAbsent;
+  _propertyMembers = 0;
+}
+
+// A name with one number of 32 bits ("value") or one text ("text"), and nothing else.
+void KVODocumentBuilder::EndProperty() {
+  if (_propertyName.kind == Value::kAbsent) {
+    _propertyProblem = "a property: missing \"name\"";
+    return;
+  }
+  if (_propertyName.kind != Value::kText || _propertyName.text.empty()) {
+    _propertyProblem = "a property must be a name";
+    return;
+  }
+  const std::string& name = _propertyName.text;
+  auto named = [&](const char* what) { return "property \"" + name + "\" must hold " + what; };
+  if (_propertyMembers != 2 ||
+      (_propertyValue.kind == Value::kAbsent && _propertyText.kind == Value::kAbsent)) {
+    _propertyProblem = named("one \"value\" or \"text\"");
+    return;
+  }
+  if (_propertyValue.kind != Value::kAbsent) {
+    if (_propertyValue.kind != Value::kUnsigned || _propertyValue.whole > 0xffffffffull) {
+      _propertyProblem = named("a whole number of 32 bits");
+      return;
+    }
+    _propertyValues[name] = CORBAAny(static_cast<std::uint32_t>(_propertyValue.whole));
+  } else {
+    if (_propertyText.kind != Value::kText) {
+      _propertyProblem = named("a text");
+      return;
+    }
+    _propertyValues[name] = CORBAAny(KVOUnicodeString(_propertyText.text));
+  }
+  _properties.push_back(std::move(_propertyName.text));
 }
 
 // Attributes.
@@ -760,6 +821,8 @@ void KVODocumentBuilder::Close() {
       return EndFeature();
     case Frame::kAttribute:
       return EndAttribute();
+    case Frame::kProperty:
+      return EndProperty();
     default:
       return;
   }

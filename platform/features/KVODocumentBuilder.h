@@ -6,6 +6,7 @@
 // grammar or KVODocumentSyntaxCheck) before any other, then the document's format, version and kind,
 // its containers by name (the limit on features counted in that order), and its stamp. Texts of
 // problems are made only when there is one.
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "CORBAAny.h"
 #include "KVODocumentSyntaxCheck.h"
 #include "KVOHandle.h"
 #include "KVONameSet.h"
@@ -80,6 +82,7 @@ class KVODocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
     kFeatures,
     kFeature,
     kProperties,
+    kProperty,
     kChildren,
     kAttributes,
     kAttribute,
@@ -115,7 +118,10 @@ class KVODocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
     kElement,
     kValue,
     kReferences,
-    kIntegers
+    kIntegers,
+    kPropertyName,
+    kPropertyValue,
+    kPropertyText
   };
   // What a container's text held: the problem of the container itself, which comes before any of its
   // features, the number of its features and the first problem met in them. Problems name the
@@ -180,6 +186,9 @@ class KVODocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
   bool Flag(const Value& value, bool otherwise, const char* name, unsigned id) const;
   bool State(const Value& value, const char* name, unsigned id, int& state) const;
 
+  void BeginProperty();
+  void EndProperty();
+
   void BeginAttribute();
   void EndAttribute();
   void CheckAttribute(KVOSpecAttribute& attribute);
@@ -188,7 +197,7 @@ class KVODocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
   std::string _syntaxProblem;
   std::vector<Frame> _frames;
   Member _member = Member::kOther;
-  size_t _nextMember[4] = {};  // per kind of object, where the search for the next member starts
+  size_t _nextMember[5] = {};  // per kind of object, where the search for the next member starts
   KVOClassHandle<KVODocument> _document;
   std::string _problem;  // the document's, once its outcome is known
   Value _format, _version, _kind, _stamp;
@@ -215,11 +224,17 @@ class KVODocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
   Value _id, _type, _alias, _active, _show, _error, _featureStamp, _upToDate;
   List _propertyList, _childList, _attributeList;
   std::vector<std::string> _properties;
+  std::map<std::string, CORBAAny> _propertyValues;
+  std::string _propertyProblem;  // the first, which ends the reading of the list
   std::vector<KVOSpecAttribute> _attributes;
   KVONameSet _attributeNames;
   // The first attribute that fails; its text lacks the feature, which the text may give later.
   bool _attributeFailed = false;
   std::string _attributeProblem;
+
+  // The property being read as an object: a name with a number or a text.
+  Value _propertyName, _propertyValue, _propertyText;
+  unsigned _propertyMembers = 0;
 
   // The attribute being read.
   Value _name, _attributeKind, _quality, _element, _value;

@@ -69,6 +69,7 @@ KVOISpecObject_var KVOMfFeatureServicesExt::Featurize(int mode) {
     }
   }
   copy->SetPropertiesList(f->GetProperties());
+  copy->SetPropertyValues(f->GetPropertyValues());
   copy->SetActiveFlag(f->IsActive());
   copy->SetShowFlag(f->GetShowState());
   return AsSpec(copy);

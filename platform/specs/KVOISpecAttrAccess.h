@@ -1,6 +1,8 @@
 #pragma once
 // Typed access to a feature's attributes through their keys. Keys and objects answered as raw
 // pointers carry one reference for the caller. Indexes of lists start at 1; index 0 means the first value.
+// A key may name an attribute that the feature's late type declares and the feature does not hold yet:
+// it reads as empty, and the first value written makes it.
 #include "KVOISpecAttrKey.h"
 #include "KVOInterface.h"
 #include "KVOListValKVOBaseUnknown_var.h"
@@ -26,6 +28,7 @@ class KVOISpecObject;
   M(HRESULT, AppendSpecObject, (KVOISpecAttrKey * key, KVOISpecObject * value), (key, value), )        \
   M(HRESULT, ListPointingObjects, (KVOListValKVOBaseUnknown_var & objects, const char* attributeName), \
     (objects, attributeName), )                                                                        \
-  M(HRESULT, ListAttrKeys, (KVOListValKVOBaseUnknown_var & keys), (keys), )
+  M(HRESULT, ListAttrKeys, (KVOListValKVOBaseUnknown_var & keys), (keys), )                            \
+  M(HRESULT, RemoveListValue, (KVOISpecAttrKey * key, int index), (key, index), )
 
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOISpecAttrAccess, KVOBaseUnknown)

@@ -228,10 +228,30 @@ KVOSpecAttribute* KVOSpecFeature::AttributeOfKey(KVOISpecAttrKey* key) {
   return key && key->GetName() ? FindAttribute(key->GetName()) : nullptr;
 }
 
+namespace {
+// Attributes a late type declares for its features, made on a feature by the first value written.
+struct TypeDeclaration {
+  const char* type;
+  const char* name;
+  int kind, elementKind, quality;
+};
+const TypeDeclaration kTypeDeclarations[] = {
+    {"MechanicalPart", "IIDManager", tk_list, tk_component, sp_aggregated},
+};
+
+const TypeDeclaration* DeclarationOf(KVOSpecFeature* f, const char* name) {
+  for (const TypeDeclaration& d : kTypeDeclarations)
+    if (name && std::strcmp(d.name, name) == 0 && f->IsSubTypeOf(d.type)) return &d;
+  return nullptr;
+}
+}  // namespace
+
 KVOISpecAttrKey* KVOSpecFeature::GetAttrKey(const char* name) {
   KVOSpecAttribute* a = name ? FindAttribute(name) : nullptr;
-  if (!a) return nullptr;
-  KVOSpecAttrKey* key = new KVOSpecAttrKey(this, a->name, a->kind, a->elementKind, a->quality);
+  const TypeDeclaration* d = a ? nullptr : DeclarationOf(this, name);
+  if (!a && !d) return nullptr;
+  KVOSpecAttrKey* key = a ? new KVOSpecAttrKey(this, a->name, a->kind, a->elementKind, a->quality)
+                          : new KVOSpecAttrKey(this, d->name, d->kind, d->elementKind, d->quality);
   key->AddRef();  // the caller's reference
   return key;
 }
@@ -321,6 +341,9 @@ HRESULT KVOSpecFeature::SetSpecObject(KVOISpecAttrKey* key, KVOISpecObject* valu
 
 HRESULT KVOSpecFeature::AppendSpecObject(KVOISpecAttrKey* key, KVOISpecObject* value) {
   KVOSpecAttribute* a = AttributeOfKey(key);
+  if (const TypeDeclaration* d = a || !key ? nullptr : DeclarationOf(this, key->GetName());
+      d && SUCCEEDED(DeclareAttribute(d->name, d->kind, d->elementKind, d->quality)))
+    a = FindAttribute(d->name);
   if (!a) return E_INVALIDARG;
   if (a->kind != tk_list || a->elementKind != tk_component) return E_FAIL;
   KVOSpecFeature* f = SameModel(value);
@@ -348,6 +371,21 @@ HRESULT KVOSpecFeature::ListPointingObjects(KVOListValKVOBaseUnknown_var& object
 HRESULT KVOSpecFeature::ListAttrKeys(KVOListValKVOBaseUnknown_var& keys) {
   for (const KVOSpecAttribute& a : _attributes)
     keys.Append(KVOBaseUnknown_var(new KVOSpecAttrKey(this, a.name, a.kind, a.elementKind, a.quality)));
+  return S_OK;
+}
+
+HRESULT KVOSpecFeature::RemoveListValue(KVOISpecAttrKey* key, int index) {
+  KVOSpecAttribute* a = AttributeOfKey(key);
+  if (!a || a->kind != tk_list) return E_INVALIDARG;
+  const bool ints = a->elementKind == tk_integer;
+  if (index < 1 || index > static_cast<int>(ints ? a->ints.size() : a->refs.size())) return E_INVALIDARG;
+  if (ints) {
+    a->ints.erase(a->ints.begin() + (index - 1));
+    return S_OK;
+  }
+  UnlinkReference(Resolve(a->refs[index - 1]));
+  a->refs.erase(a->refs.begin() + (index - 1));
+  MarkOutOfDate();
   return S_OK;
 }
 
@@ -478,6 +516,23 @@ HRESULT KVOSpecFeature::RemoveProperty(const char* name) {
   auto it = name ? std::find(_properties.begin(), _properties.end(), name) : _properties.end();
   if (it == _properties.end()) return E_FAIL;
   _properties.erase(it);
+  _propertyValues.erase(name);
+  return S_OK;
+}
+
+HRESULT KVOSpecFeature::define_property(const char* name, const CORBAAny& value) {
+  if (FAILED(SetProperty(name))) return E_INVALIDARG;
+  if (value.IsEmpty())
+    _propertyValues.erase(name);
+  else
+    _propertyValues[name] = value;
+  return S_OK;
+}
+
+HRESULT KVOSpecFeature::get_property_value(const char* name, CORBAAny& value) {
+  if (!HasProperty(name)) return E_FAIL;
+  auto it = _propertyValues.find(name);
+  value = it == _propertyValues.end() ? CORBAAny() : it->second;
   return S_OK;
 }
 

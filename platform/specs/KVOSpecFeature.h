@@ -3,6 +3,7 @@
 // for that type (and its bases) through the interface dictionary answer its interfaces. It lives in
 // one container, which keeps it alive; its father and children are features of the same container.
 // Attributes that designate features hold persistent numbers, resolved through the container.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,7 @@ class KVOSpecFeature : public KVOISpecObject,
   HRESULT AppendSpecObject(KVOISpecAttrKey* key, KVOISpecObject* value) override;
   HRESULT ListPointingObjects(KVOListValKVOBaseUnknown_var& objects, const char* attributeName) override;
   HRESULT ListAttrKeys(KVOListValKVOBaseUnknown_var& keys) override;
+  HRESULT RemoveListValue(KVOISpecAttrKey* key, int index) override;
 
   // KVOIDescendants
   HRESULT Append(KVOISpecObject* child) override { return AddChild(child, 0); }
@@ -111,6 +113,10 @@ class KVOSpecFeature : public KVOISpecObject,
   int HasProperty(const char* name) override;
   HRESULT SetProperty(const char* name) override;
   HRESULT RemoveProperty(const char* name) override;
+  HRESULT define_property(const char* name, const CORBAAny& value) override;
+  HRESULT get_property_value(const char* name, CORBAAny& value) override;
+  int is_property_defined(const char* name) override { return HasProperty(name); }
+  HRESULT delete_property(const char* name) override { return RemoveProperty(name); }
 
   // KVOISpecVisible
   HRESULT GetShow(void* reserved, CATLONG32& state) override;
@@ -153,6 +159,8 @@ class KVOSpecFeature : public KVOISpecObject,
   std::vector<KVOSpecFeature*> GetFeatureListAttr(const std::string& name) const;
   const std::vector<KVOSpecFeature*>& GetPointingFeatures() const { return _pointedBy; }
   const std::vector<std::string>& GetProperties() const { return _properties; }
+  // The values of the properties that hold one, by name.
+  const std::map<std::string, CORBAAny>& GetPropertyValues() const { return _propertyValues; }
 
   // State kept for the feature modeler.
   bool IsActive() const { return _active; }
@@ -209,6 +217,7 @@ class KVOSpecFeature : public KVOISpecObject,
   void LinkReference(KVOSpecFeature* target);
   void UnlinkReference(KVOSpecFeature* target);
   void SetPropertiesList(std::vector<std::string> properties) { _properties = std::move(properties); }
+  void SetPropertyValues(std::map<std::string, CORBAAny> values) { _propertyValues = std::move(values); }
   void SetAliasQuiet(KVOUnicodeString alias) { _alias = std::move(alias); }
   KVOSpecAttribute& AddAttributeUnchecked(KVOSpecAttribute attribute);
   void ReserveAttributes(size_t count) { _attributes.reserve(count); }
@@ -229,6 +238,7 @@ class KVOSpecFeature : public KVOISpecObject,
   std::vector<KVOSpecFeature*> _pointedBy;  // one entry per reference held by another feature
   KVOUnicodeString _alias;
   std::vector<std::string> _properties;
+  std::map<std::string, CORBAAny> _propertyValues;  // only those defined with a value
   std::vector<KVOSpecAttribute> _attributes;
   bool _active = true;
   CATLONG32 _show = 0;

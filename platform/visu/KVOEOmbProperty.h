@@ -15,14 +15,10 @@ class KVOEOmbProperty : public KVOIProperty {
   KVOEOmbProperty() = default;
   ~KVOEOmbProperty() override = default;
 
-  // Defines or replaces the value; E_INVALIDARG for a null or empty name.
-  virtual HRESULT define_property(const char* name, const CORBAAny& value);
-  // S_OK with the value; E_FAIL, value untouched, when the name is not defined.
-  virtual HRESULT get_property_value(const char* name, CORBAAny& value);
-  // Non-zero when defined.
-  virtual int is_property_defined(const char* name);
-  // E_FAIL when the name is not defined.
-  virtual HRESULT delete_property(const char* name);
+  HRESULT define_property(const char* name, const CORBAAny& value) override;
+  HRESULT get_property_value(const char* name, CORBAAny& value) override;
+  int is_property_defined(const char* name) override;
+  HRESULT delete_property(const char* name) override;
 
   // KVOIProperty
   int HasProperty(const char* name) override { return is_property_defined(name); }

@@ -2,5 +2,4 @@
 // Identifiers of the program's interfaces that peers know by value.
 #include "KVOIID.h"
 
-extern const IID IID_KVOIPartMultiVisu;
 extern const IID IID_KVOIPrtProperties;

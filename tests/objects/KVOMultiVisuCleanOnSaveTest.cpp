@@ -2,15 +2,32 @@
 // when duplicates are in use, cleaned, so that the file carries the cleaned table.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "KVODocument.h"
+#include "KVOFeatureCatalog.h"
 #include "KVOIQXCheckAndCleanMultiVisu.h"
 #include "KVOPartBuilder.h"
 #include "KVOSpecContainer.h"
 #include "KVOTestEnvironment.h"
 
 namespace {
+// A part type of the test's own, so that its table answers before the program's table of every part.
+const char* const kTestPart = "KVOTestCleanedPart";
+KVOSpecFeature* AddTestPart(KVODocument* doc) {
+  if (!KVOFeatureCatalog::IsKnown(kTestPart)) {
+    const std::string file = KVOTestTempDir() + "/KVOTestCleanedPart.feat";
+    std::ofstream(file) << kTestPart << " : MechanicalPart\n";
+    std::string error;
+    if (!KVOFeatureCatalog::Load(file, error)) ADD_FAILURE() << error;
+  }
+  KVOSpecContainer* spec = doc->GetSpecContainerImpl();
+  KVOSpecFeature* part = spec->CreateFeature(kTestPart, "Cleaned");
+  spec->AddRoot(part);
+  return part;
+}
+
 // The program's side of the table, reduced to what the save sees: duplicates in use are an integer
 // of the part, and a clean counts itself there.
 class TestMultiVisuTable : public KVOIQXCheckAndCleanMultiVisu {
@@ -26,7 +43,7 @@ class TestMultiVisuTable : public KVOIQXCheckAndCleanMultiVisu {
  private:
   KVOSpecFeature* Part() const { return dynamic_cast<KVOSpecFeature*>(ExtendedObject()); }
 };
-KVO_IMPLEMENT_EXTENSION(TestMultiVisuTable, CodeExtension, KVOBaseUnknown, "MechanicalPart")
+KVO_IMPLEMENT_EXTENSION(TestMultiVisuTable, CodeExtension, KVOBaseUnknown, "KVOTestCleanedPart")
 KVO_BOA(KVOIQXCheckAndCleanMultiVisu, TestMultiVisuTable)
 
 int CleanedInFile(const std::string& path) {
@@ -38,7 +55,7 @@ int CleanedInFile(const std::string& path) {
   }
   int cleaned = -1;
   for (KVOSpecFeature* root : doc->GetSpecContainerImpl()->GetRoots())
-    if (root->IsSubTypeOf("MechanicalPart")) cleaned = root->GetIntegerAttr("Cleaned");
+    if (root->IsSubTypeOf(kTestPart)) cleaned = root->GetIntegerAttr("Cleaned");
   doc->Release();
   return cleaned;
 }
@@ -46,16 +63,17 @@ int CleanedInFile(const std::string& path) {
 
 TEST(KVOIQXCheckAndCleanMultiVisu, SaveCleansATableWithDuplicatesInUseBeforeWriting) {
   KVOPartBuilder b;
+  KVOSpecFeature* part = AddTestPart(b.Document());
   const std::string path = KVOTestTempDir() + "/multivisu.KVOPart";
   std::string error;
 
   ASSERT_EQ(S_OK, b.Document()->Save(path, error)) << error;
   EXPECT_EQ(0, CleanedInFile(path));  // nothing in use: no clean
 
-  b.Part()->SetIntegerAttr("DuplicatesInUse", 1);
+  part->SetIntegerAttr("DuplicatesInUse", 1);
   ASSERT_EQ(S_OK, b.Document()->Save(path, error)) << error;
   EXPECT_EQ(1, CleanedInFile(path));
-  EXPECT_EQ(0, b.Part()->GetIntegerAttr("DuplicatesInUse"));
+  EXPECT_EQ(0, part->GetIntegerAttr("DuplicatesInUse"));
 
   ASSERT_EQ(S_OK, b.Document()->Save(path, error)) << error;
   EXPECT_EQ(1, CleanedInFile(path));

@@ -313,7 +313,7 @@ TEST(KVOZOLTVisuInternalServices, ElementsWithoutDressUpInterfaces) {
   Dressed m;
   KVOSpecFeature* plain = m.b.Point(m.from, "Point.1", 0, 0, 0);
   KVOSpecFeature* marked = m.b.Point(m.from, "Point.2", 0, 0, 0);
-  marked->SetProperty("ListVisuIntf");  // but no table to read it with
+  marked->SetProperty("ListVisuIntf");  // but naming no interface of its part's table
   KVOClassHandle<KVOObject> noProperties(new KVOObject("KVOTestNoProperties"));
   struct Case {
     const char* name;
@@ -322,7 +322,7 @@ TEST(KVOZOLTVisuInternalServices, ElementsWithoutDressUpInterfaces) {
   };
   const Case cases[] = {
       {"no mask", Unk(plain), S_FALSE},
-      {"a mask without its table", Unk(marked), E_FAIL},
+      {"a mask that names no interface", Unk(marked), 1},
       {"no properties", noProperties.get(), E_FAIL},
       {"nothing", nullptr, E_FAIL},
   };

@@ -1,0 +1,3 @@
+#include "KVOIPartMultiVisu.h"
+
+KVO_DEFINE_IID(KVOIPartMultiVisu, "{26AD1583-3D10-11D4-9EE9-00508B6ABF83}")
