@@ -48,6 +48,8 @@ KVODocument::KVODocument(KVOMetaClass* kind) : _kind(kind) {
       KVOClassHandle<KVOGeoContainer>(new KVOGeoContainer(KVOFeatureCatalog::FindType("BraskGeom"), this));
   _brep = KVOClassHandle<KVOSpecContainer>(
       new KVOSpecContainer("KVOMFBRP", KVOFeatureCatalog::FindType("KVOMFBRP"), this, &_observer));
+  // B-Rep objects carry no properties of their own: what their property page shows comes from extensions.
+  _brep->LendPropertiesToExtensions();
 }
 
 KVODocument::~KVODocument() {

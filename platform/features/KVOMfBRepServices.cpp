@@ -41,12 +41,24 @@ KVOISpecObject_var KVOMfBRepServices::GetPart(KVOBaseUnknown* object) {
   return KVOISpecObject_var(static_cast<KVOISpecObject*>(part));
 }
 
-KVOIContainer* KVOMfBRepServices::GetSpecContainer(KVOBaseUnknown* object) {
+namespace {
+// A B-Rep object stands for what lives in its document's specification container.
+KVOSpecContainer* SpecContainerOf(KVOBaseUnknown* object) {
   KVOSpecFeature* f = KVOSpecFeature::From(object);
-  return f ? f->GetFeatContainer() : nullptr;
+  KVOSpecContainer* container = f ? f->GetContainer() : nullptr;
+  KVODocument* doc = container ? f->GetDocument() : nullptr;
+  if (doc && container == doc->GetBRepContainerImpl()) return doc->GetSpecContainerImpl();
+  return container;
+}
+}  // namespace
+
+KVOIContainer* KVOMfBRepServices::GetSpecContainer(KVOBaseUnknown* object) {
+  KVOSpecContainer* container = SpecContainerOf(object);
+  if (container) container->AddRef();  // the caller's reference
+  return container;
 }
 
 int KVOMfBRepServices::SpecContainerAuthorized(KVOBaseUnknown* object) {
-  KVOSpecFeature* f = KVOSpecFeature::From(object);
-  return f && f->GetContainer() && !f->GetContainer()->GetContainerName().str().compare("KVOPrtCont") ? 1 : 0;
+  KVOSpecContainer* container = SpecContainerOf(object);
+  return container && !container->GetContainerName().str().compare("KVOPrtCont") ? 1 : 0;
 }

@@ -11,8 +11,9 @@ class KVOMfBRepServices {
   // KVOError (the caller flushes it).
   static KVOISpecObject_var GetMasterFeature(KVOBaseUnknown* object, int check = 0);
   static KVOISpecObject_var GetPart(KVOBaseUnknown* object);
-  // The specification container of the object, with one reference for the caller, or null.
+  // The specification container of the object, with one reference for the caller, or null; for a
+  // B-Rep object, the one of its document.
   static KVOIContainer* GetSpecContainer(KVOBaseUnknown* object);
-  // 1 when the object lives in a part container.
+  // 1 when that container is a part container.
   static int SpecContainerAuthorized(KVOBaseUnknown* object);
 };

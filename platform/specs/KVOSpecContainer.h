@@ -46,6 +46,11 @@ class KVOSpecContainer : public KVOIContainer, public KVOILinkableObject {
   // Drops the feature (it has left the model).
   void Forget(KVOSpecFeature* feature);
 
+  // Features of a container that lends its properties to extensions (the B-Rep container) answer no
+  // property interface of their own: an extension of their type gives it.
+  void LendPropertiesToExtensions() { _lendsProperties = true; }
+  bool LendsPropertiesToExtensions() const { return _lendsProperties; }
+
   // While set, changes are not reported (a document being read is not being changed).
   bool IsQuiet() const { return _quiet > 0; }
   void BeginQuiet() { ++_quiet; }
@@ -84,5 +89,6 @@ class KVOSpecContainer : public KVOIContainer, public KVOILinkableObject {
   unsigned _nextId = 1;
   unsigned _stamp = 0;
   int _quiet = 0;
+  bool _lendsProperties = false;
   ResultRestorer _restorer;
 };

@@ -48,6 +48,16 @@ KVOISpecObject* KVOSpecFeature::GetFather() {
   return _father;
 }
 
+void* KVOSpecFeature::QueryOwnInterface(const IID& iid) {
+  if (iid == IID_KVOIProperty && _container && _container->LendsPropertiesToExtensions()) return nullptr;
+  if (void* p =
+          KVOQueryOwn<KVOSpecFeature, KVOISpecObject, KVOISpecAttrAccess, KVOIDescendants, KVOINewDescendants,
+                      KVOILinkableObject, KVOIAlias, KVOIProperty, KVOISpecVisible, KVOIStructureAnalyse,
+                      KVOISpecEvents, KVOISpecVersion, LifeCycleObject>(this, iid))
+    return p;
+  return KVOBaseUnknown::QueryOwnInterface(iid);
+}
+
 KVOIContainer* KVOSpecFeature::GetFeatContainer() {
   if (!_container) return nullptr;
   _container->AddRef();  // the caller's reference

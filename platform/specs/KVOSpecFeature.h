@@ -39,9 +39,10 @@ class KVOSpecFeature : public KVOISpecObject,
                        public KVOISpecEvents,
                        public KVOISpecVersion,
                        public LifeCycleObject {
-  KVO_OWN_INTERFACES(KVOSpecFeature, KVOBaseUnknown, KVOISpecObject, KVOISpecAttrAccess, KVOIDescendants,
-                     KVOINewDescendants, KVOILinkableObject, KVOIAlias, KVOIProperty, KVOISpecVisible,
-                     KVOIStructureAnalyse, KVOISpecEvents, KVOISpecVersion, LifeCycleObject)
+  // Answers its interfaces but the property interface where its container lends that to extensions.
+ protected:
+  void* QueryOwnInterface(const IID& iid) override;
+
  public:
   // Made by its container (KVOSpecContainer::CreateFeature).
   KVOSpecFeature(KVOMetaClass* type, unsigned id, KVOSpecContainer* container);

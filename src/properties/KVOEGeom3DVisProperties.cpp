@@ -23,6 +23,8 @@
 
 KVO_IMPLEMENT_CLASS(KVOEGeom3DVisProperties, Implementation, KVOEMechFeatStandardProperties)
 
+using KVOWoxObjectQueries::Answers;
+
 namespace {
 bool NewLayerMode() {
   static const bool set = KVOGetEnvValue("QX_NEW_LAYER", nullptr) == 0;
@@ -35,12 +37,6 @@ bool IsShowPickOrLowInt(KVOVisPropertyType type) {
 
 bool IsLayerOrRendering(KVOVisPropertyType type) {
   return type == KVOVPLayer || type == KVOVPRendering;
-}
-
-// A typed query: an untyped pointer cannot be released through the right base.
-template <class I>
-bool Answers(KVOBaseUnknown* object) {
-  return object && !KVOHandle<I>(object).IsNull();
 }
 
 // Whether the object holds the property on the mesh (a read that answers 0).

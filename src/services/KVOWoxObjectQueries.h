@@ -7,6 +7,11 @@
 #include "KVOIVisu.h"
 
 namespace KVOWoxObjectQueries {
+// Whether the object answers interface I (what the query gave is released at once).
+template <class I>
+bool Answers(KVOBaseUnknown* object) {
+  return object && !KVOHandle<I>(object).IsNull();
+}
 // The visualisation parent in the unset view; null when the object has none.
 KVOISpecObject_var VisuParentOf(KVOBaseUnknown* object);
 // The specification father; null for an object that is no feature or has none.
