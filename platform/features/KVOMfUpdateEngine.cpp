@@ -21,11 +21,6 @@
 namespace {
 int g_computed = 0;
 
-std::string NameOf(KVOSpecFeature* f) {
-  std::string alias = f->GetAlias().str();
-  return alias.empty() ? std::string(f->GetType()) + "#" + std::to_string(f->GetId()) : alias;
-}
-
 KVOBaseUnknown* ObjectOf(KVOSpecFeature* f) {
   return static_cast<KVOISpecObject*>(f);
 }
@@ -49,12 +44,12 @@ KVOSpecCycleError* CycleError(const std::vector<KVOSpecFeature*>& cycle, KVOSpec
   std::string names;
   std::vector<KVOBaseUnknown*> objects;
   for (KVOSpecFeature* f : cycle) {
-    names += (names.empty() ? "" : ", ") + NameOf(f);
+    names += (names.empty() ? "" : ", ") + f->GetMessageName();
     objects.push_back(ObjectOf(f));
   }
-  return new KVOSpecCycleError(
-      KVOUnicodeString("Update failed on " + NameOf(at) + ": its inputs form a cycle through " + names),
-      objects);
+  return new KVOSpecCycleError(KVOUnicodeString("Update failed on " + at->GetMessageName() +
+                                                ": its inputs form a cycle through " + names),
+                               objects);
 }
 
 // Pin: inputs come first, depth first in the order InputsOf gives, so that a part computes its features
@@ -124,8 +119,9 @@ void ReplaceResult(KVOSpecFeature* f, KVOBaseUnknown* result, KVOGeoContainer* g
 }
 
 [[noreturn]] void Fail(KVOSpecFeature* f, const KVOSpecFeature::UpdateBehaviour& b) {
-  auto* error = new KVOMfErrUpdate(f, KVOUnicodeString("Update failed on " + NameOf(f) + ": " + b.text),
-                                   KVOUnicodeString(b.text), Resolve(f, b.features));
+  auto* error =
+      new KVOMfErrUpdate(f, KVOUnicodeString("Update failed on " + f->GetMessageName() + ": " + b.text),
+                         KVOUnicodeString(b.text), Resolve(f, b.features));
   KVOMfUpdateEngine::KeepError(f, error);
   throw error;
 }
@@ -161,7 +157,7 @@ void Compute(KVOSpecFeature* f, unsigned stamp, KVOGeoContainer* geo) {
           // Pin: an interruption is a plain platform error, not an update error of the feature, which
           // stays out of date without an error: the update driver ends its run on it rather than take the
           // feature for a failed one, deactivate it and go on.
-          throw new KVOError(KVOUnicodeString("Update interrupted in " + NameOf(f)));
+          throw new KVOError(KVOUnicodeString("Update interrupted in " + f->GetMessageName()));
       break;
   }
   ReplaceResult(f, KVOMfResultBuilder::Build(f, geo), geo);

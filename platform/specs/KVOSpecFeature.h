@@ -135,6 +135,10 @@ class KVOSpecFeature : public KVOISpecObject,
 
   // The model seen from the platform's own code.
   unsigned GetId() const { return _id; }
+  // How the modeler's messages name the feature: its alias, or its type and number when it has none.
+  std::string GetMessageName() const {
+    return _alias.str().empty() ? std::string(_type->GetName()) + "#" + std::to_string(_id) : _alias.str();
+  }
   KVOSpecContainer* GetContainer() const { return _container; }
   KVOSpecFeature* GetFatherFeature() const { return _father; }
   const std::vector<KVOSpecFeature*>& GetChildren() const { return _children; }
