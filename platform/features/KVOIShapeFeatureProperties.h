@@ -1,11 +1,16 @@
 #pragma once
-// Properties of a shape feature: whether it works on an input result, and the features
-// it uses (profiles, limits).
+// Properties of a shape feature, a body or a body's solid: whether it works on an input result, the
+// features it uses (profiles, limits), and its polarity: the text of its text attribute "Polarity",
+// PrtRemove for what removes material, empty when it has none.
 #include "KVOInterface.h"
 #include "KVOListValKVOISpecObject_var.h"
+#include "KVOString.h"
 
-#define KVOIShapeFeatureProperties_METHODS(M) \
-  M(int, HasInputResult, (), (), )            \
-  M(HRESULT, GetUsedFeatures, (KVOListValKVOISpecObject_var & features), (features), )
+extern const char* const PrtRemove;
+
+#define KVOIShapeFeatureProperties_METHODS(M)                                          \
+  M(int, HasInputResult, (), (), )                                                     \
+  M(HRESULT, GetUsedFeatures, (KVOListValKVOISpecObject_var & features), (features), ) \
+  M(HRESULT, GetPolarity, (KVOString & polarity), (polarity), )
 
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIShapeFeatureProperties, KVOBaseUnknown)

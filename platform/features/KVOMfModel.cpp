@@ -157,3 +157,8 @@ void KVOMfModel::BeforeRemove(KVOSpecFeature* feature) {
   }
   if (next) SetCurrentFeature(part, next);
 }
+
+std::string KVOMfModel::GetPolarity(const KVOSpecFeature* feature) {
+  const KVOSpecAttribute* a = feature ? feature->FindAttribute("Polarity") : nullptr;
+  return a && a->valued ? a->stringValue : std::string();
+}

@@ -37,6 +37,8 @@ class KVOMfModel {
   static HRESULT SetParameterValue(KVOSpecFeature* parameter, double value);
   static HRESULT SetParameterDisplay(KVOSpecFeature* parameter, bool displayed);
   static HRESULT ChangeVisuStatus(KVOSpecFeature* feature, int status);
+  // The text of the feature's attribute "Polarity" (PrtRemove for what removes material), else empty.
+  static std::string GetPolarity(const KVOSpecFeature* feature);
 
   // Kept as the feature leaves the model: a current feature inside it moves before it.
   static void BeforeRemove(KVOSpecFeature* feature);

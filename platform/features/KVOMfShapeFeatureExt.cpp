@@ -1,5 +1,7 @@
 #include "KVOMfShapeFeatureExt.h"
 
+#include "KVOMfModel.h"
+
 KVO_IMPLEMENT_EXTENSION(KVOMfShapeFeatureExt, CodeExtension, KVOBaseUnknown, "MechanicalShapeFeature")
 KVO_BOA(KVOIShapeFeatureBody, KVOMfShapeFeatureExt)
 KVO_BOA(KVOIShapeFeatureProperties, KVOMfShapeFeatureExt)
@@ -16,5 +18,10 @@ HRESULT KVOMfShapeFeatureExt::GetUsedFeatures(KVOListValKVOISpecObject_var& feat
   for (const char* name : {"Profile", "Inputs"})
     for (KVOSpecFeature* f : Feature()->GetFeatureListAttr(name))
       features.Append(KVOISpecObject_var(static_cast<KVOISpecObject*>(f)));
+  return S_OK;
+}
+
+HRESULT KVOMfShapeFeatureExt::GetPolarity(KVOString& polarity) {
+  polarity = KVOMfModel::GetPolarity(Feature());
   return S_OK;
 }

@@ -12,4 +12,5 @@ class KVOMfShapeFeatureExt : public KVOIShapeFeatureBody,
   KVOISpecObject_var GetResultIN() override;
   int HasInputResult() override;
   HRESULT GetUsedFeatures(KVOListValKVOISpecObject_var& features) override;
+  HRESULT GetPolarity(KVOString& polarity) override;
 };
