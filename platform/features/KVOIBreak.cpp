@@ -1,0 +1,6 @@
+#include "KVOIBreak.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIBreak, "{85DF2DE9-CAE7-4156-A5CD-3E06EA7FDDA5}")
+KVO_QUERYABLE(KVOIBreak)

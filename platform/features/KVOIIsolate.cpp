@@ -1,0 +1,6 @@
+#include "KVOIIsolate.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIIsolate, "{FEA03C52-7941-4420-A156-7BD444374DBE}")
+KVO_QUERYABLE(KVOIIsolate)

@@ -1,0 +1,6 @@
+#include "KVOIUpgrade.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIUpgrade, "{B75F3B01-E8B2-41CE-A2D3-BDD5A1A972F5}")
+KVO_QUERYABLE(KVOIUpgrade)

@@ -1,0 +1,79 @@
+// What commands on features test a feature for: feature extensions, isolation, broken imports and
+// upgrades.
+#include <gtest/gtest.h>
+
+#include "KVOIBreak.h"
+#include "KVOIIsolate.h"
+#include "KVOIOsmExtension.h"
+#include "KVOISpecVersion.h"
+#include "KVOIUpgrade.h"
+#include "KVOPartBuilder.h"
+
+namespace {
+KVOBaseUnknown* U(KVOSpecFeature* f) {
+  return static_cast<KVOISpecObject*>(f);
+}
+
+// Knows the levels of nothing, as a document saved before levels were kept.
+class UnknownLevels : public KVOUpgradeContext {
+ public:
+  HRESULT LastSave(int*, int*) const override { return E_FAIL; }
+  HRESULT NextSave(int*, int*) const override { return E_FAIL; }
+  HRESULT UpgradeControl(unsigned long*) const override { return E_FAIL; }
+};
+}  // namespace
+
+TEST(KVOMfFeatureCommands, EachInterfaceAnswersForTheFeaturesItSays) {
+  KVOPartBuilder b;
+  KVOSpecFeature* set = b.Set("Geometry", false);
+  KVOSpecFeature* point = b.Point(set, "Point.1", 0, 0, 0);
+  KVOSpecFeature* import = b.Add(set, "MechanicalImport", "Import.1");
+  KVOSpecFeature* sketch = b.Sketch(b.MainBody(), "Sketch.1");
+  KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", sketch);
+  KVOSpecFeature* views = b.ExternalViews({"Front"});
+  struct Case {
+    KVOSpecFeature* feature;
+    bool extension, isolate, breakable;
+  };
+  const Case cases[] = {
+      {point, false, true, false},        {import, false, false, true},  {pad, false, false, false},
+      {b.MainBody(), false, true, false}, {sketch, false, false, false}, {set, false, false, false},
+      {views, true, false, false},
+  };
+  for (const Case& c : cases) {
+    const std::string name = c.feature->GetAlias().str();
+    EXPECT_EQ(c.extension, !!KVOIOsmExtension_var(U(c.feature))) << name;
+    EXPECT_EQ(c.isolate, !!KVOIIsolate_var(U(c.feature))) << name;
+    EXPECT_EQ(c.breakable, !!KVOIBreak_var(U(c.feature))) << name;
+  }
+}
+
+TEST(KVOMfFeatureCommands, AnImportIsBrokenOnceItNamesNoSource) {
+  KVOPartBuilder b;
+  KVOSpecFeature* import = b.Add(b.Set("Imports", false), "MechanicalImport", "Import.1");
+  import->SetStringAttr("SourceName", "Bracket");
+  KVOIBreak_var link(U(import));
+  ASSERT_TRUE(!!link);
+  int status = -1;
+  EXPECT_EQ(S_OK, link->GetBreakStatus(status));
+  EXPECT_EQ(0, status);
+  import->SetStringAttr("SourceName", "");
+  EXPECT_EQ(S_OK, link->GetBreakStatus(status));
+  EXPECT_EQ(1, status);
+}
+
+TEST(KVOMfFeatureCommands, OnlyAFeatureOfAnOlderVersionHasAnUpgradeWhichBringsItToTheCurrentOne) {
+  KVOPartBuilder b;
+  KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", b.Sketch(b.MainBody(), "Sketch.1"));
+  EXPECT_FALSE(KVOIUpgrade_var(U(pad)));
+  ASSERT_EQ(S_OK, pad->SetProperty("OldVersion"));
+  KVOIUpgrade_var upgrade(U(pad));
+  ASSERT_TRUE(!!upgrade);
+  EXPECT_EQ(E_INVALIDARG, upgrade->Upgrade(nullptr));
+  EXPECT_EQ(0, KVOISpecVersion_var(U(pad))->IsCurrentVersion());
+  UnknownLevels context;
+  EXPECT_EQ(S_OK, upgrade->Upgrade(&context));
+  EXPECT_EQ(1, KVOISpecVersion_var(U(pad))->IsCurrentVersion());
+  EXPECT_FALSE(pad->IsUpToDate());  // an upgraded feature computes again
+  EXPECT_FALSE(KVOIUpgrade_var(U(pad)));
+}
