@@ -1,0 +1,24 @@
+#include "KVOZukWorkshopServices.h"
+
+#include "KVOIBreak.h"
+#include "KVOIContainer.h"
+#include "KVOIIsolate.h"
+#include "KVOIPrtContainer.h"
+#include "KVOISpecObject.h"
+
+unsigned char KVOZukWorkshopServices::IsIsolateAvailable(const KVOBaseUnknown_var& object) {
+  if (!object) return 0;
+  if (KVOIBreak_var link = object) {
+    int status = 0;
+    link->GetBreakStatus(status);
+    if (status == 1) return 1;
+  }
+  if (!KVOIIsolate_var(object)) return 0;
+  KVOISpecObject_var spec(object);
+  if (!spec) return 0;
+  KVOIContainer_var container;
+  container.Attach(spec->GetFeatContainer());  // handed over with one reference
+  // Least form: the part's list of objects it refuses to delete or cut (its main body among them) is
+  // not consulted yet; every isolable feature of a part container is offered.
+  return KVOIPrtContainer_var(container) ? 1 : 0;
+}
