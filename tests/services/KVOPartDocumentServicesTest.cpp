@@ -29,6 +29,7 @@
 #include "KVOPartDoc.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
+#include "KVOTestView.h"
 #include "KVOUndoRecord.h"
 #include "KVOWoxAddViewForTool.h"
 #include "KVOWoxGraphAnd3DWindow.h"
@@ -345,16 +346,19 @@ TEST(KVOWoxWindowManager, TheCurrentWindowsVisualisationIdentifierOnlyFromAWindo
 
 namespace {
 // Two customised views a body knows: the main one and an unfolded one shown through another
-// visualisation interface.
-const bool kViewsDeclared = [] {
-  KVOMfViewDefs::DeclareView("TestUnfolded");
-  KVOMfViewDefs::DeclareViewCustomisation(KVOUnicodeString(MfDefault3DView), "Main", IID_KVOI3DGeoVisu);
-  KVOMfViewDefs::DeclareViewCustomisation("TestUnfolded", "Unfolded", IID_KVOISpecObject);
-  return true;
-}();
+// visualisation interface; both customisations go with the test.
+struct CustomisedViews {
+  KVOTestView unfolded{"TestUnfolded"};
+  CustomisedViews() {
+    KVOMfViewDefs::DeclareViewCustomisation(KVOUnicodeString(MfDefault3DView), "Main", IID_KVOI3DGeoVisu);
+    KVOMfViewDefs::DeclareViewCustomisation("TestUnfolded", "Unfolded", IID_KVOISpecObject);
+  }
+  ~CustomisedViews() { KVOMfViewDefs::WithdrawViewCustomisation(KVOUnicodeString(MfDefault3DView)); }
+};
 
 // The manager is the process's: a tool it keeps is let go at the end, so that no test sees another's.
-struct ManagedTool : Layout {
+// The views outlive the windows that show them.
+struct ManagedTool : CustomisedViews, Layout {
   KVOIMfViewManager_var tool{Unk(b.MainBody())};
   KVOFrmWindow* frameWindow = nullptr;
   ~ManagedTool() {
@@ -421,7 +425,7 @@ TEST(KVOWoxWindowManager, ActivatingAToolFailsWithoutAViewManagerAPartOrAWindow)
   EXPECT_EQ(S_OK, t.manager->SwitchViewInsideWindow(nullptr, KVOUnicodeString(MfDefault3DView), nullptr));
   // A view that cannot be shown (no display name, no visualisation interface) opens no window: that
   // is a failure, not a success with nothing on screen.
-  KVOMfViewDefs::DeclareView("TestNotShowable");
+  KVOTestView notShowable("TestNotShowable");
   t.ShowGraphWindow();
   int before = t.layout->GetWindowCount();
   EXPECT_EQ(E_FAIL, t.manager->ActivateMultiViewerForTool(t.tool.get(), "TestNotShowable"));

@@ -12,8 +12,10 @@
 #include "KVOMfViewDefs.h"
 #include "KVOPartBuilder.h"
 #include "KVOPrtSpecObjectIterator.h"
+#include "KVOSketchUIActivate.h"
 #include "KVOSpecFeature.h"
 #include "KVOTestEnvironment.h"
+#include "KVOTestView.h"
 #include "KVOWoxAddViewForTool.h"
 #include "KVOWoxGeomVisuAbstract.h"
 #include "KVOWoxGraphAnd3DWindow.h"
@@ -42,9 +44,6 @@ class MakeTheWindowManager : public ::testing::Environment {
 };
 const auto* const kWindowManager = ::testing::AddGlobalTestEnvironment(new MakeTheWindowManager);
 
-// The views the tools of these tests know besides the default one.
-const bool kUnfoldedDeclared = KVOMfViewDefs::DeclareView("TestUnfolded") > 0;
-
 KVOUnicodeString CurrentViewOf(KVOSpecFeature* f) {
   KVOUnicodeString view;
   KVOIMfViewManager_var(Unk(f))->GetCurrentView(view);
@@ -66,9 +65,10 @@ TEST(KVOZOLTIsNoLoadPvg, TheFirstAnswerIsKeptForTheProcess) {
 }
 
 TEST(KVOZOLTSketchMeta, AClassNotYetKnownIsLookedUpAgain) {
-  EXPECT_EQ(nullptr, KVOZOLTSketchUIActivateMeta());
-  KVOMetaClass* declared = KVOMetaClass::DeclareLateType("KVOSketchUIActivate");
-  EXPECT_EQ(declared, KVOZOLTSketchUIActivateMeta());
+  // Unknown until the sketcher's notification is first made, which an earlier test may have done.
+  EXPECT_EQ(KVOMetaClass::Find("KVOSketchUIActivate"), KVOZOLTSketchUIActivateMeta());
+  KVOMetaClass* made = KVOSketchUIActivate::MetaObject();
+  EXPECT_EQ(made, KVOZOLTSketchUIActivateMeta());
   EXPECT_EQ(KVOMetaClass::Find("Sketch"), KVOZOLTSketchMeta());
 }
 
@@ -145,6 +145,7 @@ TEST(KVOWoxModelAnalyse, OwnerElementIsTheElementDirectlyUnderTheFirstFederating
 }
 
 TEST(KVOZukViewServices, TheViewComesFromThePartThenTheEnvelopeElseTheDefault) {
+  KVOTestView unfolded("TestUnfolded");  // a view the tools know besides the default one
   KVOPartBuilder b;
   KVOSpecFeature* set = b.Set("Geometrical Set.1", false);
   KVOSpecFeature* point = b.Point(set, "Point.1", 0, 0, 0);
@@ -168,6 +169,7 @@ TEST(KVOZukViewServices, TheViewComesFromThePartThenTheEnvelopeElseTheDefault) {
 }
 
 TEST(KVOWoxVisu, AnEnvelopeShowsThePartsViewElseItsOwn) {
+  KVOTestView unfolded("TestUnfolded");  // a view the tools know besides the default one
   KVOPartBuilder b;
   KVOSpecFeature* point = b.Point(b.Set("Geometrical Set.1", false), "Point.1", 0, 0, 0);
   KVOI3DGeoVisu_var visu(Unk(point));
@@ -198,6 +200,7 @@ struct Windows {
 }  // namespace
 
 TEST(KVOWoxSwitchViewForTool, AGraphWindowOfTheProgramIsRetitledAndTheViewRecordedUnlessKept) {
+  KVOTestView unfolded("TestUnfolded");  // a view the tools know besides the default one
   struct Case {
     int keep;
     int recorded;
