@@ -15,6 +15,7 @@
 #include "KVOCommandHeader.h"
 #include "KVOCommandHeaderWithCSO.h"
 #include "KVOCommandSelector.h"
+#include "KVODiaNoEngine.h"
 #include "KVODictionary.h"
 #include "KVODlgDialog.h"
 #include "KVODlgNotify.h"
@@ -29,6 +30,7 @@
 #include "KVOHostUpdateActions.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOIExecLogEnv.h"
+#include "KVOILoadMode.h"
 #include "KVOInteractiveApplication.h"
 #include "KVOLibraryManager.h"
 #include "KVOMetaClass.h"
@@ -36,9 +38,13 @@
 #include "KVONavigBox.h"
 #include "KVOObject.h"
 #include "KVOPartBuilder.h"
+#include "KVOPrint3DRepImage.h"
+#include "KVORasterImage.h"
 #include "KVORecord.h"
+#include "KVORegularFile.h"
 #include "KVOSceneGraphDump.h"
 #include "KVOSelectionNotification.h"
+#include "KVOSession.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 #include "KVOSubMenuPreconditions.h"
@@ -85,6 +91,22 @@ std::vector<std::string> SplitPath(const std::string& text) {
   while (std::getline(in, name, '/'))
     if (!name.empty()) names.push_back(name);
   return names;
+}
+
+// A whole number from first to last, else false.
+bool NumberIn(const std::string& word, long first, long last, long& value) {
+  char* end = nullptr;
+  value = std::strtol(word.c_str(), &end, 10);
+  return !word.empty() && end && !*end && value >= first && value <= last;
+}
+
+// What the session collected while a document was read or saved.
+void ShowSaveLoadErrors(std::ostream& out) {
+  for (const KVOSession::CollectedError& e : KVOSession::GetPtrSession()->TakeSaveLoadErrors()) {
+    out << "Save-load error " << e.key;
+    for (size_t i = 0; i < e.marks.size(); ++i) out << (i ? "," : " (marks ") << e.marks[i];
+    out << (e.marks.empty() ? "" : ")") << ": " << e.text << "\n";
+  }
 }
 
 int AnswerOf(const std::string& word) {
@@ -232,6 +254,27 @@ KVODialog* KVOHostSession::FindDialog(const std::string& name) const {
   return active ? dynamic_cast<KVODialog*>(active->FindChild(name)) : nullptr;
 }
 
+void KVOHostSession::Close(Document* d, std::ostream& out) {
+  d->viewer.reset();
+  if (d->window) _layout->CloseWindow(d->window);
+  d->window = nullptr;
+  if (KVOFrmEditor::GetCurrentEditor() == d->editor.get()) KVOFrmEditor::SetCurrentEditor(nullptr);
+  d->editor = KVOClassHandle<KVOFrmEditor>();
+  std::string name = d->document->GetDisplayName();
+  KVODocument::Remove(d->document, 0);
+  d->document->Release();
+  std::erase_if(_documents, [d](const std::unique_ptr<Document>& e) { return e.get() == d; });
+  out << "Closed " << name;
+  if (!_documents.empty()) {
+    Document* last = _documents.back().get();
+    KVOFrmEditor::SetCurrentEditor(last->editor.get());
+    _layout->SetCurrentWindow(last->window);
+    KVOViewer::SetCurrentViewer(last->viewer.get());
+    out << "; " << last->name << " is current";
+  }
+  out << "\n";
+}
+
 KVOHostSession::Document* KVOHostSession::Current() {
   KVOFrmEditor* editor = KVOFrmEditor::GetCurrentEditor();
   for (auto& d : _documents)
@@ -285,11 +328,14 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
   script.AddAction("open", "open FILE", "opens a document file and makes it current", 1, 1,
                    [this, &out](Args a, std::string& error) {
                      KVODocument* doc = nullptr;
-                     if (FAILED(KVODocument::Open(a[0], &doc, error))) return false;
+                     if (FAILED(KVODocument::Open(a[0], &doc, error))) {
+                       ShowSaveLoadErrors(out);
+                       return false;
+                     }
                      return Adopt(doc, a[0], out, error);
                    });
-  script.AddAction("create", "create [sample|KIND]",
-                   "builds the sample part, or a new empty document of a kind", 0, 1,
+  script.AddAction("create", "create [sample|part|shape|KIND]",
+                   "builds the sample part, or a new part or shape document (KIND: KVOPart, KVOShape)", 0, 1,
                    [this, &out](Args a, std::string& error) {
                      if (a.empty() || a[0] == "sample") {
                        try {
@@ -299,12 +345,13 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
                          return false;
                        }
                      }
+                     std::string kind = a[0] == "part" ? "KVOPart" : a[0] == "shape" ? "KVOShape" : a[0];
                      KVODocument* doc = nullptr;
-                     if (FAILED(KVODocument::Create(a[0].c_str(), &doc)) || !doc) {
-                       error = "no document kind '" + a[0] + "'";
+                     if (FAILED(KVODocument::New(kind.c_str(), &doc)) || !doc) {
+                       error = "no document kind '" + a[0] + "' (part, shape, or a kind such as KVOPart)";
                        return false;
                      }
-                     return Adopt(doc, a[0], out, error);
+                     return Adopt(doc, doc->GetDisplayName(), out, error);
                    });
   script.AddAction(
       "select", "select PATH", "selects a feature by its names from the part, as Part/Body/Pad", 1, 1,
@@ -542,15 +589,106 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
     Document* d = Current();
     return d ? d->document : nullptr;
   });
-  script.AddAction("save", "save FILE", "saves the current document", 1, 1,
+  script.AddAction("save", "save [FILE]",
+                   "saves the current document to its file, or to FILE, which becomes its file", 0, 1,
                    [this, &out](Args a, std::string& error) {
                      Document* d = Current();
                      if (!d) {
                        error = "no document is open";
                        return false;
                      }
-                     if (FAILED(d->document->Save(a[0], error))) return false;
-                     out << "Saved " << d->name << " to " << a[0] << "\n";
+                     std::string file = a.empty() ? d->document->GetStorageName() : a[0];
+                     if (file.empty()) {
+                       error = d->document->GetDisplayName() + " has no file yet: save FILE";
+                       return false;
+                     }
+                     HRESULT hr = d->document->Save(file, error);
+                     ShowSaveLoadErrors(out);
+                     if (FAILED(hr)) return false;
+                     out << "Saved " << d->name << " to " << file << "\n";
                      return true;
                    });
+  script.AddAction("close", "close", "closes the current document, its window and its editor", 0, 0,
+                   [this, &out](Args, std::string& error) {
+                     Document* d = Current();
+                     if (!d) {
+                       error = "no document is open";
+                       return false;
+                     }
+                     Close(d, out);
+                     return true;
+                   });
+  for (bool undo : {true, false})
+    script.AddAction(undo ? "undo" : "redo", undo ? "undo" : "redo",
+                     undo ? "undoes the last step of the current editor" : "redoes the last step undone", 0,
+                     0, [this, &out, undo](Args, std::string& error) {
+                       Document* d = Current();
+                       KVODiaNoEngine* engine = d ? d->editor->GetNoEngine() : nullptr;
+                       if (!engine) {
+                         error = "no document is open";
+                         return false;
+                       }
+                       if (FAILED(undo ? engine->Undo() : engine->Redo())) {
+                         error = (undo ? "nothing to undo in " : "nothing to redo in ") + d->name;
+                         return false;
+                       }
+                       out << (undo ? "Undone" : "Redone") << " in " << d->name << ": "
+                           << engine->GetUndoCount() << " step(s) to undo, " << engine->GetRedoCount()
+                           << " to redo\n";
+                       return true;
+                     });
+  script.AddAction("loadmode", "loadmode [MODE]",
+                   "shows the load mode of the current document, or switches it (EditMode, "
+                   "VisualizationMode)",
+                   0, 1, [this, &out](Args a, std::string& error) {
+                     Document* d = Current();
+                     if (!d) {
+                       error = "no document is open";
+                       return false;
+                     }
+                     KVOILoadMode_var mode(static_cast<KVOIProviders*>(d->document));
+                     if (!mode) {
+                       error = d->name + " has no load mode";
+                       return false;
+                     }
+                     std::string before = mode->GetMode();
+                     if (!a.empty() && FAILED(mode->ChangeMode(a[0].c_str(), 0))) {
+                       error = "no load mode '" + a[0] + "'; " + d->name + " stays in " + before;
+                       return false;
+                     }
+                     out << "Load mode of " << d->name << ": " << before;
+                     if (!a.empty()) out << " -> " << mode->GetMode();
+                     out << "\n";
+                     return true;
+                   });
+  script.AddAction(
+      "render", "render W H FILE", "renders the current window's 3D view, W by H pixels, to a PPM image", 3,
+      3, [this, &out](Args a, std::string& error) {
+        Document* d = Current();
+        if (!d) {
+          error = "no document is open";
+          return false;
+        }
+        long w = 0, h = 0;
+        if (!NumberIn(a[0], 1, KVOPrint3DRepImage::kMaxSide, w) ||
+            !NumberIn(a[1], 1, KVOPrint3DRepImage::kMaxSide, h)) {
+          error = "W and H must be numbers from 1 to " + std::to_string(KVOPrint3DRepImage::kMaxSide);
+          return false;
+        }
+        KVOClassHandle<KVOPrint3DRepImage> image(
+            new KVOPrint3DRepImage(d->viewer->GetRootRep(), static_cast<int>(w), static_cast<int>(h)));
+        KVOClassHandle<KVORasterImage> rendered;
+        rendered.Attach(image->RenderFormat(KVOPrint3DRepImage::RGB24, 0.0));
+        if (!rendered) {
+          error = "the view cannot be rendered";
+          return false;
+        }
+        if (!KVORegularFile::Replace(a[2], rendered->ToPPM(), error)) {
+          error = a[2] + ": " + error;
+          return false;
+        }
+        out << "Rendered " << d->name << " at " << w << "x" << h << " to " << a[2] << ": "
+            << rendered->CountDrawnPixels() << " pixel(s) drawn\n";
+        return true;
+      });
 }

@@ -48,6 +48,9 @@ class KVOHostSession {
   void CloseFrame();
   void AddActions(KVOHostScript& script, std::ostream& out);
   bool Adopt(KVODocument* document, const std::string& name, std::ostream& out, std::string& error);
+  // The document's window and editor go, then the document leaves the session; the last document
+  // left becomes current.
+  void Close(Document* document, std::ostream& out);
   Document* Current();
   // A panel by its name, else a dialog of the main window or of the running command; null when none.
   KVODialog* FindDialog(const std::string& name) const;

@@ -3,17 +3,24 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <map>
 
+#include "KVOCallOnExit.h"
 #include "KVODocumentReader.h"
 #include "KVODocumentWriter.h"
 #include "KVOFeatureCatalog.h"
 #include "KVOGeoContainer.h"
 #include "KVOICompoundContainer.h"
+#include "KVOIDocPersistencyExits.h"
 #include "KVOInit.h"
 #include "KVOMfMultiVisuCleaner.h"
+#include "KVOSaveLoadError.h"
+#include "KVOSession.h"
 #include "KVOSpecContStream.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
+#include "KVOStorageManager.h"
+#include "LifeCycleObject.h"
 
 namespace {
 const bool kDocumentTypes = [] {
@@ -24,6 +31,19 @@ const bool kDocumentTypes = [] {
   KVOMetaClass::DeclareLateType("KVOProcess", "KVODocument");
   return true;
 }();
+
+// The session hears of a document that cannot be read or saved, under its name.
+void Report(const char* key, const std::string& name, const std::string& problem) {
+  auto* error = new KVOSaveLoadError(1, key, "KVOQXSaveLoadError");
+  const KVOUnicodeString parameters[] = {KVOUnicodeString(name), KVOUnicodeString(problem)};
+  error->SetNLSParameters(2, parameters);
+  KVOSession::GetPtrSession()->CollectSaveLoadError(error);
+}
+
+std::string FileName(const std::string& path) {
+  size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 }  // namespace
 
 HRESULT KVODocument::Create(const char* kind, KVODocument** document) {
@@ -41,6 +61,21 @@ HRESULT KVODocument::Create(const char* kind, KVODocument** document) {
   return S_OK;
 }
 
+HRESULT KVODocument::New(const char* kind, KVODocument** document) {
+  HRESULT hr = Create(kind, document);
+  if (FAILED(hr)) return hr;
+  // Numbered per kind, as the frame names new documents.
+  static std::map<std::string, int> made;
+  std::string type = kind;
+  (*document)->_newName = type.substr(3) + std::to_string(++made[type]) + "." + type;
+  // A document made while another is read (by its initialisation) is new all the same.
+  const int reading = KVOStorageManager::GetLoadMode();
+  KVOCallOnExit restore([reading] { KVOStorageManager::SetLoadMode(reading); });
+  KVOStorageManager::SetLoadMode(0);
+  if (KVOInit_var init = static_cast<KVOIProviders*>(*document)) init->Init(0);
+  return S_OK;
+}
+
 KVODocument::KVODocument(KVOMetaClass* kind) : _kind(kind) {
   _spec = KVOClassHandle<KVOSpecContainer>(
       new KVOSpecContainer("KVOPrtCont", KVOFeatureCatalog::FindType("KVOPrtCont"), this, &_observer));
@@ -54,6 +89,12 @@ KVODocument::KVODocument(KVOMetaClass* kind) : _kind(kind) {
 
 KVODocument::~KVODocument() {
   _providers.clear();
+  RemoveContainers();
+}
+
+HRESULT KVODocument::RemoveContainers() {
+  if (_removing) return E_FAIL;
+  _removing = true;
   // Features go before the geometry their results live in. Whoever follows a container hears that it
   // goes while its features are still there.
   for (KVOClassHandle<KVOSpecContainer>* c : {&_brep, &_spec}) {
@@ -63,6 +104,25 @@ KVODocument::~KVODocument() {
     *c = KVOClassHandle<KVOSpecContainer>();
   }
   _geometry->DetachDocument();
+  _geometry = KVOClassHandle<KVOGeoContainer>();
+  return S_OK;
+}
+
+HRESULT KVODocument::Remove(KVODocument* document, int flag) {
+  if (!document) return E_INVALIDARG;
+  if (document->_removing) return E_FAIL;
+  KVOClassHandle<KVODocument> hold(document);  // the extension's removal may let the last one go
+  if (LifeCycleObject_var life = static_cast<KVOIProviders*>(document)) {
+    life->remove(flag);
+    // An extension that forgot the document's own removal must not leave it half in the session.
+    document->RemoveContainers();
+    return S_OK;
+  }
+  return document->RemoveContainers();
+}
+
+std::string KVODocument::GetDisplayName() const {
+  return _storageName.empty() ? _newName : FileName(_storageName);
 }
 
 const char* KVODocument::GetKind() const {
@@ -70,18 +130,45 @@ const char* KVODocument::GetKind() const {
 }
 
 HRESULT KVODocument::Open(const std::string& path, KVODocument** document, std::string& error) {
-  return KVODocumentReader::ReadFile(path, document, error);
+  if (!document) return E_INVALIDARG;
+  *document = nullptr;
+  const int before = KVOStorageManager::GetLoadMode();
+  KVOCallOnExit loaded([before] { KVOStorageManager::SetLoadMode(before); });
+  KVOStorageManager::SetLoadMode(1);
+  HRESULT hr = KVODocumentReader::ReadFile(path, document, error);
+  if (FAILED(hr)) {
+    Report("ERR_0101", FileName(path), error);
+    return hr;
+  }
+  if (KVOInit_var init = static_cast<KVOIProviders*>(*document)) init->Init(0);
+  return S_OK;
 }
 
 HRESULT KVODocument::Save(const std::string& path, std::string& error) {
-  KVOMfMultiVisuCleaner::CheckAndClean(this);
-  HRESULT hr = KVODocumentWriter::WriteFile(*this, path, error);
-  if (SUCCEEDED(hr)) _storageName = path;
+  if (_removing) {
+    error = "the document is closed";
+    return E_FAIL;
+  }
+  KVOBaseUnknown* self = static_cast<KVOIProviders*>(this);
+  KVOIDocPersistencyExits_var exits(self);
+  HRESULT check = exits ? exits->BeforeSave(self) : E_FAIL;
+  HRESULT hr = KVO_SAVE_REFUSED;
+  if (check == KVO_SAVE_REFUSED) {
+    error = "the document refuses to be saved";
+  } else {
+    KVOMfMultiVisuCleaner::CheckAndClean(this);
+    hr = KVODocumentWriter::WriteFile(*this, path, error);
+    if (SUCCEEDED(hr))
+      _storageName = path;
+    else
+      Report("ERR_0102", GetDisplayName(), error);
+  }
+  if (exits) exits->AfterSave(self);
   return hr;
 }
 
 KVOBaseUnknown* KVODocument::FindContainer(const char* name) const {
-  if (!name) return nullptr;
+  if (!name || _removing) return nullptr;
   if (!std::strcmp(name, "KVOPrtCont")) return static_cast<KVOIContainer*>(_spec.get());
   if (!std::strcmp(name, "BraskGeom")) return static_cast<KVOIContainer*>(_geometry.get());
   if (!std::strcmp(name, "KVOMFBRP")) return static_cast<KVOIContainer*>(_brep.get());
@@ -93,12 +180,14 @@ KVOBaseUnknown_var KVODocument::GetCompoundContainer() {
 }
 
 void KVODocument::InitContainers() {
+  if (_removing) return;
   for (const char* name : {"KVOPrtCont", "BraskGeom", "KVOMFBRP"})
     if (KVOInit_var init = FindContainer(name)) init->Init(0);
 }
 
 KVOListValKVOBaseUnknown_var* KVODocument::GiveDocRoots() {
   auto* roots = new KVOListValKVOBaseUnknown_var;
+  if (_removing) return roots;
   for (KVOSpecFeature* r : _spec->GetRoots())
     roots->Append(KVOBaseUnknown_var(static_cast<KVOISpecObject*>(r)));
   return roots;

@@ -24,13 +24,30 @@ class KVODocument : public KVOIDocRoots,
                      KVOILinkableObject)
  public:
   // A new empty document of a kind, with one reference for the caller; E_INVALIDARG for another kind.
+  // Nothing initialises it: New does.
   static HRESULT Create(const char* kind, KVODocument** document);
-  // Reads a document; on failure *document is null and error names the problem.
+  // A new document as the frame makes one: created, then initialised by its own KVOInit with the load
+  // mode at 0 (KVOStorageManager).
+  static HRESULT New(const char* kind, KVODocument** document);
+  // Reads a document, then initialises its containers and itself (KVOInit) while the load mode is still
+  // non-zero, so that an initialisation can tell a loaded document from a new one. On failure
+  // *document is null, error names the problem, and the session collects it as a save-load error.
   static HRESULT Open(const std::string& path, KVODocument** document, std::string& error);
-  // Replaces the file at path whole, so a failed save leaves the previous file as it was; a symbolic
-  // link is saved through to the file it names, which keeps its mode; a target that is neither a
-  // regular file nor absent is refused.
+  // Asks the document's persistency exits first: KVO_SAVE_REFUSED there refuses the save, and the file
+  // is not touched. Otherwise replaces the file at path whole, so a failed save leaves the previous
+  // file as it was; a symbolic link is saved through to the file it names, which keeps its mode; a
+  // target that is neither a regular file nor absent is refused. The exits hear the end of every save,
+  // refused or not. The document takes the path as its storage name only when the save succeeded.
   HRESULT Save(const std::string& path, std::string& error);
+  // Removes a document from the session: its LifeCycleObject extension does, when it has one, else its
+  // own removal (RemoveContainers). The document goes when its last reference is released.
+  static HRESULT Remove(KVODocument* document, int flag);
+  // The document's own removal: whoever follows a container hears that it goes, then the containers
+  // go. E_FAIL when it was removed already.
+  HRESULT RemoveContainers();
+  int IsUnderRemoval() const { return _removing ? 1 : 0; }
+  // The file name of its storage, else the name it was given when it was made ("Part1.KVOPart").
+  std::string GetDisplayName() const;
 
   KVOMetaClass* GetMetaObject() const override { return _kind; }
   const char* GetKind() const;
@@ -65,6 +82,8 @@ class KVODocument : public KVOIDocRoots,
  private:
   KVOMetaClass* _kind;
   std::string _storageName;
+  std::string _newName;
+  bool _removing = false;
   KVOClassHandle<KVOSpecContainer> _spec;
   KVOClassHandle<KVOGeoContainer> _geometry;
   KVOClassHandle<KVOSpecContainer> _brep;

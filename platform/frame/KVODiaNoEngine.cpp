@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "KVOCallOnExit.h"
+#include "KVODocEvents.h"
 #include "KVOUndoNotification.h"
 #include "KVOUndoRecord.h"
 
@@ -125,6 +126,28 @@ HRESULT KVODiaNoEngine::Log(KVOUndoRecord* record) {
   return S_OK;
 }
 
+void KVODiaNoEngine::TellDocuments(const Transaction& step, KVOCallbackEvent event, bool made) {
+  // Each document once, in the order its first record was logged, held while it hears: a subscriber
+  // may let its last other reference go.
+  std::vector<KVOBaseUnknown*> documents;
+  for (const auto& r : step.records)
+    if (KVOBaseUnknown* d = r->GetDocument();
+        d && std::find(documents.begin(), documents.end(), d) == documents.end())
+      documents.push_back(d);
+  for (KVOBaseUnknown* document : documents) {
+    KVOBaseUnknown_var held(document);
+    KVOListValKVOBaseUnknown_var objects;
+    for (const auto& r : step.records) {
+      if (r->GetDocument() != document) continue;
+      if (made)
+        r->ListMadeObjects(objects);
+      else
+        r->ListDeletedObjects(objects);
+    }
+    KVODocEvents::Dispatch(document, event, objects);
+  }
+}
+
 HRESULT KVODiaNoEngine::Undo() {
   if (_replaying) return E_FAIL;
   const bool pending =
@@ -133,11 +156,13 @@ HRESULT KVODiaNoEngine::Undo() {
   if (_done.empty()) return E_FAIL;
   Transaction step = std::move(_done.back());
   _done.pop_back();
+  TellDocuments(step, KVODocEvents::BeforeModificationEvent(), true);
   Announce(BeginUndoEvent(), step.number);
   Replaying(_replaying, [&] {
     for (auto r = step.records.rbegin(); r != step.records.rend(); ++r) (*r)->Undo();
   });
   Announce(EndUndoEvent(), step.number);
+  TellDocuments(step, KVODocEvents::AfterUndoRedoEvent(), false);
   _undone.push_back(std::move(step));
   KeepOneOpen();
   return S_OK;
@@ -147,11 +172,13 @@ HRESULT KVODiaNoEngine::Redo() {
   if (_replaying || _undone.empty()) return E_FAIL;
   Transaction step = std::move(_undone.back());
   _undone.pop_back();
+  TellDocuments(step, KVODocEvents::BeforeModificationEvent(), false);
   Announce(BeginRedoEvent(), step.number);
   Replaying(_replaying, [&] {
     for (auto& r : step.records) r->Redo();
   });
   Announce(EndRedoEvent(), step.number);
+  TellDocuments(step, KVODocEvents::AfterUndoRedoEvent(), true);
   _done.push_back(std::move(step));
   return S_OK;
 }

@@ -9,7 +9,8 @@
 //
 // Events, dispatched on the engine with a KVOUndoNotification: BeginTransactionEvent (number),
 // CommitEvent (number of the step made, or 0 when the range held nothing), AbortEvent (number),
-// BeginUndoEvent / EndUndoEvent and BeginRedoEvent / EndRedoEvent (number of the step).
+// BeginUndoEvent / EndUndoEvent and BeginRedoEvent / EndRedoEvent (number of the step). Around them the
+// documents a step changes hear of it (KVODocEvents).
 #include <vector>
 
 #include "KVOCallbackManager.h"
@@ -65,6 +66,8 @@ class KVODiaNoEngine : public virtual KVOBaseUnknown {
     std::vector<KVOHandle<KVOUndoRecord>> records;
   };
   void Announce(KVOCallbackEvent event, int number);
+  // Tells each document the step changed of the objects its records made, or of those they deleted.
+  static void TellDocuments(const Transaction& step, KVOCallbackEvent event, bool made);
   void KeepOneOpen();
   std::vector<Transaction>::iterator FindOpen(int number);
 

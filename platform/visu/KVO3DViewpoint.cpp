@@ -61,3 +61,8 @@ void KVO3DViewpoint::ForgetDispatcher(const KVONotificationDispatcher* dispatche
   for (Attachment& a : _attachments)
     if (a.dispatcher == dispatcher) a.dispatcher = nullptr;
 }
+
+void KVO3DViewpoint::Reframe(float width, float height, float, float) {
+  _supportWidth = width;
+  _supportHeight = height;
+}

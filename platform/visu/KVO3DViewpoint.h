@@ -1,10 +1,14 @@
 #pragma once
-// What a view shows: model objects, each through one visualisation interface. A viewpoint listens
-// to the model events of what it shows, so their notifications reach its visualisations.
+// What a view shows: model objects, each through one visualisation interface, and where from. A
+// viewpoint listens to the model events of what it shows, so their notifications reach its
+// visualisations. Its eye looks from the origin along the sight direction with the up direction
+// upwards; a parallel projection (type 0) shows 2 / zoom model units across the shorter side of the
+// image, a conic one (type 1) the full angle, in degrees, across it.
 #include <vector>
 
 #include "KVOHandle.h"
 #include "KVOIID.h"
+#include "KVOMathPointf.h"
 
 class KVONotificationDispatcher;
 class KVORep;
@@ -36,6 +40,35 @@ class KVO3DViewpoint {
   // The dispatcher goes (its object is being destroyed).
   void ForgetDispatcher(const KVONotificationDispatcher* dispatcher);
 
+  enum Projection { Parallel = 0, Conic = 1 };
+  int GetProjectionType() const { return _projection; }
+  void SetProjectionType(int type) { _projection = type == Conic ? Conic : Parallel; }
+  float GetAngle() const { return _angle; }
+  void SetAngle(float degrees) { _angle = degrees; }
+  float GetZoom() const { return _zoom; }
+  void SetZoom(float zoom) { _zoom = zoom; }
+  const KVOMathPointf& GetOrigin() const { return _origin; }
+  void SetOrigin(const KVOMathPointf& origin) { _origin = origin; }
+  const KVOMathPointf& GetSightDirection() const { return _sight; }
+  void SetSightDirection(const KVOMathPointf& sight) { _sight = sight; }
+  const KVOMathPointf& GetUpDirection() const { return _up; }
+  void SetUpDirection(const KVOMathPointf& up) { _up = up; }
+  const KVOMathPointf& GetTarget() const { return _target; }
+  void SetTarget(const KVOMathPointf& target) { _target = target; }
+  // Fits the view to a support of width by height pixels: the field stays on its shorter side. It
+  // lacks printing at a scale: the millimetres per unit and the pixel ratio change nothing yet.
+  void Reframe(float width, float height, float mmPerUnit, float ratio);
+  float GetSupportWidth() const { return _supportWidth; }
+  float GetSupportHeight() const { return _supportHeight; }
+
  private:
   std::vector<Attachment> _attachments;
+  int _projection = Parallel;
+  float _angle = 30.f;
+  float _zoom = 1.f;
+  KVOMathPointf _origin{0.f, 0.f, 10.f};
+  KVOMathPointf _sight{0.f, 0.f, -1.f};
+  KVOMathPointf _up{0.f, 1.f, 0.f};
+  KVOMathPointf _target{0.f, 0.f, 0.f};
+  float _supportWidth = 0.f, _supportHeight = 0.f;
 };

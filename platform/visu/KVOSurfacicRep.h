@@ -1,5 +1,7 @@
 #pragma once
-// A leaf rep of one face.
+// A leaf rep of one face, drawn as the triangles of its mesh.
+#include <vector>
+
 #include "KVO3DRep.h"
 
 class KVOSurfacicRep : public KVO3DRep {
@@ -8,4 +10,16 @@ class KVOSurfacicRep : public KVO3DRep {
   KVOSurfacicRep() = default;
   // The face's cell identifier becomes the rep's geometric identifier.
   explicit KVOSurfacicRep(int cellId) { SetBraskId(cellId); }
+
+  // Three coordinates a vertex, three vertex indices (from 0) a triangle. E_INVALIDARG, the mesh then
+  // unchanged, when the coordinates are not whole vertices or a triangle names a vertex that is not
+  // there.
+  HRESULT SetMesh(std::vector<float> vertices, std::vector<int> triangles);
+  const std::vector<float>& GetVertices() const { return _vertices; }
+  const std::vector<int>& GetTriangles() const { return _triangles; }
+  std::string DescribeGeometry() const override;
+
+ private:
+  std::vector<float> _vertices;
+  std::vector<int> _triangles;
 };

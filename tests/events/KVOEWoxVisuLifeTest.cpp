@@ -10,6 +10,7 @@
 #include "KVOCallOnExit.h"
 #include "KVOCallbackManager.h"
 #include "KVODelete.h"
+#include "KVODocumentReader.h"
 #include "KVOEWoxVisuLife.h"
 #include "KVOEWoxVisuLifeControler.h"
 #include "KVOEventsTestModel.h"
@@ -352,7 +353,8 @@ TEST_F(KVOEWoxVisuLifeTest, AReloadedPartIsRestoredAndArmedByItsRepresentations)
   std::string error;
   ASSERT_EQ(S_OK, m.builder->Document()->Save(path, error)) << error;
   KVODocument* read = nullptr;
-  ASSERT_EQ(S_OK, KVODocument::Open(path, &read, error)) << error;
+  // Read only, before the document's own initialisation arms anything.
+  ASSERT_EQ(S_OK, KVODocumentReader::ReadFile(path, &read, error)) << error;
   KVOCallOnExit release([read] { read->Release(); });
   KVOSpecContainer* container = read->GetSpecContainerImpl();
   KVOSpecFeature *point = nullptr, *set = nullptr;

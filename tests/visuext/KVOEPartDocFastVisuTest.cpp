@@ -192,8 +192,7 @@ TEST(KVOEPartDocFastVisu, LoadAndMapRunsOncePerDocumentUntilReset) {
 TEST(KVOEPartDocFastVisu, RepsWithoutANumberOrOfAnotherContextAreSkippedWithTheirSubtrees) {
   FastOpen fastOpen(true);
   CachedPart p;
-  // A root numbered as no feature is: nothing takes it.
-  p.Store(kMappable, {}, p.whole->GetId() + 1000);
+  p.Store();
   ASSERT_EQ(S_OK, p.fast->LoadAndMapCache(p.Container()));
   EXPECT_TRUE(p.Mapped(p.first));
   EXPECT_TRUE(p.Mapped(p.second));

@@ -2,6 +2,7 @@
 # standard error, and its exit code with the expected file:
 #   <standard output>[stderr]
 #   <standard error>[exit CODE]
+# With FRESH set, the host runs in that folder, emptied first, for sessions that write files.
 set(args "")
 set(take OFF)
 math(EXPR last "${CMAKE_ARGC} - 1")
@@ -12,7 +13,13 @@ foreach(i RANGE ${last})
     set(take ON)
   endif()
 endforeach()
-execute_process(COMMAND ${HALVORN} ${args} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+set(where "")
+if(DEFINED FRESH)
+  file(REMOVE_RECURSE ${FRESH})
+  file(MAKE_DIRECTORY ${FRESH})
+  set(where WORKING_DIRECTORY ${FRESH})
+endif()
+execute_process(COMMAND ${HALVORN} ${args} ${where} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
 set(actual "${out}[stderr]\n${err}[exit ${code}]\n")
 file(READ ${EXPECTED} expected)
 if(NOT actual STREQUAL expected)

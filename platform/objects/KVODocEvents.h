@@ -1,0 +1,23 @@
+#pragma once
+// The events by which a document tells its subscribers of modifications that bypass the feature
+// modeler, dispatched on the document's callback manager. Around an undo or redo step, each document
+// the step changes hears BeforeModificationEvent once the step is certain to run, with the objects the
+// step takes out of the model (what it made, for an undo; what it deleted, for a redo), and
+// AfterUndoRedoEvent once the step ran, with the objects that came back. Both carry a
+// KVOSpecNotification whose path lists those objects. The paste, update and redraw events are the
+// copy-paste's, the link update's and the renaming's to send.
+#include "KVOCallbackManager.h"
+#include "KVOListValKVOBaseUnknown_var.h"
+
+class KVODocEvents {
+ public:
+  static KVOCallbackEvent AfterUndoRedoEvent() { return "KVODocAfterUndoRedo"; }
+  static KVOCallbackEvent BeforeModificationEvent() { return "KVODocBeforeModification"; }
+  static KVOCallbackEvent UpdateAfterEvent() { return "KVODocUpdateAfterEvent"; }
+  static KVOCallbackEvent PasteEvent() { return "KVODocPaste"; }
+  static KVOCallbackEvent RedrawPartNodesEvent() { return "KVODocRedrawPartNodes"; }
+
+  // Dispatches event on document with a KVOSpecNotification of objects; nothing for a null document.
+  static void Dispatch(KVOBaseUnknown* document, KVOCallbackEvent event,
+                       const KVOListValKVOBaseUnknown_var& objects);
+};

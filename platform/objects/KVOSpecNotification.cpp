@@ -1,0 +1,3 @@
+#include "KVOSpecNotification.h"
+
+KVO_IMPLEMENT_CLASS(KVOSpecNotification, Implementation, KVONotification)
