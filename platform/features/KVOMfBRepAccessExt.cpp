@@ -22,8 +22,12 @@ int IsEdge(KVOBaseUnknown* o, const IID*) {
 int IsVertex(KVOBaseUnknown* o, const IID*) {
   return o && o->IsAKindOf("KVOFVertexImpl"_kind);
 }
+// Axes and extremities answer from what their feature designates.
 int IsAxis(KVOBaseUnknown* o, const IID*) {
-  return o && o->IsAKindOf("KVOAxisImpl"_kind);
+  return KVOSpecFeature::IsFeatureOfType(o, "KVOAxisImpl"_kind);
+}
+int IsExtremity(KVOBaseUnknown* o, const IID*) {
+  return KVOSpecFeature::IsFeatureOfType(o, "KVOExtremityImpl"_kind);
 }
 std::string NameOf(KVOSpecFeature* f) {
   const KVOSpecAttribute* a = f->FindAttribute("Name");
@@ -37,6 +41,8 @@ KVO_BOA_IF(KVOIRSur, KVOMfBRepAccessExt, IsFace)
 KVO_BOA_IF(KVOIREdgeAccess, KVOMfBRepAccessExt, IsEdge)
 KVO_BOA_IF(KVOIFVertexAccess, KVOMfBRepAccessExt, IsVertex)
 KVO_BOA_IF(KVOIMfAxis, KVOMfBRepAccessExt, IsAxis)
+KVO_BOA_IF(KVOLine, KVOMfBRepAccessExt, IsAxis)
+KVO_BOA_IF(KVOPoint, KVOMfBRepAccessExt, IsExtremity)
 
 KVOSpecFeature* KVOMfBRepAccessExt::Master() const {
   KVOSpecFeature* self = Feature();
@@ -117,4 +123,31 @@ HRESULT KVOMfBRepAccessExt::GetCellsInBody(KVOBaseUnknown* body, int, KVOListVal
   int before = cells.Size();
   CellsNamed(body, NameOf(Feature()), cells);
   return cells.Size() > before ? S_OK : E_FAIL;
+}
+
+unsigned KVOMfBRepAccessExt::GetPersistentTag() {
+  KVOGeometry_var geometry(GetGeometry());
+  return geometry ? geometry->GetPersistentTag() : 0;
+}
+
+HRESULT KVOMfBRepAccessExt::GetBoundingBox(KVOMathBox& box) {
+  KVOGeometry_var geometry(GetGeometry());
+  return geometry ? geometry->GetBoundingBox(box) : S_OK;
+}
+
+void KVOMfBRepAccessExt::GetOrigin(double& x, double& y, double& z) {
+  KVOMathPoint origin, direction;
+  GetAxis(origin, direction);
+  x = origin.x, y = origin.y, z = origin.z;
+}
+
+void KVOMfBRepAccessExt::GetDirection(double& x, double& y, double& z) {
+  KVOMathPoint origin, direction;
+  GetAxis(origin, direction);
+  x = direction.x, y = direction.y, z = direction.z;
+}
+
+KVOMathPoint KVOMfBRepAccessExt::GetMathPoint() {
+  KVOPoint_var point(GetGeometry());
+  return point ? point->GetMathPoint() : KVOMathPoint();
 }

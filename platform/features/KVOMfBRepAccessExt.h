@@ -3,18 +3,23 @@
 // cell of a feature's result designated by the feature's persistent number ("MasterId") and the cell's
 // name ("Name"). Numbers rather than feature references, because the feature lives in another
 // container. Faces answer KVOIRSur, edges KVOIREdgeAccess, vertices KVOIFVertexAccess; the axis of a
-// face ("KVOAxisImpl") answers KVOIMfAxis, and the extremity of a face ("KVOExtremityImpl") gives its
-// point as geometry.
+// face ("KVOAxisImpl") answers KVOIMfAxis and is a line along that axis, and the extremity of a face
+// ("KVOExtremityImpl") gives its point as geometry and is that point. Their box and tag are those of
+// their geometry.
 #include "KVOIFVertexAccess.h"
 #include "KVOIMfAxis.h"
 #include "KVOIREdgeAccess.h"
 #include "KVOIRSur.h"
+#include "KVOLine.h"
 #include "KVOMfExtension.h"
+#include "KVOPoint.h"
 
 class KVOMfBRepAccessExt : public KVOIRSur,
                            public KVOIREdgeAccess,
                            public KVOIFVertexAccess,
                            public KVOIMfAxis,
+                           public KVOLine,
+                           public KVOPoint,
                            public KVOMfExtension {
   KVO_DECLARE_CLASS
  public:
@@ -27,6 +32,13 @@ class KVOMfBRepAccessExt : public KVOIRSur,
   HRESULT GetCellsInBody(KVOBaseUnknown* body, int option, KVOListValKVOBaseUnknown_var& cells) override;
   // E_FAIL when the face is gone or is not of revolution.
   HRESULT GetAxis(KVOMathPoint& origin, KVOMathPoint& direction) override;
+  unsigned GetPersistentTag() override;
+  HRESULT GetBoundingBox(KVOMathBox& box) override;
+  // The axis; zeros when the face is gone.
+  void GetOrigin(double& x, double& y, double& z) override;
+  void GetDirection(double& x, double& y, double& z) override;
+  // The extremity; the origin when the face is gone.
+  KVOMathPoint GetMathPoint() override;
 
   // The designated feature, or null when it left the model.
   KVOSpecFeature* Master() const;

@@ -3,6 +3,7 @@
 #include "KVOBRepDecode.h"
 #include "KVOCell.h"
 #include "KVOError.h"
+#include "KVOKind.h"
 #include "KVOMfBRepAccessExt.h"
 #include "KVOMfModel.h"
 #include "KVOMfResultExt.h"
@@ -14,9 +15,22 @@ std::string NameOf(KVOSpecFeature* f) {
 }
 }  // namespace
 
-KVO_IMPLEMENT_EXTENSION(KVOMfBRepFeatureExt, CodeExtension, KVOBaseUnknown, "FeatureRSUR")
-KVO_BOA(KVOIMfBRep, KVOMfBRepFeatureExt)
-KVO_BOA(KVOIMfRsur, KVOMfBRepFeatureExt)
+namespace {
+int IsFace(KVOBaseUnknown* o, const IID*) {
+  return KVOSpecFeature::IsFeatureOfType(o, "FeatureRSUR"_kind);
+}
+// A face feature, or an axis feature under the feature that carries it (not a body or a set).
+int IsCarried(KVOBaseUnknown* o, const IID*) {
+  if (IsFace(o, nullptr)) return 1;
+  KVOSpecFeature* f = KVOSpecFeature::From(o);
+  KVOSpecFeature* father = f && f->IsSubTypeOf("FeatureAXIS"_kind) ? f->GetFatherFeature() : nullptr;
+  return father && !KVOMfModel::IsContainerLike(father);
+}
+}  // namespace
+
+KVO_IMPLEMENT_EXTENSION(KVOMfBRepFeatureExt, CodeExtension, KVOBaseUnknown, "FeatureRSUR", "FeatureAXIS")
+KVO_BOA_IF(KVOIMfBRep, KVOMfBRepFeatureExt, IsCarried)
+KVO_BOA_IF(KVOIMfRsur, KVOMfBRepFeatureExt, IsFace)
 
 KVOISpecObject_var KVOMfBRepFeatureExt::GetCarryingFeature() {
   KVOSpecFeature* f = Feature();

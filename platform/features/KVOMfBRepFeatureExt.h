@@ -1,6 +1,7 @@
 #pragma once
 // B-Rep face features ("FeatureRSUR"): a face of the result of a feature ("Master"), designated by the
-// face's name ("Name"). They are children of the feature that carries them.
+// face's name ("Name"). They are children of the feature that carries them. An axis feature
+// ("FeatureAXIS") under the feature that carries it is a B-Rep feature of that feature too.
 #include "KVOIMfBRep.h"
 #include "KVOIMfRsur.h"
 #include "KVOMfExtension.h"
