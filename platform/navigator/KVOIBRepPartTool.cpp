@@ -1,0 +1,6 @@
+#include "KVOIBRepPartTool.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIBRepPartTool, "{60D24310-929A-4EA8-8535-66ABFDF114A1}")
+KVO_QUERYABLE(KVOIBRepPartTool)
