@@ -9,6 +9,8 @@
 
 #include "KVOApplicationFrame.h"
 #include "KVOBaseUnknown.h"
+#include "KVOCCPDropSource.h"
+#include "KVOCCPDropTarget.h"
 #include "KVOCSO.h"
 #include "KVOCheckHeader.h"
 #include "KVOCmdWorkshop.h"
@@ -26,6 +28,7 @@
 #include "KVOFrmLayout.h"
 #include "KVOFrmNavigGraphicWindow.h"
 #include "KVOGraphNode.h"
+#include "KVOHostCCPActions.h"
 #include "KVOHostScript.h"
 #include "KVOHostUpdateActions.h"
 #include "KVOI3DGeoVisu.h"
@@ -282,6 +285,35 @@ KVOHostSession::Document* KVOHostSession::Current() {
   return nullptr;
 }
 
+KVOPathElement* KVOHostSession::ResolvePath(const std::string& text, std::string& error) {
+  Document* d = Current();
+  if (!d) {
+    error = "no document is open";
+    return nullptr;
+  }
+  KVOSpecFeature* at = KVOMfModel::PartOfContainer(d->document->GetSpecContainerImpl());
+  std::vector<std::string> names = SplitPath(text);
+  if (!at || names.empty() || NameOf(static_cast<KVOISpecObject*>(at)) != names[0]) {
+    error =
+        "the path must start at the part '" + NameOf(at ? static_cast<KVOISpecObject*>(at) : nullptr) + "'";
+    return nullptr;
+  }
+  KVOClassHandle<KVOPathElement> path(new KVOPathElement(static_cast<KVOISpecObject*>(at)));
+  for (size_t i = 1; i < names.size(); ++i) {
+    KVOSpecFeature* next = nullptr;
+    for (KVOSpecFeature* c : at->GetChildren())
+      if (NameOf(static_cast<KVOISpecObject*>(c)) == names[i]) next = c;
+    if (!next) {
+      error = "no feature '" + names[i] + "' under '" + names[i - 1] + "'";
+      return nullptr;
+    }
+    at = next;
+    path->AddChildElement(static_cast<KVOISpecObject*>(at));
+  }
+  path->AddRef();  // handed over
+  return path.get();
+}
+
 bool KVOHostSession::Adopt(KVODocument* document, const std::string& name, std::ostream& out, std::string&) {
   auto d = std::make_unique<Document>();
   d->name = name;
@@ -293,6 +325,9 @@ bool KVOHostSession::Adopt(KVODocument* document, const std::string& name, std::
   KVOPathElement active(document);
   if (partObject) active.AddChildElement(partObject);
   d->editor->SetUIActiveObject(active);
+  // The frame's own drag source and drop target, until an editor of the library brings its own.
+  d->editor->SetDropSource(new KVOCCPDropSource(d->editor.get()));
+  d->editor->SetDropTarget(new KVOCCPDropTarget(d->editor.get()));
   d->window = new KVOFrmNavigGraphicWindow(name, d->editor.get(), partObject);
   _layout->AddWindow(d->window);
   _layout->SetCurrentWindow(d->window);
@@ -353,41 +388,20 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
                      }
                      return Adopt(doc, doc->GetDisplayName(), out, error);
                    });
-  script.AddAction(
-      "select", "select PATH", "selects a feature by its names from the part, as Part/Body/Pad", 1, 1,
-      [this, &out](Args a, std::string& error) {
-        Document* d = Current();
-        if (!d) {
-          error = "no document is open";
-          return false;
-        }
-        KVOSpecFeature* at = KVOMfModel::PartOfContainer(d->document->GetSpecContainerImpl());
-        std::vector<std::string> names = SplitPath(a[0]);
-        if (!at || names.empty() || NameOf(static_cast<KVOISpecObject*>(at)) != names[0]) {
-          error = "the path must start at the part '" +
-                  NameOf(at ? static_cast<KVOISpecObject*>(at) : nullptr) + "'";
-          return false;
-        }
-        KVOClassHandle<KVOPathElement> path(new KVOPathElement(static_cast<KVOISpecObject*>(at)));
-        for (size_t i = 1; i < names.size(); ++i) {
-          KVOSpecFeature* next = nullptr;
-          for (KVOSpecFeature* c : at->GetChildren())
-            if (NameOf(static_cast<KVOISpecObject*>(c)) == names[i]) next = c;
-          if (!next) {
-            error = "no feature '" + names[i] + "' under '" + names[i - 1] + "'";
-            return false;
-          }
-          at = next;
-          path->AddChildElement(static_cast<KVOISpecObject*>(at));
-        }
-        KVOCSO* cso = d->editor->GetCSO();
-        cso->Empty();
-        cso->AddElement(path.get());
-        KVOClassHandle<KVOSelectionNotification> pick(new KVOSelectionNotification(*path.get()));
-        _selector->SendToActiveCommand(pick.get());
-        out << "Selected " << PathText(path.get()) << "\n";
-        return true;
-      });
+  script.AddAction("select", "select PATH", "selects a feature by its names from the part, as Part/Body/Pad",
+                   1, 1, [this, &out](Args a, std::string& error) {
+                     Document* d = Current();
+                     KVOClassHandle<KVOPathElement> path;
+                     path.Attach(ResolvePath(a[0], error));
+                     if (!path) return false;
+                     KVOCSO* cso = d->editor->GetCSO();
+                     cso->Empty();
+                     cso->AddElement(path.get());
+                     KVOClassHandle<KVOSelectionNotification> pick(new KVOSelectionNotification(*path.get()));
+                     _selector->SendToActiveCommand(pick.get());
+                     out << "Selected " << PathText(path.get()) << "\n";
+                     return true;
+                   });
   script.AddAction(
       "press", "press HEADER | press DIALOG BUTTON",
       "presses a command header, or a panel button (OK, Cancel, Apply, Preview, Close) or a control", 1, 2,
@@ -589,6 +603,13 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
     Document* d = Current();
     return d ? d->document : nullptr;
   });
+  KVOHostCCPActions::Add(
+      script, out,
+      [this]() -> KVOFrmEditor* {
+        Document* d = Current();
+        return d ? d->editor.get() : nullptr;
+      },
+      [this](const std::string& names, std::string& error) { return ResolvePath(names, error); }, &PathText);
   script.AddAction("save", "save [FILE]",
                    "saves the current document to its file, or to FILE, which becomes its file", 0, 1,
                    [this, &out](Args a, std::string& error) {

@@ -18,6 +18,7 @@ class KVODocument;
 class KVOFrmEditor;
 class KVOFrmLayout;
 class KVOFrmNavigGraphicWindow;
+class KVOPathElement;
 class KVOHostScript;
 class KVORecord;
 class KVOViewer;
@@ -52,6 +53,9 @@ class KVOHostSession {
   // left becomes current.
   void Close(Document* document, std::ostream& out);
   Document* Current();
+  // A path of the current document's features from their names, as Part/Body/Pad (a new path with one
+  // reference); null with the reason.
+  KVOPathElement* ResolvePath(const std::string& text, std::string& error);
   // A panel by its name, else a dialog of the main window or of the running command; null when none.
   KVODialog* FindDialog(const std::string& name) const;
 

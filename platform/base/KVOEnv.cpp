@@ -17,6 +17,8 @@ struct Overrides {
   std::unordered_map<std::string, std::optional<std::string>> values;
   // Texts handed out stay valid after their override changes: callers may hold them.
   std::unordered_set<std::string> interned;
+  // What KVOGetEnvOnce read first, per name (nullopt: undefined then).
+  std::unordered_map<std::string, std::optional<std::string>> once;
 };
 
 Overrides& State() {
@@ -39,6 +41,26 @@ int KVOGetEnvValue(const char* name, char** value) {
   const char* text = KVOGetEnv(name);
   if (value) *value = const_cast<char*>(text);
   return text ? 0 : 1;
+}
+
+const char* KVOGetEnvOnce(const char* name) {
+  if (!name || !*name) return nullptr;
+  Overrides& s = State();
+  {
+    std::lock_guard<std::mutex> guard(s.lock);
+    auto it = s.once.find(name);
+    if (it != s.once.end()) return it->second ? s.interned.insert(*it->second).first->c_str() : nullptr;
+  }
+  const char* value = KVOGetEnv(name);
+  std::lock_guard<std::mutex> guard(s.lock);
+  s.once[name] = value ? std::optional<std::string>(value) : std::nullopt;
+  return value;
+}
+
+void KVOResetEnvCache() {
+  Overrides& s = State();
+  std::lock_guard<std::mutex> guard(s.lock);
+  s.once.clear();
 }
 
 void KVOSetEnvOverride(const char* name, const char* value) {

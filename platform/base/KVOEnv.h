@@ -8,6 +8,11 @@ const char* KVOGetEnv(const char* name);
 // 0 when defined (*value, when value is not null, then points to the platform-owned text), 1 when not.
 int KVOGetEnvValue(const char* name, char** value);
 
+// The value as it was at the first read of that name since the process started or the cache was last
+// reset: for switches read once. Overrides set later are not seen until a reset.
+const char* KVOGetEnvOnce(const char* name);
+void KVOResetEnvCache();
+
 // A null value makes the variable undefined whatever the process environment says.
 void KVOSetEnvOverride(const char* name, const char* value);
 // Lets the process environment show through again for that name.

@@ -1,6 +1,7 @@
 #include "KVOApplicationFrame.h"
 
 #include "KVOApplication.h"
+#include "KVOCCPClipboard.h"
 #include "KVOCmdWorkshop.h"
 #include "KVOCommandHeader.h"
 #include "KVODialog.h"
@@ -49,7 +50,9 @@ const HeaderEntry kOwn[] = {
 
 KVOApplicationFrame::KVOApplicationFrame()
     : _main(new KVODialog(nullptr, "KVOApplicationFrameMainWindow")),
-      _contextual(new KVOVisContextualManager) {
+      _contextual(new KVOVisContextualManager),
+      _clipboards{KVOClassHandle<KVOCCPClipboard>(new KVOCCPClipboard),
+                  KVOClassHandle<KVOCCPClipboard>(new KVOCCPClipboard)} {
   _main->SetVisibility(KVODialog::Shown);
   if (!Current()) Current() = this;
   // Each header made while this is the frame is adopted by it.
@@ -88,6 +91,10 @@ HRESULT KVOApplicationFrame::LoadWorkshop(const char* name) {
 
 void KVOApplicationFrame::AdoptHeader(KVOCommandHeader* header) {
   _headers.emplace_back(header);
+}
+
+KVOCCPClipboard* KVOApplicationFrame::GetClipboard(int type) const {
+  return type == 0 || type == 1 ? _clipboards[type].get() : nullptr;
 }
 
 KVODialog* KVOApplicationFrame::GetFrameMainWindow() {

@@ -11,6 +11,7 @@
 #include "KVOHandle.h"
 
 class KVOCmdWorkshop;
+class KVOCCPClipboard;
 class KVOCommandHeader;
 class KVODialog;
 class KVOVisContextualManager;
@@ -44,10 +45,15 @@ class KVOApplicationFrame : public virtual KVOBaseUnknown {
   void SetBusyCursor() { ++_busyCursors; }
   int GetBusyCursorCount() const { return _busyCursors; }
 
+  // The frame's clipboards (KVOCCPClipboard::Type); null for another type. What they hold goes with
+  // the frame.
+  KVOCCPClipboard* GetClipboard(int type) const;
+
  private:
   KVODialog* _main;  // holds its creation reference
   std::vector<KVOClassHandle<KVOCommandHeader>> _headers;
   KVOClassHandle<KVOVisContextualManager> _contextual;
   KVOCmdWorkshop* _workshop = nullptr;  // holds its creation reference
+  KVOClassHandle<KVOCCPClipboard> _clipboards[2];
   int _busyCursors = 0;
 };

@@ -1,9 +1,11 @@
 #include "KVOFrmEditor.h"
 
+#include "KVOCCPDropSource.h"
 #include "KVOCSO.h"
 #include "KVOCommandHeader.h"
 #include "KVOCommandSelector.h"
 #include "KVODiaNoEngine.h"
+#include "KVOFrmDropTarget.h"
 #include "KVOHSO.h"
 #include "KVOISO.h"
 #include "KVOPSO.h"
@@ -69,4 +71,12 @@ void KVOFrmEditor::NoMoreCommandsCB(KVOCallbackEvent, void*, KVONotification*, K
                                     KVOCallback) {
   ++_noMoreCommands;
   if (KVOCommandHeader* header = KVOCommandHeader::GetHeaderFromList(_defaultHeader)) header->StartCommand();
+}
+
+void KVOFrmEditor::SetDropSource(KVOCCPDropSource* source) {
+  _dropSource = KVOClassHandle<KVOCCPDropSource>(source);
+}
+
+void KVOFrmEditor::SetDropTarget(KVOFrmDropTarget* target) {
+  _dropTarget = KVOClassHandle<KVOFrmDropTarget>(target);
 }

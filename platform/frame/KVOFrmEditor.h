@@ -11,8 +11,10 @@
 #include "KVOPathElement.h"
 #include "KVOString.h"
 
+class KVOCCPDropSource;
 class KVOCommandSelector;
 class KVOCSO;
+class KVOFrmDropTarget;
 class KVOHSO;
 class KVOPSO;
 class KVOISO;
@@ -60,6 +62,12 @@ class KVOFrmEditor : public virtual KVOBaseUnknown {
 
   KVODiaNoEngine* GetNoEngine() const { return _engine.get(); }
 
+  // Where drags start and land in the editor's windows; held by the editor, null until set.
+  void SetDropSource(KVOCCPDropSource* source);
+  KVOCCPDropSource* GetDropSource() const { return _dropSource.get(); }
+  void SetDropTarget(KVOFrmDropTarget* target);
+  KVOFrmDropTarget* GetDropTarget() const { return _dropTarget.get(); }
+
   // The selector the editor's commands run under (held weakly); the frame's default one when none
   // was set or it is gone.
   void SetCommandSelector(KVOCommandSelector* selector);
@@ -83,6 +91,8 @@ class KVOFrmEditor : public virtual KVOBaseUnknown {
   KVOClassHandle<KVOISO> _iso;
   KVOClassHandle<KVOISO> _furtive;
   KVOClassHandle<KVODiaNoEngine> _engine;
+  KVOClassHandle<KVOCCPDropSource> _dropSource;
+  KVOClassHandle<KVOFrmDropTarget> _dropTarget;
   KVOMathTransformation _modelMatrix;
   int _activePathFlag = 0;
   KVOBaseUnknown_WR _selector;

@@ -90,3 +90,17 @@ TEST_F(KVOEnvTest, ResourceDirComesFromItsVariableElseTheBuild) {
   EXPECT_EQ(std::string(KVO_TEST_RESOURCE_DIR), KVOGetResourceDir());
 }
 
+// Switches read once keep their first value, undefined included, until a test resets the cache.
+TEST_F(KVOEnvTest, ReadOnceKeepsTheFirstValueUntilTheCacheIsReset) {
+  KVOResetEnvCache();
+  KVOSetEnvOverride(kUndefined, nullptr);
+  EXPECT_EQ(nullptr, KVOGetEnvOnce(kUndefined));
+  KVOSetEnvOverride(kUndefined, "later");
+  EXPECT_EQ(nullptr, KVOGetEnvOnce(kUndefined));
+  KVOResetEnvCache();
+  EXPECT_STREQ("later", KVOGetEnvOnce(kUndefined));
+  KVOSetEnvOverride(kUndefined, "changed");
+  EXPECT_STREQ("later", KVOGetEnvOnce(kUndefined));
+  EXPECT_STREQ("changed", KVOGetEnv(kUndefined));
+  KVOResetEnvCache();
+}
