@@ -314,6 +314,14 @@ KVOPathElement* KVOHostSession::ResolvePath(const std::string& text, std::string
   return path.get();
 }
 
+void KVOHostSession::SelectPath(Document* d, KVOPathElement* path) {
+  KVOCSO* cso = d->editor->GetCSO();
+  cso->Empty();
+  cso->AddElement(path);
+  KVOClassHandle<KVOSelectionNotification> pick(new KVOSelectionNotification(*path));
+  _selector->SendToActiveCommand(pick.get());
+}
+
 bool KVOHostSession::Adopt(KVODocument* document, const std::string& name, std::ostream& out, std::string&) {
   auto d = std::make_unique<Document>();
   d->name = name;
@@ -394,14 +402,49 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
                      KVOClassHandle<KVOPathElement> path;
                      path.Attach(ResolvePath(a[0], error));
                      if (!path) return false;
-                     KVOCSO* cso = d->editor->GetCSO();
-                     cso->Empty();
-                     cso->AddElement(path.get());
-                     KVOClassHandle<KVOSelectionNotification> pick(new KVOSelectionNotification(*path.get()));
-                     _selector->SendToActiveCommand(pick.get());
+                     SelectPath(d, path.get());
                      out << "Selected " << PathText(path.get()) << "\n";
                      return true;
                    });
+  script.AddAction(
+      "pick", "pick tree PATH | pick scene PATH",
+      "picks the tree node or what the viewer shows at the names on the way (in the scene Face.N, Edge.N and "
+      "Vertex.N name cells), and selects what the pick decodes to",
+      2, 2, [this, &out](Args a, std::string& error) {
+        Document* d = Current();
+        if (!d) {
+          error = "no document is open";
+          return false;
+        }
+        std::vector<std::string> names = SplitPath(a[1]);
+        KVOClassHandle<KVOPathElement> path;
+        if (a[0] == "tree") {
+          KVONavigController* c = d->window->GetNavigBox()->GetController();
+          c->Rebuild();
+          KVOGraphNode* node = c->FindNode(names);
+          if (!node || FAILED(c->Select(node))) {
+            error = "no node of the tree that can be picked at " + a[1];
+            return false;
+          }
+          path.Attach(c->DecodeSentCommand(node));
+        } else if (a[0] == "scene") {
+          path = KVOClassHandle<KVOPathElement>(new KVOPathElement);
+          if (FAILED(d->viewer->PickByName(names, *path.get()))) {
+            error = "nothing the viewer shows is at " + a[1];
+            return false;
+          }
+        } else {
+          error = "a pick is made in the tree or the scene, not in '" + a[0] + "'";
+          return false;
+        }
+        if (!path) {
+          error = "the pick at " + a[1] + " decodes to nothing";
+          return false;
+        }
+        SelectPath(d, path.get());
+        out << "Picked " << PathText(path.get()) << "\n";
+        return true;
+      });
   script.AddAction(
       "press", "press HEADER | press DIALOG BUTTON",
       "presses a command header, or a panel button (OK, Cancel, Apply, Preview, Close) or a control", 1, 2,

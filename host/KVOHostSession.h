@@ -56,6 +56,8 @@ class KVOHostSession {
   // A path of the current document's features from their names, as Part/Body/Pad (a new path with one
   // reference); null with the reason.
   KVOPathElement* ResolvePath(const std::string& text, std::string& error);
+  // Makes the path the document's selection and tells the running command, as a user's pick does.
+  void SelectPath(Document* d, KVOPathElement* path);
   // A panel by its name, else a dialog of the main window or of the running command; null when none.
   KVODialog* FindDialog(const std::string& name) const;
 

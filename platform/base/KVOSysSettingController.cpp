@@ -66,9 +66,16 @@ KVOSysSettingCtrlNotif* KVOSysSettingController::MakeNotification(const Setting&
 void KVOSysSettingController::Publish(const Setting& setting) {
   KVOClassHandle<KVOSysSettingCtrlNotif> n(MakeNotification(setting));
   GetDefaultCallbackManager(this)->DispatchCallbacks(Param_Updated(), n.get());
+  if (setting.event) GetDefaultCallbackManager(this)->DispatchCallbacks(setting.event, n.get());
 }
 
-HRESULT KVOSysSettingController::WriteSetting(const char* name, int value) {
+HRESULT KVOSysSettingController::Commit(int mode) {
+  KVOSettingRepository* repository = Repository();
+  if (mode != 0) return E_INVALIDARG;
+  return repository ? repository->SaveRepository() : E_FAIL;
+}
+
+HRESULT KVOSysSettingController::WriteSetting(const char* name, int value, bool publish) {
   const Setting* s = Find(name);
   KVOSettingRepository* repository = Repository();
   if (!s) return E_INVALIDARG;
@@ -78,7 +85,7 @@ HRESULT KVOSysSettingController::WriteSetting(const char* name, int value) {
   bool known = SUCCEEDED(ReadSetting(name, before));
   HRESULT hr = s->flag ? repository->WriteSetting(name, value != 0) : repository->WriteSetting(name, value);
   if (FAILED(hr)) return E_FAIL;
-  if (!known || before != value) Publish(*s);
+  if (publish && (!known || before != value)) Publish(*s);
   return S_OK;
 }
 

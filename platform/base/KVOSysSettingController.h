@@ -20,6 +20,8 @@ class KVOSysSettingController : public virtual KVOBaseUnknown {
     const char* name;
     bool flag;  // a boolean; otherwise any integer
     int byDefault;
+    // The setting's own change event, published after Param_Updated; none when null.
+    const char* event = nullptr;
   };
 
   static const char* Param_Updated() { return "Param_Updated"; }
@@ -32,7 +34,10 @@ class KVOSysSettingController : public virtual KVOBaseUnknown {
   HRESULT GetSettingInfo(const char* name, KVOSettingInfo& info) const;
   // Any setting by its name. E_INVALIDARG for a name the controller does not hold, or a boolean setting
   // given another value than 0 or 1.
-  HRESULT WriteSetting(const char* name, int value);
+  // Unpublished (publish false), the change is heard by nobody.
+  HRESULT WriteSetting(const char* name, int value, bool publish = true);
+  // Keeps the values written so far in the repository's file (mode 0, the only one).
+  HRESULT Commit(int mode = 0);
   // Back to the defaults (the administrator's values), publishing each setting that changed.
   HRESULT ResetSettings();
 

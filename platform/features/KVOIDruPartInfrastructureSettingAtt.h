@@ -25,6 +25,16 @@
   M(HRESULT, GetUpdateLinkedExternalReferences, (unsigned char& value), (value), )        \
   M(HRESULT, GetShowFeatureInputsInTree, (unsigned char& value), (value), )               \
   M(HRESULT, GetExpandBodiesInTree, (unsigned char& value), (value), )                    \
-  M(HRESULT, GetConstraintsNodeInTreeInfo, (KVOSettingInfo & info), (info), )
+  M(HRESULT, GetConstraintsNodeInTreeInfo, (KVOSettingInfo & info), (info), )             \
+  M(HRESULT, GetKeepLinkWithSelectedObject, (unsigned char& value), (value), )            \
+  M(HRESULT, GetConfirmLinkCreation, (unsigned char& value), (value), )                   \
+  M(HRESULT, GetRestrictSelectionToPublications, (unsigned char& value), (value), )       \
+  M(HRESULT, GetAggregatedElementSelection, (unsigned char& value), (value), )            \
+  M(HRESULT, GetSwitchUpdateMode, (int& value), (value), )                                \
+  M(HRESULT, GetOnlyCurrentSolidModeInfo, (KVOSettingInfo & info), (info), )              \
+  M(HRESULT, GetOnlyCurrentBodyModeInfo, (KVOSettingInfo & info), (info), )               \
+  M(HRESULT, GetFutureGeometryModeInfo, (KVOSettingInfo & info), (info), )                \
+  M(HRESULT, GetAggregatedElementSelectionInfo, (KVOSettingInfo & info), (info), )        \
+  M(HRESULT, GetSwitchUpdateModeInfo, (KVOSettingInfo & info), (info), )
 
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIDruPartInfrastructureSettingAtt, KVOBaseUnknown)

@@ -9,7 +9,14 @@ KVOZukPartInfrastructurePreferencesCtrl::KVOZukPartInfrastructurePreferencesCtrl
     : KVOSysSettingController("KVOZukPartInfrastructurePreferencesCtrl", RepositoryName(),
                               {{"EditInAssemblyContext", true, 0},
                                {"KeepLinkWithSelection", true, 0},
-                               {"ContextualCommandPaths", true, 0}}) {}
+                               {"ContextualCommandPaths", true, 0},
+                               {"DatumMode", false, 0, DatumModeEvent},
+                               {"InsertMode", false, 0, InsertModeEvent},
+                               {"AddGraph", true, 0, AddGraphEvent},
+                               {"SketchList", true, 0, SketchListEvent},
+                               {"GridFilter", false, 0, GridFilterEvent},
+                               {"Branch", false, 0, BranchEvent},
+                               {"C1Branch", false, 0, C1BranchEvent}}) {}
 
 KVOZukPartInfrastructurePreferencesCtrl* KVOZukPartInfrastructurePreferencesCtrl::Instance() {
   static KVOZukPartInfrastructurePreferencesCtrl* controller = [] {

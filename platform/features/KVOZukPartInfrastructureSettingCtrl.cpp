@@ -28,6 +28,11 @@ KVOZukPartInfrastructureSettingCtrl::KVOZukPartInfrastructureSettingCtrl()
                                   {"UpdateLinkedExternalReferences", true, 0},
                                   {"ShowFeatureInputsInTree", true, 0},
                                   {"ExpandBodiesInTree", true, 1},
+                                  {"KeepLinkWithSelectedObject", true, 1},
+                                  {"ConfirmLinkCreation", true, 0},
+                                  {"RestrictSelectionToPublications", true, 0},
+                                  {"AggregatedElementSelection", true, 0},
+                                  {"SwitchUpdateMode", false, 0},
                               }) {}
 
 namespace {
@@ -119,4 +124,51 @@ HRESULT KVOZukPartInfrastructureSettingCtrl::SetOnlyCurrentBodyMode(unsigned cha
 }
 HRESULT KVOZukPartInfrastructureSettingCtrl::SetFutureGeometryMode(unsigned char v) {
   return WriteSetting("DisplayGeometryAfterCurrent", v ? 1 : 0);
+}
+
+HRESULT KVOZukPartInfrastructureSettingCtrl::GetKeepLinkWithSelectedObject(unsigned char& v) {
+  return ReadFlag("KeepLinkWithSelectedObject", v);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::GetConfirmLinkCreation(unsigned char& v) {
+  return ReadFlag("ConfirmLinkCreation", v);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::GetRestrictSelectionToPublications(unsigned char& v) {
+  return ReadFlag("RestrictSelectionToPublications", v);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::GetAggregatedElementSelection(unsigned char& v) {
+  return ReadFlag("AggregatedElementSelection", v);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::GetSwitchUpdateMode(int& v) {
+  return ReadSetting("SwitchUpdateMode", v);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::GetOnlyCurrentSolidModeInfo(KVOSettingInfo& info) {
+  return GetSettingInfo("OnlyCurrentSolidSetInGeometry", info);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::GetOnlyCurrentBodyModeInfo(KVOSettingInfo& info) {
+  return GetSettingInfo("OnlyCurrentOperatedSolidSetInGeometry", info);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::GetFutureGeometryModeInfo(KVOSettingInfo& info) {
+  return GetSettingInfo("DisplayGeometryAfterCurrent", info);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::GetAggregatedElementSelectionInfo(KVOSettingInfo& info) {
+  return GetSettingInfo("AggregatedElementSelection", info);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::GetSwitchUpdateModeInfo(KVOSettingInfo& info) {
+  return GetSettingInfo("SwitchUpdateMode", info);
+}
+
+HRESULT KVOZukPartInfrastructureSettingCtrl::SetKeepLinkWithSelectedObject(unsigned char v) {
+  return WriteSetting("KeepLinkWithSelectedObject", v ? 1 : 0);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::SetConfirmLinkCreation(unsigned char v) {
+  return WriteSetting("ConfirmLinkCreation", v ? 1 : 0);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::SetRestrictSelectionToPublications(unsigned char v) {
+  return WriteSetting("RestrictSelectionToPublications", v ? 1 : 0);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::SetAggregatedElementSelection(unsigned char v) {
+  return WriteSetting("AggregatedElementSelection", v ? 1 : 0);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::SetSwitchUpdateMode(int v) {
+  return WriteSetting("SwitchUpdateMode", v);
 }

@@ -37,10 +37,25 @@ class KVOZukPartInfrastructureSettingCtrl : public KVOSysSettingController,
   HRESULT GetShowFeatureInputsInTree(unsigned char& value) override;
   HRESULT GetExpandBodiesInTree(unsigned char& value) override;
   HRESULT GetConstraintsNodeInTreeInfo(KVOSettingInfo& info) override;
+  HRESULT GetKeepLinkWithSelectedObject(unsigned char& value) override;
+  HRESULT GetConfirmLinkCreation(unsigned char& value) override;
+  HRESULT GetRestrictSelectionToPublications(unsigned char& value) override;
+  HRESULT GetAggregatedElementSelection(unsigned char& value) override;
+  HRESULT GetSwitchUpdateMode(int& value) override;
+  HRESULT GetOnlyCurrentSolidModeInfo(KVOSettingInfo& info) override;
+  HRESULT GetOnlyCurrentBodyModeInfo(KVOSettingInfo& info) override;
+  HRESULT GetFutureGeometryModeInfo(KVOSettingInfo& info) override;
+  HRESULT GetAggregatedElementSelectionInfo(KVOSettingInfo& info) override;
+  HRESULT GetSwitchUpdateModeInfo(KVOSettingInfo& info) override;
 
   HRESULT SetOnlyCurrentSolidMode(unsigned char value) override;
   HRESULT SetOnlyCurrentBodyMode(unsigned char value) override;
   HRESULT SetFutureGeometryMode(unsigned char value) override;
+  HRESULT SetKeepLinkWithSelectedObject(unsigned char value) override;
+  HRESULT SetConfirmLinkCreation(unsigned char value) override;
+  HRESULT SetRestrictSelectionToPublications(unsigned char value) override;
+  HRESULT SetAggregatedElementSelection(unsigned char value) override;
+  HRESULT SetSwitchUpdateMode(int value) override;
 
  protected:
   // Another controller over the same settings, for a host that makes one per request.

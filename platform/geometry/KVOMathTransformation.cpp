@@ -47,3 +47,24 @@ bool KVOMathTransformation::IsIdentity() const {
       if (m[i][j] != (i == j ? 1.0 : 0.0)) return false;
   return t == KVOMathPoint();
 }
+
+KVOMathPlane KVOMathTransformation::Apply(const KVOMathPlane& plane) const {
+  return KVOMathPlane(Apply(plane.origin), ApplyToVector(plane.first), ApplyToVector(plane.second));
+}
+
+HRESULT KVOMathTransformation::Inverse(KVOMathTransformation& inverse) const {
+  const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                     m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                     m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+  if (std::fabs(det) < 1e-12) return E_FAIL;
+  KVOMathTransformation r;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      // The cofactor of (j, i), over the determinant.
+      const int a = (j + 1) % 3, b = (j + 2) % 3, c = (i + 1) % 3, d = (i + 2) % 3;
+      r.m[i][j] = (m[a][c] * m[b][d] - m[a][d] * m[b][c]) / det;
+    }
+  r.t = r.ApplyToVector(t) * -1.0;
+  inverse = r;
+  return S_OK;
+}

@@ -1,6 +1,8 @@
 #pragma once
 // A rigid or affine transformation: a 3x3 matrix and a translation, applied as M·p + t.
+#include "KVOMathPlane.h"
 #include "KVOMathPoint.h"
+#include "KVOTypes.h"
 
 class KVOMathTransformation {
  public:
@@ -11,6 +13,10 @@ class KVOMathTransformation {
 
   KVOMathPoint Apply(const KVOMathPoint& p) const;
   KVOMathPoint ApplyToVector(const KVOMathPoint& v) const;
+  // The plane's origin moved as a point, its directions as vectors.
+  KVOMathPlane Apply(const KVOMathPlane& plane) const;
+  // E_FAIL, inverse untouched, when the matrix cannot be inverted.
+  HRESULT Inverse(KVOMathTransformation& inverse) const;
   // (a * b) applies b first, then a.
   KVOMathTransformation operator*(const KVOMathTransformation& b) const;
   bool IsIdentity() const;

@@ -486,6 +486,27 @@ void KVONavigController::Redraw(KVOGraphNode* node, KVORedrawNotification::Kind 
   }
 }
 
+KVOGraphNode* KVONavigController::FindNode(const std::vector<std::string>& names) const {
+  auto named = [](const KVONavigInstance* node, const std::string& name) {
+    const KVOListValKVOUnicodeString& texts = node->GetTexts();
+    return texts.Size() > 0 && texts[1].str() == name;
+  };
+  if (names.empty()) return nullptr;
+  const KVONavigInstance* at = nullptr;
+  for (const auto& root : _rootNodes)
+    if (named(root.get(), names[0])) {
+      at = root.get();
+      break;
+    }
+  for (std::size_t i = 1; at && i < names.size(); ++i) {
+    const KVONavigInstance* next = nullptr;
+    for (int c = 1; c <= at->GetChildCount() && !next; ++c)
+      if (named(at->GetChild(c), names[i])) next = at->GetChild(c);
+    at = next;
+  }
+  return dynamic_cast<KVOGraphNode*>(const_cast<KVONavigInstance*>(at));
+}
+
 std::string KVONavigController::Dump() const {
   std::ostringstream out;
   struct Line {

@@ -83,6 +83,9 @@ class KVONavigController : public virtual KVOBaseUnknown {
   KVOPathElement* DecodeSentCommand(KVOGraphNode* node);
   // The objects from the root down to the node, as a new path (one reference for the caller).
   KVOPathElement* GetTreePath(KVOGraphNode* node) const;
+  // The node the texts lead to from a root, each name the first text of a node shown under the one
+  // before; null when a name leads nowhere.
+  KVOGraphNode* FindNode(const std::vector<std::string>& names) const;
   // Selects the nodes that stand for what the path reaches: the paths the leaf object gives through
   // KVOINavigateObjectToGraph (its second operation), or the path itself without it. Answers how many
   // nodes were selected.

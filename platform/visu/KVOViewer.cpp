@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "KVO3DLineRep.h"
+#include "KVO3DPointRep.h"
 #include "KVOI3DGeoVisu.h"
+#include "KVOIAlias.h"
 #include "KVOSceneGraphDump.h"
+#include "KVOSurfacicRep.h"
 #include "KVOVisuIIDRegistry.h"
 
 namespace {
@@ -90,6 +94,51 @@ HRESULT KVOViewer::Highlight(const KVOPathElement& path, KVORepPath& reps) {
   KVOPathElement walk(path);
   walk.InitToTopElement();
   return visu->BuildHighlightLook(walk, reps);
+}
+
+std::string KVOViewer::RepName(const KVORep* rep) {
+  if (!rep) return std::string();
+  if (int cell = rep->GetBraskId()) {
+    const char* kind = dynamic_cast<const KVOSurfacicRep*>(rep)  ? "Face."
+                       : dynamic_cast<const KVO3DLineRep*>(rep)  ? "Edge."
+                       : dynamic_cast<const KVO3DPointRep*>(rep) ? "Vertex."
+                                                                 : nullptr;
+    if (kind) return kind + std::to_string(cell);
+  }
+  KVOBaseUnknown* object = rep->GetIdentificator().GetId();
+  if (!object) return std::string();
+  KVOIAlias_var alias(object);
+  std::string name = alias ? alias->GetAlias().str() : std::string();
+  return name.empty() ? object->GetImpl(0)->IsA() : name;
+}
+
+namespace {
+// Appends to reps the reps from below `from` down to the first one (depth first) named name.
+bool FindBelow(const KVORep* from, const std::string& name, KVORepPath& reps) {
+  const KVOListPtrKVORep* children = from->GetChildren();
+  if (!children) return false;
+  for (KVORep* child : *children) {
+    if (!child) break;
+    reps.AddRep(child);
+    if (KVOViewer::RepName(child) == name || FindBelow(child, name, reps)) return true;
+    reps.RemoveRep(child);
+  }
+  return false;
+}
+}  // namespace
+
+HRESULT KVOViewer::PickByName(const std::vector<std::string>& names, KVOPathElement& path,
+                              int interactiveContext) {
+  KVORep* root = GetRootRep();
+  if (!root || names.empty() || RepName(root) != names[0]) return E_FAIL;
+  KVORepPath reps;
+  reps.AddRep(root);
+  for (std::size_t i = 1; i < names.size(); ++i)
+    if (!FindBelow(reps.GetLowestRep(), names[i], reps)) return E_FAIL;
+  KVOPathElement decoded;
+  HRESULT hr = Pick(reps, interactiveContext, decoded);
+  if (SUCCEEDED(hr)) path = decoded;
+  return hr;
 }
 
 std::string KVOViewer::Dump() {

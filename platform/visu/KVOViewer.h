@@ -41,6 +41,14 @@ class KVOViewer {
   // The reps that show path, from the root's visualisation down.
   HRESULT Highlight(const KVOPathElement& path, KVORepPath& reps);
 
+  // Picks as the user would, at the reps the names lead to: the first name is the root rep's, each next
+  // one the first rep below the last found (depth first, in child order) that bears it, the reps between
+  // them picked too; then the pick is decoded (Pick). E_FAIL, path untouched, when a name leads nowhere.
+  HRESULT PickByName(const std::vector<std::string>& names, KVOPathElement& path, int interactiveContext = 0);
+  // The name a rep bears in picks: "Face.N", "Edge.N" or "Vertex.N" for the rep of a cell N, else the
+  // alias of the object it shows, else that object's class; empty without an object.
+  static std::string RepName(const KVORep* rep);
+
   std::string Dump();
 
  private:

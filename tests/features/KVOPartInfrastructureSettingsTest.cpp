@@ -2,6 +2,9 @@
 // its own setting, and a change event naming what changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "KVOVrenkTreeSettingCtrl.h"
 #include "KVOZukPartInfrastructurePreferencesCtrl.h"
 #include "KVOZukPartInfrastructureSettingCtrl.h"
+#include "KVOZukSettingsManager.h"
 
 namespace {
 const char* const kCtrl = "KVOZukPartInfrastructureSettingCtrl";
@@ -99,6 +103,10 @@ TEST_F(PartInfrastructureSettings, EachReadAnswersItsOwnSetting) {
       {"UpdateFollowUpDisplay", &I::GetUpdateFollowUpDisplay},
       {"SynchronizeLinksBeforeUpdate", &I::GetSynchronizeLinksBeforeUpdate},
       {"UpdateLinkedExternalReferences", &I::GetUpdateLinkedExternalReferences},
+      {"KeepLinkWithSelectedObject", &I::GetKeepLinkWithSelectedObject},
+      {"ConfirmLinkCreation", &I::GetConfirmLinkCreation},
+      {"RestrictSelectionToPublications", &I::GetRestrictSelectionToPublications},
+      {"AggregatedElementSelection", &I::GetAggregatedElementSelection},
   };
   auto reader = Instantiate<I>();
   ASSERT_FALSE(reader.IsNull());
@@ -274,4 +282,175 @@ TEST_F(PartInfrastructureSettings, TheFramesGeneralRepositoryIsNullUntilSet) {
   EXPECT_EQ("V", orientation.str());
   tree->Clear();
   KVOFrmGenSettings = nullptr;
+}
+
+// What the agents and the check headers write is what they read back, and each change names the setting
+// whose information its reader gives.
+TEST_F(PartInfrastructureSettings, EachWriteIsReadBackAndTheChangeNamesItsSetting) {
+  using R = KVOIDruPartInfrastructureSettingAtt;
+  using W = KVOIDruProPartInfrastructureSettingAtt;
+  struct Case {
+    HRESULT (W::*write)(unsigned char);
+    HRESULT (R::*read)(unsigned char&);
+    HRESULT (R::*info)(KVOSettingInfo&);
+  };
+  const Case cases[] = {
+      {&W::SetOnlyCurrentSolidMode, &R::GetOnlyCurrentSolidMode, &R::GetOnlyCurrentSolidModeInfo},
+      {&W::SetOnlyCurrentBodyMode, &R::GetOnlyCurrentBodyMode, &R::GetOnlyCurrentBodyModeInfo},
+      {&W::SetFutureGeometryMode, &R::GetFutureGeometryMode, &R::GetFutureGeometryModeInfo},
+      {&W::SetAggregatedElementSelection, &R::GetAggregatedElementSelection,
+       &R::GetAggregatedElementSelectionInfo},
+      {&W::SetKeepLinkWithSelectedObject, &R::GetKeepLinkWithSelectedObject, nullptr},
+      {&W::SetConfirmLinkCreation, &R::GetConfirmLinkCreation, nullptr},
+      {&W::SetRestrictSelectionToPublications, &R::GetRestrictSelectionToPublications, nullptr},
+  };
+  auto reader = Instantiate<R>();
+  auto writer = Instantiate<W>();
+  ASSERT_FALSE(reader.IsNull());
+  ASSERT_FALSE(writer.IsNull());
+  struct Heard : public KVOEventSubscriber {
+    void On(KVOCallbackEvent, void*, KVONotification* n, KVOSubscriberData, KVOCallback) {
+      auto* change = dynamic_cast<KVOSysSettingCtrlNotif*>(n);
+      last = change ? change->GetSettingInfo() : KVOSettingInfo();
+    }
+    KVOSettingInfo last;
+  };
+  KVOClassHandle<Heard> heard(new Heard);
+  heard->AddCallback(reader.get(), KVOSysSettingController::Param_Updated(), KVO_CALLBACK_METHOD(Heard::On));
+  for (const Case& c : cases) {
+    // Each setting turned over and back, so that both writes change it.
+    for (int round = 0; round < 2; ++round) {
+      unsigned char read = 9;
+      ASSERT_EQ(S_OK, (reader.get()->*c.read)(read));
+      const unsigned char v = read ? 0 : 1;
+      heard->last = KVOSettingInfo();
+      ASSERT_EQ(S_OK, (writer.get()->*c.write)(v));
+      ASSERT_EQ(S_OK, (reader.get()->*c.read)(read));
+      EXPECT_EQ(v, read);
+      EXPECT_FALSE(heard->last.IsEmpty());
+      if (!c.info) continue;
+      KVOSettingInfo info;
+      ASSERT_EQ(S_OK, (reader.get()->*c.info)(info));
+      EXPECT_TRUE(info == heard->last) << info.GetSettingName() << " / " << heard->last.GetSettingName();
+    }
+  }
+  int mode = 9;
+  EXPECT_EQ(S_OK, reader->GetSwitchUpdateMode(mode));
+  EXPECT_EQ(0, mode);
+  ASSERT_EQ(S_OK, writer->SetSwitchUpdateMode(3));
+  EXPECT_EQ(S_OK, reader->GetSwitchUpdateMode(mode));
+  EXPECT_EQ(3, mode);
+  KVOSettingInfo info;
+  ASSERT_EQ(S_OK, reader->GetSwitchUpdateModeInfo(info));
+  EXPECT_TRUE(info == heard->last);
+  heard->RemoveSubscriberCallbacks(reader.get());
+}
+
+TEST_F(PartInfrastructureSettings, ACommitKeepsTheValuesInTheRepositoryFile) {
+  KVOZukPartInfrastructureSettingCtrl* ctrl = KVOZukPartInfrastructureSettingCtrl::Instance();
+  ASSERT_EQ(S_OK, ctrl->WriteSetting("ConfirmLinkCreation", 1));
+  EXPECT_EQ(E_INVALIDARG, ctrl->Commit(1));
+  ASSERT_EQ(S_OK, ctrl->Commit(0));
+  KVOSettingRepository* repository =
+      KVOSettingRepository::GetRepository(KVOZukPartInfrastructureSettingCtrl::RepositoryName());
+  std::ifstream file(repository->GetFilePath());
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(std::string::npos, text.find("ConfirmLinkCreation")) << text;
+}
+
+namespace {
+class PartInfrastructurePreferences : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    KVOSettingRepository::GetRepository(KVOZukPartInfrastructurePreferencesCtrl::RepositoryName())->Clear();
+  }
+};
+}  // namespace
+
+// The check buttons' modes: three-valued ones take 0 to 2 only; each publishes its own event after the
+// common one, unless the write asks for silence.
+TEST_F(PartInfrastructurePreferences, ModesKeepTheirRangeAndPublishTheirOwnEvent) {
+  void* out = nullptr;
+  ASSERT_EQ(S_OK, KVOInstantiateComponent("KVOZukPartInfrastructurePreferencesCtrl",
+                                          IID_KVOIDruPartInfrastructurePreferencesAtt, &out));
+  KVOHandle<KVOIDruPartInfrastructurePreferencesAtt> prefs(
+      static_cast<KVOIDruPartInfrastructurePreferencesAtt*>(out));
+  prefs->Release();  // the handle holds its own
+  using P = KVOIDruPartInfrastructurePreferencesAtt;
+  struct Mode {
+    HRESULT (P::*get)(int&);
+    HRESULT (P::*set)(int, bool);
+    const char* (P::*event)();
+  };
+  const Mode modes[] = {
+      {&P::GetDatumMode, &P::SetDatumMode, &P::GetDatumModeChangeEventName},
+      {&P::GetInsertMode, &P::SetInsertMode, &P::GetInsertModeChangeEventName},
+      {&P::GetGridFilter, &P::SetGridFilter, &P::GetGridFilterChangeEventName},
+      {&P::GetBranch, &P::SetBranch, &P::GetBranchChangeEventName},
+      {&P::GetC1Branch, &P::SetC1Branch, &P::GetC1BranchChangeEventName},
+  };
+  struct Heard : public KVOEventSubscriber {
+    void On(KVOCallbackEvent event, void*, KVONotification*, KVOSubscriberData, KVOCallback) {
+      events.push_back(event);
+    }
+    std::vector<std::string> events;
+  };
+  KVOClassHandle<Heard> heard(new Heard);
+  heard->AddCallback(prefs.get(), KVOSysSettingController::Param_Updated(), KVO_CALLBACK_METHOD(Heard::On));
+  std::vector<std::string> own;
+  for (const Mode& m : modes) {
+    const char* event = (prefs.get()->*m.event)();
+    ASSERT_NE(nullptr, event);
+    EXPECT_EQ(own.end(), std::find(own.begin(), own.end(), event)) << event << " is not its own";
+    own.push_back(event);
+    heard->AddCallback(prefs.get(), event, KVO_CALLBACK_METHOD(Heard::On));
+    heard->events.clear();
+    int value = 9;
+    EXPECT_EQ(S_OK, (prefs.get()->*m.get)(value));
+    EXPECT_EQ(0, value);
+    EXPECT_EQ(S_OK, (prefs.get()->*m.set)(2, true));
+    EXPECT_EQ((std::vector<std::string>{KVOSysSettingController::Param_Updated(), event}), heard->events);
+    EXPECT_EQ(E_INVALIDARG, (prefs.get()->*m.set)(3, true));
+    EXPECT_EQ(E_INVALIDARG, (prefs.get()->*m.set)(-1, true));
+    heard->events.clear();
+    EXPECT_EQ(S_OK, (prefs.get()->*m.set)(1, false));
+    EXPECT_TRUE(heard->events.empty());
+    EXPECT_EQ(S_OK, (prefs.get()->*m.get)(value));
+    EXPECT_EQ(1, value);
+  }
+  unsigned char flag = 9;
+  EXPECT_EQ(S_OK, prefs->GetAddGraph(flag));
+  EXPECT_EQ(0, flag);
+  EXPECT_EQ(S_OK, prefs->SetAddGraph(1, true));
+  EXPECT_EQ(S_OK, prefs->SetSketchList(1, true));
+  EXPECT_EQ(S_OK, prefs->GetAddGraph(flag));
+  EXPECT_EQ(1, flag);
+  EXPECT_EQ(S_OK, prefs->GetSketchList(flag));
+  EXPECT_EQ(1, flag);
+  EXPECT_STRNE(prefs->GetAddGraphChangeEventName(), prefs->GetSketchListChangeEventName());
+  heard->RemoveSubscriberCallbacks(prefs.get());
+}
+
+TEST(KVOZukSettingsManager, SelectionSettingsPublishTheirOwnEventsAndStayOffUnlessSet) {
+  KVOZukSettingsManager* m = KVOZukSettingsManager::GetZukSettings();
+  ASSERT_EQ(m, KVOZukSettingsManager::GetZukSettings());
+  EXPECT_FALSE(m->IsSelectNotDrawnGeo());
+  EXPECT_FALSE(m->IsSelectFutureGeo());
+  struct Heard : public KVOEventSubscriber {
+    void On(KVOCallbackEvent event, void*, KVONotification*, KVOSubscriberData, KVOCallback) {
+      events.push_back(event);
+    }
+    std::vector<std::string> events;
+  };
+  KVOClassHandle<Heard> heard(new Heard);
+  heard->AddCallback(m, KVOZukSettingsManager::SelectNotDrawnGeo(), KVO_CALLBACK_METHOD(Heard::On));
+  heard->AddCallback(m, KVOZukSettingsManager::SelectFutureGeo(), KVO_CALLBACK_METHOD(Heard::On));
+  EXPECT_EQ(S_OK, m->SetSelectNotDrawnGeo(true, 1, true));
+  EXPECT_EQ(S_OK, m->SetSelectFutureGeo(true, 1, false));  // quietly
+  EXPECT_EQ(E_INVALIDARG, m->SetSelectFutureGeo(false, 2, true));
+  EXPECT_TRUE(m->IsSelectNotDrawnGeo());
+  EXPECT_TRUE(m->IsSelectFutureGeo());
+  EXPECT_EQ((std::vector<std::string>{KVOZukSettingsManager::SelectNotDrawnGeo()}), heard->events);
+  heard->RemoveSubscriberCallbacks(m);
+  KVOSettingRepository::GetRepository(KVOZukSettingsManager::RepositoryName())->Clear();
 }

@@ -347,3 +347,33 @@ TEST_F(PartTreeTest, ASelectionInTheModelSelectsEveryNodeThatStandsForIt) {
   elsewhere->AddChildElement(Obj(point));
   EXPECT_EQ(0, c.SelectFromModel(elsewhere.get()));
 }
+
+// A tree node is picked by the names the tree shows, as a script picks it.
+TEST_F(PartTreeTest, ANodeIsFoundByTheNamesShownFromTheRoot) {
+  KVONavigController c(Obj(part));
+  struct Case {
+    std::vector<std::string> names;
+    KVOGraphNode* node;
+  };
+  const Case cases[] = {
+      {{"Part1", "PartBody", "Pad.1"}, NodeOf(c, pad)},
+      {{"Part1", "Geometrical Set.1"}, NodeOf(c, set)},
+      {{"Part1"}, c.GetRootNode()},
+      {{"Part1", "Geometrical Set.1", "Point.1"}, nullptr},  // not shown: its set is collapsed
+      {{"Part1", "Pad.1"}, nullptr},                         // not directly under the part
+      {{"PartBody"}, nullptr},
+      {{}, nullptr},
+  };
+  for (const Case& c2 : cases) {
+    SCOPED_TRACE(testing::PrintToString(c2.names));
+    EXPECT_EQ(c2.node, c.FindNode(c2.names));
+  }
+  // Picked as the user picks it: selected, and decoded into the path of its feature.
+  KVOGraphNode* node = c.FindNode({"Part1", "PartBody", "Pad.1"});
+  ASSERT_EQ(S_OK, c.Select(node));
+  KVOClassHandle<KVOPathElement> path;
+  path.Attach(c.DecodeSentCommand(node));
+  ASSERT_TRUE(path);
+  EXPECT_EQ(Obj(pad), path->GetLeafElement());
+  EXPECT_EQ(1, c.GetSelectionCount());
+}

@@ -2,6 +2,8 @@
 // highlights and the scene-graph dump.
 #include <gtest/gtest.h>
 
+#include "KVO3DLineRep.h"
+#include "KVO3DPointRep.h"
 #include "KVOCleaner.h"
 #include "KVODelete.h"
 #include "KVODeliveryTarget.h"
@@ -287,4 +289,54 @@ TEST(KVOSceneGraphDump, ListsEveryViewerAsATree) {
             dump.find("      KVOSurfacicRep object=VisTestLeaf brask=3 global.layer=0 global.show=1 "));
   EXPECT_NE(std::string::npos,
             dump.find("      KVOSurfacicRep object=VisTestLeaf brask=4 global.layer=0 global.show=0 "));
+}
+
+// Picks by name go through the scene graph shown and come back decoded by the visualisations.
+TEST(KVOViewer, PicksByNameFollowTheSceneGraphShown) {
+  Model m;
+  KVOViewer viewer("Main");
+  ASSERT_EQ(S_OK, viewer.SetRoot(m.part.get(), IID_KVOI3DGeoVisu));
+  struct Case {
+    std::vector<std::string> names;
+    HRESULT hr;
+    KVOBaseUnknown* leaf;
+    int size;
+  };
+  const Case cases[] = {
+      {{"VisTestNode", "Face.4"}, S_OK, m.face2.get(), 3},  // the body between is picked too
+      {{"VisTestNode", "VisTestNode", "Face.3"}, S_OK, m.face1.get(), 3},
+      {{"VisTestNode", "VisTestNode"}, S_OK, m.body.get(), 2},
+      {{"VisTestNode"}, S_OK, m.part.get(), 1},
+      {{"VisTestNode", "Face.9"}, E_FAIL, nullptr, 0},
+      {{"Face.3"}, E_FAIL, nullptr, 0},  // the first name is the root's
+      {{}, E_FAIL, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.names));
+    KVOPathElement path;
+    EXPECT_EQ(c.hr, viewer.PickByName(c.names, path));
+    EXPECT_EQ(c.size, path.GetSize());
+    if (c.leaf) {
+      EXPECT_EQ(c.leaf, path.GetLeafElement());
+    }
+  }
+  KVOViewer empty("Empty");
+  KVOPathElement path;
+  EXPECT_EQ(E_FAIL, empty.PickByName({"VisTestNode"}, path));
+}
+
+TEST(KVOViewer, RepsOfCellsAreNamedByTheirKindAndCell) {
+  const float line[6] = {0, 0, 0, 1, 0, 0};
+  const float point[3] = {0, 0, 0};
+  KVOClassHandle<KVORep> face(new KVOSurfacicRep(3));
+  KVOClassHandle<KVORep> edge(new KVO3DLineRep(line));
+  edge->SetBraskId(5);
+  KVOClassHandle<KVORep> vertex(new KVO3DPointRep(point, 1));
+  vertex->SetBraskId(7);
+  KVOClassHandle<KVORep> bag(new KVO3DBagRep);
+  EXPECT_EQ("Face.3", KVOViewer::RepName(face.get()));
+  EXPECT_EQ("Edge.5", KVOViewer::RepName(edge.get()));
+  EXPECT_EQ("Vertex.7", KVOViewer::RepName(vertex.get()));
+  EXPECT_EQ("", KVOViewer::RepName(bag.get()));  // shows no object
+  EXPECT_EQ("", KVOViewer::RepName(nullptr));
 }

@@ -1,0 +1,6 @@
+#include "KVOICCPable.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOICCPable, "{3E7B1C42-9D05-4A68-B2F1-6C8E0D4A7B19}")
+KVO_QUERYABLE(KVOICCPable)

@@ -1,0 +1,6 @@
+#include "KVOIMechanicalCCP.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIMechanicalCCP, "{9A4D2E71-5C3B-4F08-A6E9-1B7D3C5F2A84}")
+KVO_QUERYABLE(KVOIMechanicalCCP)

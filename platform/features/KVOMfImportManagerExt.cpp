@@ -1,0 +1,127 @@
+#include "KVOMfImportManagerExt.h"
+
+#include <cstring>
+
+#include "KVODocument.h"
+#include "KVOMfCopyServices.h"
+#include "KVOMfLoadModeString.h"
+#include "KVOMfModel.h"
+
+KVO_IMPLEMENT_EXTENSION(KVOMfImportManagerExt, CodeExtension, KVOBaseUnknown, "MechanicalPart")
+KVO_BOA(KVOISpecImportManager, KVOMfImportManagerExt)
+
+namespace {
+// The feature nearest the path's leaf, or null.
+KVOSpecFeature* ElementOf(KVOPathElement* path) {
+  for (int i = path ? path->GetSize() : 0; i >= 1; --i)
+    if (KVOSpecFeature* f = KVOSpecFeature::From(path->GetElement(i))) return f;
+  return nullptr;
+}
+
+// The part's set of external references, made as a part makes it when missing.
+KVOSpecFeature* ExternalReferences(KVOSpecFeature* part, int& created) {
+  if (KVOSpecFeature* set = part->GetFeatureAttr("ExternalReferences")) return set;
+  KVOSpecFeature* set = KVOMfModel::CreateFeature(part, "HYXTool", "External References");
+  if (!set) return nullptr;
+  ++created;
+  set->SetIntegerAttr("SetStatus", 2);
+  part->SetFeatureAttr("ExternalReferences", set);
+  return set;
+}
+}  // namespace
+
+std::string KVOMfImportManagerExt::SourceName(KVOSpecFeature* source) {
+  KVOSpecFeature* part = KVOMfModel::FindPart(source);
+  KVODocument* document = source->GetDocument();
+  std::string name = document && !document->GetStorageName().empty() ? document->GetStorageName() + ":" : "";
+  if (part) name += part->GetAlias().str() + "/";
+  return name + source->GetAlias().str() + "#" + std::to_string(source->GetId());
+}
+
+unsigned int KVOMfImportManagerExt::GetContext(KVOPathElement* path, KVOPathElement*) {
+  KVOSpecFeature* element = ElementOf(path);
+  return element && KVOMfModel::FindPart(element) != Feature() ? KVOImportContextOutside : 0;
+}
+
+HRESULT KVOMfImportManagerExt::ActivateContext(KVOPathElement* path, const KVOUnicodeString& loadMode) {
+  KVOSpecFeature* element = ElementOf(path);
+  KVOSpecFeature* part = element ? KVOMfModel::FindPart(element) : nullptr;
+  const char* mode = loadMode.CastToCharPtr();
+  bool known = false;
+  for (const char* m : {KVOMfLoadModeString::BRepMode, KVOMfLoadModeString::EditMode,
+                        KVOMfLoadModeString::ProdMode, KVOMfLoadModeString::VisualizationMode})
+    known = known || std::strcmp(m, mode) == 0;
+  if (!part || !known) return E_INVALIDARG;
+  // The context activated last, kept on this part for whoever asks what is active.
+  return Feature()->SetStringAttr("ActivatedContext", part->GetAlias().str() + ":" + mode);
+}
+
+HRESULT KVOMfImportManagerExt::CheckImport(KVOPathElement* path, KVOPathElement*, const KVOString& type,
+                                           KVOImportSettingBehavior, KVOUnicodeString& msg) {
+  KVOSpecFeature* element = ElementOf(path);
+  if (!element) {
+    msg = KVOUnicodeString("Nothing to import");
+    return E_INVALIDARG;
+  }
+  if (KVOMfModel::FindPart(element) == Feature()) return S_OK;
+  if (!type.str().empty() &&
+      !KVOSpecFeature::Matches(static_cast<KVOISpecObject*>(element), type.str().c_str())) {
+    msg = KVOUnicodeString(element->GetAlias().str() + " is not a " + type.str());
+    return E_FAIL;
+  }
+  // A body comes as one solid; a part or a set has no geometry of its own to bring.
+  if (KVOMfModel::IsContainerLike(element) && !KVOMfModel::IsBody(element)) {
+    msg = KVOUnicodeString(element->GetAlias().str() + " cannot be imported");
+    return E_FAIL;
+  }
+  return S_OK;
+}
+
+KVOPathElement* KVOMfImportManagerExt::Import(KVOPathElement* path, KVOPathElement* activePath,
+                                              const KVOString& type, KVOImportSettingBehavior keep,
+                                              KVOUnicodeString& msg, int& created) {
+  created = 0;
+  if (FAILED(CheckImport(path, activePath, type, keep, msg))) return nullptr;
+  KVOSpecFeature* element = ElementOf(path);
+  if (KVOMfModel::FindPart(element) == Feature()) return path->Clone();
+  KVOSpecFeature* set = ExternalReferences(Feature(), created);
+  const bool body = KVOMfModel::IsBody(element);
+  // Any keep-link value but 0 keeps the link: callers resolve "left to the settings" first.
+  const char* as = keep ? "MechanicalImport" : body ? "GSMSolid" : nullptr;
+  KVOSpecFeature* copy = set ? KVOMfCopyServices::Copy(element, set, as, false) : nullptr;
+  if (!copy) {
+    msg =
+        KVOUnicodeString(element->GetAlias().str() + " cannot be copied into " + Feature()->GetAlias().str());
+    return nullptr;
+  }
+  ++created;
+  copy->SetStringAttr(SourceAttribute, SourceName(element));
+  if (keep) copy->SetIntegerAttr("SyncState", 0);
+  // Under the active path when it leads to this part, else from the part itself.
+  KVOPathElement* imported = nullptr;
+  if (activePath && activePath->GetLeafElement() == static_cast<KVOISpecObject*>(Feature())) {
+    imported = activePath->Clone();
+  } else {
+    imported = new KVOPathElement(static_cast<KVOISpecObject*>(Feature()));
+    imported->AddRef();  // the caller's
+  }
+  imported->AddChildElement(static_cast<KVOISpecObject*>(set));
+  imported->AddChildElement(static_cast<KVOISpecObject*>(copy));
+  return imported;
+}
+
+int KVOMfImportManagerExt::IsFeaturized(KVOPathElement* newPath, KVOPathElement* oldPath) {
+  KVOSpecFeature* now = ElementOf(newPath);
+  KVOSpecFeature* before = ElementOf(oldPath);
+  if (!now || !before || now == before) return 0;
+  const KVOSpecAttribute* source = now->FindAttribute(SourceAttribute);
+  return source && source->valued && source->stringValue == SourceName(before) ? 1 : 0;
+}
+
+KVOPathElement* KVOMfImportManagerExt::Featurize(KVOPathElement* path, unsigned int, int,
+                                                 KVOIDruBrepFtrContract*, KVOIDruContract*) {
+  // Least form: B-Rep elements are not turned into features; a path that ends at a feature comes back
+  // as it is, any other gives none.
+  if (!path || !KVOSpecFeature::From(path->GetLeafElement())) return nullptr;
+  return path->Clone();
+}

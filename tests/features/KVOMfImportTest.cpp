@@ -1,0 +1,173 @@
+// Imports of elements of one part into another, with and without a link to their source.
+#include <gtest/gtest.h>
+
+#include "KVOIMfImport.h"
+#include "KVOISpecImportManager.h"
+#include "KVOISynchronize.h"
+#include "KVOMfImportManagerExt.h"
+#include "KVOMfModel.h"
+#include "KVOPartBuilder.h"
+
+namespace {
+KVOBaseUnknown* Obj(KVOSpecFeature* f) {
+  return static_cast<KVOISpecObject*>(f);
+}
+
+struct ImportFixture : ::testing::Test {
+  KVOPartBuilder source, target;
+  KVOSpecFeature* set = source.Set("Geometrical Set.1", false);
+  KVOSpecFeature* point = source.Point(set, "Point.1", 1, 2, 3);
+  KVOSpecFeature* body = source.Body("Body.2");
+  KVOSpecFeature* pad = source.Pad(body, "Pad.1", source.Sketch(body, "Sketch.1"));
+  KVOISpecImportManager_var manager{Obj(target.Part())};
+  // The UI-active path of the target's editor: its document, then its part.
+  KVOClassHandle<KVOPathElement> active{new KVOPathElement(target.Document())};
+
+  ImportFixture() { active->AddChildElement(Obj(target.Part())); }
+  KVOClassHandle<KVOPathElement> PathTo(KVOSpecFeature* leaf) {
+    KVOClassHandle<KVOPathElement> p(new KVOPathElement(Obj(leaf)));
+    for (KVOSpecFeature* f = leaf->GetFatherFeature(); f; f = f->GetFatherFeature())
+      p->AddFatherElement(Obj(f));
+    return p;
+  }
+  KVOSpecFeature* References() const { return target.Part()->GetFeatureAttr("ExternalReferences"); }
+};
+}  // namespace
+
+TEST_F(ImportFixture, AnElementComesWithOrWithoutALinkToItsSource) {
+  ASSERT_TRUE(!!manager);
+  struct Case {
+    const char* name;
+    KVOSpecFeature* ImportFixture::*element;
+    KVOImportSettingBehavior keep;
+    const char* type;  // of the copy
+    bool linked;
+  };
+  const Case cases[] = {
+      {"point, no link", &ImportFixture::point, 0, "GSMPoint", false},
+      {"point, link", &ImportFixture::point, 1, "MechanicalImport", true},
+      {"body, no link: one solid", &ImportFixture::body, 0, "GSMSolid", false},
+      {"body, link", &ImportFixture::body, 1, "MechanicalImport", true},
+      {"any other value keeps the link", &ImportFixture::point, 7, "MechanicalImport", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KVOSpecFeature* element = this->*c.element;
+    auto from = PathTo(element);
+    EXPECT_EQ(KVOImportContextOutside, manager->GetContext(from.get(), active.get()));
+    KVOUnicodeString msg;
+    EXPECT_EQ(S_OK, manager->CheckImport(from.get(), active.get(), KVOString(""), c.keep, msg));
+    int created = -1;
+    KVOClassHandle<KVOPathElement> imported;
+    imported.Attach(manager->Import(from.get(), active.get(), KVOString(""), c.keep, msg, created));
+    ASSERT_TRUE(!!imported);
+    EXPECT_EQ(1, created);
+    // Under the active path, in the part's external references.
+    ASSERT_EQ(4, imported->GetSize());
+    EXPECT_EQ(target.Document(), imported->GetElement(1));
+    EXPECT_EQ(Obj(References()), imported->GetElement(3));
+    KVOSpecFeature* copy = KVOSpecFeature::From(imported->GetLeafElement());
+    ASSERT_NE(nullptr, copy);
+    EXPECT_STREQ(c.type, copy->GetType());
+    EXPECT_EQ(element->GetAlias(), copy->GetAlias());
+    EXPECT_TRUE(copy->GetChildren().empty());  // a body comes as one element
+    EXPECT_EQ(target.Part(), KVOMfModel::FindPart(copy));
+    KVOISynchronize_var link(Obj(copy));
+    EXPECT_EQ(c.linked, !!link);
+    int state = -1;
+    if (link) {
+      EXPECT_EQ(S_OK, link->GetSynchronizationState(state));
+      EXPECT_EQ(0, state);
+    }
+    // A linked copy names its source as every imported element does.
+    KVOIMfImport_var import(Obj(copy));
+    EXPECT_EQ(c.linked, !!import);
+    int named = 0;
+    if (import) {
+      EXPECT_EQ(S_OK, import->GetImportFlag(named));
+      EXPECT_EQ(1, named);
+    }
+    EXPECT_EQ(1, manager->IsFeaturized(imported.get(), from.get()));
+    EXPECT_EQ(0, manager->IsFeaturized(from.get(), imported.get()));
+    EXPECT_EQ(0, manager->GetContext(imported.get(), active.get()));
+  }
+  // The point's copy keeps its coordinates.
+  KVOSpecFeature* first = References()->GetChildren().front();
+  EXPECT_EQ(point->GetDoubleAttr("X", -1), first->GetDoubleAttr("X", -2));
+}
+
+TEST_F(ImportFixture, WhatCannotBeImportedIsRefusedWithItsReasonAndMakesNothing) {
+  struct Case {
+    const char* name;
+    KVOClassHandle<KVOPathElement> path;
+    const char* type;
+    HRESULT check;
+  };
+  KVOClassHandle<KVOPathElement> noFeature(new KVOPathElement(source.Document()));
+  const Case cases[] = {
+      {"a part", PathTo(source.Part()), "", E_FAIL},
+      {"a set", PathTo(set), "", E_FAIL},
+      {"not of the type asked", PathTo(point), "GSMPlane", E_FAIL},
+      {"no feature on the path", noFeature, "", E_INVALIDARG},
+      {"no path", KVOClassHandle<KVOPathElement>(), "", E_INVALIDARG},
+  };
+  std::size_t before = References()->GetChildren().size();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KVOUnicodeString msg;
+    EXPECT_EQ(c.check, manager->CheckImport(c.path.get(), active.get(), KVOString(c.type), 0, msg));
+    EXPECT_NE(0, msg.GetLengthInChar());
+    int created = -1;
+    msg = KVOUnicodeString();
+    EXPECT_EQ(nullptr, manager->Import(c.path.get(), active.get(), KVOString(c.type), 1, msg, created));
+    EXPECT_EQ(0, created);
+    EXPECT_NE(0, msg.GetLengthInChar());
+  }
+  EXPECT_EQ(before, References()->GetChildren().size());
+}
+
+TEST_F(ImportFixture, AnElementOfThePartItselfNeedsNoImport) {
+  KVOSpecFeature* own = target.Point(target.Set("Geometrical Set.1", false), "Point.9", 0, 0, 0);
+  auto path = PathTo(own);
+  EXPECT_EQ(0u, manager->GetContext(path.get(), active.get()));
+  KVOUnicodeString msg;
+  int created = -1;
+  KVOClassHandle<KVOPathElement> same;
+  same.Attach(manager->Import(path.get(), active.get(), KVOString(""), 1, msg, created));
+  ASSERT_TRUE(!!same);
+  EXPECT_EQ(0, created);
+  EXPECT_EQ(Obj(own), same->GetLeafElement());
+  EXPECT_TRUE(References()->GetChildren().empty());
+}
+
+TEST_F(ImportFixture, APartWithoutItsReferenceSetGetsOneAtTheFirstImport) {
+  KVOSpecFeature* old = References();
+  target.Part()->SetFeatureAttr("ExternalReferences", nullptr);
+  KVOUnicodeString msg;
+  int created = 0;
+  KVOClassHandle<KVOPathElement> imported;
+  imported.Attach(manager->Import(PathTo(point).get(), nullptr, KVOString(""), 0, msg, created));
+  ASSERT_TRUE(!!imported);
+  EXPECT_EQ(2, created);
+  ASSERT_NE(nullptr, References());
+  EXPECT_NE(old, References());
+  // Without an active path the import's path starts at the part.
+  EXPECT_EQ(Obj(target.Part()), imported->GetElement(1));
+  EXPECT_EQ(Obj(References()), imported->GetElement(2));
+}
+
+TEST_F(ImportFixture, AContextIsActivatedInAKnownLoadMode) {
+  auto from = PathTo(point);
+  EXPECT_EQ(S_OK, manager->ActivateContext(from.get(), KVOUnicodeString("BRepMode")));
+  EXPECT_EQ(E_INVALIDARG, manager->ActivateContext(from.get(), KVOUnicodeString("NoSuchMode")));
+  EXPECT_EQ(E_INVALIDARG, manager->ActivateContext(nullptr, KVOUnicodeString("EditMode")));
+}
+
+TEST_F(ImportFixture, FeaturizingGivesAFeaturePathBackAndNothingElse) {
+  KVOClassHandle<KVOPathElement> same;
+  same.Attach(manager->Featurize(PathTo(point).get(), MfFunctionalFeaturization, 0, nullptr, nullptr));
+  ASSERT_TRUE(!!same);
+  EXPECT_EQ(Obj(point), same->GetLeafElement());
+  KVOClassHandle<KVOPathElement> noFeature(new KVOPathElement(source.Document()));
+  EXPECT_EQ(nullptr, manager->Featurize(noFeature.get(), MfFunctionalFeaturization, 0, nullptr, nullptr));
+}
