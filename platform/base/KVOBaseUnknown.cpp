@@ -9,6 +9,7 @@
 #include "KVOWeakBlock.h"
 
 constexpr IID IID_KVOBaseUnknown = IID::FromText("{00000000-0000-0000-C000-000000000046}");
+constexpr IID CLSID_KVOBaseUnknown = IID::FromText("{3E5F7A20-4B1C-4D8E-9F60-7C2A1B3D4E5F}");
 
 namespace {
 long g_live = 0;

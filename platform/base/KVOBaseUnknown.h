@@ -18,6 +18,9 @@ struct KVOWeakBlock;
 class KVOSysChangeComponentStateContext;
 
 extern const IID IID_KVOBaseUnknown;
+// The class identifier of the component root, distinct from its interface's (ClassId): callers that
+// name a class by it compare it; no query answers it.
+extern const IID CLSID_KVOBaseUnknown;
 
 enum KVOComponentState {
   KVOComponentStateCreated = 0,

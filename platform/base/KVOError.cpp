@@ -3,6 +3,17 @@
 #include <exception>
 
 #include "KVOCallOnExit.h"
+#include "KVOMsgCatalog.h"
+
+KVOUnicodeString KVOError::GetMessageText(int) const {
+  if (_key.empty()) return _text;
+  return KVOMsgCatalog::BuildMessage(_catalog.c_str(), _key.c_str(), _parameters.data(),
+                                     static_cast<int>(_parameters.size()));
+}
+
+void KVOError::SetNLSParameters(int count, const KVOUnicodeString* parameters) {
+  _parameters.assign(parameters, parameters + (parameters && count > 0 ? count : 0));
+}
 
 KVO_IMPLEMENT_CLASS(KVOError, Implementation, KVOBaseUnknown)
 
@@ -12,6 +23,11 @@ KVOError::KVOError() {
 }
 
 KVOError::KVOError(const KVOUnicodeString& text) : _text(text) {
+  AddRef();
+}
+
+KVOError::KVOError(const char* key, const char* catalog)
+    : _key(key ? key : ""), _catalog(catalog ? catalog : "") {
   AddRef();
 }
 

@@ -3,6 +3,7 @@
 // reference the catcher owns), and the catcher flushes it, after showing it if it wants to. A flushed error
 // is gone, so one that nobody flushes shows up as a component still alive.
 #include <string>
+#include <vector>
 
 #include "KVOBaseUnknown.h"
 #include "KVOUnicodeString.h"
@@ -12,15 +13,18 @@ class KVOError : public KVOBaseUnknown {
  public:
   KVOError();
   explicit KVOError(const KVOUnicodeString& text);
+  // An error whose text is the message of a catalog's key, with the parameters given since.
+  KVOError(const char* key, const char* catalog);
   KVOError(const KVOError&) = delete;
   KVOError& operator=(const KVOError&) = delete;
 
   // The callers' argument asks for the text with its parameters, which is the only text an error has here.
-  virtual KVOUnicodeString GetMessageText(int withParameters = 1) const {
-    (void)withParameters;
-    return _text;
-  }
+  virtual KVOUnicodeString GetMessageText(int withParameters = 1) const;
   void SetMessageText(const KVOUnicodeString& text) { _text = text; }
+  // The parameters of a catalog message, in order.
+  void SetNLSParameters(int count, const KVOUnicodeString* parameters);
+  const std::string& GetMessageKey() const { return _key; }
+  const std::string& GetMessageCatalog() const { return _catalog; }
 
   // Drops the catcher's reference; the error is deleted unless someone else kept one.
   void Flush();
@@ -31,6 +35,8 @@ class KVOError : public KVOBaseUnknown {
 
  private:
   KVOUnicodeString _text;
+  std::string _key, _catalog;
+  std::vector<KVOUnicodeString> _parameters;
 };
 
 inline void KVOFlushError(KVOError* error) {

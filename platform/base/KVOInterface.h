@@ -36,12 +36,15 @@ class KVOTieLayerKVOBaseUnknown : public Final {
   C* _impl;
 };
 
+// ClassName answers one text for the process, the one defined with the identifier, so that callers may
+// compare class names by pointer whatever library asks.
 #define KVO_DECLARE_INTERFACE(Export, Name, Base)                                                   \
   extern Export const IID IID_##Name;                                                               \
+  extern Export const char kvo_class_name_##Name[];                                                 \
   class Export Name : public virtual Base {                                                         \
    public:                                                                                          \
     static const IID& ClassId() { return IID_##Name; }                                              \
-    static const char* ClassName() { return #Name; }                                                \
+    static const char* ClassName() { return kvo_class_name_##Name; }                                \
     static bool IsOrDerives(const IID& iid) { return iid == IID_##Name || Base::IsOrDerives(iid); } \
     static bool IsOrDerivesBelowRoot(const IID& iid) {                                              \
       return iid == IID_##Name || Base::IsOrDerivesBelowRoot(iid);                                  \
@@ -59,8 +62,9 @@ class KVOTieLayerKVOBaseUnknown : public Final {
   using KVOTie##Name = KVOTieLayer##Name<C, Name>;
 
 // The identifier alone, for an interface not declared in this library (no conversion is registered).
-#define KVO_DEFINE_IID_ONLY(Name, Text)           \
-  constexpr IID IID_##Name = IID::FromText(Text); \
+#define KVO_DEFINE_IID_ONLY(Name, Text)                         \
+  constexpr IID IID_##Name = IID::FromText(Text);               \
+  extern KVO_EXPORT const char kvo_class_name_##Name[] = #Name; \
   static const KVOInterfaceNameRegistrar kvo_itf_name_##Name(#Name, &IID_##Name);
 
 #define KVO_DEFINE_IID(Name, Text)                            \

@@ -1,6 +1,9 @@
 #include "KVODialog.h"
 
 #include <algorithm>
+#include <cstring>
+#include <map>
+#include <string>
 
 #include "KVOMsgCatalog.h"
 
@@ -23,6 +26,36 @@ KVOUnicodeString KVODialog::GetTitle() const {
 
 void KVODialog::SetVisibility(int visibility) {
   if (visibility == Shown || visibility == Hidden) _visible = visibility == Shown;
+}
+
+namespace {
+struct Cursors {
+  std::map<unsigned int, std::string> patterns;
+  unsigned int next = 1;
+};
+Cursors& CursorTable() {
+  static Cursors cursors;
+  return cursors;
+}
+}  // namespace
+
+unsigned int KVODialog::DefineCursor(const char* pattern, int width, int height, int hotX, int hotY) {
+  if (!pattern || width <= 0 || height <= 0 || hotX < 0 || hotX >= width || hotY < 0 || hotY >= height)
+    return 0;
+  const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  // The pattern is read only as far as its own end.
+  if (strnlen(pattern, size) < size) return 0;
+  Cursors& c = CursorTable();
+  c.patterns.emplace(c.next, std::string(pattern, size));
+  return c.next++;
+}
+
+void KVODialog::FreeCursor(unsigned int cursor) {
+  CursorTable().patterns.erase(cursor);
+}
+
+int KVODialog::IsCursorDefined(unsigned int cursor) {
+  return CursorTable().patterns.count(cursor) ? 1 : 0;
 }
 
 KVODialog* KVODialog::FindDialog(const KVOString& name) const {

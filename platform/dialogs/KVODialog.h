@@ -47,6 +47,14 @@ class KVODialog : public KVOCommand {
   void SetSensitivity(int sensitive) { _sensitive = sensitive != 0; }
   int GetSensitivity() const { return _sensitive ? 1 : 0; }
 
+  // Cursors of the toolkit: a pattern of width × height characters read row by row, with its hot spot
+  // inside it. Answers the new cursor's number (never 0), or 0 for a pattern shorter than its size or a
+  // hot spot outside. A cursor lasts until it is freed.
+  static unsigned int DefineCursor(const char* pattern, int width, int height, int hotX, int hotY);
+  static void FreeCursor(unsigned int cursor);
+  // 1 while the cursor is defined.
+  static int IsCursorDefined(unsigned int cursor);
+
   // The dialog of that name among the descendants; null when none.
   KVODialog* FindDialog(const KVOString& name) const;
 

@@ -9,6 +9,7 @@
 
 #include "KVOBaseUnknown.h"
 #include "KVOHandle.h"
+#include "KVOUdfInstantiationError.h"
 
 class KVOCmdWorkshop;
 class KVOCCPClipboard;
@@ -41,6 +42,9 @@ class KVOApplicationFrame : public virtual KVOBaseUnknown {
   // The name of the frame's own workshop.
   static constexpr const char* GeneralWorkshop = "KVOFrmGeneralWks";
 
+  // The user-feature library's error box, shown on the main window.
+  KVOUdfInstantiationError& GetUdfErrorBox() { return _udfErrorBox; }
+
   // The busy cursor is shown until the next idle moment; here it only counts.
   void SetBusyCursor() { ++_busyCursors; }
   int GetBusyCursorCount() const { return _busyCursors; }
@@ -56,4 +60,5 @@ class KVOApplicationFrame : public virtual KVOBaseUnknown {
   KVOCmdWorkshop* _workshop = nullptr;  // holds its creation reference
   KVOClassHandle<KVOCCPClipboard> _clipboards[2];
   int _busyCursors = 0;
+  KVOUdfInstantiationError _udfErrorBox;
 };

@@ -54,10 +54,18 @@ void KVODialogAgent::InitializeAcquisition() {
 
 int KVODialogAgent::TakeNotification(KVOCommand* sender, KVONotification* notification) {
   if (!IsAccepted(sender, notification)) return 0;
-  if (!Valuate(sender, notification)) return 0;
+  // The valuation starts valued on this notification and may revise that (an agent that waits again
+  // after storing its value).
+  const bool wasValued = _valued;
+  KVOBaseUnknown_var wasLast = _last;
   _valued = true;
   _last = notification;
-  return 1;
+  if (!Valuate(sender, notification)) {
+    _valued = wasValued;
+    _last = wasLast;
+    return 0;
+  }
+  return _valued ? 1 : 0;
 }
 
 int KVODialogAgent::Valuate(KVOCommand*, KVONotification*) {

@@ -37,7 +37,8 @@ class KVODialogAgent : public KVOCommand {
   // Forgets the output (done when the agent's state is entered).
   virtual void InitializeAcquisition();
 
-  // Offered by the state command: 1 when the agent takes the notification and is now valued.
+  // Offered by the state command: 1 when the agent takes the notification and is now valued. A
+  // notification the valuation refuses leaves the output as it was.
   int TakeNotification(KVOCommand* sender, KVONotification* notification);
 
  protected:

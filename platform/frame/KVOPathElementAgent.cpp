@@ -1,13 +1,14 @@
 #include "KVOPathElementAgent.h"
 
+#include "KVOError.h"
 #include "KVOSO.h"
 #include "KVOSelectionNotification.h"
 
-KVO_IMPLEMENT_CLASS(KVOPathElementAgent, Implementation, KVODialogAgent)
+KVO_IMPLEMENT_CLASS(KVOPathElementAgent, Implementation, KVOAcquisitionAgent)
 
 KVOPathElementAgent::KVOPathElementAgent(const KVOString& name, const char* typeName,
                                          KVOEngineBehavior behavior)
-    : KVODialogAgent(name, behavior), _typeName(typeName ? typeName : "") {}
+    : KVOAcquisitionAgent(name, typeName, behavior), _typeName(typeName ? typeName : "") {}
 
 KVOPathElementAgent::~KVOPathElementAgent() = default;
 
@@ -25,8 +26,16 @@ KVOPathElement* KVOPathElementAgent::DecodePath(KVOPathElement* path, KVOString&
   type = _typeName;
   if (mode) *mode = 0;
   if (!path) return nullptr;
-  if (!_typeName.IsEmpty() && !path->SearchObject(_typeName.c_str())) return nullptr;
+  bool found = GetFilteredElementTypeCount() == 0;
+  for (int i = 1; !found && i <= GetFilteredElementTypeCount(); ++i)
+    found = path->SearchObject(GetFilteredElementTypeName(i).c_str()) != nullptr;
+  if (!found) return nullptr;
   path->AddRef();  // the caller's reference
+  return path;
+}
+
+KVOPathElement* KVOPathElementAgent::PrecheckPath(KVOPathElement* path) {
+  if (path) path->AddRef();  // the caller's reference
   return path;
 }
 
@@ -51,8 +60,9 @@ void KVOPathElementAgent::SetValue(KVOPathElement* path) {
   _value = KVOClassHandle<KVOPathElement>(path);
 }
 
-KVOBaseUnknown* KVOPathElementAgent::GetElementValue() const {
-  return _value ? _value->GetLeafElement() : nullptr;
+KVOBaseUnknown* KVOPathElementAgent::GetElementValue() {
+  _element = _value ? _value->GetLeafElement() : nullptr;
+  return _element.get();
 }
 
 void KVOPathElementAgent::SetListOfValues(KVOSO* values) {
@@ -65,6 +75,10 @@ KVOSO* KVOPathElementAgent::GetListOfValues() const {
 
 void KVOPathElementAgent::DisplayMessage(const KVOUnicodeString* message) {
   _message = message ? *message : KVOUnicodeString();
+}
+
+void KVOPathElementAgent::DisplayMessage(KVOPathElement*) {
+  _shown = _message;
 }
 
 void KVOPathElementAgent::InitializeAcquisition() {
@@ -81,14 +95,23 @@ int KVOPathElementAgent::Valuate(KVOCommand* sender, KVONotification* notificati
     path = std::move(held);
     return bool(path);
   };
-  if (!answered(DecodeNotification(sender, notification))) return 0;
-  KVOString type;
-  int mode = 0;
-  if (!answered(DecodePath(path.get(), type, &mode)) || !answered(CheckPath(path.get(), mode)) ||
-      !answered(ProcessPath(path.get(), mode)))
+  KVOTry {
+    if (!answered(DecodeNotification(sender, notification))) return 0;
+    KVOString type;
+    int mode = 0;
+    if (!answered(DecodePath(path.get(), type, &mode)) || !answered(PrecheckPath(path.get())) ||
+        !answered(CheckPath(path.get(), mode)) || !answered(ProcessPath(path.get(), mode)))
+      return 0;
+    SetValue(path.get());
+    path = KVOClassHandle<KVOPathElement>();
+    StoreValue();
+  }
+  KVOCatch(KVOError, error) {
+    KVOUnicodeString text = error->GetMessageText();
+    DisplayMessage(&text);
+    error->Flush();
     return 0;
-  SetValue(path.get());
-  path = KVOClassHandle<KVOPathElement>();
-  StoreValue();
+  }
+  KVOEndTry;
   return 1;
 }

@@ -28,8 +28,8 @@ class KVOPathElement : public virtual KVOBaseUnknown {
   KVOPathElement& operator=(const KVOPathElement& other);
   ~KVOPathElement() override;
 
-  // A new copy with one reference for the caller.
-  KVOPathElement* Clone() const;
+  // A new copy of the path's own class, with one reference for the caller.
+  virtual KVOPathElement* Clone() const;
 
   // Walks.
   void InitToTopElement();

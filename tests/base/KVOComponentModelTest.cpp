@@ -319,3 +319,11 @@ TEST(KVOComponentModel, MetaDescriptionsAndInterfaceNamesAreLookedUpByName) {
   EXPECT_EQ(E_FAIL, QueryDicoIIDNameByName(nullptr, iid));
   EXPECT_TRUE(iid == IID_KVOBaseUnknown);
 }
+
+TEST(KVOComponentModel, TheRootsClassIdentifierIsNotItsInterfaceAndNoQueryAnswersIt) {
+  EXPECT_FALSE(CLSID_KVOBaseUnknown == KVOBaseUnknown::ClassId());
+  KVOBaseUnknown_var object(new KVOObject("TestPlainForClassId"));
+  void* out = reinterpret_cast<void*>(0x1);
+  EXPECT_TRUE(FAILED(object->QueryInterface(CLSID_KVOBaseUnknown, &out)));
+  EXPECT_EQ(nullptr, out);
+}

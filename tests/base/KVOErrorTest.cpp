@@ -5,8 +5,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "KVOCheckAvailableMemory.h"
+#include "KVOEnv.h"
 #include "KVOError.h"
+#include "KVOFatalError.h"
 #include "KVOMfErrInternalError.h"
+#include "KVOMfErrLowMemory.h"
+#include "KVOMsgCatalog.h"
+#include "KVOTestEnvironment.h"
 
 namespace {
 int g_raiseLine = 0;
@@ -128,4 +134,48 @@ TEST(KVOError, TheCurrentExceptionIsDescribedAndAnErrorFlushed) {
     EXPECT_EQ(c.text, text);
     EXPECT_EQ(before, KVOBaseUnknown::LiveCount()) << "the error was not flushed";
   }
+}
+
+TEST(KVOErrorMessage, AnErrorOfACatalogKeyGivesTheKeysMessageWithItsParameters) {
+  KVOMfErrLowMemory* error = new KVOMfErrLowMemory("MfErrLowMemory", "KVOMfErrLowMemory");
+  const KVOUnicodeString parameters[] = {KVOUnicodeString("812.5"), KVOUnicodeString("800")};
+  error->SetNLSParameters(2, parameters);
+  try {
+    throw error;
+  } catch (KVOError* caught) {
+    EXPECT_EQ("MfErrLowMemory", caught->GetMessageKey());
+    EXPECT_EQ("KVOMfErrLowMemory", caught->GetMessageCatalog());
+    EXPECT_TRUE(caught->GetMessageText().IsEmpty()) << "no such catalog here";
+    EXPECT_TRUE(caught->IsAKindOf("KVOError"));
+    caught->Flush();
+  }
+  KVOSetEnvOverride("KVO_RESOURCE_DIR", KVOTestResourceDir().c_str());
+  KVOError* keyed = new KVOError("Params", "KVOTestCatalog");
+  const KVOUnicodeString pad[] = {KVOUnicodeString("Pad.1"), KVOUnicodeString("12")};
+  keyed->SetNLSParameters(2, pad);
+  EXPECT_EQ(KVOUnicodeString("Pad Pad.1 is 12 mm deep"), keyed->GetMessageText());
+  keyed->Flush();
+  KVORemoveEnvOverride("KVO_RESOURCE_DIR");
+  KVOMsgCatalog::ClearCache();
+}
+
+TEST(KVOFatalErrorDeathTest, AFatalErrorWritesItsTextAndPlaceAndEndsTheProcess) {
+  EXPECT_DEATH(KVOFatalError("AssertionFailed:_Implementation", "SpecCmd.m/src/KVOFeatureAgent", 12),
+               "FatalError: AssertionFailed:_Implementation \\(SpecCmd.m/src/KVOFeatureAgent:12\\)");
+}
+
+TEST(KVOCheckAvailableMemory, TheProcessFiguresAnswerUnlessFiguresAreScripted) {
+  int free = -1;
+  float used = -1.f, reserved = -1.f;
+  ASSERT_EQ(S_OK, KVOCheckAvailableMemory(3, free, used, reserved, 0));
+  EXPECT_GT(used, 0.f);
+  EXPECT_GE(reserved, used);
+  KVOScriptAvailableMemory(100, 812.5f, 900.f);
+  ASSERT_EQ(S_OK, KVOCheckAvailableMemory(3, free, used, reserved, 0));
+  EXPECT_EQ(100, free);
+  EXPECT_EQ(812.5f, used);
+  KVOClearScriptedMemory();
+  free = -1;
+  EXPECT_EQ(E_INVALIDARG, KVOCheckAvailableMemory(2, free, used, reserved, 0));
+  EXPECT_EQ(-1, free) << "a refused check leaves the outputs";
 }

@@ -141,3 +141,13 @@ TEST(KVOLibraryLoad, AFailedQueryIsAskedOfTheFilesAgainOnceTheyAreReread) {
   ASSERT_TRUE(KVOLibraryManager::Unload("KVOTestComponents"));
   std::filesystem::remove_all(folder);
 }
+
+TEST(KVOLibraryLoad, AnInterfacesClassNameIsOneTextForEveryLibrary) {
+  ASSERT_TRUE(KVOLibraryManager::Load("KVOTestComponents")) << KVOLibraryManager::LastError();
+  auto name = reinterpret_cast<const char* (*)()>(
+      KVOLibraryManager::FindSymbol("KVOTestComponents", "KVOTestGreeterClassName"));
+  ASSERT_NE(nullptr, name);
+  EXPECT_STREQ("KVOITestGreeter", name());
+  EXPECT_EQ(KVOITestGreeter::ClassName(), name()) << "compared by pointer";
+  ASSERT_TRUE(KVOLibraryManager::Unload("KVOTestComponents"));
+}

@@ -1,11 +1,13 @@
 // Named traces: which names KVO_TRACE switches on, and what a trace line looks like.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "KVOEnv.h"
 #include "KVOTrace.h"
+#include "MfCcpTrace.h"
 
 namespace {
 class KVOTraceTest : public ::testing::Test {
@@ -60,4 +62,21 @@ TEST_F(KVOTraceTest, PrintsFormattedLinesPrefixedWithTheName) {
   EXPECT_EQ("Tree: node Pad.1 at depth 3\n", lines[0]);
   EXPECT_EQ("Tree: already ended\n", lines[1]);
   EXPECT_EQ(6u + 3000u + 1u, lines[2].size());
+}
+
+TEST(MfCcpTrace, ALineGatheredInAStreamIsWrittenOnlyWhenTheTraceIsActiveAndTheStreamEmpties) {
+  std::vector<std::string> lines;
+  KVOTrace::Sink previous = KVOTrace::SetSink([&lines](const std::string& line) { lines.push_back(line); });
+  MfCcpTrace trace("QXccp");
+  for (const char* active : {"", "QXccp"}) {
+    KVOSetEnvOverride("KVO_TRACE", active);
+    std::ostringstream stream;
+    stream << "paste of " << 2 << " features";
+    trace.DumpNow(stream);
+    EXPECT_TRUE(stream.str().empty());
+  }
+  KVORemoveEnvOverride("KVO_TRACE");
+  KVOTrace::SetSink(previous);
+  ASSERT_EQ(1u, lines.size());
+  EXPECT_NE(std::string::npos, lines[0].find("QXccp: paste of 2 features"));
 }

@@ -1,6 +1,7 @@
 // A component the library makes when it is loaded and releases when it is unloaded, and an entry point
 // that a host finds by name.
 #include "KVOObject.h"
+#include "KVOTestInterfaces.h"
 
 namespace {
 struct LoadTimeObject {
@@ -13,4 +14,9 @@ LoadTimeObject g_loadTime;
 
 extern "C" __attribute__((visibility("default"))) int KVOTestEntryPoint() {
   return 42;
+}
+
+// What this library answers for an interface's class name.
+extern "C" __attribute__((visibility("default"))) const char* KVOTestGreeterClassName() {
+  return KVOITestGreeter::ClassName();
 }

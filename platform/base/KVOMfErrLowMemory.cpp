@@ -1,0 +1,3 @@
+#include "KVOMfErrLowMemory.h"
+
+KVO_IMPLEMENT_CLASS(KVOMfErrLowMemory, Implementation, KVOError)

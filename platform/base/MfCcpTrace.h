@@ -1,0 +1,12 @@
+#pragma once
+// The feature modeler's copy-and-paste trace: lines gathered in a stream are written at once.
+#include <sstream>
+
+#include "KVOTrace.h"
+
+class MfCcpTrace : public KVOTrace {
+ public:
+  explicit MfCcpTrace(const char* name) : KVOTrace(name) {}
+  // Writes what the stream holds when the trace is active, and empties the stream either way.
+  void DumpNow(std::ostringstream& stream) const;
+};

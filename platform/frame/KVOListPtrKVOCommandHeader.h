@@ -1,0 +1,5 @@
+#pragma once
+#include "KVOCommandHeader.h"
+#include "KVOListPtr.h"
+
+using KVOListPtrKVOCommandHeader = KVOListPtr<KVOCommandHeader>;

@@ -1,0 +1,6 @@
+#include "KVOIEarlySpec.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIEarlySpec, "{B83F2D06-6E91-4C5A-9D27-0E4F8A3C1B69}")
+KVO_QUERYABLE(KVOIEarlySpec)

@@ -1,0 +1,5 @@
+#pragma once
+#include "KVOListPtr.h"
+#include "KVOPathElement.h"
+
+using KVOListPtrKVOPathElement = KVOListPtr<KVOPathElement>;

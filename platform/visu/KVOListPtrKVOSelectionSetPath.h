@@ -1,0 +1,5 @@
+#pragma once
+#include "KVOListPtr.h"
+#include "KVOSelectionSetPath.h"
+
+using KVOListPtrKVOSelectionSetPath = KVOListPtr<KVOSelectionSetPath>;

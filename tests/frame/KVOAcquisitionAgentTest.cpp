@@ -1,0 +1,164 @@
+// The dialog engine's acquisition by a path agent: the order of its steps and the mode they share, the
+// types it filters, a platform error thrown by a step, an agent that waits again after storing, the
+// agents that drive acquisitions from the current selection, and the toolkit's cursors.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "KVOApplication.h"
+#include "KVOCSOAgent.h"
+#include "KVODialog.h"
+#include "KVOError.h"
+#include "KVOFrameTestObjects.h"
+#include "KVOPathElementAgent.h"
+#include "KVOSelectionNotification.h"
+
+namespace {
+// Logs each step with the mode it was given; DecodePath answers mode 7.
+class StepAgent : public KVOPathElementAgent {
+ public:
+  explicit StepAgent(const char* type = nullptr) : KVOPathElementAgent("Steps", type) {}
+  KVOPathElement* DecodeNotification(KVOCommand* sender, KVONotification* n) override {
+    steps.push_back("decode");
+    return KVOPathElementAgent::DecodeNotification(sender, n);
+  }
+  KVOPathElement* DecodePath(KVOPathElement* path, KVOString& type, int* mode) override {
+    KVOPathElement* kept = KVOPathElementAgent::DecodePath(path, type, mode);
+    steps.push_back("path " + type.str());
+    *mode = 7;
+    return kept;
+  }
+  KVOPathElement* PrecheckPath(KVOPathElement* path) override {
+    steps.push_back("precheck");
+    return KVOPathElementAgent::PrecheckPath(path);
+  }
+  KVOPathElement* CheckPath(KVOPathElement* path, int mode) override {
+    steps.push_back("check " + std::to_string(mode));
+    return KVOPathElementAgent::CheckPath(path, mode);
+  }
+  KVOPathElement* ProcessPath(KVOPathElement* path, int mode) override {
+    steps.push_back("process " + std::to_string(mode));
+    if (lowMemory) KVOThrow(new KVOError("MfErrLowMemory"));
+    return KVOPathElementAgent::ProcessPath(path, mode);
+  }
+  void StoreValue() override {
+    steps.push_back("store");
+    if (waitAgain) SetValuationState(Unvalued);
+  }
+  std::vector<std::string> steps;
+  bool lowMemory = false, waitAgain = false;
+};
+
+struct AcquisitionTest : ::testing::Test {
+  ~AcquisitionTest() override {
+    agent->RequestDelayedDestruction();
+    app.RunIdle();
+  }
+  int Pick(KVOBaseUnknown* leaf) {
+    KVOPathElement path(root.get());
+    path.AddChildElement(leaf);
+    KVOClassHandle<KVOSelectionNotification> pick(new KVOSelectionNotification(path));
+    return agent->TakeNotification(nullptr, pick.get());
+  }
+  KVOApplication app;
+  KVOBaseUnknown_var root{NewFrmPlain()}, shape{NewFrmShape()};
+  StepAgent* agent = new StepAgent;
+};
+}  // namespace
+
+TEST_F(AcquisitionTest, APickGoesThroughEveryStepInOrderWithTheModeTheDecodeGave) {
+  EXPECT_EQ(1, Pick(shape.get()));
+  EXPECT_EQ((std::vector<std::string>{"decode", "path ", "precheck", "check 7", "process 7", "store"}),
+            agent->steps);
+  EXPECT_EQ(shape.get(), agent->GetElementValue());
+  EXPECT_EQ(KVOAcquisitionAgent::Valued, agent->GetValuationState());
+}
+
+TEST_F(AcquisitionTest, AnAgentKeepsOnlyPathsHoldingOneOfItsTypes) {
+  struct Case {
+    std::vector<const char*> types;
+    bool valued;
+  };
+  const Case cases[] = {{{}, true},
+                        {{"FrmTestShape"}, true},
+                        {{"FrmTestNothing"}, false},
+                        {{"FrmTestNothing", "FrmTestShape"}, true}};
+  for (const Case& c : cases) {
+    auto* typed = new StepAgent(c.types.empty() ? nullptr : c.types[0]);
+    for (size_t i = 1; i < c.types.size(); ++i) typed->AddElementType(c.types[i]);
+    std::swap(typed, agent);
+    EXPECT_EQ(c.valued ? 1 : 0, Pick(shape.get())) << c.types.size();
+    EXPECT_EQ(c.types.empty() ? "" : c.types[0], agent->GetFilteredElementType(3).str());
+    EXPECT_EQ(static_cast<int>(c.types.size()), agent->GetFilteredElementTypeCount());
+    EXPECT_EQ("", agent->GetFilteredElementTypeName(0).str());
+    std::swap(typed, agent);
+    typed->RequestDelayedDestruction();
+  }
+}
+
+TEST_F(AcquisitionTest, APlatformErrorThrownByAStepRefusesThePickAndBecomesTheAgentsMessage) {
+  agent->lowMemory = true;
+  EXPECT_EQ(0, Pick(shape.get()));
+  EXPECT_EQ(0, agent->IsOutputSet());
+  EXPECT_EQ(nullptr, agent->GetValue());
+  EXPECT_EQ(KVOUnicodeString("MfErrLowMemory"), agent->GetMessage());
+  EXPECT_EQ("process 7", agent->steps.back()) << "nothing is stored";
+  agent->lowMemory = false;
+  EXPECT_EQ(1, Pick(shape.get()));
+  agent->DisplayMessage(nullptr);
+  EXPECT_TRUE(agent->GetMessage().IsEmpty());
+}
+
+TEST_F(AcquisitionTest, AnAgentThatWaitsAgainAfterStoringKeepsItsValueButIsNotValued) {
+  agent->waitAgain = true;
+  EXPECT_EQ(0, Pick(shape.get()));
+  EXPECT_EQ(KVOAcquisitionAgent::Unvalued, agent->GetValuationState());
+  EXPECT_EQ(shape.get(), agent->GetElementValue());
+  EXPECT_EQ(S_OK, agent->SetValuationState(KVOAcquisitionAgent::Valued));
+  EXPECT_EQ(1, agent->IsOutputSet());
+  EXPECT_EQ(E_INVALIDARG, agent->SetValuationState(1));
+}
+
+TEST_F(AcquisitionTest, ASelectionSentByASelectionAgentComesFromAKindTheAgentsKnow) {
+  struct Sender : StepAgent {
+    KVOPathElement* DecodeNotification(KVOCommand* sender, KVONotification* n) override {
+      fromSelection = sender && sender->IsAKindOf("KVOCSOAgent");
+      return StepAgent::DecodeNotification(sender, n);
+    }
+    bool fromSelection = false;
+  };
+  auto* receiver = new Sender;
+  auto* cso = new KVOCSOAgent("FromSelection");
+  KVOPathElement path(root.get());
+  path.AddChildElement(shape.get());
+  EXPECT_EQ(1, cso->SendSelection(receiver, path));
+  EXPECT_TRUE(receiver->fromSelection);
+  EXPECT_EQ(0, cso->SendSelection(nullptr, path));
+  receiver->RequestDelayedDestruction();
+  cso->RequestDelayedDestruction();
+}
+
+TEST(KVODialogCursor, ACursorIsDefinedOnlyFromAPatternAsLongAsItsSizeWithItsHotSpotInside) {
+  struct Case {
+    const char* pattern;
+    int width, height, hotX, hotY;
+    bool defined;
+  };
+  const Case cases[] = {{"ab"
+                         "cd"
+                         "ef",
+                         2, 3, 1, 1, true},
+                        {"abcde", 2, 3, 0, 0, false},
+                        {nullptr, 2, 3, 0, 0, false},
+                        {"abcdef", 2, 3, 2, 0, false},
+                        {"abcdef", 0, 3, 0, 0, false},
+                        {"abcdef", 2, 3, 0, -1, false}};
+  for (const Case& c : cases) {
+    unsigned int cursor = KVODialog::DefineCursor(c.pattern, c.width, c.height, c.hotX, c.hotY);
+    EXPECT_EQ(c.defined, cursor != 0) << (c.pattern ? c.pattern : "null");
+    EXPECT_EQ(c.defined ? 1 : 0, KVODialog::IsCursorDefined(cursor));
+    KVODialog::FreeCursor(cursor);
+    EXPECT_EQ(0, KVODialog::IsCursorDefined(cursor));
+  }
+}
