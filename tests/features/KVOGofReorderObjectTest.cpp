@@ -5,6 +5,7 @@
 
 #include "KVOGofReorderObject.h"
 #include "KVOPartBuilder.h"
+#include "KVOTestAliases.h"
 
 namespace {
 KVOBaseUnknown* U(KVOSpecFeature* f) {
@@ -12,10 +13,7 @@ KVOBaseUnknown* U(KVOSpecFeature* f) {
 }
 
 std::string Names(const KVOListValKVOBaseUnknown_var& list) {
-  std::string text;
-  for (int i = 1; i <= list.Size(); ++i)
-    text += (i > 1 ? " " : "") + KVOSpecFeature::From(list[i].get())->GetAlias().str();
-  return text;
+  return KVOTestAliases(list);
 }
 
 KVOListValKVOBaseUnknown_var ListOf(std::initializer_list<KVOSpecFeature*> features) {

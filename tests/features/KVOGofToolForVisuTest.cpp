@@ -10,6 +10,7 @@
 #include "KVOGofToolForVisu.h"
 #include "KVOMfModel.h"
 #include "KVOPartBuilder.h"
+#include "KVOTestAliases.h"
 
 namespace {
 const KVOUnicodeString kView("MfDefault3DView");
@@ -22,12 +23,7 @@ KVOBaseUnknown_var V(KVOSpecFeature* f) {
 }
 
 std::string Names(const KVOListValKVOBaseUnknown_var& list) {
-  std::string out;
-  for (int i = 1; i <= list.Size(); ++i) {
-    KVOSpecFeature* f = KVOSpecFeature::From(list[i].get());
-    out += (out.empty() ? "" : " ") + (f ? f->GetAlias().str() : std::string("null"));
-  }
-  return out;
+  return KVOTestAliases(list);
 }
 
 // An ordered geometrical set: two points, a line on them, a split of the line (which modifies it),

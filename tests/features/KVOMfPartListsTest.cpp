@@ -7,6 +7,7 @@
 #include "KVOIHYXWorkingSupportFactory.h"
 #include "KVOIPrtPart.h"
 #include "KVOPartBuilder.h"
+#include "KVOTestAliases.h"
 
 namespace {
 KVOBaseUnknown* U(KVOSpecFeature* f) {
@@ -14,10 +15,7 @@ KVOBaseUnknown* U(KVOSpecFeature* f) {
 }
 
 std::string Names(const KVOListValKVOBaseUnknown_var& list) {
-  std::string text;
-  for (int i = 1; i <= list.Size(); ++i)
-    text += (i > 1 ? ", " : "") + KVOSpecFeature::From(list[i].get())->GetAlias().str();
-  return text;
+  return KVOTestAliases(list, ", ");
 }
 }  // namespace
 

@@ -18,6 +18,7 @@ using Log = std::vector<std::string>;
 
 // A small part: PartBody with Sketch.1, Pad.1, Sketch.2, Pocket.1 (current), Body.2 with Pad.2, a parameter.
 struct Fixture {
+  KVOTestNotifierAnswers notifier;
   KVOPartBuilder b;
   KVOSpecFeature *sketch1, *pad, *sketch2, *pocket, *body2, *pad2, *length;
   Fixture() {

@@ -24,6 +24,7 @@
 #include "KVOSpecContainer.h"
 #include "KVOSpecCycleError.h"
 #include "KVOSpecNewEvents.h"
+#include "KVOTestAliases.h"
 #include "KVOTestNotifier.h"
 
 namespace {
@@ -39,9 +40,7 @@ std::string Name(KVOBaseUnknown* object) {
 }
 
 std::string Names(const KVOListValKVOBaseUnknown_var& list) {
-  std::string text;
-  for (int i = 1; i <= list.Size(); ++i) text += (i > 1 ? " " : "") + Name(list[i].get());
-  return text;
+  return KVOTestAliases(list);
 }
 
 // Hears the update stamp of every feature of a part, and what the feature was when it came.
@@ -63,6 +62,7 @@ class StampRecorder : public KVOEventSubscriber {
 };
 
 struct Part {
+  KVOTestNotifierAnswers notifier;
   KVOPartBuilder b;
   KVOSpecFeature *sketch, *pad, *pocket, *fillet;
   Part() {

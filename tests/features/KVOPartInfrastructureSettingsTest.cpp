@@ -48,11 +48,17 @@ class SettingsListener : public KVOEventSubscriber {
   std::string log;
 };
 
+// Leaves no value behind for the next test, in memory or in the file a commit wrote.
+void Forget(const char* name) {
+  KVOSettingRepository* repository = KVOSettingRepository::GetRepository(name);
+  repository->ResetToAdminValues();
+  EXPECT_EQ(S_OK, repository->SaveRepository());
+  repository->Clear();
+}
+
 class PartInfrastructureSettings : public ::testing::Test {
  protected:
-  void TearDown() override {
-    KVOSettingRepository::GetRepository(KVOZukPartInfrastructureSettingCtrl::RepositoryName())->Clear();
-  }
+  void TearDown() override { Forget(KVOZukPartInfrastructureSettingCtrl::RepositoryName()); }
 };
 }  // namespace
 
@@ -361,9 +367,7 @@ TEST_F(PartInfrastructureSettings, ACommitKeepsTheValuesInTheRepositoryFile) {
 namespace {
 class PartInfrastructurePreferences : public ::testing::Test {
  protected:
-  void TearDown() override {
-    KVOSettingRepository::GetRepository(KVOZukPartInfrastructurePreferencesCtrl::RepositoryName())->Clear();
-  }
+  void TearDown() override { Forget(KVOZukPartInfrastructurePreferencesCtrl::RepositoryName()); }
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "KVOTestNotifier.h"
 
 #include "KVOSpecFeature.h"
+#include "KVOTestEnvironment.h"
 
 KVO_IMPLEMENT_EXTENSION(KVOTestNotifier, CodeExtension, KVOBaseUnknown, "MechanicalElement", "MechanicalSet",
                         "Sketch", "ConstraintPRT", "KnowledgeObject")
@@ -13,6 +14,10 @@ std::string NameOf(const KVOBaseUnknown* object) {
   return f ? f->GetAlias().str() : "?";
 }
 }  // namespace
+
+KVOTestNotifierAnswers::KVOTestNotifierAnswers() {
+  KVOTestUnloadLibraries();
+}
 
 std::vector<std::string>& KVOTestNotifierLog() {
   static std::vector<std::string> log;

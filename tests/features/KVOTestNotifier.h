@@ -8,6 +8,12 @@
 
 std::vector<std::string>& KVOTestNotifierLog();
 
+// Put first in a fixture, before its part is made: unloads the libraries earlier tests of the process
+// loaded, whose notifiers are bound to more derived types and would answer in place of this one.
+struct KVOTestNotifierAnswers {
+  KVOTestNotifierAnswers();
+};
+
 class KVOTestNotifier : public KVOIQXNotifier {
   KVO_DECLARE_CLASS
  public:

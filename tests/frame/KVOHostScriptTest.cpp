@@ -245,6 +245,7 @@ TEST(KVOHostSession, AnUpdateOfACycleIsReportedAndTheSessionGoesOn) {
 // Once unloaded after an update, the library has left the process, and every component it made,
 // those of its load time and its singletons' included, is gone.
 TEST(KVOHostSession, AfterAnUpdateTheLibraryLeavesTheProcess) {
+  KVOTestUnloadLibraries();
   const long before = KVOBaseUnknown::LiveCount();
   {
     KVOHostSession session;

@@ -6,6 +6,7 @@
 #include "KVOMfPubliAnalyse.h"
 #include "KVOPartBuilder.h"
 #include "KVOSpecContainer.h"
+#include "KVOTestAliases.h"
 
 namespace {
 KVOBaseUnknown* U(KVOSpecFeature* f) {
@@ -13,12 +14,7 @@ KVOBaseUnknown* U(KVOSpecFeature* f) {
 }
 
 std::string Names(const KVOListValKVOBaseUnknown_var& list) {
-  std::string text;
-  for (int i = 1; i <= list.Size(); ++i) {
-    KVOSpecFeature* f = KVOSpecFeature::From(list[i].get());
-    text += (i > 1 ? ", " : "") + (f ? f->GetAlias().str() : std::string("null"));
-  }
-  return text;
+  return KVOTestAliases(list, ", ");
 }
 }  // namespace
 

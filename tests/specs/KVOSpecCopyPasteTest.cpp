@@ -9,6 +9,7 @@
 #include "KVOINewDescendants.h"
 #include "KVOPartBuilder.h"
 #include "KVOSpecContainer.h"
+#include "KVOTestAliases.h"
 
 namespace {
 KVOBaseUnknown* U(KVOSpecFeature* f) {
@@ -16,12 +17,7 @@ KVOBaseUnknown* U(KVOSpecFeature* f) {
 }
 
 std::string Names(const KVOListValKVOBaseUnknown_var& list) {
-  std::string text;
-  for (int i = 1; i <= list.Size(); ++i) {
-    KVOSpecFeature* f = KVOSpecFeature::From(list[i].get());
-    text += (i > 1 ? " " : "") + (f ? f->GetAlias().str() : std::string("?"));
-  }
-  return text;
+  return KVOTestAliases(list);
 }
 
 template <class List>

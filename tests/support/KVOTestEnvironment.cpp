@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "KVOEnv.h"
+#include "KVOLibraryManager.h"
 
 namespace {
 struct TempDir {
@@ -28,6 +29,12 @@ std::string KVOTestLibraryDir() {
 }
 std::string KVOTestResourceDir() {
   return KVO_TEST_RESOURCE_DIR;
+}
+
+void KVOTestUnloadLibraries() {
+  for (const std::string& name : KVOLibraryManager::Loaded())
+    if (!KVOLibraryManager::Unload(name.c_str()))
+      ADD_FAILURE() << name << " stays loaded: " << KVOLibraryManager::LastError();
 }
 
 std::string KVOTestSourceDir() {

@@ -11,6 +11,10 @@ std::string KVOTestResourceDir();
 std::string KVOTestSourceDir();
 // A folder of its own for this test process, removed at exit.
 std::string KVOTestTempDir();
+// For a test that needs the process as it is before any component library came: unloads those earlier
+// tests loaded (whose bindings, to more derived types, would answer in place of the platform's or the
+// test's own); the test fails when one stays.
+void KVOTestUnloadLibraries();
 
 // Runs check in a new process of this test program, started afresh, and expects it to hold: what the
 // platform and the library read once per process (the environment at load, a process-wide instance)

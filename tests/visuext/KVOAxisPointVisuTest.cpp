@@ -10,6 +10,7 @@
 #include "KVOBRepDecodeAxis.h"
 #include "KVOBRepDecodeExtremity.h"
 #include "KVOBody.h"
+#include "KVOFeatureCatalog.h"
 #include "KVOGeoBody.h"
 #include "KVOGeoContainer.h"
 #include "KVOGeoSurface.h"
@@ -121,6 +122,10 @@ TEST(KVOPointImplVisu, AnExtremityIsAPointSymbolAtItsPoint) {
 }
 
 TEST(KVOAxisVisu, WhatIsNoLineOrNoPointGetsNoRep) {
+  // The catalog declares these types under their bases: met first here, they would be roots, and the
+  // catalog would refuse them for the rest of the process.
+  std::string error;
+  ASSERT_TRUE(KVOFeatureCatalog::LoadStandard(error)) << error;
   // Of the extended types, but no feature: no line, no point.
   for (const char* type : {"KVOAxisImpl", "FeatureAXIS", "KVOExtremityImpl"}) {
     KVOClassHandle<KVOObject> object(new KVOObject(type));
