@@ -13,7 +13,10 @@ constexpr IID CLSID_KVOBaseUnknown = IID::FromText("{3E5F7A20-4B1C-4D8E-9F60-7C2
 
 namespace {
 long g_live = 0;
-}
+// The object whose data extension is being made: the extension is its extension from its first line, so
+// that its constructor reaches the object it extends.
+KVOBaseUnknown* g_extending = nullptr;
+}  // namespace
 
 struct KVOBaseUnknown::Store {
   std::vector<std::pair<const KVOMetaClass*, KVOBaseUnknown*>> extensions;
@@ -40,6 +43,12 @@ KVOMetaClass* KVOBaseUnknown::MetaObject() {
 
 KVOBaseUnknown::KVOBaseUnknown() {
   ++g_live;
+  if (g_extending) {
+    // The first component made is the extension itself (its bases come first); what it makes is not.
+    _extended = g_extending;
+    _role = Role::DataExtension;
+    g_extending = nullptr;
+  }
 }
 KVOBaseUnknown::KVOBaseUnknown(const KVOBaseUnknown&) {
   ++g_live;
@@ -148,6 +157,7 @@ void KVOBaseUnknown::DestroyExtensions() {
   while (!_store->extensions.empty()) {
     KVOBaseUnknown* ext = _store->extensions.back().second;
     _store->extensions.pop_back();
+    if (!ext) continue;
     ext->ChangeComponentState(KVOComponentStateAlive, KVOComponentStateDestroyed, nullptr);
     ext->_destroying = true;
     delete ext;
@@ -163,7 +173,8 @@ void KVOBaseUnknown::ChangeExtensionsState(KVOComponentState oldState, KVOCompon
   if (!_store) return;
   // A state change may release what holds other extensions: walk a copy.
   std::vector<KVOBaseUnknown*> extensions;
-  for (auto& entry : _store->extensions) extensions.push_back(entry.second);
+  for (auto& entry : _store->extensions)
+    if (entry.second) extensions.push_back(entry.second);
   for (KVOBaseUnknown* ext : extensions) ext->ChangeComponentState(oldState, newState, nullptr);
 }
 
@@ -174,15 +185,38 @@ void KVOBaseUnknown::BecomeExtensionOf(KVOBaseUnknown* object, Role role) {
 }
 
 KVOBaseUnknown* KVOBaseUnknown::GetExtension(const KVOMetaClass* meta, bool create) {
+  // An extension being made is listed without an instance: a query its constructor makes on the object
+  // finds none rather than making a second one.
   if (_store)
     for (auto& [m, ext] : _store->extensions)
       if (m == meta) return ext;
   if (!create) return nullptr;
-  KVOBaseUnknown* ext = meta->CreateInstance();
+  if (!_store) _store = new Store;
+  _store->extensions.emplace_back(meta, nullptr);
+  auto settle = [this, meta](KVOBaseUnknown* made) {
+    auto& list = _store->extensions;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+      if (it->first != meta || it->second) continue;
+      if (made)
+        it->second = made;
+      else
+        list.erase(it);
+      return;
+    }
+  };
+  KVOBaseUnknown* ext = nullptr;
+  try {
+    g_extending = this;
+    ext = meta->CreateInstance();
+  } catch (...) {
+    g_extending = nullptr;
+    settle(nullptr);
+    throw;
+  }
+  g_extending = nullptr;
+  settle(ext);
   if (!ext) return nullptr;
   ext->BecomeExtensionOf(this, Role::DataExtension);
-  if (!_store) _store = new Store;
-  _store->extensions.emplace_back(meta, ext);
   return ext;
 }
 

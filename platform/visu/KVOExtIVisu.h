@@ -82,6 +82,8 @@ class KVOExtIVisu : public virtual KVOBaseUnknown {
   int GetAppliMigrated() const { return _appliMigrated; }
   // A live rep is held (without building anything).
   bool HasRep() const { return _rep && !_rep->IsDead(); }
+  // The rep held as it is, up to date or not, without building or rebuilding anything; null when none.
+  KVORep* GetHeldRep() const { return HasRep() ? _rep.get() : nullptr; }
 
  private:
   KVORep* BuildAndHold();

@@ -9,6 +9,7 @@
 const char* const MfUnsetView = "MfUnsetView";
 const char* const MfDefault3DView = "MfDefault3DView";
 const char* const MfViewForSimulation = "MfViewForSimulation";
+const char* const MfUnfoldedView = "MfUnfoldedView";
 
 namespace {
 // Every view is also a late type under the customisation type, so that a named object of the view's

@@ -7,6 +7,8 @@
 extern const char* const MfUnsetView;
 extern const char* const MfDefault3DView;
 extern const char* const MfViewForSimulation;
+// The unfolded view's name; it is no built-in view: the workbench that shows it declares it.
+extern const char* const MfUnfoldedView;
 
 class KVOMfViewDefs {
  public:

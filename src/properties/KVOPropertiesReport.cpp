@@ -10,7 +10,9 @@
 #include "KVODocument.h"
 #include "KVOEMechFeatVisProperties.h"
 #include "KVOHalvornReport.h"
+#include "KVOIModelEvents.h"
 #include "KVOIVisProperties.h"
+#include "KVOModifyVisProperties.h"
 #include "KVOPathElement.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
@@ -257,6 +259,12 @@ bool SetProperty(KVODocument* document, const std::vector<std::string>& args, st
     error = "setting " + std::string(property->word) + " on " + kGeomNames[geomType] + " of '" + args[0] +
             "' failed (" + Code(hr) + ")";
     return false;
+  }
+  // As the property editor does: the change goes to the representations through the feature's model
+  // events, which deliver it at the next idle moment.
+  if (KVOIModelEvents_var events(properties); events) {
+    KVOModifyVisProperties change(properties->GetImpl(0), KVOPathElement(), geomType, property->type, values);
+    events->Dispatch(change);
   }
   out << args[0] << ": " << kGeomNames[geomType] << " " << property->word << " set\n";
   return true;

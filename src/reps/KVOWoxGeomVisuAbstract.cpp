@@ -33,3 +33,12 @@ HRESULT KVOWoxGeomVisuAbstract::RemoveFaceForTemporaryVisProperties(const KVOUni
   KVOMechGeomVisu* letter = GeometryLetter(GetLetter());
   return letter ? letter->RemoveFaceForTemporaryVisProperties(face, feature, type) : E_FAIL;
 }
+
+int KVOWoxGeomVisuAbstract::GetGraphicAttributesStream() {
+  KVOMechGeomVisu* letter = GeometryLetter(GetLetter());
+  return letter ? letter->GetGraphicAttributesStream() : 0;
+}
+
+void KVOWoxGeomVisuAbstract::ResetGraphicAttributesStream() {
+  if (KVOMechGeomVisu* letter = GeometryLetter(GetLetter())) letter->ResetGraphicAttributesStream();
+}

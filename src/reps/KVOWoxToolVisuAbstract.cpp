@@ -1,6 +1,9 @@
 #include "KVOWoxToolVisuAbstract.h"
 
+#include "KVOIModelEvents.h"
 #include "KVOMechToolVisu.h"
+#include "KVOMfVisuModes.h"
+#include "KVOWoxModifyAttribute.h"
 
 KVO_IMPLEMENT_CLASS(KVOWoxToolVisuAbstract, Implementation, KVOWoxVisu)
 
@@ -34,4 +37,17 @@ void KVOWoxToolVisuAbstract::ApplyGraphicAttribut(int childrenType, int mode,
                                                   KVOListValKVOBaseUnknown_var** outList) {
   if (KVOMechToolVisu* letter = BodyLetter())
     letter->ApplyGraphicAttribut(childrenType, mode, element, list, outList);
+}
+
+void KVOWoxToolVisuAbstract::FollowUpdatesOf(KVOBaseUnknown* feature) {
+  if (KVOMechToolVisu* letter = BodyLetter()) letter->FollowUpdatesOf(feature);
+}
+
+void KVOWoxToolVisuAbstract::UpdateListenerCB(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData,
+                                              KVOCallback) {
+  if (KVOMfVisuModes::GetVisuEventsMode() == 4) return;
+  KVOIModelEvents_var events(GetImpl(0));
+  if (!events) return;
+  KVOWoxModifyAttribute refresh(GetImpl(0), KVOWoxChildrenType1);
+  events->Dispatch(refresh);
 }

@@ -32,6 +32,16 @@ KVOWoxVisu::~KVOWoxVisu() {
   ReleaseLetter();
 }
 
+HRESULT KVOWoxVisu::SetLetter(KVOQXVisu* letter) {
+  if (!letter) return E_INVALIDARG;
+  if (_letter) {
+    letter->Release();  // the reference handed over, which nothing else holds
+    return E_FAIL;
+  }
+  _letter = letter;
+  return S_OK;
+}
+
 void KVOWoxVisu::ReleaseLetter() {
   if (!_letter) return;
   KVOQXVisu* letter = _letter;

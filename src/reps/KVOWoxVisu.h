@@ -48,8 +48,9 @@ class KVO_EXPORT KVOWoxVisu : public KVOBaseUnknown {
   int IsRepUpToDate();
 
  protected:
-  // Takes over the caller's reference; called once by the concrete envelope's constructor.
-  void SetLetter(KVOQXVisu* letter) { _letter = letter; }
+  // Takes over the caller's reference; called once by the concrete envelope's constructor. An envelope
+  // keeps its first letter: a second one is released at once and refused with E_FAIL.
+  HRESULT SetLetter(KVOQXVisu* letter);
 
  private:
   void ReleaseLetter();

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "KVO3DBagRep.h"
 #include "KVOAppendConstraint.h"
 #include "KVOCreate.h"
 #include "KVOExtIVisuChildren.h"
@@ -11,57 +10,49 @@
 #include "KVOI3DGeoVisu.h"
 #include "KVOIAlias.h"
 #include "KVOIModelEvents.h"
-#include "KVOMfViewDefs.h"
+#include "KVOIMultiVisuPersistent.h"
+#include "KVOIPrtBooleanOperation.h"
 #include "KVOModify.h"
 #include "KVONotificationDispatcher.h"
-#include "KVOQXVisu.h"
 #include "KVORedrawObject.h"
 #include "KVOTestEnvironment.h"
 #include "KVOWoxAppend.h"
 #include "KVOWoxDisplayParameter.h"
-#include "KVOWoxGeomVisuAbstract.h"
 #include "KVOWoxModifyChildren.h"
 #include "KVOWoxModifyInLinearBody.h"
 #include "KVOWoxRemove.h"
-#include "KVOWoxToolVisuAbstract.h"
 #include "KVOWoxVisuManageInternal.h"
 
-// The body and geometry envelopes are told apart by their class names: these stand for them, each with a
-// letter that builds an empty bag.
-class KVOEventsTestLetter : public KVOQXVisu {
- public:
-  explicit KVOEventsTestLetter(KVOWoxVisu* envelope) : KVOQXVisu(envelope) {}
-  KVORep* BuildRep() override {
-    if (KVOEventsTestModel::onBuildRep) KVOEventsTestModel::onBuildRep(GetImpl(0));
-    return new KVO3DBagRep();
-  }
-};
-
-class KVOWoxToolVisu : public KVOWoxToolVisuAbstract {
+// The program's envelopes show the model. What a test does when an envelope is made and when a geometry
+// letter builds its rep is called from the preconditions of bindings that never answer: the letter asks
+// for the dress-up interfaces of its feature when it is made, and whether it is a boolean operation when
+// it builds.
+class KVOEventsCallOut : public KVOIMultiVisuPersistent, public KVOIPrtBooleanOperation {
   KVO_DECLARE_CLASS
  public:
-  KVOWoxToolVisu() : KVOWoxToolVisuAbstract(IID_KVOI3DGeoVisu, MfUnsetView) {
-    if (KVOEventsTestModel::onNewVisu) KVOEventsTestModel::onNewVisu();
-    auto* letter = new KVOEventsTestLetter(this);
-    letter->AddRef();  // handed over to the envelope
-    SetLetter(letter);
-  }
+  HRESULT AddVisuIntf(const IID&) override { return E_FAIL; }
+  HRESULT RemoveVisuIntf(const IID&) override { return E_FAIL; }
+  HRESULT IsVisuIntfUsed(const IID&) override { return E_FAIL; }
+  HRESULT GetVisuIntfList(KVORawCollPV*&) override { return E_FAIL; }
+  KVOISpecObject_var GetOperatedBody() override { return NULL_var; }
+  HRESULT SetOperatedBody(KVOISpecObject*) override { return E_FAIL; }
 };
-KVO_IMPLEMENT_EXTENSION(KVOWoxToolVisu, DataExtension, KVOWoxToolVisuAbstract, "MechanicalTool")
-KVO_TIE(KVOI3DGeoVisu, KVOWoxToolVisu)
 
-class KVOWoxGeomVisu : public KVOWoxGeomVisuAbstract {
-  KVO_DECLARE_CLASS
- public:
-  KVOWoxGeomVisu() : KVOWoxGeomVisuAbstract(IID_KVOI3DGeoVisu, MfUnsetView) {
-    if (KVOEventsTestModel::onNewVisu) KVOEventsTestModel::onNewVisu();
-    auto* letter = new KVOEventsTestLetter(this);
-    letter->AddRef();  // handed over to the envelope
-    SetLetter(letter);
-  }
-};
-KVO_IMPLEMENT_EXTENSION(KVOWoxGeomVisu, DataExtension, KVOWoxGeomVisuAbstract, "GeometricalElement3D")
-KVO_TIE(KVOI3DGeoVisu, KVOWoxGeomVisu)
+namespace {
+int CallOutOnNewVisu(KVOBaseUnknown*, const IID*) {
+  if (KVOEventsTestModel::onNewVisu) KVOEventsTestModel::onNewVisu();
+  return 0;
+}
+
+int CallOutOnBuildRep(KVOBaseUnknown* object, const IID*) {
+  if (KVOEventsTestModel::onBuildRep) KVOEventsTestModel::onBuildRep(object ? object->GetImpl(0) : nullptr);
+  return 0;
+}
+}  // namespace
+
+KVO_IMPLEMENT_EXTENSION(KVOEventsCallOut, CodeExtension, KVOBaseUnknown, "GSMPoint")
+KVO_BOA_IF(KVOIMultiVisuPersistent, KVOEventsCallOut, &CallOutOnNewVisu)
+KVO_BOA_IF(KVOIPrtBooleanOperation, KVOEventsCallOut, &CallOutOnBuildRep)
 
 // The tree nodes stand for the navigation of features and sets.
 class KVOEventsTestRedraw : public KVORedrawObject {

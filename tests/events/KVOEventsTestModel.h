@@ -1,6 +1,6 @@
 #pragma once
 // A part with a main body, a second body and a geometrical set of points, built as a document is read
-// (nothing reported), shown by recording envelopes, and a log of what the part's model events hand to
+// (nothing reported), shown by the program's envelopes, and a log of what the part's model events hand to
 // their listeners.
 #include <functional>
 #include <memory>
@@ -74,8 +74,8 @@ struct KVOEventsTestModel {
   KVOSpecFeature* point3 = nullptr;
   std::unique_ptr<KVOEventsLog> log;
 
-  // What else the envelopes do when one is made for an object (on the first query of its visualisation)
-  // and when a letter builds its object's rep: the calls out of a delivery, where other code may send
+  // What else happens when an envelope is made for a point (on the first query of its visualisation)
+  // and when a point's letter builds its rep: the calls out of a delivery, where other code may send
   // notifications to the part. Emptied with the model.
   static std::function<void()> onNewVisu;
   static std::function<void(KVOBaseUnknown* shown)> onBuildRep;

@@ -43,18 +43,26 @@ TEST_F(KVOPartEventsReport, AnUpdateIsBufferedThenDeliveredAtIdle) {
 
   application.RunIdle();
   ASSERT_EQ(0, RunReport("delivered", document, out, error)) << error;
-  // This program gives bodies and 3D geometry an envelope with a rep: their refreshes are delivered,
-  // in the pending list's order, each inside a visualisation transaction, the body's whole refresh
-  // last. The refreshes of the parameter, the constraint, the part and the geometrical sets, which
-  // nothing shows here, go unsent.
-  std::string expected = "delivered 33 notifications; still pending 0\n";
-  for (const char* shown : {"Pad.1", "Pocket.1", "Pad.2", "Add.1", "Point.1", "Point.2", "Line.1", "Plane.1",
-                            "Point.3", "Plane.2"})
-    for (const char* line : {"  KVOBeginTransactionOn ", "  KVOWoxModifyGeom ", "  KVOEndTransactionOn "})
-      expected += std::string(line) + shown + "\n";
-  expected +=
-      "  KVOBeginTransactionOn PartBody\n  KVOWoxModifyInLinearBody PartBody\n  KVOEndTransactionOn "
-      "PartBody\n";
+  // The part, its bodies and sets, its 3D geometry and the sketches' constraints have a visualisation
+  // with a rep: their refreshes are delivered, in the pending list's order, the features' and sets'
+  // each inside a visualisation transaction, the main body's whole refresh last. The parameters'
+  // refreshes, which nothing shows, go unsent.
+  std::string expected = "delivered 48 notifications; still pending 0\n  KVOModify Length.1\n";
+  auto bracketed = [&expected](const char* refresh, const char* shown) {
+    for (std::string line : {std::string("  KVOBeginTransactionOn "), "  " + std::string(refresh) + " ",
+                             std::string("  KVOEndTransactionOn ")})
+      expected += line + shown + "\n";
+  };
+  bracketed("KVOWoxModifyGeom", "Pad.1");
+  expected += "  KVOModify Coincidence.1\n";
+  for (const char* shown :
+       {"Pocket.1", "Pad.2", "Add.1", "Point.1", "Point.2", "Line.1", "Plane.1", "Point.3", "Plane.2"})
+    bracketed("KVOWoxModifyGeom", shown);
+  expected += "  KVOWoxModifySolid Part1\n";
+  bracketed("KVOWoxModifyInLinearBody", "Geometrical Set.2");
+  for (const char* set : {"Geometrical Set.1", "Construction", "External References"})
+    bracketed("KVOWoxModifySolid", set);
+  bracketed("KVOWoxModifyInLinearBody", "PartBody");
   EXPECT_EQ(expected, out);
   document->Release();
   KVOApplication::ReleaseDeferred();

@@ -53,6 +53,7 @@ class KVOPartModelEventTest : public ::testing::Test {
 TEST_F(KVOPartModelEventTest, TheModelIsShownByTheEnvelopesItNeeds) {
   EXPECT_EQ(1, KVOMechPartModelEvent::GetVisuKind(m.body));
   EXPECT_EQ(2, KVOMechPartModelEvent::GetVisuKind(m.point1));
+  // The part's envelope is neither a body's nor a geometry's.
   EXPECT_EQ(0, KVOMechPartModelEvent::GetVisuKind(m.part));
   ASSERT_NE(nullptr, m.Events());
   EXPECT_EQ(KVOMechPartModelEvent::Buffered, m.Events()->GetBufferingMode());
@@ -358,10 +359,13 @@ TEST_F(KVOPartModelEventTest, RefreshesOfBodiesAndGeometryAreDeliveredInTransact
 }
 
 TEST_F(KVOPartModelEventTest, ARefreshOfAnObjectWithoutRepIsReleasedUnsent) {
-  // The part has no envelope here: nothing shows it.
-  KVOModify part(m.part);
+  // A parameter has no visualisation: nothing shows it.
+  KVOSpecFeature* length = m.builder->Parameter("Length1", 5.0);
+  m.application.RunIdle();
+  m.Forget();
+  KVOModify parameter(length);
   KVOModify point(m.point1);
-  m.Dispatch(part);
+  m.Dispatch(parameter);
   m.Dispatch(point);
   Idle();
   EXPECT_EQ((Lines{"KVOModify Point.1"}), Delivered());

@@ -153,9 +153,10 @@ TEST(KVOZukViewServices, TheViewComesFromThePartThenTheEnvelopeElseTheDefault) {
   // The part stores no view: a point's envelope tells its own.
   EXPECT_EQ(S_OK, KVOZukViewServices::GetViewContextInCurrentWindow(Spec(point), view));
   EXPECT_EQ(KVOUnicodeString("TestUnfolded"), view);
-  // Without an envelope: the default view and a failure.
+  // Without an envelope (a parameter has none): the default view and a failure.
   view = "anything";
-  EXPECT_EQ(E_FAIL, KVOZukViewServices::GetViewContextInCurrentWindow(Spec(set), view));
+  EXPECT_EQ(E_FAIL,
+            KVOZukViewServices::GetViewContextInCurrentWindow(Spec(b.Parameter("Length1", 1.0)), view));
   EXPECT_EQ(KVOUnicodeString(MfDefault3DView), view);
   view = "anything";
   EXPECT_EQ(E_FAIL, KVOZukViewServices::GetViewContextInCurrentWindow(nullptr, view));

@@ -196,6 +196,8 @@ TEST(KVOWoxExternalServices, TheVisualisationServicesAnswerWhatTheyForwardTo) {
   ASSERT_TRUE(visu);
   KVORep* shown = visu->GiveRep();
   ASSERT_NE(nullptr, shown);
+  KVORep* padShown = KVOI3DGeoVisu_var(Unk(m.pad))->GiveRep();
+  ASSERT_NE(nullptr, padShown);
   struct Case {
     const char* name;
     KVOBaseUnknown* object;
@@ -207,8 +209,8 @@ TEST(KVOWoxExternalServices, TheVisualisationServicesAnswerWhatTheyForwardTo) {
   const Case cases[] = {
       {"null", nullptr, KVOVPPoint, E_FAIL, E_FAIL, 0, nullptr},
       {"point", Unk(m.point), KVOVPPoint, S_OK, E_FAIL, 2, nullptr},
-      // A shape feature is 3D geometry: it takes a preview too.
-      {"pad", Unk(m.pad), KVOVPMesh, S_OK, E_FAIL, 2, nullptr},
+      // A shape feature is 3D geometry: it takes a preview too, and answers the rep it shows.
+      {"pad", Unk(m.pad), KVOVPMesh, S_OK, S_OK, 2, padShown},
       {"body", body, KVOVPMesh, E_FAIL, S_OK, 0, shown},
   };
   for (const Case& c : cases) {

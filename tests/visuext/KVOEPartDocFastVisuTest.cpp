@@ -192,7 +192,8 @@ TEST(KVOEPartDocFastVisu, LoadAndMapRunsOncePerDocumentUntilReset) {
 TEST(KVOEPartDocFastVisu, RepsWithoutANumberOrOfAnotherContextAreSkippedWithTheirSubtrees) {
   FastOpen fastOpen(true);
   CachedPart p;
-  p.Store();
+  // A root numbered as no feature is: nothing takes it.
+  p.Store(kMappable, {}, p.whole->GetId() + 1000);
   ASSERT_EQ(S_OK, p.fast->LoadAndMapCache(p.Container()));
   EXPECT_TRUE(p.Mapped(p.first));
   EXPECT_TRUE(p.Mapped(p.second));

@@ -6,6 +6,7 @@
 #include "KVOError.h"
 #include "KVOEventSubscriber.h"
 #include "KVOExtIVisProperties.h"
+#include "KVOI3DGeoVisu.h"
 #include "KVOIModelEvents.h"
 #include "KVOIVisProperties.h"
 #include "KVOIZukShowManage.h"
@@ -119,9 +120,18 @@ TEST(KVOMechFeatShowManage, RestoringPutsBackWhatTheShowWasBeforeAnyChangeSince)
 
 TEST(KVOMechFeatShowManage, ASketchIsShownByAFatherWithAVisualisation) {
   KVOPartBuilder b;
+  // A body's visualisation shows the sketches in it.
   KVOSpecFeature* sketch = b.Sketch(b.MainBody(), "Sketch.1");
-  EXPECT_EQ(0, ShowManageOf(sketch)->IsShownByFather());
-  EXPECT_EQ(1, ShowManageOf(b.Pad(b.MainBody(), "Pad.1", sketch))->IsShownByFather());
+  EXPECT_EQ(1, ShowManageOf(sketch)->IsShownByFather());
+  KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", sketch);
+  EXPECT_EQ(1, ShowManageOf(pad)->IsShownByFather());
+  // A shape feature's rep shows its result, not a sketch under it that leads nowhere current.
+  KVOSpecFeature* inner = b.Sketch(pad, "Sketch.2");
+  KVOI3DGeoVisu_var(Unk(pad))->GiveRep();
+  EXPECT_EQ(0, ShowManageOf(inner)->IsShownByFather());
+  // A sketch whose father has no 3D visualisation (a block of constraints has none).
+  KVOSpecFeature* block = b.Add(b.Part(), "Bloc", "Bloc.1");
+  EXPECT_EQ(0, ShowManageOf(b.Sketch(block, "Sketch.3"))->IsShownByFather());
 }
 
 TEST(KVOMechFeatShowManage, WhichInputsOfABodyOrSetAreManaged) {
