@@ -642,8 +642,8 @@ int KVOMechGeomVisu::HasOwnColor(KVOVisPropertiesValues& values) {
   KVOIVisProperties_var properties(feature);
   if (!properties) return 0;
   bool father = false;
-  if ((FunctionalColorsActivated() || ColorsOnNodes()) &&
-      properties->GetImpl(1)->IsAKindOf("FunctionalSolidToConnect")) {
+  // A solid to connect takes its colour from the set it belongs to.
+  if ((FunctionalColorsActivated() || ColorsOnNodes()) && feature->IsAKindOf("FunctionalSolidToConnect")) {
     properties = FatherOf(feature).get();
     if (!properties) return 0;
     father = true;

@@ -327,3 +327,42 @@ TEST(KVOComponentModel, TheRootsClassIdentifierIsNotItsInterfaceAndNoQueryAnswer
   EXPECT_TRUE(FAILED(object->QueryInterface(CLSID_KVOBaseUnknown, &out)));
   EXPECT_EQ(nullptr, out);
 }
+
+namespace {
+const bool kAwareType = (KVOMetaClass::DeclareLateType("TestAware"), true);
+int g_awareInstances = 0;
+
+// A data extension whose constructor asks its object for the interface it is being made for.
+class TestAwareExt : public KVOITestCounter {
+  KVO_DECLARE_CLASS
+ public:
+  TestAwareExt() {
+    ++g_awareInstances;
+    objectSeen = GetImpl(0);
+    void* out = nullptr;
+    askedForItself = objectSeen->QueryInterface(IID_KVOITestCounter, &out);
+    if (out) static_cast<KVOITestCounter*>(out)->Release();
+  }
+  ~TestAwareExt() override { --g_awareInstances; }
+  int Increment() override { return 0; }
+  int Value() const override { return 0; }
+  KVOBaseUnknown* objectSeen = nullptr;
+  HRESULT askedForItself = S_OK;
+};
+KVO_IMPLEMENT_EXTENSION(TestAwareExt, DataExtension, KVOBaseUnknown, "TestAware")
+KVO_BOA(KVOITestCounter, TestAwareExt)
+}  // namespace
+
+TEST(KVOComponentModel, ADataExtensionReachesItsObjectFromItsConstructorAndIsMadeOnce) {
+  ASSERT_TRUE(kAwareType);
+  KVOClassHandle<TestFeature> aware(new TestFeature("TestAware"));
+  KVOHandle<KVOITestCounter> counter = Query<KVOITestCounter>(aware.get());
+  ASSERT_TRUE(counter);
+  auto* ext = dynamic_cast<TestAwareExt*>(counter->GetImpl(1));
+  ASSERT_NE(nullptr, ext);
+  EXPECT_EQ(Identity(aware.get()), ext->objectSeen);
+  // Asked while it was being made, the object had none to give, and made no second one.
+  EXPECT_TRUE(FAILED(ext->askedForItself));
+  EXPECT_EQ(1, g_awareInstances);
+  EXPECT_EQ(counter.get(), Query<KVOITestCounter>(aware.get()).get());
+}

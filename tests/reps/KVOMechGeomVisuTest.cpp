@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "KVOCallOnExit.h"
 #include "KVOEventSubscriber.h"
+#include "KVOFeatureCatalog.h"
 #include "KVOGetUpdateNeededRGB.h"
 #include "KVOIDimDimensionStyle.h"
+#include "KVOIMultiVisuPersistent.h"
+#include "KVOIPathAccess.h"
 #include "KVOIUnfoldedGeoVisu.h"
 #include "KVOIVisProperties.h"
 #include "KVOMechGeomVisu.h"
@@ -16,7 +20,9 @@
 #include "KVOModifyVisProperties.h"
 #include "KVOOmbMonitor.h"
 #include "KVOPartBuilder.h"
+#include "KVORawCollPV.h"
 #include "KVORepsTestObjects.h"
+#include "KVOTestEnvironment.h"
 #include "KVOWoxAppendConstraint.h"
 #include "KVOWoxDisplayParameter.h"
 #include "KVOWoxGeomVisu.h"
@@ -26,6 +32,7 @@
 #include "KVOWoxToolVisuAbstract.h"
 #include "KVOWoxUnfoldedGeomVisu.h"
 #include "KVOWoxVisuManage.h"
+#include "KVOWoxVisuManageInternal.h"
 #include "KVOZukPartInfrastructureSettingCtrl.h"
 
 namespace {
@@ -335,4 +342,75 @@ TEST(KVOMechGeomVisu, ABagCompletedTwiceSubscribesTheBodyToTheSolidsUpdatesOnce)
   LetterOf(m.pad)->CompleteBag(bag.get());
   EXPECT_GT(once, 0);
   EXPECT_EQ(once, bodyLetter->CountCallbacks());
+}
+
+namespace {
+const char* const kDressedPoint = "KVORepsDressedPoint";
+
+// A point that uses a dress-up visualisation and gives its path, noting the visualisation mode it is
+// asked for its path in.
+class KVORepsDressUp : public KVOIMultiVisuPersistent, public KVOIPathAccess {
+  KVO_DECLARE_CLASS
+ public:
+  static inline int modeSeen = 0;
+  HRESULT AddVisuIntf(const IID&) override { return E_FAIL; }
+  HRESULT RemoveVisuIntf(const IID&) override { return E_FAIL; }
+  HRESULT IsVisuIntfUsed(const IID&) override { return E_FAIL; }
+  HRESULT GetVisuIntfList(KVORawCollPV*& iids) override {
+    if (!iids) iids = new KVORawCollPV;
+    iids->Append(const_cast<IID*>(&IID_KVOI3DGeoVisu));
+    return S_OK;
+  }
+  KVOPathElement* GetPath() override {
+    modeSeen = KVOWoxVisuManageInternal::GetIt()->GetVisuMode();
+    auto* path = new KVOPathElement(ExtendedObject());
+    path->AddRef();  // the caller's
+    return path;
+  }
+};
+KVO_IMPLEMENT_EXTENSION(KVORepsDressUp, CodeExtension, KVOBaseUnknown, "KVORepsDressedPoint")
+KVO_BOA(KVOIMultiVisuPersistent, KVORepsDressUp)
+KVO_BOA(KVOIPathAccess, KVORepsDressUp)
+}  // namespace
+
+TEST(KVOMechGeomVisu, ReplayingTheDressUpModesAtBirthRunsAsAnUpdateAndPutsTheModeBack) {
+  if (!KVOFeatureCatalog::IsKnown(kDressedPoint)) {
+    const std::string file = KVOTestTempDir() + "/KVORepsDressed.feat";
+    std::ofstream(file) << kDressedPoint << " : GSMPoint\n";
+    std::string error;
+    ASSERT_TRUE(KVOFeatureCatalog::Load(file, error)) << error;
+  }
+  for (auto mode : {KVOWoxVisuManage::Normal, KVOWoxVisuManage::Rebuild}) {
+    SCOPED_TRACE(int(mode));
+    KVOWoxVisuManage::SetVisuMode(mode);
+    KVOCallOnExit normal([] { KVOWoxVisuManage::SetVisuMode(KVOWoxVisuManage::Normal); });
+    KVOPartBuilder b;
+    KVOSpecFeature* set = b.Set("Geometrical Set.1", false);
+    KVORepsDressUp::modeSeen = 0;
+    KVOSpecFeature* point = b.Add(set, kDressedPoint, "Point.1");
+    // The replay dispatches from the envelope's birth, before the envelope has its letter.
+    KVOMechGeomVisu* letter = LetterOf(point);
+    ASSERT_NE(nullptr, letter);
+    EXPECT_EQ(int(KVOWoxVisuManage::Rebuild), KVORepsDressUp::modeSeen);
+    EXPECT_EQ(int(mode), int(KVOWoxVisuManageInternal::GetIt()->GetVisuMode()));
+    EXPECT_NE(nullptr, Envelope(point)->GiveRep());
+  }
+}
+
+TEST(KVOMechGeomVisu, AFeatureOnTheWayToTheCurrentOneShowsTheChildThatLeadsThere) {
+  Model m;
+  UpdateAll(m.b);
+  KVOSpecFeature* inner = m.b.Sketch(m.pad, "Sketch.2");
+  m.b.SetCurrent(inner);
+  KVORep* bag = Envelope(m.pad)->GiveRep();
+  EXPECT_EQ(std::vector<std::string>{"Sketch"}, Shown(bag));
+  const unsigned flags = LetterOf(m.pad)->GetFlags();
+  EXPECT_TRUE(flags & KVOMechGeomVisu::ShowsChildTowardsCurrent);
+  EXPECT_FALSE(flags & KVOMechGeomVisu::ShowsResult);
+  // Once the current feature is elsewhere, the pad shows its result again.
+  m.b.SetCurrent(m.pad);
+  KVOWoxModifyGeom changed(Unk(m.pad));
+  Envelope(m.pad)->ModifyRep(changed);
+  EXPECT_EQ(std::vector<std::string>{"geometry"}, Shown(bag));
+  EXPECT_FALSE(LetterOf(m.pad)->GetFlags() & KVOMechGeomVisu::ShowsChildTowardsCurrent);
 }
