@@ -29,9 +29,11 @@
 #include "KVOFrmNavigGraphicWindow.h"
 #include "KVOGraphNode.h"
 #include "KVOHostCCPActions.h"
+#include "KVOHostDocumentLog.h"
 #include "KVOHostScript.h"
 #include "KVOHostUpdateActions.h"
 #include "KVOI3DGeoVisu.h"
+#include "KVOICutAndPastable.h"
 #include "KVOIExecLogEnv.h"
 #include "KVOILoadMode.h"
 #include "KVOInteractiveApplication.h"
@@ -61,6 +63,7 @@ struct KVOHostSession::Document {
   KVOClassHandle<KVOFrmEditor> editor;
   KVOFrmNavigGraphicWindow* window = nullptr;  // held by the layout
   std::unique_ptr<KVOViewer> viewer;
+  KVOClassHandle<KVOHostDocumentLog> log;
 };
 
 namespace {
@@ -264,18 +267,23 @@ void KVOHostSession::Close(Document* d, std::ostream& out) {
   if (KVOFrmEditor::GetCurrentEditor() == d->editor.get()) KVOFrmEditor::SetCurrentEditor(nullptr);
   d->editor = KVOClassHandle<KVOFrmEditor>();
   std::string name = d->document->GetDisplayName();
+  if (name.empty()) name = d->name;  // the sample has no name of its own
   KVODocument::Remove(d->document, 0);
   d->document->Release();
   std::erase_if(_documents, [d](const std::unique_ptr<Document>& e) { return e.get() == d; });
   out << "Closed " << name;
   if (!_documents.empty()) {
     Document* last = _documents.back().get();
-    KVOFrmEditor::SetCurrentEditor(last->editor.get());
-    _layout->SetCurrentWindow(last->window);
-    KVOViewer::SetCurrentViewer(last->viewer.get());
+    MakeCurrent(last);
     out << "; " << last->name << " is current";
   }
   out << "\n";
+}
+
+void KVOHostSession::MakeCurrent(Document* d) {
+  KVOFrmEditor::SetCurrentEditor(d->editor.get());
+  _layout->SetCurrentWindow(d->window);
+  KVOViewer::SetCurrentViewer(d->viewer.get());
 }
 
 KVOHostSession::Document* KVOHostSession::Current() {
@@ -341,6 +349,8 @@ bool KVOHostSession::Adopt(KVODocument* document, const std::string& name, std::
   _layout->SetCurrentWindow(d->window);
   d->viewer = std::make_unique<KVOViewer>(name.c_str());
   d->viewer->SetRoot(partObject, IID_KVOI3DGeoVisu);
+  d->log = KVOClassHandle<KVOHostDocumentLog>(
+      new KVOHostDocumentLog(static_cast<KVOIProviders*>(document), name, out, &NameOf));
   KVOViewer::SetCurrentViewer(d->viewer.get());
   out << "Opened " << name << " [" << document->GetKind() << "], part " << NameOf(partObject) << "\n";
   _documents.push_back(std::move(d));
@@ -375,6 +385,13 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
                        ShowSaveLoadErrors(out);
                        return false;
                      }
+                     for (auto& d : _documents)
+                       if (d->document == doc) {
+                         doc->Release();  // the session holds it already
+                         MakeCurrent(d.get());
+                         out << d->name << " is open already and current\n";
+                         return true;
+                       }
                      return Adopt(doc, a[0], out, error);
                    });
   script.AddAction("create", "create [sample|part|shape|KIND]",
@@ -682,6 +699,27 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
                      Close(d, out);
                      return true;
                    });
+  script.AddAction(
+      "delete", "delete PATH", "deletes the feature at PATH with everything under it, as an undoable step", 1,
+      1, [this, &out](Args a, std::string& error) {
+        KVOClassHandle<KVOPathElement> path;
+        path.Attach(ResolvePath(a[0], error));
+        if (!path) return false;
+        if (path->GetSize() < 2) {
+          error = "the part itself cannot be deleted";
+          return false;
+        }
+        KVOBaseUnknown* leaf = path->GetLeafElement();
+        KVOICutAndPastable_var ccp(leaf);
+        KVOListValKVOBaseUnknown_var chosen, boundary;
+        chosen.Append(KVOBaseUnknown_var(leaf));
+        if (!ccp || !ccp->BoundaryRemove(boundary, &chosen, nullptr) || !ccp->Remove(boundary, nullptr)) {
+          error = a[0] + " cannot be deleted";
+          return false;
+        }
+        out << "Deleted " << a[0] << " (" << boundary.Size() << " feature(s))\n";
+        return true;
+      });
   for (bool undo : {true, false})
     script.AddAction(undo ? "undo" : "redo", undo ? "undo" : "redo",
                      undo ? "undoes the last step of the current editor" : "redoes the last step undone", 0,

@@ -53,6 +53,7 @@ class KVOHostSession {
   // left becomes current.
   void Close(Document* document, std::ostream& out);
   Document* Current();
+  void MakeCurrent(Document* document);
   // A path of the current document's features from their names, as Part/Body/Pad (a new path with one
   // reference); null with the reason.
   KVOPathElement* ResolvePath(const std::string& text, std::string& error);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <map>
 
@@ -38,6 +39,15 @@ void Report(const char* key, const std::string& name, const std::string& problem
   const KVOUnicodeString parameters[] = {KVOUnicodeString(name), KVOUnicodeString(problem)};
   error->SetNLSParameters(2, parameters);
   KVOSession::GetPtrSession()->CollectSaveLoadError(error);
+}
+
+// The file a path names, as one text whichever way the path reaches it (relative, through links).
+std::string FileKey(const std::string& path) {
+  std::error_code failed;
+  std::filesystem::path absolute = std::filesystem::absolute(path, failed);
+  if (failed) return path;
+  std::filesystem::path file = std::filesystem::weakly_canonical(absolute, failed);
+  return failed ? absolute.string() : file.string();
 }
 
 std::string FileName(const std::string& path) {
@@ -95,6 +105,7 @@ KVODocument::~KVODocument() {
 HRESULT KVODocument::RemoveContainers() {
   if (_removing) return E_FAIL;
   _removing = true;
+  KVOSession::GetPtrSession()->BindDocument(static_cast<KVOIProviders*>(this), "");
   // Features go before the geometry their results live in. Whoever follows a container hears that it
   // goes while its features are still there.
   for (KVOClassHandle<KVOSpecContainer>* c : {&_brep, &_spec}) {
@@ -125,6 +136,11 @@ std::string KVODocument::GetDisplayName() const {
   return _storageName.empty() ? _newName : FileName(_storageName);
 }
 
+void KVODocument::SetStorageName(const std::string& name) {
+  _storageName = name;
+  if (!_removing) KVOSession::GetPtrSession()->BindDocument(static_cast<KVOIProviders*>(this), FileKey(name));
+}
+
 const char* KVODocument::GetKind() const {
   return _kind->GetName();
 }
@@ -132,6 +148,11 @@ const char* KVODocument::GetKind() const {
 HRESULT KVODocument::Open(const std::string& path, KVODocument** document, std::string& error) {
   if (!document) return E_INVALIDARG;
   *document = nullptr;
+  if (KVOBaseUnknown* open = KVOSession::GetPtrSession()->FindDocument(FileKey(path))) {
+    *document = dynamic_cast<KVODocument*>(open->GetImpl(0));
+    (*document)->AddRef();  // the caller's reference
+    return S_OK;
+  }
   const int before = KVOStorageManager::GetLoadMode();
   KVOCallOnExit loaded([before] { KVOStorageManager::SetLoadMode(before); });
   KVOStorageManager::SetLoadMode(1);
@@ -150,6 +171,12 @@ HRESULT KVODocument::Save(const std::string& path, std::string& error) {
     return E_FAIL;
   }
   KVOBaseUnknown* self = static_cast<KVOIProviders*>(this);
+  if (KVOBaseUnknown* bound = KVOSession::GetPtrSession()->FindDocument(FileKey(path));
+      bound && bound != self) {
+    error = path + ": the file of another open document";
+    Report("ERR_0102", GetDisplayName(), error);
+    return E_FAIL;
+  }
   KVOIDocPersistencyExits_var exits(self);
   HRESULT check = exits ? exits->BeforeSave(self) : E_FAIL;
   HRESULT hr = KVO_SAVE_REFUSED;
@@ -159,7 +186,7 @@ HRESULT KVODocument::Save(const std::string& path, std::string& error) {
     KVOMfMultiVisuCleaner::CheckAndClean(this);
     hr = KVODocumentWriter::WriteFile(*this, path, error);
     if (SUCCEEDED(hr))
-      _storageName = path;
+      SetStorageName(path);
     else
       Report("ERR_0102", GetDisplayName(), error);
   }

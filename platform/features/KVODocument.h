@@ -32,12 +32,15 @@ class KVODocument : public KVOIDocRoots,
   // Reads a document, then initialises its containers and itself (KVOInit) while the load mode is still
   // non-zero, so that an initialisation can tell a loaded document from a new one. On failure
   // *document is null, error names the problem, and the session collects it as a save-load error.
+  // The file of a document open already gives that document, with a reference, neither read nor
+  // initialised again.
   static HRESULT Open(const std::string& path, KVODocument** document, std::string& error);
   // Asks the document's persistency exits first: KVO_SAVE_REFUSED there refuses the save, and the file
   // is not touched. Otherwise replaces the file at path whole, so a failed save leaves the previous
   // file as it was; a symbolic link is saved through to the file it names, which keeps its mode; a
   // target that is neither a regular file nor absent is refused. The exits hear the end of every save,
-  // refused or not. The document takes the path as its storage name only when the save succeeded.
+  // refused or not. The document takes the path as its storage name only when the save succeeded. The
+  // file of another open document is refused: the two would overwrite each other.
   HRESULT Save(const std::string& path, std::string& error);
   // Removes a document from the session: its LifeCycleObject extension does, when it has one, else its
   // own removal (RemoveContainers). The document goes when its last reference is released.
@@ -52,7 +55,8 @@ class KVODocument : public KVOIDocRoots,
   KVOMetaClass* GetMetaObject() const override { return _kind; }
   const char* GetKind() const;
   const std::string& GetStorageName() const { return _storageName; }
-  void SetStorageName(const std::string& name) { _storageName = name; }
+  // Binds the document to its file in the session (KVOSession::FindDocument).
+  void SetStorageName(const std::string& name);
   KVOUnicodeString StorageName() const { return KVOUnicodeString(_storageName); }
 
   KVOSpecContainer* GetSpecContainerImpl() const { return _spec.get(); }

@@ -1,8 +1,11 @@
 #include "KVOMfModelObserver.h"
 
+#include "KVODocEvents.h"
+#include "KVODocument.h"
 #include "KVOMfModel.h"
 #include "KVOMfNotify.h"
 #include "KVOMfUpdateEngine.h"
+#include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 
 void KVOMfModelObserver::Created(KVOSpecFeature* feature) {
@@ -26,6 +29,15 @@ void KVOMfModelObserver::Removed(KVOSpecFeature* father, KVOSpecFeature* child) 
 }
 
 void KVOMfModelObserver::BeforeRemove(KVOSpecFeature* feature) {
+  // Heard while the part's current feature is still the one the deletion moves away, so that an undo
+  // brings it back. A feature without father was never in the tree (a creation that failed).
+  if (feature->GetFatherFeature() && feature->GetContainer())
+    if (KVODocument* document = feature->GetContainer()->GetDocument()) {
+      KVOListValKVOBaseUnknown_var deleted;
+      deleted.Append(KVOBaseUnknown_var(static_cast<KVOISpecObject*>(feature)));
+      KVODocEvents::Dispatch(static_cast<KVOIProviders*>(document), KVODocEvents::FeatureDeletionEvent(),
+                             deleted);
+    }
   KVOMfModel::BeforeRemove(feature);
 }
 

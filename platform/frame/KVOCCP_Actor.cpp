@@ -1,9 +1,13 @@
 #include "KVOCCP_Actor.h"
 
+#include "KVOCCPNotification.h"
+#include "KVODocEvents.h"
+#include "KVODocument.h"
 #include "KVOFrmEditor.h"
 #include "KVOISpecObject.h"
 #include "KVOMfCopyServices.h"
 #include "KVOMfModel.h"
+#include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 
 namespace {
@@ -67,10 +71,16 @@ HRESULT KVOCCP_Actor::Paste(const KVOPathElement& target, KVOListValKVOBaseUnkno
   // The entries are taken aside: a paste may change what the frame's clipboards hold.
   const KVOListValKVOBaseUnknown_var entries = clipboard->GetEntries();
   int made = 0;
+  KVOListValKVOBaseUnknown_var copies;
+  KVODocument* document = father->GetContainer() ? father->GetContainer()->GetDocument() : nullptr;
+  int status = 0;
   for (int i = 1; i <= entries.Size(); ++i) {
-    KVOSpecFeature* copy = KVOMfCopyServices::Copy(FeatureOf(entries[i].get()), father);
+    KVOSpecFeature* source = FeatureOf(entries[i].get());
+    KVOSpecFeature* copy = KVOMfCopyServices::Copy(source, father);
     if (!copy) continue;
     ++made;
+    copies.Append(KVOBaseUnknown_var(static_cast<KVOISpecObject*>(copy)));
+    if (source->GetContainer()->GetDocument() != document) status = 1;
     if (!pasted) continue;
     // The copy's path: the target's elements down to the father, then the copy.
     KVOClassHandle<KVOPathElement> path(new KVOPathElement);
@@ -81,7 +91,15 @@ HRESULT KVOCCP_Actor::Paste(const KVOPathElement& target, KVOListValKVOBaseUnkno
     path->AddChildElement(static_cast<KVOISpecObject*>(copy));
     pasted->Append(KVOBaseUnknown_var(path.get()));
   }
-  return made ? S_OK : E_FAIL;
+  if (!made) return E_FAIL;
+  // The document hears of what came in once the paste is over (held: a subscriber may close it).
+  if (document) {
+    KVOClassHandle<KVODocument> held(document);
+    KVOClassHandle<KVOCCPNotification> notification(new KVOCCPNotification(copies, status));
+    KVODocEvents::Dispatch(static_cast<KVOIProviders*>(document), KVODocEvents::PasteEvent(),
+                           notification.get());
+  }
+  return S_OK;
 }
 
 int KVOCCP_Actor::GetCCPType() {

@@ -4,10 +4,13 @@
 
 #include "KVOCallOnExit.h"
 #include "KVODocEvents.h"
+#include "KVOFeatureDeletionRecord.h"
+#include "KVOSpecFeature.h"
+#include "KVOSpecNotification.h"
 #include "KVOUndoNotification.h"
 #include "KVOUndoRecord.h"
 
-KVO_IMPLEMENT_CLASS(KVODiaNoEngine, Implementation, KVOBaseUnknown)
+KVO_IMPLEMENT_CLASS(KVODiaNoEngine, Implementation, KVOEventSubscriber)
 
 namespace {
 // Runs replay with the flag up; a record that throws still lowers it, so the engine logs again.
@@ -181,4 +184,19 @@ HRESULT KVODiaNoEngine::Redo() {
   TellDocuments(step, KVODocEvents::AfterUndoRedoEvent(), true);
   _done.push_back(std::move(step));
   return S_OK;
+}
+
+void KVODiaNoEngine::FollowDocument(KVOBaseUnknown* document) {
+  if (document)
+    AddCallback(document, KVODocEvents::FeatureDeletionEvent(),
+                KVO_CALLBACK_METHOD(KVODiaNoEngine::OnFeatureDeletion));
+}
+
+void KVODiaNoEngine::OnFeatureDeletion(KVOCallbackEvent, void*, KVONotification* notification,
+                                       KVOSubscriberData, KVOCallback) {
+  auto* deletion = dynamic_cast<KVOSpecNotification*>(notification);
+  if (_replaying || !deletion) return;
+  for (int i = 1; i <= deletion->GetPath().Size(); ++i)
+    if (KVOSpecFeature* feature = KVOSpecFeature::From(deletion->GetPath()[i].get()))
+      Log(KVOClassHandle<KVOUndoRecord>(new KVOFeatureDeletionRecord(feature)).get());
 }

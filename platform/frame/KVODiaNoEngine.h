@@ -11,14 +11,18 @@
 // CommitEvent (number of the step made, or 0 when the range held nothing), AbortEvent (number),
 // BeginUndoEvent / EndUndoEvent and BeginRedoEvent / EndRedoEvent (number of the step). Around them the
 // documents a step changes hear of it (KVODocEvents).
+//
+// The engine of an editor follows the editor's document: each deletion of a feature there is logged
+// (KVOFeatureDeletionRecord), unless it is a replay's.
 #include <vector>
 
 #include "KVOCallbackManager.h"
+#include "KVOEventSubscriber.h"
 #include "KVOHandle.h"
 
 class KVOUndoRecord;
 
-class KVODiaNoEngine : public virtual KVOBaseUnknown {
+class KVODiaNoEngine : public KVOEventSubscriber {
   KVO_DECLARE_CLASS
  public:
   KVODiaNoEngine();
@@ -59,6 +63,9 @@ class KVODiaNoEngine : public virtual KVOBaseUnknown {
   int GetRedoCount() const { return static_cast<int>(_undone.size()); }
   int IsUndoRedoRunning() const { return _replaying ? 1 : 0; }
 
+  // Logs the deletions of features the document announces (KVODocEvents::FeatureDeletionEvent).
+  void FollowDocument(KVOBaseUnknown* document);
+
  private:
   struct Transaction {
     int number;
@@ -66,6 +73,8 @@ class KVODiaNoEngine : public virtual KVOBaseUnknown {
     std::vector<KVOHandle<KVOUndoRecord>> records;
   };
   void Announce(KVOCallbackEvent event, int number);
+  void OnFeatureDeletion(KVOCallbackEvent, void*, KVONotification* notification, KVOSubscriberData,
+                         KVOCallback);
   // Tells each document the step changed of the objects its records made, or of those they deleted.
   static void TellDocuments(const Transaction& step, KVOCallbackEvent event, bool made);
   void KeepOneOpen();

@@ -28,6 +28,7 @@ KVOFrmEditor::KVOFrmEditor(KVOBaseUnknown* document)
       _furtive(new KVOISO),
       _engine(new KVODiaNoEngine) {
   if (document) _activePath.AddChildElement(document);
+  _engine->FollowDocument(document);
 }
 
 KVOFrmEditor::~KVOFrmEditor() {

@@ -6,6 +6,10 @@
 // AfterUndoRedoEvent once the step ran, with the objects that came back. Both carry a
 // KVOSpecNotification whose path lists those objects. The paste, update and redraw events are the
 // copy-paste's, the link update's and the renaming's to send.
+//
+// FeatureDeletionEvent is the model's own: a feature that has a father is about to leave the model,
+// with everything under it, still in place; the path holds it. The undo engines of the document's
+// editors hear it, to log what an undo of the deletion needs.
 #include "KVOCallbackManager.h"
 #include "KVOListValKVOBaseUnknown_var.h"
 
@@ -16,8 +20,12 @@ class KVODocEvents {
   static KVOCallbackEvent UpdateAfterEvent() { return "KVODocUpdateAfterEvent"; }
   static KVOCallbackEvent PasteEvent() { return "KVODocPaste"; }
   static KVOCallbackEvent RedrawPartNodesEvent() { return "KVODocRedrawPartNodes"; }
+  static KVOCallbackEvent FeatureDeletionEvent() { return "KVODocFeatureDeletion"; }
 
-  // Dispatches event on document with a KVOSpecNotification of objects; nothing for a null document.
+  // Dispatches event on document with a KVOSpecNotification of objects; nothing for a null document,
+  // nor when no one subscribed to the event.
   static void Dispatch(KVOBaseUnknown* document, KVOCallbackEvent event,
                        const KVOListValKVOBaseUnknown_var& objects);
+  // Dispatches event on document with the notification; nothing for a null document.
+  static void Dispatch(KVOBaseUnknown* document, KVOCallbackEvent event, KVONotification* notification);
 };

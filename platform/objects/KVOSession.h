@@ -1,10 +1,12 @@
 #pragma once
-// The session of the object modeler, one a process: its error flag and the collector of the
-// save-load errors reported while documents are read and saved, which the frame shows when an open or
-// a save fails.
+// The session of the object modeler, one a process: its error flag, the collector of the save-load
+// errors reported while documents are read and saved, which the frame shows when an open or a save
+// fails, and the documents bound to files.
 #include <string>
+#include <utility>
 #include <vector>
 
+class KVOBaseUnknown;
 class KVOSaveLoadError;
 
 class KVOSession {
@@ -25,7 +27,13 @@ class KVOSession {
   // Hands the collected errors over and forgets them.
   std::vector<CollectedError> TakeSaveLoadErrors();
 
+  // The document bound to a file, by the file's canonical path: a document binds itself while it lives
+  // and is not removed, and is not held. An empty file unbinds the document.
+  void BindDocument(KVOBaseUnknown* document, const std::string& file);
+  KVOBaseUnknown* FindDocument(const std::string& file) const;
+
  private:
   unsigned char _errorFlag = 0;
   std::vector<CollectedError> _collected;
+  std::vector<std::pair<std::string, KVOBaseUnknown*>> _documents;
 };

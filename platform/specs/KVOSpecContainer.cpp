@@ -86,6 +86,13 @@ void KVOSpecContainer::Forget(KVOSpecFeature* feature) {
   feature->Detach();
 }
 
+bool KVOSpecContainer::Readmit(KVOSpecFeature* feature) {
+  if (!feature || feature->GetContainer() || _features.count(feature->GetId())) return false;
+  feature->Reattach(this);
+  _features.emplace(feature->GetId(), KVOClassHandle<KVOSpecFeature>(feature));
+  return true;
+}
+
 HRESULT KVOSpecContainer::ListMembersHere(const char* interfaceName, KVOListValKVOBaseUnknown_var& members) {
   for (KVOSpecFeature* f : AllFeatures())
     if (KVOSpecFeature::Matches(f, interfaceName))

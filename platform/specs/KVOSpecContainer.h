@@ -45,6 +45,9 @@ class KVOSpecContainer : public KVOIContainer, public KVOILinkableObject {
 
   // Drops the feature (it has left the model).
   void Forget(KVOSpecFeature* feature);
+  // Takes back, under its own number, a feature it dropped that is in no container: the undo of a
+  // deletion, since numbers are never given twice. Nothing reported. False when the number is held.
+  bool Readmit(KVOSpecFeature* feature);
 
   // Features of a container that lends its properties to extensions (the B-Rep container) answer no
   // property interface of their own: an extension of their type gives it.

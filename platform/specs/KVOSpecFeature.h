@@ -218,6 +218,10 @@ class KVOSpecFeature : public KVOISpecObject,
 
   // The container and the reader call these.
   void Detach();
+  void Reattach(KVOSpecContainer* container) {
+    _container = container;
+    KVOStructureStamp::Advance();
+  }
   void AttachChildUnchecked(KVOSpecFeature* child);
   void LinkReference(KVOSpecFeature* target);
   void UnlinkReference(KVOSpecFeature* target);

@@ -5,8 +5,11 @@
 #include "KVOApplicationFrame.h"
 #include "KVOCCPDropSource.h"
 #include "KVOCCPDropTarget.h"
+#include "KVOCCPNotification.h"
 #include "KVOCCP_Actor.h"
 #include "KVOCSO.h"
+#include "KVODocEvents.h"
+#include "KVOEventSubscriber.h"
 #include "KVOFrmDragSession.h"
 #include "KVOFrmEditor.h"
 #include "KVOMfCopyServices.h"
@@ -206,6 +209,55 @@ TEST_F(DragFixture, APasteNeedsAFeatureOnThePathAndNeverLandsInsideWhatItCopies)
   EXPECT_EQ(E_FAIL, actor.Paste(*bodyPath.get()));
   EXPECT_EQ(before, body2->GetChildren().size());
   EXPECT_EQ(nullptr, KVOMfCopyServices::Copy(b.MainBody(), pad));
+}
+
+namespace {
+// What a document heard after pastes into it: the aliases of what each made, and the status.
+class PasteLog : public KVOEventSubscriber {
+ public:
+  explicit PasteLog(KVOBaseUnknown* document) {
+    AddCallback(document, KVODocEvents::PasteEvent(), KVO_CALLBACK_METHOD(PasteLog::OnPaste));
+  }
+  void OnPaste(KVOCallbackEvent, void*, KVONotification* notification, KVOSubscriberData, KVOCallback) {
+    auto* paste = dynamic_cast<KVOCCPNotification*>(notification);
+    ASSERT_NE(nullptr, paste);
+    std::string line = std::to_string(paste->GetStatus()) + ":";
+    for (int i = 1; i <= paste->GivePath().Size(); ++i)
+      line += " " + KVOSpecFeature::From(paste->GivePath()[i].get())->GetMessageName();
+    lines.push_back(line);
+  }
+  std::vector<std::string> lines;
+};
+}  // namespace
+
+TEST_F(DragFixture, TheDocumentPastedIntoHearsWhatCameAndWhetherFromItself) {
+  PasteLog heard(b.Document());
+  KVOCCP_Actor actor(KVOCCPClipboard::CopyPaste, editor.get());
+  auto padPath = Path({b.MainBody(), pad});
+  auto setPath = Path({set});
+  editor->GetCSO()->AddElement(padPath.get());
+  editor->GetCSO()->AddElement(setPath.get());
+  ASSERT_EQ(S_OK, actor.Copy());
+  ASSERT_EQ(S_OK, actor.Paste(*Path({body2}).get()));
+  // Into the set itself only the pad lands, which is all the document hears of.
+  ASSERT_EQ(S_OK, actor.Paste(*setPath.get()));
+
+  // From another document: that one hears nothing.
+  KVOPartBuilder other;
+  KVOSpecFeature* point = other.Point(other.Set("Geometrical Set.9", false), "Point.9", 1, 2, 3);
+  PasteLog otherHeard(other.Document());
+  KVOClassHandle<KVOFrmEditor> otherEditor(new KVOFrmEditor(other.Document()));
+  KVOClassHandle<KVOPathElement> pointPath(new KVOPathElement(Obj(other.Part())));
+  pointPath->AddChildElement(Obj(point));
+  otherEditor->GetCSO()->AddElement(pointPath.get());
+  ASSERT_EQ(S_OK, KVOCCP_Actor(KVOCCPClipboard::CopyPaste, otherEditor.get()).Copy());
+  ASSERT_EQ(S_OK, actor.Paste(*setPath.get()));
+  // A paste that makes nothing is not heard of.
+  KVOClassHandle<KVOPathElement> noFeature(new KVOPathElement(b.Document()));
+  EXPECT_EQ(E_FAIL, actor.Paste(*noFeature.get()));
+
+  EXPECT_EQ((std::vector<std::string>{"0: Pad.1 Geometrical Set.1", "0: Pad.1", "1: Point.9"}), heard.lines);
+  EXPECT_EQ(std::vector<std::string>{}, otherHeard.lines);
 }
 
 TEST(KVOCCP_Actor, WithoutAFrameThereIsNoClipboard) {

@@ -200,6 +200,56 @@ TEST(KVODocumentLife, ASaveThatFailsIsReportedUnderTheDocumentsName) {
   EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
+// Read again, the file of an open document would give a second copy of it, each save of one undoing
+// the other's work; whatever way a path reaches the file, it gives the document open.
+TEST(KVODocumentLife, TheFileOfAnOpenDocumentGivesThatDocument) {
+  Armed armed;
+  const std::string dir = KVOTestTempDir();
+  const std::string path = dir + "/once.KVOShape";
+  std::filesystem::remove(dir + "/link.KVOShape");
+  std::filesystem::create_symlink(path, dir + "/link.KVOShape");
+  KVOClassHandle<KVODocument> doc = NewShape();
+  std::string error;
+  ASSERT_EQ(S_OK, doc->Save(path, error)) << error;
+  for (const std::string& spelling :
+       {path, dir + "/./once.KVOShape", dir + "/none/../once.KVOShape", dir + "/link.KVOShape"}) {
+    SCOPED_TRACE(spelling);
+    KVODocument* open = nullptr;
+    EXPECT_EQ(S_OK, KVODocument::Open(spelling, &open, error)) << error;
+    EXPECT_EQ(doc.get(), open);
+    if (open) open->Release();
+  }
+  EXPECT_EQ(std::vector<int>{}, g_script.loadModesAtInit) << "neither read nor initialised again";
+  // Once it is closed, the file is read again.
+  KVODocument::Remove(doc.get(), 0);
+  KVODocument* again = nullptr;
+  ASSERT_EQ(S_OK, KVODocument::Open(path, &again, error)) << error;
+  KVOCallOnExit release([again] { again->Release(); });
+  EXPECT_NE(doc.get(), again);
+  EXPECT_EQ(std::vector<int>{1}, g_script.loadModesAtInit);
+}
+
+// Two documents bound to one file would overwrite each other at every save.
+TEST(KVODocumentLife, TheFileOfAnotherOpenDocumentIsNotSavedOver) {
+  Armed armed;
+  const std::string path = KVOTestTempDir() + "/taken.KVOShape";
+  KVOClassHandle<KVODocument> first = NewShape();
+  std::string error;
+  ASSERT_EQ(S_OK, first->Save(path, error)) << error;
+  const std::string saved = Slurp(path);
+  KVOClassHandle<KVODocument> second = NewShape();
+  EXPECT_EQ(E_FAIL, second->Save(path, error));
+  EXPECT_EQ(path + ": the file of another open document", error);
+  EXPECT_EQ(saved, Slurp(path));
+  EXPECT_EQ("", second->GetStorageName());
+  std::vector<KVOSession::CollectedError> collected = KVOSession::GetPtrSession()->TakeSaveLoadErrors();
+  ASSERT_EQ(1u, collected.size());
+  EXPECT_EQ("ERR_0102", collected[0].key);
+  EXPECT_EQ(S_OK, first->Save(path, error)) << "its own document saves it: " << error;
+  first = KVOClassHandle<KVODocument>();
+  EXPECT_EQ(S_OK, second->Save(path, error)) << "a file whose document went is free: " << error;
+}
+
 TEST(KVODocumentLife, ADocumentMadeWhileAnotherIsReadIsNewAndTheReadGoesOn) {
   Armed armed;
   KVOStorageManager::SetLoadMode(1);

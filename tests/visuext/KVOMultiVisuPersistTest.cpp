@@ -217,14 +217,16 @@ TEST(KVOMechPartMultiVisuPersist, ATableSavedAndReadBackKeepsItsEntriesAndMasks)
 
 // Entries the document holds broken keep their place, so that the indexes after them keep theirs.
 TEST(KVOMechPartMultiVisuPersist, ABrokenEntryKeepsItsIndex) {
-  TablePart t;
-  for (const IID& iid : {kP, kQ, kR}) t.Append(iid);
-  ASSERT_EQ(S_OK, t.Of(t.p1)->AddVisuIntf(kR));
-  KVOSpecFeature* second = t.b.Part()->GetFeatureListAttr("IIDManager")[1];
-  second->FindAttribute("IIDValue")->ints.resize(2);  // a short identifier
   const std::string path = KVOTestTempDir() + "/broken.KVOPart";
   std::string error;
-  ASSERT_EQ(S_OK, t.b.Document()->Save(path, error)) << error;
+  {
+    TablePart t;
+    for (const IID& iid : {kP, kQ, kR}) t.Append(iid);
+    ASSERT_EQ(S_OK, t.Of(t.p1)->AddVisuIntf(kR));
+    KVOSpecFeature* second = t.b.Part()->GetFeatureListAttr("IIDManager")[1];
+    second->FindAttribute("IIDValue")->ints.resize(2);  // a short identifier
+    ASSERT_EQ(S_OK, t.b.Document()->Save(path, error)) << error;
+  }
   KVODocument* doc = nullptr;
   ASSERT_EQ(S_OK, KVODocument::Open(path, &doc, error)) << error;
   std::unique_ptr<KVODocument, void (*)(KVODocument*)> release(doc, [](KVODocument* d) { d->Release(); });

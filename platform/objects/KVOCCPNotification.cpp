@@ -1,0 +1,3 @@
+#include "KVOCCPNotification.h"
+
+KVO_IMPLEMENT_CLASS(KVOCCPNotification, Implementation, KVONotification)
