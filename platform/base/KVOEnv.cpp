@@ -1,6 +1,8 @@
 #include "KVOEnv.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -39,7 +41,7 @@ const char* KVOGetEnv(const char* name) {
 
 int KVOGetEnvValue(const char* name, char** value) {
   const char* text = KVOGetEnv(name);
-  if (value) *value = const_cast<char*>(text);
+  if (value) *value = text ? strdup(text) : nullptr;
   return text ? 0 : 1;
 }
 
@@ -57,10 +59,20 @@ const char* KVOGetEnvOnce(const char* name) {
   return value;
 }
 
+namespace {
+std::atomic<unsigned> g_generation{1};
+}
+
 void KVOResetEnvCache() {
   Overrides& s = State();
   std::lock_guard<std::mutex> guard(s.lock);
   s.once.clear();
+  // 0 stays free for "never read".
+  if (g_generation.fetch_add(1) + 1 == 0) g_generation.store(1);
+}
+
+unsigned KVOGetEnvCacheGeneration() {
+  return g_generation.load();
 }
 
 void KVOSetEnvOverride(const char* name, const char* value) {

@@ -2,7 +2,9 @@
 // Translatable messages, from <resource dir>/msgcatalog/<catalog>.KVONls, whose entries read
 //   Key = "text with /p1 and /p2";
 // (KVOMsgCatalogParser). /p1../p9 take the parameters. Each file is read once. A key the catalog lacks,
-// or a catalog that is missing, gives the default text, and an empty text when there is no default.
+// or a catalog that is missing, gives the default text, and an empty text when there is no default:
+// never a made-up "catalog/key" text, since callers pass the default the user must read when the text
+// is missing; which key a caller used shows in the texts of the shipped catalogs (resources/msgcatalog).
 #include <memory>
 #include <string>
 

@@ -4,7 +4,6 @@
 #include "KVOCreate.h"
 #include "KVOCreateConstraint.h"
 #include "KVODelete.h"
-#include "KVOEnv.h"
 #include "KVOExtIGeomNotifier.h"
 #include "KVOGofSetServices.h"
 #include "KVOGraphicPropertiesManager.h"
@@ -43,7 +42,7 @@ KVO_IMPLEMENT_EXTENSION(KVOMechToolModelEvent, DataExtension, KVOMechFeatModelEv
                         "MechanicalSet")
 KVO_BOA(KVOIModelEvents, KVOMechToolModelEvent)
 
-int KVOMechToolModelEvent::_defaultGraphicalProperties = -1;
+KVOEnvSwitch KVOMechToolModelEvent::_defaultGraphicalProperties("KVODefaultGraphicalProperties");
 
 using namespace KVOWoxObjectQueries;
 
@@ -208,9 +207,7 @@ void KVOMechToolModelEvent::Creation(KVOISpecObject* element, KVOExtIGeomNotifie
   if (KVOGraphicStandardAtCreation::IsActive() && IsAShape(object))
     KVOGraphicStandardAtCreation::Apply(object);
   notifier->SetUnderConstruction(0);
-  if (_defaultGraphicalProperties < 0)
-    _defaultGraphicalProperties = KVOGetEnvValue("KVODefaultGraphicalProperties", nullptr) == 0 ? 1 : 0;
-  if (!_defaultGraphicalProperties) return;
+  if (!_defaultGraphicalProperties.IsSet()) return;
   KVOBaseUnknown* impl = object->GetImpl(1);
   for (const char* support : {"AxisSystem", "HYX3DWSupport", "HYXWSupport"})
     if (impl->IsAKindOf(support)) return;

@@ -2,6 +2,7 @@
 // The model events of bodies and sets. What comes up from a child is passed on, turned into a refresh of
 // the body, or re-addressed to the top shape body, the visualisation parent or the part; a new
 // geometric element, reported for the first time, gets its graphic standard and default properties here.
+#include "KVOEnvSwitch.h"
 #include "KVOMechFeatModelEvent.h"
 
 class KVOExtIGeomNotifier;
@@ -24,6 +25,6 @@ class KVO_EXPORT KVOMechToolModelEvent : public KVOMechFeatModelEvent {
   // A sketch's edition starting or ending: the part's site is told and the part dispatches it.
   HRESULT ReceiveSketchActivation(KVOBaseUnknown* sketch, KVONotification& notification);
 
-  // Whether "KVODefaultGraphicalProperties" is set, read at the first creation and kept: -1 unread.
-  static int _defaultGraphicalProperties;
+  // Whether "KVODefaultGraphicalProperties" is set, read at the first creation and kept.
+  static KVOEnvSwitch _defaultGraphicalProperties;
 };

@@ -4,7 +4,7 @@
 #include "KVOCloudOfPoints.h"
 #include "KVOEGeom3DTemporaryOwner.h"
 #include "KVOEToolVisProperties.h"
-#include "KVOEnv.h"
+#include "KVOEnvSwitch.h"
 #include "KVOGofColorOnNodeServices.h"
 #include "KVOGofSetServices.h"
 #include "KVOGofVisPropServices.h"
@@ -27,8 +27,8 @@ using KVOWoxObjectQueries::Answers;
 
 namespace {
 bool NewLayerMode() {
-  static const bool set = KVOGetEnvValue("QX_NEW_LAYER", nullptr) == 0;
-  return set;
+  static KVOEnvSwitch set("QX_NEW_LAYER");
+  return set.IsSet();
 }
 
 bool IsShowPickOrLowInt(KVOVisPropertyType type) {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "KVOEnv.h"
+#include "KVOEnvSwitch.h"
 #include "KVOGofSetServices.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOIMf3DBehavior.h"
@@ -62,8 +62,8 @@ bool Same(KVOBaseUnknown* a, KVOBaseUnknown* b) {
 }
 
 bool KeepBooleanInPath() {
-  static const bool keep = KVOGetEnvValue("KVOWoxKeepBoolenInPath", nullptr) == 0;
-  return keep;
+  static KVOEnvSwitch keep("KVOWoxKeepBoolenInPath");
+  return keep.IsSet();
 }
 
 IID CurrentVisuIID() {

@@ -1,8 +1,8 @@
 #include "KVOZOLTIsNoLoadPvg.h"
 
-#include "KVOEnv.h"
+#include "KVOEnvSwitch.h"
 
 bool KVOZOLTIsNoLoadPvg() {
-  static const bool noLoad = KVOGetEnvValue("NO_LOAD_PVG", nullptr) == 0;
-  return noLoad;
+  static KVOEnvSwitch noLoad("NO_LOAD_PVG");
+  return noLoad.IsSet();
 }

@@ -5,7 +5,7 @@
 
 #include "KVOCallOnExit.h"
 #include "KVOEGeom3DVisProperties.h"
-#include "KVOEnv.h"
+#include "KVOEnvSwitch.h"
 #include "KVOError.h"
 #include "KVOExtIGeomNotifier.h"
 #include "KVOGofColorOnNodeServices.h"
@@ -159,8 +159,8 @@ void SendTemporaryColor(KVOBaseUnknown* element) {
 }  // namespace
 
 bool KVOZOLTVisuInternalServices::IsFunctionalColorMode() {
-  static const bool activated = KVOGetEnvValue("FM_COLOR_ACTIVATED", nullptr) == 0;
-  return activated || KVOGofColorOnNodeServices::COLORS_ON_NODES() == 1;
+  static KVOEnvSwitch activated("FM_COLOR_ACTIVATED");
+  return activated.IsSet() || KVOGofColorOnNodeServices::COLORS_ON_NODES() == 1;
 }
 
 bool KVOZOLTVisuInternalServices::SynchronizeGraphicProperties() {

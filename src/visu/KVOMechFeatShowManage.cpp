@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "KVOCallOnExit.h"
-#include "KVOEnv.h"
+#include "KVOEnvSwitch.h"
 #include "KVOError.h"
 #include "KVOGofSetServices.h"
 #include "KVOI3DGeoVisu.h"
@@ -41,8 +41,8 @@ using namespace KVOWoxObjectQueries;
 namespace {
 // Whether hybrid bodies analyse their inputs as geometrical sets do; read once per process.
 bool HybridBodiesAsSets() {
-  static const bool defined = KVOGetEnvValue("QX_HB_AS_B", nullptr) == 0;
-  return defined;
+  static KVOEnvSwitch defined("QX_HB_AS_B");
+  return defined.IsSet();
 }
 
 // The features through which shape features use the element: each user's federate that is a shape

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "KVOEnv.h"
+#include "KVOEnvSwitch.h"
 
 namespace {
 const char* const kDefined = "KVO_TEST_ENV_DEFINED";
@@ -38,6 +39,8 @@ void ExpectValue(const char* name, const char* expected) {
     EXPECT_STREQ(expected, got);
     EXPECT_EQ(0, KVOGetEnvValue(name, &value));
     EXPECT_STREQ(expected, value);
+    EXPECT_NE(got, value) << "the caller's own copy";
+    free(value);  // the caller's to free
     EXPECT_EQ(0, KVOGetEnvValue(name, nullptr));
   }
 }
@@ -102,5 +105,22 @@ TEST_F(KVOEnvTest, ReadOnceKeepsTheFirstValueUntilTheCacheIsReset) {
   KVOSetEnvOverride(kUndefined, "changed");
   EXPECT_STREQ("later", KVOGetEnvOnce(kUndefined));
   EXPECT_STREQ("changed", KVOGetEnv(kUndefined));
+  KVOResetEnvCache();
+}
+
+// A switch kept by the program answers its first read until the cache is reset, then reads again.
+TEST_F(KVOEnvTest, ASwitchKeepsItsFirstAnswerUntilTheCacheIsReset) {
+  KVOResetEnvCache();
+  static KVOEnvSwitch kept(kUndefined);
+  KVOSetEnvOverride(kUndefined, "");
+  EXPECT_TRUE(kept.IsSet()) << "an empty value sets it";
+  KVOSetEnvOverride(kUndefined, nullptr);
+  EXPECT_TRUE(kept.IsSet());
+  KVOResetEnvCache();
+  EXPECT_FALSE(kept.IsSet());
+  KVOSetEnvOverride(kUndefined, "on");
+  EXPECT_EQ(nullptr, kept.Value());
+  KVOResetEnvCache();
+  EXPECT_STREQ("on", kept.Value());
   KVOResetEnvCache();
 }

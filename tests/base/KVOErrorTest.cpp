@@ -145,7 +145,8 @@ TEST(KVOErrorMessage, AnErrorOfACatalogKeyGivesTheKeysMessageWithItsParameters) 
   } catch (KVOError* caught) {
     EXPECT_EQ("MfErrLowMemory", caught->GetMessageKey());
     EXPECT_EQ("KVOMfErrLowMemory", caught->GetMessageCatalog());
-    EXPECT_TRUE(caught->GetMessageText().IsEmpty()) << "no such catalog here";
+    EXPECT_EQ(KVOUnicodeString("Memory in use is 812.5, above the limit of 800: the operation was not run."),
+              caught->GetMessageText());
     EXPECT_TRUE(caught->IsAKindOf("KVOError"));
     caught->Flush();
   }

@@ -65,7 +65,7 @@ TEST_F(KVOMsgCatalogTest, SubstitutesParameters) {
 
 TEST_F(KVOMsgCatalogTest, MissingMessagesGiveTheDefaultOrNothing) {
   EXPECT_EQ("", Msg("Unknown"));
-  EXPECT_EQ("", Msg("TitleWarning", {"p1", "p2"}, "", "KVOZOLTNotify"));
+  EXPECT_EQ("", Msg("TitleQuestion", {"p1", "p2"}, "", "KVOZOLTNotify"));
   EXPECT_EQ("", Msg("TitleError", {"a", "b"}, "", "KVONoSuchCatalog"));
   EXPECT_EQ("Default for a", Msg("Unknown", {"a"}, "Default for /p1"));
   EXPECT_EQ("Default", Msg("Anything", {}, "Default", "KVONoSuchCatalog"));
@@ -74,6 +74,78 @@ TEST_F(KVOMsgCatalogTest, MissingMessagesGiveTheDefaultOrNothing) {
   // A name that could reach outside the catalog directory names no catalog.
   EXPECT_EQ("", Msg("Plain", {}, "", "../KVOTestCatalog"));
   EXPECT_EQ("Default", Msg("Plain", {}, "Default", "../KVOTestCatalog"));
+}
+
+// The keys the modeler asks for are shipped, each showing the parameters its callers give it.
+TEST_F(KVOMsgCatalogTest, TheShippedCatalogsHoldEveryKeyTheModelerAsksFor) {
+  struct Case {
+    const char* catalog;
+    const char* key;
+    int parameters;
+  };
+  const Case cases[] = {
+      {"KVOZukAcquisition", "KVOZukAcquisition.KVOFeatureAgent.KeepLinkWarning.Title", 0},
+      {"KVOZukAcquisition", "KVOZukAcquisition.KVOFeatureAgent.KeepLinkWarning.Message", 0},
+      {"KVOZukAcquisition", "KVOZukAcquisition.KVOFeatureAgent.Title", 0},
+      {"OstrelError", "MfErrSelFutureGeometry", 1},
+      {"OstrelError", "MfErrSelNotDrawnGeometry", 1},
+      {"OstrelError", "MfErrSelAggreagatedFeature", 0},
+      {"OstrelError", "MfErrInvalidDestination", 0},
+      {"KVOPrtDeleteCmd", "ErrorFirstShapeFeature", 0},
+      {"KVOPrtDeleteCmd", "ErrorBRep", 0},
+      {"KVOPrtDeleteCmd", "ErrorAggregatedGeometry", 0},
+      {"KVOPrtDeleteCmd", "ErrorPrivateElement", 0},
+      {"KVOPrtCCPCmd", "ErrorDeleteMainTool", 0},
+      {"KVOPrtCCPCmd", "ErrorCopyFeature", 0},
+      {"KVOPrtCCPCmd", "ErrorCopySubElement", 0},
+      {"KVOMfErrLowMemory", "MfErrLowMemory", 2},
+      {"KVOZukSelectionSetsError", "SelSetsERR_1001", 0},
+      {"KVOFrmActivateHeader", "KVOFrmActivateHeader.Edit.Title", 0},
+      {"KVOMechComboHeader", "KVOMechComboHeader.KVOMechCurrentTool.Title", 0},
+      {"KVOMechComboHeader", "KVOMechComboHeader.KVOMechCurrentTool.ShortHelp", 0},
+      {"KVOMechComboHeader", "KVOMechComboHeader.KVOMechCurrentTool.Help", 0},
+      {"KVOMechComboHeader", "KVOMechComboHeader.KVOMechCurrentTool.LongHelp", 0},
+      {"KVOQXSaveLoadError", "ERR_0001", 1},
+      {"KVOQXSaveLoadError", "ERR_0002", 1},
+      {"KVOQXSaveLoadError", "ERR_0003", 1},
+      {"KVOQXSaveLoadError", "ERR_0008", 1},
+      {"KVOQXSaveLoadError", "ERR_0009", 1},
+      {"KVOQXSaveLoadError", "ERR_0010", 1},
+      {"KVOQXSaveLoadError", "ERR_0011", 1},
+      {"KVOQXSaveLoadError", "ERR_0012", 1},
+      {"KVOQXSaveLoadError", "ERR_0201", 1},
+      {"OstrelNLS", "PartBody", 0},
+      {"OstrelNLS", "ExternalReferences", 0},
+      {"OstrelNLS", "IsolatedExternalReferences", 0},
+      {"OstrelNLS", "xyplane", 0},
+      {"OstrelNLS", "yzplane", 0},
+      {"OstrelNLS", "zxplane", 0},
+      {"OstrelNLS", "MechanicalTool", 0},
+      {"OstrelNLS", "HybridBody", 0},
+      {"AxisSystemNLS", "AbsoluteAxisSystem", 0},
+      {"KVOHalvorn", "EditError", 0},
+      {"KVOHalvorn", "EditErrorProtected", 1},
+      {"KVOZOLTNotify", "TitleWarning", 0},
+      {"KVOZOLTNotify", "TitleError", 0},
+      {"KVOWoxPanelNewPart", "WrongPartName", 0},
+      {"KVOWoxPanelNewPart", "KVOWoxPanelNewPart.Title", 0},
+      {"KVOWoxPanelNewPart", "Partnumber.Title", 0},
+      {"KVOWoxPanelNewPart", "CheckOpenBody.Title", 0},
+      {"KVOWoxPanelNewPart", "CheckOGS.Title", 0},
+      {"KVOWoxPanelNewPart", "CheckDisplayPanel.Title", 0},
+      {"KVOWoxPanelNewPart", "CheckHybridBody.Title", 0},
+      {"KVOWoxPanelNewShape", "KVOWoxPanelNewShape.Title", 0},
+      {"KVOWoxPanelNewShape", "Shapenumber.Title", 0},
+  };
+  const KVOUnicodeString given[] = {KVOUnicodeString("<first>"), KVOUnicodeString("<second>")};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.catalog) + "/" + c.key);
+    ASSERT_TRUE(KVOMsgCatalog::HasMessage(c.catalog, c.key));
+    const std::string text = KVOMsgCatalog::BuildMessage(c.catalog, c.key, given, c.parameters).str();
+    EXPECT_FALSE(text.empty());
+    for (int i = 0; i < c.parameters; ++i) EXPECT_NE(std::string::npos, text.find(given[i].str())) << text;
+    EXPECT_EQ(std::string::npos, text.find("/p")) << "a parameter no caller gives: " << text;
+  }
 }
 
 TEST_F(KVOMsgCatalogTest, ALoadedCatalogSaysWhetherItLoaded) {

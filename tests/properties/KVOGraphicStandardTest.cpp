@@ -150,6 +150,11 @@ TEST(KVOGraphicStandard, DocumentStandardsAnswerByName) {
   EXPECT_EQ(S_OK, value->GetStandardValue("KVOStdMechanicalDesign", "Solid", KVOVPColor, v));
   EXPECT_EQ("210,210,255", ColourText(v));
   EXPECT_EQ(E_FAIL, value->GetStandardValue("KVOStdLayersAndFilters", "Solid", KVOVPColor, v));
+  // The layers-and-filters standard is shipped too; it gives no entry of its own.
+  ASSERT_EQ(S_OK, standards->LoadStandard("KVOStdLayersAndFilters.xml", error)) << error;
+  EXPECT_EQ((std::vector<std::string>{"KVOStdMechanicalDesign", "KVOStdLayersAndFilters"}),
+            standards->ListStandards());
+  EXPECT_EQ(E_FAIL, value->GetStandardValue("KVOStdLayersAndFilters", "Solid", KVOVPColor, v));
 }
 
 TEST(KVOGraphicStandard, AppliedAtCreationOnlyOnceActivated) {

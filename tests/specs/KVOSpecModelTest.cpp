@@ -42,6 +42,12 @@ TEST(KVOFeatureCatalog, DeclaresTheLateTypesWithTheirInheritance) {
   EXPECT_THROW(b.Add(b.MainBody(), "Teleporter", "T"), std::runtime_error);
 }
 
+// The product container's catalog is read like the others, though it declares nothing.
+TEST(KVOFeatureCatalog, TheProductCatalogIsShippedAndReads) {
+  std::string error;
+  EXPECT_TRUE(KVOFeatureCatalog::Load(KVOTestResourceDir() + "/ProductModel.feat", error)) << error;
+}
+
 TEST(KVOFeatureCatalog, ABadCatalogDeclaresNothingAndSaysWhere) {
   std::string loaded;
   ASSERT_TRUE(KVOFeatureCatalog::LoadStandard(loaded)) << loaded;
