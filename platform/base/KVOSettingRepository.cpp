@@ -65,7 +65,9 @@ HRESULT KVOSettingRepository::Read(const char* key, T& value) {
   if (!key) return E_FAIL;
   std::lock_guard<std::mutex> guard(_lock);
   EnsureLoaded();
+  const bool locked = IsLockedUnguarded(key);
   for (const Values* layer : {&_user, &_admin}) {
+    if (locked && layer == &_user) continue;
     auto it = layer->find(key);
     if (it == layer->end()) continue;
     // A user's value of another type hides the administrator's all the same.
@@ -91,10 +93,28 @@ HRESULT KVOSettingRepository::ReadSetting(const char* key, KVOUnicodeString& val
   return hr;
 }
 
+int KVOSettingRepository::ReadSetting(const char* key, int& value, int count) {
+  return count >= 1 && SUCCEEDED(Read(key, value)) ? 1 : 0;
+}
+
+bool KVOSettingRepository::IsLockedUnguarded(const std::string& key) const {
+  auto it = _admin.find(key + ".locked");
+  const bool* locked = it == _admin.end() ? nullptr : std::get_if<bool>(&it->second);
+  return locked && *locked;
+}
+
+bool KVOSettingRepository::IsLocked(const char* key) {
+  if (!key) return false;
+  std::lock_guard<std::mutex> guard(_lock);
+  EnsureLoaded();
+  return IsLockedUnguarded(key);
+}
+
 HRESULT KVOSettingRepository::Write(const char* key, Value value) {
   if (!ValidKey(key)) return E_INVALIDARG;
   std::lock_guard<std::mutex> guard(_lock);
   EnsureLoaded();
+  if (IsLockedUnguarded(key)) return E_FAIL;
   _user[key] = std::move(value);
   return S_OK;
 }

@@ -3,7 +3,8 @@
 // values, read-only, from <resource dir>/settings/<name>.KVOSetting, and the user's, from and to
 // <settings dir>/<name>.KVOSetting (KVO_SETTINGS_DIR, else $HOME/.halvorn/settings). A read takes the
 // user's value, else the administrator's. Files (KVOSettingFile) load on first access; bad lines are
-// skipped.
+// skipped. The administrator locks a key with "<key>.locked=bool:true" in his file: the key then reads
+// his value only and refuses writes.
 #include <mutex>
 #include <string>
 
@@ -15,6 +16,10 @@ class KVOSettingRepository {
  public:
   // Null for a name that is empty or would leave the settings directory.
   static KVOSettingRepository* GetRepository(const char* name);
+  // The same; the mode, creation flag and owner are the platform's and change nothing here.
+  static KVOSettingRepository* GetRepository(const char* name, int, int, void*) {
+    return GetRepository(name);
+  }
 
   KVOSettingRepository(const KVOSettingRepository&) = delete;
   KVOSettingRepository& operator=(const KVOSettingRepository&) = delete;
@@ -25,8 +30,14 @@ class KVOSettingRepository {
   HRESULT ReadSetting(const char* key, int& value);
   HRESULT ReadSetting(const char* key, bool& value);
   HRESULT ReadSetting(const char* key, KVOUnicodeString& value);
+  // The number of values read into value, at most count: 1, or 0 (value untouched) when the key holds
+  // no integer or count is below 1.
+  int ReadSetting(const char* key, int& value, int count);
+  // Whether the administrator locked the key.
+  bool IsLocked(const char* key);
 
-  // E_INVALIDARG for an empty key, or one with '=', a line break or a leading '#'.
+  // E_INVALIDARG for an empty key, or one with '=', a line break or a leading '#'; E_FAIL for a locked
+  // key.
   HRESULT WriteSetting(const char* key, int value);
   HRESULT WriteSetting(const char* key, bool value);
   HRESULT WriteSetting(const char* key, const KVOUnicodeString& value);
@@ -54,6 +65,7 @@ class KVOSettingRepository {
   template <class T>
   HRESULT Read(const char* key, T& value);
   HRESULT Write(const char* key, Value value);
+  bool IsLockedUnguarded(const std::string& key) const;
 
   std::string _name;
   std::mutex _lock;

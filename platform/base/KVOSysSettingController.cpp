@@ -54,8 +54,10 @@ HRESULT KVOSysSettingController::ReadFlag(const char* name, unsigned char& value
 
 HRESULT KVOSysSettingController::GetSettingInfo(const char* name, KVOSettingInfo& info) const {
   const Setting* s = Find(name);
-  if (!s) return E_FAIL;
+  KVOSettingRepository* repository = Repository();
+  if (!s || !repository) return E_FAIL;
   info = KVOSettingInfo(_name, s->name);
+  info.SetLock(repository->IsLocked(s->name) ? 'r' : 'w');
   return S_OK;
 }
 

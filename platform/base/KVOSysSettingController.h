@@ -30,7 +30,8 @@ class KVOSysSettingController : public virtual KVOBaseUnknown {
   // S_OK with the value; E_FAIL for a name the controller does not hold or a value of another type.
   HRESULT ReadSetting(const char* name, int& value);
   HRESULT ReadFlag(const char* name, unsigned char& value);
-  // S_OK with the information of a setting the controller holds; E_FAIL, leaving info alone, otherwise.
+  // S_OK with the information of a setting the controller holds, its lock included; E_FAIL, leaving info
+  // alone, otherwise. A locked setting reads the administrator's value and refuses writes (E_FAIL).
   HRESULT GetSettingInfo(const char* name, KVOSettingInfo& info) const;
   // Any setting by its name. E_INVALIDARG for a name the controller does not hold, or a boolean setting
   // given another value than 0 or 1.

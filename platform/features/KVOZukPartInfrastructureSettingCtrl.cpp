@@ -33,6 +33,10 @@ KVOZukPartInfrastructureSettingCtrl::KVOZukPartInfrastructureSettingCtrl()
                                   {"RestrictSelectionToPublications", true, 0},
                                   {"AggregatedElementSelection", true, 0},
                                   {"SwitchUpdateMode", false, 0},
+                                  {"CreateGeometricalSet", true, 0},
+                                  {"CreateOrderedGeometricalSet", true, 0},
+                                  {"NewPartPanel", true, 1},
+                                  {"InfrastructureOption", false, 0},
                               }) {}
 
 namespace {
@@ -171,4 +175,56 @@ HRESULT KVOZukPartInfrastructureSettingCtrl::SetAggregatedElementSelection(unsig
 }
 HRESULT KVOZukPartInfrastructureSettingCtrl::SetSwitchUpdateMode(int v) {
   return WriteSetting("SwitchUpdateMode", v);
+}
+
+HRESULT KVOZukPartInfrastructureSettingCtrl::GetCreateGeometricalSetMode(unsigned char& v) {
+  return ReadFlag("CreateGeometricalSet", v);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::GetCreateOrderedGeometricalSetMode(unsigned char& v) {
+  return ReadFlag("CreateOrderedGeometricalSet", v);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::GetNewPartPanelMode(unsigned char& v) {
+  return ReadFlag("NewPartPanel", v);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::GetInfrastructureOption(int& v) {
+  return ReadSetting("InfrastructureOption", v);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::GetHybridDesignModeInfo(KVOSettingInfo& info) {
+  return GetSettingInfo("HybridDesignMode", info);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::GetCreateGeometricalSetModeInfo(KVOSettingInfo& info) {
+  return GetSettingInfo("CreateGeometricalSet", info);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::GetCreateOrderedGeometricalSetModeInfo(KVOSettingInfo& info) {
+  return GetSettingInfo("CreateOrderedGeometricalSet", info);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::GetNewPartPanelModeInfo(KVOSettingInfo& info) {
+  return GetSettingInfo("NewPartPanel", info);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::GetInfrastructureOptionInfo(KVOSettingInfo& info) {
+  return GetSettingInfo("InfrastructureOption", info);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::GetKeepLinkWithSelectedObjectInfo(KVOSettingInfo& info) {
+  return GetSettingInfo("KeepLinkWithSelectedObject", info);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::GetConfirmLinkCreationInfo(KVOSettingInfo& info) {
+  return GetSettingInfo("ConfirmLinkCreation", info);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::GetUpdateModeInfo(KVOSettingInfo& info) {
+  return GetSettingInfo("UpdateMode", info);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::SetHybridDesignMode(unsigned char v) {
+  return WriteSetting("HybridDesignMode", v ? 1 : 0);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::SetCreateGeometricalSetMode(unsigned char v) {
+  return WriteSetting("CreateGeometricalSet", v ? 1 : 0);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::SetCreateOrderedGeometricalSetMode(unsigned char v) {
+  return WriteSetting("CreateOrderedGeometricalSet", v ? 1 : 0);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::SetNewPartPanelMode(unsigned char v) {
+  return WriteSetting("NewPartPanel", v ? 1 : 0);
+}
+HRESULT KVOZukPartInfrastructureSettingCtrl::SetInfrastructureOption(int v) {
+  return v >= 0 && v <= 2 ? WriteSetting("InfrastructureOption", v) : E_INVALIDARG;
 }

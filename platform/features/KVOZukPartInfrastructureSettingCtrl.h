@@ -47,6 +47,18 @@ class KVOZukPartInfrastructureSettingCtrl : public KVOSysSettingController,
   HRESULT GetFutureGeometryModeInfo(KVOSettingInfo& info) override;
   HRESULT GetAggregatedElementSelectionInfo(KVOSettingInfo& info) override;
   HRESULT GetSwitchUpdateModeInfo(KVOSettingInfo& info) override;
+  HRESULT GetCreateGeometricalSetMode(unsigned char& value) override;
+  HRESULT GetCreateOrderedGeometricalSetMode(unsigned char& value) override;
+  HRESULT GetNewPartPanelMode(unsigned char& value) override;
+  HRESULT GetInfrastructureOption(int& value) override;
+  HRESULT GetHybridDesignModeInfo(KVOSettingInfo& info) override;
+  HRESULT GetCreateGeometricalSetModeInfo(KVOSettingInfo& info) override;
+  HRESULT GetCreateOrderedGeometricalSetModeInfo(KVOSettingInfo& info) override;
+  HRESULT GetNewPartPanelModeInfo(KVOSettingInfo& info) override;
+  HRESULT GetInfrastructureOptionInfo(KVOSettingInfo& info) override;
+  HRESULT GetKeepLinkWithSelectedObjectInfo(KVOSettingInfo& info) override;
+  HRESULT GetConfirmLinkCreationInfo(KVOSettingInfo& info) override;
+  HRESULT GetUpdateModeInfo(KVOSettingInfo& info) override;
 
   HRESULT SetOnlyCurrentSolidMode(unsigned char value) override;
   HRESULT SetOnlyCurrentBodyMode(unsigned char value) override;
@@ -56,6 +68,11 @@ class KVOZukPartInfrastructureSettingCtrl : public KVOSysSettingController,
   HRESULT SetRestrictSelectionToPublications(unsigned char value) override;
   HRESULT SetAggregatedElementSelection(unsigned char value) override;
   HRESULT SetSwitchUpdateMode(int value) override;
+  HRESULT SetHybridDesignMode(unsigned char value) override;
+  HRESULT SetCreateGeometricalSetMode(unsigned char value) override;
+  HRESULT SetCreateOrderedGeometricalSetMode(unsigned char value) override;
+  HRESULT SetNewPartPanelMode(unsigned char value) override;
+  HRESULT SetInfrastructureOption(int value) override;
 
  protected:
   // Another controller over the same settings, for a host that makes one per request.

@@ -231,3 +231,44 @@ TEST_F(KVOSettingRepositoryTest, UserValuesHideAdminValuesUntilReset) {
   EXPECT_EQ(std::string::npos, ReadFile(root / "user" / (name + ".KVOSetting")).find("Depth"));
   EXPECT_TRUE(fs::exists(root / "resources" / "settings" / (name + ".KVOSetting")));
 }
+
+// A key the administrator locked reads his value, whatever the user's file says, and refuses writes;
+// the others go on as before.
+TEST_F(KVOSettingRepositoryTest, AKeyTheAdministratorLockedReadsHisValueAndRefusesWrites) {
+  WriteFile(root / "resources" / "settings" / (name + ".KVOSetting"),
+            "Depth=int:10\nDepth.locked=bool:true\nWidth=int:1\nWidth.locked=bool:false\n");
+  WriteFile(root / "user" / (name + ".KVOSetting"), "Depth=int:20\nWidth=int:2\nHeight.locked=bool:true\n");
+  EXPECT_TRUE(repo->IsLocked("Depth"));
+  EXPECT_FALSE(repo->IsLocked("Width"));
+  EXPECT_FALSE(repo->IsLocked("Height")) << "only the administrator locks";
+  EXPECT_FALSE(repo->IsLocked(nullptr));
+  int i = 0;
+  EXPECT_EQ(S_OK, repo->ReadSetting("Depth", i));
+  EXPECT_EQ(10, i);
+  EXPECT_EQ(E_FAIL, repo->WriteSetting("Depth", 30));
+  EXPECT_EQ(S_OK, repo->ReadSetting("Depth", i));
+  EXPECT_EQ(10, i);
+  EXPECT_EQ(S_OK, repo->ReadSetting("Width", i));
+  EXPECT_EQ(2, i);
+  EXPECT_EQ(S_OK, repo->WriteSetting("Height", 4));
+}
+
+// The counted read answers how many values it read into the caller's variable.
+TEST_F(KVOSettingRepositoryTest, ACountedReadAnswersHowManyValuesItRead) {
+  ASSERT_EQ(S_OK, repo->WriteSetting("IdentType", 2));
+  ASSERT_EQ(S_OK, repo->WriteSetting("Label", "text"));
+  struct Case {
+    const char* key;
+    int count, read, value;
+  };
+  const Case cases[] = {
+      {"IdentType", 1, 1, 2}, {"IdentType", 0, 0, -1}, {"Label", 1, 0, -1}, {"None", 1, 0, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.count));
+    int value = -1;
+    EXPECT_EQ(c.read, repo->ReadSetting(c.key, value, c.count));
+    EXPECT_EQ(c.value, value);
+  }
+  EXPECT_EQ(KVOSettingRepository::GetRepository("ProductStructure"),
+            KVOSettingRepository::GetRepository("ProductStructure", 0, 1, nullptr));
+}

@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "KVOCallOnExit.h"
 #include "KVODruPartInfrastructureNotification.h"
+#include "KVOEnv.h"
 #include "KVOEventSubscriber.h"
 #include "KVOIDruPartInfrastructureSettingAtt.h"
 #include "KVOIDruProPartInfrastructureSettingAtt.h"
 #include "KVOInstantiateComponent.h"
 #include "KVOSettingRepository.h"
 #include "KVOSysSettingCtrlNotif.h"
+#include "KVOTestEnvironment.h"
 #include "KVOTreeRepository.h"
 #include "KVOVrenkTreeSettingCtrl.h"
 #include "KVOZukPartInfrastructurePreferencesCtrl.h"
@@ -113,6 +117,9 @@ TEST_F(PartInfrastructureSettings, EachReadAnswersItsOwnSetting) {
       {"ConfirmLinkCreation", &I::GetConfirmLinkCreation},
       {"RestrictSelectionToPublications", &I::GetRestrictSelectionToPublications},
       {"AggregatedElementSelection", &I::GetAggregatedElementSelection},
+      {"CreateGeometricalSet", &I::GetCreateGeometricalSetMode},
+      {"CreateOrderedGeometricalSet", &I::GetCreateOrderedGeometricalSetMode},
+      {"NewPartPanel", &I::GetNewPartPanelMode},
   };
   auto reader = Instantiate<I>();
   ASSERT_FALSE(reader.IsNull());
@@ -306,8 +313,14 @@ TEST_F(PartInfrastructureSettings, EachWriteIsReadBackAndTheChangeNamesItsSettin
       {&W::SetFutureGeometryMode, &R::GetFutureGeometryMode, &R::GetFutureGeometryModeInfo},
       {&W::SetAggregatedElementSelection, &R::GetAggregatedElementSelection,
        &R::GetAggregatedElementSelectionInfo},
-      {&W::SetKeepLinkWithSelectedObject, &R::GetKeepLinkWithSelectedObject, nullptr},
-      {&W::SetConfirmLinkCreation, &R::GetConfirmLinkCreation, nullptr},
+      {&W::SetKeepLinkWithSelectedObject, &R::GetKeepLinkWithSelectedObject,
+       &R::GetKeepLinkWithSelectedObjectInfo},
+      {&W::SetConfirmLinkCreation, &R::GetConfirmLinkCreation, &R::GetConfirmLinkCreationInfo},
+      {&W::SetHybridDesignMode, &R::GetHybridDesignMode, &R::GetHybridDesignModeInfo},
+      {&W::SetCreateGeometricalSetMode, &R::GetCreateGeometricalSetMode, &R::GetCreateGeometricalSetModeInfo},
+      {&W::SetCreateOrderedGeometricalSetMode, &R::GetCreateOrderedGeometricalSetMode,
+       &R::GetCreateOrderedGeometricalSetModeInfo},
+      {&W::SetNewPartPanelMode, &R::GetNewPartPanelMode, &R::GetNewPartPanelModeInfo},
       {&W::SetRestrictSelectionToPublications, &R::GetRestrictSelectionToPublications, nullptr},
   };
   auto reader = Instantiate<R>();
@@ -338,6 +351,7 @@ TEST_F(PartInfrastructureSettings, EachWriteIsReadBackAndTheChangeNamesItsSettin
       KVOSettingInfo info;
       ASSERT_EQ(S_OK, (reader.get()->*c.info)(info));
       EXPECT_TRUE(info == heard->last) << info.GetSettingName() << " / " << heard->last.GetSettingName();
+      EXPECT_EQ('w', info.GetLock()) << "nothing locked here";
     }
   }
   int mode = 9;
@@ -350,6 +364,59 @@ TEST_F(PartInfrastructureSettings, EachWriteIsReadBackAndTheChangeNamesItsSettin
   ASSERT_EQ(S_OK, reader->GetSwitchUpdateModeInfo(info));
   EXPECT_TRUE(info == heard->last);
   heard->RemoveSubscriberCallbacks(reader.get());
+}
+
+// The infrastructure option takes 0, 1 or 2 through its writer; a read gives whatever is stored.
+TEST_F(PartInfrastructureSettings, TheInfrastructureOptionKeepsItsRangeThroughItsWriter) {
+  auto reader = Instantiate<KVOIDruPartInfrastructureSettingAtt>();
+  auto writer = Instantiate<KVOIDruProPartInfrastructureSettingAtt>();
+  ASSERT_FALSE(reader.IsNull());
+  ASSERT_FALSE(writer.IsNull());
+  int option = 9;
+  ASSERT_EQ(S_OK, reader->GetInfrastructureOption(option));
+  EXPECT_EQ(0, option);
+  for (int value : {2, 1, 0}) {
+    ASSERT_EQ(S_OK, writer->SetInfrastructureOption(value));
+    ASSERT_EQ(S_OK, reader->GetInfrastructureOption(option));
+    EXPECT_EQ(value, option);
+  }
+  for (int bad : {3, -1}) EXPECT_EQ(E_INVALIDARG, writer->SetInfrastructureOption(bad));
+  ASSERT_EQ(S_OK, reader->GetInfrastructureOption(option));
+  EXPECT_EQ(0, option);
+  ASSERT_EQ(S_OK, KVOZukPartInfrastructureSettingCtrl::Instance()->WriteSetting("InfrastructureOption", 3));
+  ASSERT_EQ(S_OK, reader->GetInfrastructureOption(option));
+  EXPECT_EQ(3, option);
+  KVOSettingInfo info;
+  ASSERT_EQ(S_OK, reader->GetInfrastructureOptionInfo(info));
+  EXPECT_EQ("InfrastructureOption", info.GetSettingName());
+  ASSERT_EQ(S_OK, reader->GetUpdateModeInfo(info));
+  EXPECT_EQ("UpdateMode", info.GetSettingName());
+}
+
+// A setting the administrator locked says so in its information, keeps his value and refuses writes.
+TEST_F(PartInfrastructureSettings, ALockedSettingIsReadOnly) {
+  const std::string resources = KVOTestTempDir() + "/locked-resources";
+  std::filesystem::create_directories(resources + "/settings");
+  std::ofstream(resources + "/settings/" + KVOZukPartInfrastructureSettingCtrl::RepositoryName() +
+                ".KVOSetting")
+      << "HybridDesignMode=bool:true\nHybridDesignMode.locked=bool:true\n";
+  KVOSetEnvOverride("KVO_RESOURCE_DIR", resources.c_str());
+  KVOCallOnExit restore([] { KVORemoveEnvOverride("KVO_RESOURCE_DIR"); });
+  KVOSettingRepository::GetRepository(KVOZukPartInfrastructureSettingCtrl::RepositoryName())->Clear();
+  auto reader = Instantiate<KVOIDruPartInfrastructureSettingAtt>();
+  auto writer = Instantiate<KVOIDruProPartInfrastructureSettingAtt>();
+  ASSERT_FALSE(reader.IsNull());
+  ASSERT_FALSE(writer.IsNull());
+  KVOSettingInfo info;
+  ASSERT_EQ(S_OK, reader->GetHybridDesignModeInfo(info));
+  EXPECT_EQ('r', info.GetLock());
+  ASSERT_EQ(S_OK, reader->GetCreateOrderedGeometricalSetModeInfo(info));
+  EXPECT_EQ('w', info.GetLock());
+  unsigned char hybrid = 9;
+  EXPECT_EQ(E_FAIL, writer->SetHybridDesignMode(0));
+  ASSERT_EQ(S_OK, reader->GetHybridDesignMode(hybrid));
+  EXPECT_EQ(1, hybrid);
+  EXPECT_EQ(S_OK, writer->SetCreateOrderedGeometricalSetMode(1));
 }
 
 TEST_F(PartInfrastructureSettings, ACommitKeepsTheValuesInTheRepositoryFile) {
