@@ -204,6 +204,24 @@ HRESULT KVOSpecFeature::SetFeatureAttr(const std::string& name, KVOSpecFeature* 
   return S_OK;
 }
 
+int KVOSpecFeature::ReplaceReferences(KVOSpecFeature* from, KVOSpecFeature* to) {
+  if (!from || !to || from == to || to->_container != _container) return 0;
+  int replaced = 0;
+  for (KVOSpecAttribute& a : _attributes)
+    for (unsigned& id : a.refs)
+      if (id == from->_id) {
+        UnlinkReference(from);
+        id = to->_id;
+        LinkReference(to);
+        ++replaced;
+      }
+  if (replaced) {
+    KVOStructureStamp::Advance();
+    MarkOutOfDate();
+  }
+  return replaced;
+}
+
 HRESULT KVOSpecFeature::AppendFeatureAttr(const std::string& name, KVOSpecFeature* value, int quality) {
   if (!value || value->_container != _container) return E_INVALIDARG;
   if (FAILED(DeclareAttribute(name, tk_list, tk_component, quality))) return E_FAIL;

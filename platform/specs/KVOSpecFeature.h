@@ -162,6 +162,10 @@ class KVOSpecFeature : public KVOISpecObject,
   HRESULT AppendFeatureAttr(const std::string& name, KVOSpecFeature* value, int quality = 2);
   KVOSpecFeature* GetFeatureAttr(const std::string& name, int index = 1) const;
   std::vector<KVOSpecFeature*> GetFeatureListAttr(const std::string& name) const;
+  // Makes every reference this feature holds to from (component and list attributes alike) designate
+  // to instead, in place, and marks the feature out of date when one changed; the number replaced. 0
+  // for a null feature, from itself, or a to of another container.
+  int ReplaceReferences(KVOSpecFeature* from, KVOSpecFeature* to);
   const std::vector<KVOSpecFeature*>& GetPointingFeatures() const { return _pointedBy; }
   const std::vector<std::string>& GetProperties() const { return _properties; }
   // The values of the properties that hold one, by name.

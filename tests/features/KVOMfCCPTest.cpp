@@ -1,7 +1,13 @@
 // What mechanical features tell the copy, paste and drag code of themselves.
 #include <gtest/gtest.h>
 
+#include "KVOBRepDecode.h"
+#include "KVOBody.h"
+#include "KVOIBRepAccess.h"
+#include "KVOIGeometricalElement.h"
 #include "KVOIMechanicalCCP.h"
+#include "KVOMfCCPServices.h"
+#include "KVOObject.h"
 #include "KVOPartBuilder.h"
 
 namespace {
@@ -73,4 +79,35 @@ TEST_F(CCPFixture, FormFeaturesHaveADirectionAndEveryFeatureACopyAnswer) {
   EXPECT_EQ(1, pointCCP->CanBeCopied());
   point->SetIntegerAttr("CopyAnswer", 2);
   EXPECT_EQ(2, pointCCP->CanBeCopied());
+}
+
+// The objects a delete acts on become the features they stand for, each once, in their order.
+TEST_F(CCPFixture, ObjectsBecomeTheFeaturesTheyStandFor) {
+  b.Part()->Update();
+  KVOBody_var result(pad->GetResult());
+  ASSERT_TRUE(!!result);
+  KVOBaseUnknown_var cell = result->FindCell(("Face:(F" + std::to_string(pad->GetId()) + ";1)").c_str());
+  KVOIGeometricalElement_var element(Obj(pad));
+  KVOIBRepAccess_var face = cell && element ? KVOBRepDecode(cell.get(), element.get()) : NULL_var;
+  ASSERT_TRUE(!!face);
+  KVOBaseUnknown_var stranger(new KVOObject("TestStranger"));
+  KVOListValKVOBaseUnknown_var objects, features;
+  objects.Append(KVOBaseUnknown_var(PathTo(point).get()));
+  objects.Append(KVOBaseUnknown_var(face));
+  objects.Append(stranger);
+  objects.Append(KVOBaseUnknown_var(Obj(pad)));
+  features.Append(stranger);  // what the list held before goes
+  KVOMfCCPServices::ConvertListToFeatures(objects, features);
+  ASSERT_EQ(2, features.Size());
+  EXPECT_EQ(Obj(point), features[1].get());
+  EXPECT_EQ(Obj(pad), features[2].get()) << "the face and the pad are one feature";
+}
+
+TEST_F(CCPFixture, AnAggregatedElementItsOwnerBuildsOnMayNotGoAlone) {
+  KVOSpecFeature* set = point->GetFatherFeature();
+  KVOSpecFeature* line = b.Line(set, "Line.1", point, b.Point(set, "Point.2", 1, 0, 0));
+  EXPECT_TRUE(KVOMfCCPServices::RefuseDeleteOnAggregatedGeom(Obj(point), Obj(line)));
+  EXPECT_FALSE(KVOMfCCPServices::RefuseDeleteOnAggregatedGeom(Obj(point), Obj(set))) << "only placed there";
+  EXPECT_FALSE(KVOMfCCPServices::RefuseDeleteOnAggregatedGeom(Obj(line), Obj(point)));
+  EXPECT_FALSE(KVOMfCCPServices::RefuseDeleteOnAggregatedGeom(nullptr, Obj(line)));
 }

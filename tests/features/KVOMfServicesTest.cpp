@@ -1,6 +1,8 @@
 // The set tests, activity services and the interfaces the modeler answers for its late types.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "KVOCldBody.h"
 #include "KVOCloudOfPoints.h"
 #include "KVOGofActivityServices.h"
@@ -27,7 +29,9 @@
 #include "KVOMfLateTypes.h"
 #include "KVOMfModel.h"
 #include "KVOMfModelScannerStrategy.h"
+#include "KVOObject.h"
 #include "KVOPartBuilder.h"
+#include "KVOPathElement.h"
 #include "KVOQXServicesForVisu.h"
 #include "KVOSpecContainer.h"
 
@@ -336,17 +340,114 @@ TEST(KVOGofSetServices, RootsAreTheOutermostBodyOrOrderedSetAboveAnElement) {
   EXPECT_EQ(E_INVALIDARG, KVOGofSetServices::GetSolidRoot(nullptr, root));
 }
 
-TEST(KVOMcoReplaceObject, FindsNoReplacementAndLeavesEveryInput) {
-  Sample s;
-  KVOMcoReplaceObject replace(U(s["Pocket.1"]));
+namespace {
+// Two points and a feature that uses the first one twice, through a component and a list.
+struct ReplaceModel {
+  KVOPartBuilder b;
+  KVOSpecFeature* set = b.Set("Geometrical Set.1", false);
+  KVOSpecFeature* sketch = b.Sketch(b.MainBody(), "Sketch.1");
+  KVOSpecFeature* input = b.Point(set, "Point.1", 0, 0, 0);
+  KVOSpecFeature* other = b.Point(set, "Point.2", 1, 0, 0);
+  KVOSpecFeature* user = b.Add(b.MainBody(), "Pad", "User.1");
+  ReplaceModel() {
+    user->SetFeatureAttr("MainInput", input);
+    user->AppendFeatureAttr("Inputs", other);
+    user->AppendFeatureAttr("Inputs", input);
+  }
+  KVOClassHandle<KVOPathElement> PathTo(KVOSpecFeature* f) {
+    KVOClassHandle<KVOPathElement> path(new KVOPathElement(U(b.Part())));
+    if (f) path->AddChildElement(U(f));
+    return path;
+  }
+};
+}  // namespace
+
+TEST(KVOMcoReplaceObject, EveryReferenceToTheInputComesToDesignateTheReplacement) {
+  ReplaceModel m;
+  m.user->SetUpToDate(true, 1);
+  KVOMcoReplaceObject replace(U(m.input), &IID_KVOBaseUnknown, &IID_KVOBaseUnknown, m.PathTo(m.input).get());
+  EXPECT_EQ(E_FAIL, replace.DoReplace(1)) << "nothing to replace with yet";
+  EXPECT_EQ(2, replace.NumberNotReplacedElements(0));
+  ASSERT_EQ(S_OK, replace.SetForReplacePath(m.PathTo(m.other).get(), 0));
+  EXPECT_EQ(0, replace.NumberNotReplacedElements(0));
+  replace.SetCycleDetection(0);
+  ASSERT_EQ(S_OK, replace.DoReplace(1));
+  EXPECT_EQ(1, replace.GetReplaceStatus(1));
+  EXPECT_EQ(1, replace.GetModifiedStatus());
+  EXPECT_EQ(m.other, m.user->GetFeatureAttr("MainInput"));
+  EXPECT_EQ((std::vector<KVOSpecFeature*>{m.other, m.other}), m.user->GetFeatureListAttr("Inputs"));
+  EXPECT_TRUE(m.input->GetPointingFeatures().empty()) << "the input's users know it no more";
+  EXPECT_EQ(3u,
+            std::count(m.other->GetPointingFeatures().begin(), m.other->GetPointingFeatures().end(), m.user));
+  EXPECT_EQ(0, m.user->IsUpToDate()) << "the user must be updated on its new input";
+  // Done again, nothing is left to change.
+  ASSERT_EQ(S_OK, replace.DoReplace(1));
+  EXPECT_EQ(1, replace.GetReplaceStatus(1));
+  EXPECT_EQ(0, replace.GetModifiedStatus());
+}
+
+// A reference stays where replacing it would make its user depend on itself.
+TEST(KVOMcoReplaceObject, AReferenceStaysWhereTheReplaceWouldMakeACycle) {
+  struct Case {
+    const char* name;
+    bool replacementIsTheUser, replacementUsesTheUser;
+    int detection, left;
+  };
+  const Case cases[] = {
+      {"the user itself", true, false, 1, 2},
+      {"the user itself, detection off", true, false, 0, 2},
+      {"a feature that uses the user", false, true, 1, 2},
+      {"a feature that uses the user, detection off", false, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReplaceModel m;
+    KVOSpecFeature* replacement = c.replacementIsTheUser ? m.user : m.other;
+    if (c.replacementUsesTheUser) m.other->SetFeatureAttr("MainInput", m.user);
+    KVOMcoReplaceObject replace(U(m.input));
+    replace.SetCycleDetection(c.detection);
+    ASSERT_EQ(S_OK, replace.SetForReplacePath(m.PathTo(replacement).get(), 0));
+    EXPECT_EQ(c.left, replace.NumberNotReplacedElements(0));
+    ASSERT_EQ(S_OK, replace.DoReplace(1));
+    EXPECT_EQ(c.left ? 0 : 1, replace.GetReplaceStatus(1));
+    EXPECT_EQ(c.left ? 0 : 1, replace.GetModifiedStatus());
+    EXPECT_EQ(c.left ? m.input : replacement, m.user->GetFeatureAttr("MainInput"));
+    EXPECT_EQ(c.left, replace.NumberNotReplacedElements(0));
+  }
+}
+
+TEST(KVOMcoReplaceObject, OnlyAFeatureOfTheInputsModelOtherThanItReplacesIt) {
+  ReplaceModel m;
+  KVOPartBuilder elsewhere;
+  KVOMcoReplaceObject replace(U(m.input));
+  KVOClassHandle<KVOPathElement> foreign(new KVOPathElement(U(elsewhere.MainBody()))),
+      itself = m.PathTo(m.input);
+  for (KVOPathElement* bad : {static_cast<KVOPathElement*>(nullptr), itself.get(), foreign.get()})
+    EXPECT_EQ(E_FAIL, replace.SetForReplacePath(bad, 0));
+  EXPECT_EQ(E_FAIL, replace.DoReplace(1));
+  EXPECT_EQ(m.input, m.user->GetFeatureAttr("MainInput"));
+  // A path that goes on below the feature is taken at the feature.
+  KVOClassHandle<KVOPathElement> below = m.PathTo(m.other);
+  below->AddChildElement(U(m.sketch));
+  KVOBaseUnknown_var cell(new KVOObject("TestCell"));
+  below->AddChildElement(cell.get());
+  ASSERT_EQ(S_OK, replace.SetForReplacePath(below.get(), 0));
+  ASSERT_EQ(S_OK, replace.DoReplace(1));
+  EXPECT_EQ(m.sketch, m.user->GetFeatureAttr("MainInput")) << "the deepest feature of the model";
+}
+
+TEST(KVOMcoReplaceObject, AFeatureCanBeReplacedByItsMainInput) {
+  ReplaceModel m;
+  KVOMcoReplaceObject byMain(U(m.user));
   KVOPathElement* path = nullptr;
-  EXPECT_EQ(E_FAIL, replace.GetPossibleForReplacePath(1, path));
+  ASSERT_EQ(S_OK, byMain.GetPossibleForReplacePath(1, path));
+  KVOClassHandle<KVOPathElement> held;
+  held.Attach(path);
+  ASSERT_NE(nullptr, path);
+  EXPECT_EQ(U(m.input), path->GetLeafElement());
+  KVOMcoReplaceObject none(U(m.input));
+  EXPECT_EQ(E_FAIL, none.GetPossibleForReplacePath(1, path));
   EXPECT_EQ(nullptr, path);
-  EXPECT_EQ(E_FAIL, replace.SetForReplacePath(nullptr, 0));
-  KVOListValKVOISpecObject_var inputs;
-  KVOIInputDescription_var(U(s["Pocket.1"]))->GetListOfInputs(inputs);
-  EXPECT_LT(0, inputs.Size());
-  EXPECT_EQ(inputs.Size(), replace.NumberNotReplacedElements(0));
 }
 
 TEST(KVOGofGhostFeatureServices, AGhostIsAFeatureMarkedSo) {
