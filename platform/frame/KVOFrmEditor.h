@@ -7,6 +7,7 @@
 #include "KVOBaseUnknown_WR.h"
 #include "KVOCallbackManager.h"
 #include "KVOHandle.h"
+#include "KVOMathAxis.h"
 #include "KVOMathTransformation.h"
 #include "KVOPathElement.h"
 #include "KVOString.h"
@@ -56,6 +57,16 @@ class KVOFrmEditor : public virtual KVOBaseUnknown {
   // The interactive set of what is shown only for a moment (previews of agents).
   KVOISO* GetFurtiveISO() const { return _furtive.get(); }
 
+  // The axis system the editor's commands place what they make in, and its name (empty for none given);
+  // the absolute axes until set. The last argument is the platform's and changes nothing here.
+  HRESULT SetCurrentLocalAxisSystem(const KVOMathAxis& axis, const char* name = nullptr, int = 0) {
+    _localAxis = axis;
+    _localAxisName = name ? name : "";
+    return S_OK;
+  }
+  const KVOMathAxis& GetCurrentLocalAxisSystem() const { return _localAxis; }
+  const KVOString& GetCurrentLocalAxisSystemName() const { return _localAxisName; }
+
   // Placement of the edited object in its top document; identity by default.
   KVOMathTransformation GetModelMatrix() const { return _modelMatrix; }
   void SetModelMatrix(const KVOMathTransformation& matrix) { _modelMatrix = matrix; }
@@ -94,6 +105,8 @@ class KVOFrmEditor : public virtual KVOBaseUnknown {
   KVOClassHandle<KVOCCPDropSource> _dropSource;
   KVOClassHandle<KVOFrmDropTarget> _dropTarget;
   KVOMathTransformation _modelMatrix;
+  KVOMathAxis _localAxis;
+  KVOString _localAxisName;
   int _activePathFlag = 0;
   KVOBaseUnknown_WR _selector;
   KVOString _defaultHeader{"SelectHeader"};

@@ -1,16 +1,17 @@
 #pragma once
 // A pick or a tree selection: the path of what the user selected, for the path-element agents.
+#include "KVOHandle.h"
 #include "KVONotification.h"
 #include "KVOPathElement.h"
 
 class KVOSelectionNotification : public KVONotification {
   KVO_DECLARE_CLASS
  public:
-  // The path is copied.
-  explicit KVOSelectionNotification(const KVOPathElement& path) : _path(path) {}
+  // The path is cloned, so a graphic path stays one.
+  explicit KVOSelectionNotification(const KVOPathElement& path) { _path.Attach(path.Clone()); }
   ~KVOSelectionNotification() override = default;
-  const KVOPathElement& GetPath() const { return _path; }
+  const KVOPathElement& GetPath() const { return *_path.get(); }
 
  private:
-  KVOPathElement _path;
+  KVOClassHandle<KVOPathElement> _path;
 };

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "KVOApplication.h"
+#include "KVOCSO.h"
 #include "KVOCSOAgent.h"
 #include "KVODialog.h"
 #include "KVOError.h"
 #include "KVOFrameTestObjects.h"
+#include "KVOFrmEditor.h"
+#include "KVOGraphicPathElement.h"
 #include "KVOPathElementAgent.h"
 #include "KVOSelectionNotification.h"
 
@@ -135,6 +138,42 @@ TEST_F(AcquisitionTest, ASelectionSentByASelectionAgentComesFromAKindTheAgentsKn
   EXPECT_EQ(1, cso->SendSelection(receiver, path));
   EXPECT_TRUE(receiver->fromSelection);
   EXPECT_EQ(0, cso->SendSelection(nullptr, path));
+  receiver->RequestDelayedDestruction();
+  cso->RequestDelayedDestruction();
+}
+
+// The selection set's paths, in its order, each as the class it is: a graphic pick stays one.
+TEST_F(AcquisitionTest, ASelectionAgentOffersThePathsOfTheCurrentSelectionSet) {
+  struct Receiver : StepAgent {
+    KVOPathElement* DecodeNotification(KVOCommand* sender, KVONotification* n) override {
+      auto* selection = dynamic_cast<KVOSelectionNotification*>(n);
+      got.push_back(sender && sender->IsAKindOf("KVOCSOAgent") && selection &&
+                            dynamic_cast<const KVOGraphicPathElement*>(&selection->GetPath())
+                        ? "graphic"
+                        : "plain");
+      return StepAgent::DecodeNotification(sender, n);
+    }
+    std::vector<std::string> got;
+  };
+  KVOClassHandle<KVOFrmEditor> editor(new KVOFrmEditor);
+  KVOFrmEditor::SetCurrentEditor(editor.get());
+  auto* cso = new KVOCSOAgent("FromSelection");
+  auto* receiver = new Receiver;
+  EXPECT_EQ(editor->GetCSO(), cso->GetSelectionSet());
+  EXPECT_EQ(0, cso->SendSelectionSet(receiver)) << "an empty set offers nothing";
+  KVOClassHandle<KVOPathElement> plain(new KVOPathElement(root.get()));
+  plain->AddChildElement(shape.get());
+  KVOClassHandle<KVOGraphicPathElement> picked(new KVOGraphicPathElement);
+  picked->AddChildElement(root.get());
+  picked->AddChildElement(shape.get());
+  editor->GetCSO()->AddElement(picked.get());
+  editor->GetCSO()->AddElement(root.get());  // no path
+  editor->GetCSO()->AddElement(plain.get());
+  EXPECT_EQ(2, cso->SendSelectionSet(receiver));
+  EXPECT_EQ((std::vector<std::string>{"graphic", "plain"}), receiver->got);
+  EXPECT_EQ(0, cso->SendSelectionSet(nullptr));
+  KVOFrmEditor::SetCurrentEditor(nullptr);
+  EXPECT_EQ(editor->GetCSO(), cso->GetSelectionSet()) << "the agent keeps the editor it was made in";
   receiver->RequestDelayedDestruction();
   cso->RequestDelayedDestruction();
 }

@@ -138,3 +138,17 @@ TEST_F(SetTest, ModelMatrixIsIdentityUntilSet) {
   editor->SetModelMatrix(KVOMathTransformation::Translation(KVOMathPoint(1, 2, 3)));
   EXPECT_DOUBLE_EQ(2, editor->GetModelMatrix().t.y);
 }
+
+TEST_F(SetTest, TheLocalAxisSystemIsTheAbsoluteOneUntilSet) {
+  EXPECT_DOUBLE_EQ(1, editor->GetCurrentLocalAxisSystem().first.x);
+  EXPECT_TRUE(editor->GetCurrentLocalAxisSystemName().IsEmpty());
+  KVOMathAxis axis;
+  axis.origin = KVOMathPoint(5, 0, 0);
+  ASSERT_EQ(S_OK, axis.SetDirections(KVOMathPoint(0, 1, 0), KVOMathPoint(-1, 0, 0), KVOMathPoint(0, 0, 1)));
+  EXPECT_EQ(S_OK, editor->SetCurrentLocalAxisSystem(axis, "Axis System.1", 0));
+  EXPECT_DOUBLE_EQ(5, editor->GetCurrentLocalAxisSystem().origin.x);
+  EXPECT_DOUBLE_EQ(1, editor->GetCurrentLocalAxisSystem().first.y);
+  EXPECT_EQ(KVOString("Axis System.1"), editor->GetCurrentLocalAxisSystemName());
+  EXPECT_EQ(S_OK, editor->SetCurrentLocalAxisSystem(KVOMathAxis()));
+  EXPECT_TRUE(editor->GetCurrentLocalAxisSystemName().IsEmpty());
+}
