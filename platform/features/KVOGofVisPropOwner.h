@@ -12,7 +12,10 @@ class KVOGofVisPropOwner {
   void SetOwnerType(int type) { _type = type; }
   KVOISpecObject_var GetOwnerForFaceVisProperties() const { return _face; }
   void SetOwnerForFaceVisProperties(KVOBaseUnknown* feature) { _face = feature; }
-  KVOISpecObject_var GetOwnerForGlobalVisProperties() const { return _global; }
+  // A shape feature that owns a face holds the global properties too.
+  KVOISpecObject_var GetOwnerForGlobalVisProperties() const {
+    return _global || _type != KVOGofShapeOwner ? _global : _face;
+  }
   void SetOwnerForGlobalVisProperties(KVOBaseUnknown* feature) { _global = feature; }
 
  private:

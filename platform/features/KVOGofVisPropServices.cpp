@@ -1,7 +1,9 @@
 #include "KVOGofVisPropServices.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "KVOBody.h"
 #include "KVOBrpObject.h"
@@ -20,6 +22,7 @@
 #include "KVOMfResultExt.h"
 #include "KVOModifyVisProperties.h"
 #include "KVOSpecFeature.h"
+#include "KVOStructureStamp.h"
 
 namespace {
 using Node = KVOClassHandle<KVOBrpObject>;
@@ -58,14 +61,44 @@ KVOSpecFeature* CreatorOf(KVOIBRepAccess* access) {
   return node ? node->GetCreator() : nullptr;
 }
 
-KVOISpecObject_var ColourFeatureUnder(KVOSpecFeature* holder, KVOIRSur* face) {
-  if (!holder) return NULL_var;
-  for (KVOSpecFeature* child : holder->GetChildren()) {
-    KVOIMfRsur_var rsur(static_cast<KVOISpecObject*>(child));
-    if (rsur && child->HasProperty("FeatureForColor") && rsur->IsSameFace(face))
-      return KVOISpecObject_var(static_cast<KVOISpecObject*>(child));
+// A face as a colour feature designates it: the feature whose result holds it and its name there.
+std::string FaceKey(const KVOSpecFeature* master, const std::string& name) {
+  return std::to_string(reinterpret_cast<std::uintptr_t>(master)) + '|' + name;
+}
+
+// The colour features of each holder asked about, by the face they designate (the first in child
+// order wins), for one position of the structure stamp. Raw pointers only: any removal moves the stamp,
+// and the index is then dropped before anything in it is used again.
+struct ColourIndex {
+  unsigned stamp = 0;
+  std::unordered_map<const KVOSpecFeature*, std::unordered_map<std::string, KVOSpecFeature*>> holders;
+};
+
+const std::unordered_map<std::string, KVOSpecFeature*>& ColourFeaturesOf(KVOSpecFeature* holder) {
+  // Never destroyed: it holds no reference, and features may outlive static destruction.
+  static auto* index = new ColourIndex;
+  if (index->stamp != KVOStructureStamp::Current()) {
+    index->holders.clear();
+    index->stamp = KVOStructureStamp::Current();
   }
-  return NULL_var;
+  auto [it, made] = index->holders.try_emplace(holder);
+  if (made)
+    for (KVOSpecFeature* child : holder->GetChildren())
+      if (child->IsSubTypeOf("FeatureRSUR"_kind) && child->HasProperty("FeatureForColor")) {
+        const KVOSpecAttribute* name = child->FindAttribute("Name");
+        it->second.try_emplace(FaceKey(child->GetFeatureAttr("Master"), name ? name->stringValue : ""),
+                               child);
+      }
+  return it->second;
+}
+
+KVOISpecObject_var ColourFeatureUnder(KVOSpecFeature* holder, KVOIRSur* face) {
+  KVOSpecFeature* master = holder && face ? FeatureOf(face) : nullptr;
+  if (!master) return NULL_var;
+  std::string name = face->GetFaceName(1).c_str();
+  const auto& features = ColourFeaturesOf(holder);
+  auto found = features.find(FaceKey(master, name));
+  return found == features.end() ? NULL_var : KVOISpecObject_var(static_cast<KVOISpecObject*>(found->second));
 }
 
 HRESULT ReadVisProperties(KVOSpecFeature* f, int type, int geomType, KVOVisPropertiesValues& values) {
@@ -157,6 +190,12 @@ KVOISpecObject_var KVOGofVisPropServices::FindInAllAgregated(KVOBaseUnknown* fac
   if (!rsur) return NULL_var;
   if (KVOISpecObject_var found = ColourFeatureUnder(FeatureOf(rsur), rsur)) return found;
   return ColourFeatureUnder(CreatorOf(rsur), rsur);
+}
+
+KVOISpecObject_var KVOGofVisPropServices::FindColorFeatureUnder(KVOBaseUnknown* holder,
+                                                                KVOBaseUnknown* face) {
+  KVOIRSur_var rsur(face);
+  return ColourFeatureUnder(KVOSpecFeature::From(holder), rsur);
 }
 
 KVOISpecObject_var KVOGofVisPropServices::FindInAgregatedWithSameConnexity(KVOBaseUnknown* face) {

@@ -38,6 +38,11 @@ class KVOGofVisPropServices {
   // All: below the face's feature and the feature that made the face. Same connexity: only one that
   // designates it in the face's feature's own result.
   static KVOISpecObject_var FindInAllAgregated(KVOBaseUnknown* face);
+  // The first child of the holder, in child order, that is a B-Rep face feature marked
+  // "FeatureForColor" designating the face (a KVOIRSur); null when none does. The holder's colour
+  // features are indexed by the face they designate until the model's structure moves, so asking for
+  // every face of a holder costs about one walk of its children.
+  static KVOISpecObject_var FindColorFeatureUnder(KVOBaseUnknown* holder, KVOBaseUnknown* face);
   static KVOISpecObject_var FindInAgregatedWithSameConnexity(KVOBaseUnknown* face);
   // A new colour feature of the face under father (the face's feature when null).
   static HRESULT CreateFtrBRepForColor(KVOBaseUnknown* face, KVOISpecObject_var& newFeature,

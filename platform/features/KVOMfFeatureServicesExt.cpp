@@ -4,7 +4,7 @@
 #include "KVOSpecContainer.h"
 
 KVO_IMPLEMENT_EXTENSION(KVOMfFeatureServicesExt, CodeExtension, KVOBaseUnknown, "MechanicalElement",
-                        "MechanicalSet", "Sketch", "ConstraintPRT", "Publication")
+                        "MechanicalSet", "Sketch", "ConstraintPRT", "Publication", "FeatureRSUR")
 
 namespace {
 int IsGeometry(KVOBaseUnknown* o, const IID*) {

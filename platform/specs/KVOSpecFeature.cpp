@@ -536,7 +536,10 @@ int KVOSpecFeature::HasProperty(const char* name) {
 
 HRESULT KVOSpecFeature::SetProperty(const char* name) {
   if (!name || !*name) return E_INVALIDARG;
-  if (!HasProperty(name)) _properties.push_back(name);
+  if (HasProperty(name)) return S_OK;
+  _properties.push_back(name);
+  // What a feature is marked as decides what is found among its father's children.
+  KVOStructureStamp::Advance();
   return S_OK;
 }
 
@@ -545,6 +548,7 @@ HRESULT KVOSpecFeature::RemoveProperty(const char* name) {
   if (it == _properties.end()) return E_FAIL;
   _properties.erase(it);
   _propertyValues.erase(name);
+  KVOStructureStamp::Advance();
   return S_OK;
 }
 

@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "KVOGraphicPropertiesTransactionManager.h"
 #include "KVOHandle.h"
 #include "KVONotification.h"
+#include "KVOVisManager.h"
 
 namespace {
 // Not destroyed at exit: what is left then may belong to a library already unloaded.
@@ -15,6 +17,10 @@ std::vector<KVOClassHandle<KVONotification>>& Pending() {
 
 void KVOCleaner::DeleteOnTransactionEnd(KVONotification* notification) {
   if (!notification) return;
+  KVOGraphicPropertiesTransactionManager* properties = KVOGraphicPropertiesTransactionManager::Get();
+  const bool open = KVOVisManager::GetVisManager()->IsDelivering() || properties->IsInTransaction();
+  properties->Release();  // Get handed one over
+  if (!open) return;
   Pending().emplace_back(notification);
 }
 

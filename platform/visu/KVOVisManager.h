@@ -34,6 +34,8 @@ class KVOVisManager {
   // Only to the viewpoints that listen to that dispatcher: no father is reached, no Receive called.
   HRESULT DeliverToListeners(KVONotification& notification, KVONotificationDispatcher* dispatcher);
   int GetDeliveryCount() const { return _deliveries; }
+  // 1 while a delivery runs, however deeply nested.
+  int IsDelivering() const { return _depth > 0 ? 1 : 0; }
 
   // What model events dispatched to the platform (Deliver, or a dispatcher's Dispatch), while recording
   // is on: the notification's class, its object (the alias, else the class of its implementation) and

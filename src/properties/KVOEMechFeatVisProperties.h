@@ -57,6 +57,7 @@ class KVO_EXPORT KVOEMechFeatVisProperties : public KVOExtIVisProperties {
   // The object's own values go with its feature through save and load: read once, before the first
   // look at them.
   void LoadRecord();
+  void SaveRecord();
 
   // Used by the geometry vis properties only.
   uint8_t _eltKind = 0;
@@ -71,7 +72,6 @@ class KVO_EXPORT KVOEMechFeatVisProperties : public KVOExtIVisProperties {
   bool SendColorToFaceBatch(KVOVisPropertyType type, KVOVisPropertiesValues& values, HRESULT& result);
   void SetColorOnNodes(KVOVisPropertiesValues& values, KVOVisPropertyType type, int geomType);
   void ResetColorOnNodes(KVOVisPropertyType type);
-  void SaveRecord();
 
   KVOVisPropertyType _currentType = KVOVPAllPropertyType;
   uint8_t _workingView = 0;

@@ -4,9 +4,11 @@
 
 #include "KVO3DLineRep.h"
 #include "KVO3DPointRep.h"
+#include "KVOCallOnExit.h"
 #include "KVOCleaner.h"
 #include "KVODelete.h"
 #include "KVODeliveryTarget.h"
+#include "KVOGraphicPropertiesTransactionManager.h"
 #include "KVOModifyShowAttribut.h"
 #include "KVOModifyVisProperties.h"
 #include "KVOSOVisuEvents.h"
@@ -209,15 +211,30 @@ TEST(KVOViewer, ADeliveryThatThrowsStillEndsItsTransaction) {
   viewer.SetRoot(m.part.get(), IID_KVOI3DGeoVisu);
   VisuOf(m.body.get())->failModify = true;
   KVOClassHandle<KVONotification> waiting(new KVOModify(m.body.get()));
+  // Handed over inside a graphic-property transaction, so that something is kept for the delivery.
+  KVOClassHandle<KVOGraphicPropertiesTransactionManager> properties;
+  properties.Attach(KVOGraphicPropertiesTransactionManager::Get());
+  properties->BeginTransaction();
+  KVOCallOnExit end([&] { properties->EndTransaction(); });
   KVOCleaner::DeleteOnTransactionEnd(waiting.get());
+  ASSERT_EQ(1, KVOCleaner::CountPending());
   KVOModify change(m.body.get());
   EXPECT_THROW(KVOIModelEvents_var(m.body.get())->Dispatch(change), std::runtime_error);
   EXPECT_EQ(0, KVOCleaner::CountPending());
   // Later deliveries end theirs too.
   VisuOf(m.body.get())->failModify = false;
   KVOCleaner::DeleteOnTransactionEnd(waiting.get());
+  ASSERT_EQ(1, KVOCleaner::CountPending());
   KVOIModelEvents_var(m.body.get())->Dispatch(change);
   EXPECT_EQ(0, KVOCleaner::CountPending());
+}
+
+// Without a delivery or a transaction running, no end would come to let it go: nothing is kept.
+TEST(KVOCleaner, KeepsNothingWhenNoTransactionRuns) {
+  KVOClassHandle<KVONotification> alone(new KVONotification);
+  KVOCleaner::DeleteOnTransactionEnd(alone.get());
+  EXPECT_EQ(0, KVOCleaner::CountPending());
+  EXPECT_EQ(1u, alone->GetRefCount());
 }
 
 TEST(KVOViewer, PickDecodesAndHighlightBuildsTheRepPath) {

@@ -75,7 +75,7 @@ TEST(KVOZOLTVisuInternalServices, TheFeaturesThatOwnTheVisPropertiesOfACell) {
     const char *face, *global;
   };
   const Case cases[] = {
-      {"a shape feature owns its faces", Cells::Face(m.pad1, m.pad1), 0, false, S_OK, 2, "Pad.1", ""},
+      {"a shape feature owns its faces", Cells::Face(m.pad1, m.pad1), 0, false, S_OK, 2, "Pad.1", "Pad.1"},
       {"an infinite result", Cells::Face(m.plane, m.plane), 1, false, E_FAIL, 0, "", ""},
       {"a body whose solid takes in the face's maker", Cells::Face(m.body2, m.pad2), 0, false, S_OK, 1,
        "Pad.2", "Body.2"},

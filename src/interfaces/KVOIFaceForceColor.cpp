@@ -1,0 +1,3 @@
+#include "KVOIFaceForceColor.h"
+
+KVO_DEFINE_IID(KVOIFaceForceColor, "{3E8C51A7-94D2-4B6E-A0F3-7C12D59E6B40}")

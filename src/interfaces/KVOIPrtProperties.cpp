@@ -1,0 +1,3 @@
+#include "KVOIPrtProperties.h"
+
+KVO_DEFINE_IID(KVOIPrtProperties, "{7108B85B-BA84-11D2-9F8B-0080C7CA6093}")

@@ -1,0 +1,252 @@
+// What the feature modeler is told about the colours of the cells a 3D element or a body shows: one
+// record a cell, from the element's own colour (priority 2), the node colours (3) and the colour
+// features (4), with and without a tag table.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "KVOBRepDecode.h"
+#include "KVOBody.h"
+#include "KVOBrpBucketTable.h"
+#include "KVOCell.h"
+#include "KVOGofApplicativeAttributes.h"
+#include "KVOIGeometricalElement.h"
+#include "KVOIQXProperties.h"
+#include "KVOIVisProperties.h"
+#include "KVOMfBRepFeatureExt.h"
+#include "KVOMfModel.h"
+#include "KVOMfTopoServices.h"
+#include "KVOPartBuilder.h"
+#include "KVOQXGeometryWithProperties.h"
+#include "KVOQXServicesForVisu.h"
+
+namespace {
+KVOBaseUnknown* U(KVOSpecFeature* f) {
+  return static_cast<KVOISpecObject*>(f);
+}
+
+// A join of a pad of six faces and a line: a surface of 3D geometry, no solid, that shows the cells of
+// both.
+struct Join {
+  KVOPartBuilder b;
+  KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", b.Sketch(b.MainBody(), "Sketch.1"));
+  KVOSpecFeature* set = b.Set("Geometrical Set.1", false);
+  KVOSpecFeature* line =
+      b.Line(set, "Line.1", b.Point(set, "Point.1", 0, 0, 0), b.Point(set, "Point.2", 1, 0, 0));
+  KVOSpecFeature* join = b.Add(set, "HYXGeom", "Join.1");
+  Join() {
+    join->AppendFeatureAttr("Inputs", pad);
+    join->AppendFeatureAttr("Inputs", line);
+    b.Part()->Update();
+  }
+  std::string FaceName(int n) const {
+    return "Face:(F" + std::to_string(pad->GetId()) + ";" + std::to_string(n) + ")";
+  }
+  KVOIBRepAccess_var Face(int n) const {
+    KVOBody_var body(join->GetResult());
+    KVOBaseUnknown_var cell = body->FindCell(FaceName(n).c_str());
+    return KVOBRepDecode(cell.get(), KVOIGeometricalElement_var(U(join)).get());
+  }
+  // A colour feature of the join designating face n (a face the pad has not lost, or lost ones).
+  KVOSpecFeature* ColourFeature(int n) {
+    KVOSpecFeature* f = b.Add(join, "FeatureRSUR", ("Colour." + std::to_string(n)).c_str());
+    f->SetFeatureAttr("Master", join);
+    f->SetStringAttr("Name", FaceName(n));
+    f->SetProperty("FeatureForColor");
+    return f;
+  }
+  void NodeColour(int n, unsigned r, unsigned g, unsigned bl) const {
+    KVOListValKVOBaseUnknown_var faces;
+    faces.Append(KVOBaseUnknown_var(Face(n).get()));
+    ASSERT_EQ(S_OK, KVOGofApplicativeAttributes::SetColorsOnFaces(faces, {r}, {g}, {bl}, {255}));
+  }
+};
+
+HRESULT SetColour(KVOBaseUnknown* object, unsigned r, unsigned g, unsigned b) {
+  KVOVisPropertiesValues v;
+  v.SetColor(r, g, b, 0);
+  return KVOIVisProperties_var(object)->SetPropertiesAtt(v, KVOVPColor, KVOVPMesh, 0, 0);
+}
+
+// A record as the modeler reads it: the cell's name, the priority, the colour or "none".
+struct Record {
+  int position;
+  short priority;
+  std::string colour;
+  bool operator==(const Record&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Record& r) {
+  return out << r.position << ":" << r.priority << ":" << r.colour;
+}
+
+// Asks the object and reads the records, which it then deletes with the list, as the caller owns both.
+struct Answer {
+  HRESULT result = E_FAIL;
+  bool listMade = false;
+  std::map<std::string, Record> records;
+};
+Answer Ask(KVOBaseUnknown* object, int mode, KVOBrpBucketTable* table = nullptr) {
+  Answer answer;
+  KVOIQXProperties_var properties(object);
+  if (!properties) return answer;
+  KVORawCollPV* list = nullptr;
+  answer.result = properties->GetGeometriesWithProperties(&list, mode, 0, 0, table);
+  answer.listMade = list != nullptr;
+  for (int i = 1; list && i <= list->Size(); ++i) {
+    auto* record = static_cast<KVOQXGeometryWithProperties*>((*list)[i]);
+    KVOCell_var cell(record->GetGeometry());
+    std::string colour = "none";
+    if (KVOVisPropertiesValues* v = record->GetProperty(1)) {
+      unsigned r = 0, g = 0, b = 0;
+      if (SUCCEEDED(v->GetColor(r, g, b)))
+        colour = std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b);
+    }
+    answer.records[cell ? cell->GetCellName() : "?"] = {i, record->GetPriority(), colour};
+    delete record;
+  }
+  delete list;
+  return answer;
+}
+}  // namespace
+
+TEST(KVOEGeomProperties, TheSourceOfHighestPriorityColoursACell) {
+  struct Case {
+    const char* name;
+    bool own, node, colourFeature;
+    short priority;
+    const char* colour;
+  };
+  const Case cases[] = {
+      {"the element's own colour", true, false, false, 2, "10,0,0"},
+      {"a node colour over it", true, true, false, 3, "0,20,0"},
+      {"a colour feature over both", true, true, true, 4, "0,0,30"},
+      {"a colour feature over the element's", true, false, true, 4, "0,0,30"},
+      {"a node colour alone", false, true, false, 3, "0,20,0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Join j;
+    if (c.own) {
+      ASSERT_EQ(S_OK, SetColour(U(j.join), 10, 0, 0));
+    }
+    if (c.node) j.NodeColour(2, 0, 20, 0);
+    if (c.colourFeature) {
+      ASSERT_EQ(S_OK, SetColour(U(j.ColourFeature(2)), 0, 0, 30));
+    }
+    for (KVOBrpBucketTable* table : {static_cast<KVOBrpBucketTable*>(nullptr), new KVOBrpBucketTable}) {
+      SCOPED_TRACE(table ? "with a tag table" : "without a tag table");
+      Answer a = Ask(U(j.join), 1, table);
+      delete table;
+      EXPECT_EQ(S_OK, a.result);
+      ASSERT_TRUE(a.records.count(j.FaceName(2)));
+      EXPECT_EQ(c.priority, a.records[j.FaceName(2)].priority);
+      EXPECT_EQ(c.colour, a.records[j.FaceName(2)].colour);
+      // The element's own colour is on every face; nothing else is on the others.
+      EXPECT_EQ(c.own ? 6u : 1u, a.records.size());
+    }
+  }
+}
+
+TEST(KVOEGeomProperties, TheModesAndWhatTheyAnswer) {
+  Join j;
+  KVOIQXProperties_var properties(U(j.join));
+  ASSERT_TRUE(properties);
+  struct Case {
+    const char* name;
+    int mode;
+    bool listAddress;
+    HRESULT result;
+    bool listMade;
+  };
+  const Case cases[] = {{"mode 0", 0, true, E_FAIL, true},
+                        {"mode 1", 1, true, E_FAIL, true},
+                        {"mode 2", 2, true, E_FAIL, false},
+                        {"mode -1", -1, true, E_FAIL, false},
+                        {"no list address", 0, false, E_FAIL, false}};
+  // Nothing set anywhere: no record, and the element says so.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KVORawCollPV* list = nullptr;
+    EXPECT_EQ(c.result, properties->GetGeometriesWithProperties(c.listAddress ? &list : nullptr, c.mode, 0, 0,
+                                                                nullptr));
+    EXPECT_EQ(c.listMade, list != nullptr);
+    if (list) {
+      EXPECT_EQ(0, list->Size());
+    }
+    delete list;
+  }
+  // Propagation from the root body is switched on for an element's collection in mode 0 and put back.
+  KVOQXServicesForVisu::SetPropagationFromRootBody(0);
+  ASSERT_EQ(S_OK, SetColour(U(j.join), 1, 2, 3));
+  EXPECT_EQ(S_OK, Ask(U(j.join), 0).result);
+  EXPECT_NE(0, KVOQXServicesForVisu::GetPropagationFromRootBody());
+  KVOQXServicesForVisu::SetPropagationFromRootBody(1);
+  EXPECT_EQ(S_OK, Ask(U(j.join), 0).result);
+  EXPECT_EQ(0, KVOQXServicesForVisu::GetPropagationFromRootBody());
+}
+
+TEST(KVOEGeomProperties, RecordsComeInTheSameOrderWithOrWithoutATagTable) {
+  Join j;
+  ASSERT_EQ(S_OK, SetColour(U(j.join), 10, 0, 0));
+  j.NodeColour(4, 0, 20, 0);
+  ASSERT_EQ(S_OK, SetColour(U(j.ColourFeature(1)), 0, 0, 30));
+  KVOBrpBucketTable table;
+  Answer with = Ask(U(j.join), 1, &table), without = Ask(U(j.join), 1);
+  EXPECT_EQ(without.records, with.records);
+  // The table tells each cell's position in the list.
+  KVOBody_var body(j.join->GetResult());
+  for (const auto& [name, record] : with.records)
+    EXPECT_EQ(record.position,
+              table.Find(static_cast<int>(KVOMfTopoServices::GetTag(body->FindCell(name.c_str()).get()))))
+        << name;
+}
+
+TEST(KVOEGeomProperties, ANodeColourOfALostFacesCellStandsForTheFaceOnTheCellsAfterIt) {
+  Join j;
+  // The colour feature's face is gone: the cells the pad still gives stand for it, all its faces.
+  KVOSpecFeature* lost = j.ColourFeature(99);
+  KVOVisPropertiesValues opaque;
+  opaque.SetOpacity(100, 0);
+  ASSERT_EQ(S_OK, KVOIVisProperties_var(U(lost))->SetPropertiesAtt(opaque, KVOVPOpacity, KVOVPMesh, 0, 0));
+  ASSERT_EQ(S_OK, SetColour(U(j.join), 10, 0, 0));
+  // The colour is the join's (an owner): each cell takes its node's, and a node colour that differs
+  // from the standard goes on to the cells visited after it, from the last cell to the first.
+  j.NodeColour(4, 0, 20, 0);
+  Answer a = Ask(U(j.join), 1);
+  ASSERT_EQ(S_OK, a.result);
+  for (int n = 1; n <= 6; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(4, a.records[j.FaceName(n)].priority);
+    EXPECT_EQ(n <= 4 ? "0,20,0" : "10,0,0", a.records[j.FaceName(n)].colour);
+  }
+}
+
+TEST(KVOEGeomProperties, ADeactivatedElementGivesNoFaceColours) {
+  Join j;
+  ASSERT_EQ(S_OK, SetColour(U(j.ColourFeature(2)), 0, 0, 30));
+  ASSERT_EQ(S_OK, KVOMfModel::SetActivity(j.join, false));
+  j.b.Part()->Update();
+  Answer a = Ask(U(j.join), 1);
+  EXPECT_EQ(E_FAIL, a.result);
+  EXPECT_TRUE(a.records.empty());
+}
+
+TEST(KVOEGeomProperties, ASolidAnswersThroughItsBodyButNotUnderAGeometricalSet) {
+  KVOPartBuilder b;
+  KVOSpecFeature* solid = b.Add(b.Set("Geometrical Set.1", false), "GSMSolid", "Solid.1");
+  b.Part()->Update();
+  Answer a = Ask(U(solid), 1);
+  EXPECT_EQ(E_FAIL, a.result);
+  EXPECT_TRUE(a.listMade);
+}
+
+TEST(KVOEToolProperties, ABodyThatShowsNothingOfItsOwnAnswersOne) {
+  KVOPartBuilder b;
+  KVOSpecFeature* empty = b.Body("Body.2");
+  Answer a = Ask(U(empty), 1);
+  EXPECT_EQ(1, a.result);
+  EXPECT_TRUE(a.listMade);
+  EXPECT_TRUE(a.records.empty());
+  EXPECT_EQ(E_FAIL, Ask(U(empty), 2).result);
+}
