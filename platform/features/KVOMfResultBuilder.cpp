@@ -1,6 +1,8 @@
 #include "KVOMfResultBuilder.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "KVOGeoBody.h"
 #include "KVOGeoContainer.h"
@@ -10,6 +12,8 @@
 #include "KVOSpecFeature.h"
 
 namespace {
+constexpr int kMostSolids = 16;
+
 std::string CellName(const char* kind, KVOSpecFeature* f, int n) {
   return std::string(kind) + ":(F" + std::to_string(f->GetId()) + ";" + std::to_string(n) + ")";
 }
@@ -24,8 +28,12 @@ KVOGeoBody* InputBody(KVOSpecFeature* f) {
   return nullptr;
 }
 
-void Box(KVOGeoContainer* geo, KVOGeoBody* body, KVOSpecFeature* f, double size, double length, double z0) {
-  KVOMathPoint lo(0, 0, z0), hi(size, size, z0 + length);
+// The solid-th box of a feature (0 for the first), beside the previous ones along x, its cells numbered on
+// from theirs.
+void Box(KVOGeoContainer* geo, KVOGeoBody* body, KVOSpecFeature* f, double size, double length, double z0,
+         int solid = 0) {
+  const double x0 = 2 * size * solid;
+  KVOMathPoint lo(x0, 0, z0), hi(x0 + size, size, z0 + length);
   for (int i = 1; i <= 6; ++i) {
     int axis = (i - 1) / 2;
     bool high = (i % 2) == 0;
@@ -40,26 +48,26 @@ void Box(KVOGeoContainer* geo, KVOGeoBody* body, KVOSpecFeature* f, double size,
                                     : lo.z);
     KVOMathPoint u(axis == 0 ? 0 : 1, axis == 0 ? 1 : 0, 0), v(0, axis == 2 ? 1 : 0, axis == 2 ? 0 : 1);
     // A new support has no reference yet: the cell takes the first.
-    geo->CreateCell(body, 2, CellName("Face", f, i), "Plane", KVOMathBox(a, b),
+    geo->CreateCell(body, 2, CellName("Face", f, 6 * solid + i), "Plane", KVOMathBox(a, b),
                     geo->CreatePlane(KVOMathPlane(a, u, v), size));
   }
   for (int i = 1; i <= 12; ++i) {
-    KVOMathPoint o(0, 0, z0);
-    geo->CreateCell(body, 1, CellName("Edge", f, i), "", KVOMathBox(o, hi), nullptr);
+    KVOMathPoint o(x0, 0, z0);
+    geo->CreateCell(body, 1, CellName("Edge", f, 12 * solid + i), "", KVOMathBox(o, hi), nullptr);
   }
   for (int i = 1; i <= 8; ++i) {
     KVOMathPoint p((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
-    geo->CreateCell(body, 0, CellName("Vertex", f, i), "", KVOMathBox(p, p), nullptr);
+    geo->CreateCell(body, 0, CellName("Vertex", f, 8 * solid + i), "", KVOMathBox(p, p), nullptr);
   }
 }
 
 KVOBaseUnknown* Own(KVOGeoBody* body) {
   return static_cast<KVOBody*>(body);
 }
-}  // namespace
 
-KVOBaseUnknown* KVOMfResultBuilder::Build(KVOSpecFeature* f, KVOGeoContainer* geo) {
-  if (!f || !geo) return nullptr;
+// The result's first geometry; the others, when there are several, into further.
+KVOBaseUnknown* BuildResult(KVOSpecFeature* f, KVOGeoContainer* geo,
+                            std::vector<KVOBaseUnknown_var>& further) {
   if (KVOMfModel::IsContainerLike(f)) {
     // A part shows its main body; a body its last active shape feature; a set has no result of its own.
     if (f->IsSubTypeOf("MechanicalPart"_kind)) {
@@ -84,6 +92,14 @@ KVOBaseUnknown* KVOMfResultBuilder::Build(KVOSpecFeature* f, KVOGeoContainer* ge
     KVOGeoBody* body = geo->CreateBody(f->GetId());
     if (input) body->AddBase(input->GetTag());
     Box(geo, body, f, size, length, 0.0);
+    // A profile of separate contours ("Solids", 1 by default) makes one solid each; the count comes from
+    // the document, so a few at most.
+    const int solids = std::clamp(f->GetIntegerAttr("Solids", 1), 1, kMostSolids);
+    for (int solid = 1; solid < solids; ++solid) {
+      KVOGeoBody* beside = geo->CreateBody(f->GetId());
+      Box(geo, beside, f, size, length, 0.0, solid);
+      further.emplace_back(Own(beside));
+    }
     return Own(body);
   }
   if (f->IsSubTypeOf("MechanicalShapeFeature"_kind) || f->IsSubTypeOf("BooleanOperation"_kind)) {
@@ -163,4 +179,16 @@ KVOBaseUnknown* KVOMfResultBuilder::Build(KVOSpecFeature* f, KVOGeoContainer* ge
     return Own(body);
   }
   return nullptr;
+}
+}  // namespace
+
+std::vector<KVOBaseUnknown_var> KVOMfResultBuilder::Build(KVOSpecFeature* f, KVOGeoContainer* geo) {
+  std::vector<KVOBaseUnknown_var> results;
+  if (!f || !geo) return results;
+  std::vector<KVOBaseUnknown_var> further;
+  KVOBaseUnknown* first = BuildResult(f, geo, further);
+  if (!first) return results;
+  results.emplace_back(first);
+  results.insert(results.end(), further.begin(), further.end());
+  return results;
 }

@@ -105,17 +105,20 @@ std::vector<KVOBaseUnknown*> Resolve(KVOSpecFeature* f, const std::vector<unsign
   return objects;
 }
 
-// A body the feature made before goes with its new result.
-void ReplaceResult(KVOSpecFeature* f, KVOBaseUnknown* result, KVOGeoContainer* geo) {
-  KVOBaseUnknown_var old(f->GetResult());
-  if (old && old.get() != result) {
-    auto* body = dynamic_cast<KVOGeoBody*>(old->GetImpl(0));
+// The bodies the feature made before go with its new result.
+void ReplaceResult(KVOSpecFeature* f, const std::vector<KVOBaseUnknown_var>& results, KVOGeoContainer* geo) {
+  std::vector<KVOBaseUnknown_var> old{KVOBaseUnknown_var(f->GetResult())};
+  const std::vector<KVOBaseUnknown_var>& further = f->GetFurtherResults();
+  old.insert(old.end(), further.begin(), further.end());
+  for (const KVOBaseUnknown_var& previous : old) {
+    if (!previous || std::find(results.begin(), results.end(), previous) != results.end()) continue;
+    auto* body = dynamic_cast<KVOGeoBody*>(previous->GetImpl(0));
     if (body && body->GetCreator() == f->GetId() && geo && geo->Find(body->GetTag())) {
       KVOMfNotify::DestroyedBody(f, body);
       geo->RemoveBody(body->GetTag());
     }
   }
-  f->SetResult(result);
+  f->SetResults(results);
 }
 
 [[noreturn]] void Fail(KVOSpecFeature* f, const KVOSpecFeature::UpdateBehaviour& b) {
@@ -225,7 +228,7 @@ void KVOMfUpdateEngine::RestoreResult(KVOSpecFeature* feature) {
     if (!f->IsResultToRestore()) return;
     // Unmarked first: what the build asks of the feature finds no result, not a second build.
     f->SetResult(nullptr);
-    f->SetResult(KVOMfResultBuilder::Build(f, geo));
+    f->SetResults(KVOMfResultBuilder::Build(f, geo));
   };
   try {
     // Inputs first, as a read restored them, so that no build waits on another.

@@ -83,6 +83,8 @@ HRESULT KVOSpecFeature::RemoveComponent(KVOISpecObject* child, int) {
 HRESULT KVOSpecFeature::ListObjectsOfClass(const char* className, KVOListValKVOBaseUnknown_var& objects) {
   if (KVOBaseUnknown* result = GetResult(); result && Matches(result, className))
     objects.Append(KVOBaseUnknown_var(result));
+  for (const KVOBaseUnknown_var& further : _furtherResults)
+    if (further && Matches(further.get(), className)) objects.Append(further);
   return S_OK;
 }
 
@@ -664,12 +666,23 @@ void KVOSpecFeature::Detach() {
   _children.clear();
   _pointedBy.clear();
   _result = NULL_var;
+  _furtherResults.clear();
   _resultToRestore = false;
 }
 
 KVOBaseUnknown* KVOSpecFeature::GetResult() const {
   if (_resultToRestore && _container) _container->RestoreResult(const_cast<KVOSpecFeature*>(this));
   return _result.get();
+}
+
+const std::vector<KVOBaseUnknown_var>& KVOSpecFeature::GetFurtherResults() const {
+  GetResult();
+  return _furtherResults;
+}
+
+void KVOSpecFeature::SetResults(const std::vector<KVOBaseUnknown_var>& results) {
+  SetResult(results.empty() ? nullptr : results.front().get());
+  if (!results.empty()) _furtherResults.assign(results.begin() + 1, results.end());
 }
 
 void KVOSpecFeature::SetUpdateErrorObject(KVOError* error) {

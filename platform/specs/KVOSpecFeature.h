@@ -194,12 +194,17 @@ class KVOSpecFeature : public KVOISpecObject,
   // The error of the last update, kept with one reference; null when it succeeded.
   KVOError* GetUpdateErrorObject() const { return _updateError.get(); }
   void SetUpdateErrorObject(KVOError* error);
-  // A result left to be restored (after a read) is built here, when first asked for.
+  // A result left to be restored (after a read) is built here, when first asked for. A result of
+  // several geometries (separate solids) gives its first here and the others in GetFurtherResults.
   KVOBaseUnknown* GetResult() const;
+  const std::vector<KVOBaseUnknown_var>& GetFurtherResults() const;
   void SetResult(KVOBaseUnknown* result) {
     _resultToRestore = false;
     _result = result;
+    _furtherResults.clear();
   }
+  // Every geometry of the result, the first one first; none clears it.
+  void SetResults(const std::vector<KVOBaseUnknown_var>& results);
   // A feature read up to date has its result built only once something asks for it
   // (KVOSpecContainer::SetResultRestorer), so that reading a part costs no more than its text.
   void SetResultToRestore() { _resultToRestore = true; }
@@ -260,6 +265,7 @@ class KVOSpecFeature : public KVOISpecObject,
   int _errorStatus = 0;
   KVOClassHandle<KVOError> _updateError;
   KVOBaseUnknown_var _result;
+  std::vector<KVOBaseUnknown_var> _furtherResults;
   mutable bool _resultToRestore = false;
   UpdateBehaviour _behaviour;
 };

@@ -3,8 +3,12 @@
 
 #include <cstring>
 #include <functional>
+#include <set>
+#include <string>
 
+#include "KVOBody.h"
 #include "KVOBraskOperatorRunTransaction.h"
+#include "KVOCell.h"
 #include "KVOError.h"
 #include "KVOEventSubscriber.h"
 #include "KVOGeoContainer.h"
@@ -582,4 +586,39 @@ TEST(KVOMfUpdate, AConstraintGivesItsStatus) {
   EXPECT_EQ(0, cst->GetStatus());
   constraint->SetIntegerAttr("CstStatus", 4);
   EXPECT_EQ(4, cst->GetStatus());
+}
+
+TEST(KVOMfUpdate, APadOfSeparateContoursMakesOneSolidEachAndARecomputeReplacesThemAll) {
+  struct Case {
+    int solids;  // as the document holds it
+    int made;
+  };
+  for (const Case& c : {Case{1, 1}, Case{2, 2}, Case{0, 1}, Case{-3, 1}, Case{1 << 30, 16}}) {
+    SCOPED_TRACE(c.solids);
+    Part p;
+    p.pad->SetIntegerAttr("Solids", c.solids);
+    p.b.Part()->Update();
+    KVOListValKVOBaseUnknown_var geometries;
+    ASSERT_EQ(S_OK, KVOISpecObject_var(U(p.pad))->ListObjectsOfClass("KVOGeometry", geometries));
+    ASSERT_EQ(c.made, geometries.Size());
+    EXPECT_EQ(p.pad->GetResult(), geometries[1].get());
+    // Each solid is a body of its own, its cells named apart from the others'.
+    std::set<std::string> names;
+    int cells = 0;
+    for (const KVOBaseUnknown_var& geometry : geometries) {
+      KVOListValKVOBaseUnknown_var own;
+      ASSERT_EQ(S_OK, KVOBody_var(geometry)->GetAllCells(own, -1));
+      for (const KVOBaseUnknown_var& cell : own) names.insert(KVOCell_var(cell)->GetCellName());
+      cells += own.Size();
+    }
+    EXPECT_EQ(cells, static_cast<int>(names.size()));
+    // A recompute takes every solid it made before out of the geometry.
+    KVOGeoContainer* geo = KVOMfModel::GeometryOf(p.pad);
+    const size_t held = geo->Count();
+    p.pad->MarkOutOfDate();
+    p.b.Part()->Update();
+    EXPECT_EQ(held, geo->Count());
+    for (const KVOBaseUnknown_var& geometry : geometries)
+      EXPECT_EQ(nullptr, geo->Find(KVOBody_var(geometry)->GetPersistentTag()));
+  }
 }

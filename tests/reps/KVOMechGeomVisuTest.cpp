@@ -71,8 +71,10 @@ struct Setting {
   ~Setting() { KVOZukPartInfrastructureSettingCtrl::Instance()->WriteSetting(name, 0); }
 };
 
-// A body and a pad on a sketch, with a constraint on the pad, and a set of a point and a line.
+// A body and a pad of two solids on a sketch, with a constraint on the pad, and a set of a point and a
+// line.
 struct Model {
+  Model() { pad->SetIntegerAttr("Solids", 2); }
   KVOPartBuilder b;
   KVOSpecFeature* sketch = b.Sketch(b.MainBody(), "Sketch.1");
   KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", sketch);
@@ -91,7 +93,7 @@ TEST(KVOMechGeomVisu, TheBagShowsTheResultWithTheConstraintsOnlyWhenTheSettingAs
     Model m;
     UpdateAll(m.b);
     KVORep* bag = Envelope(m.pad)->GiveRep();
-    std::vector<std::string> expected{"geometry"};
+    std::vector<std::string> expected{"geometry", "geometry"};
     if (constraintsShown) expected.push_back("constraint");
     EXPECT_EQ(expected, Shown(bag));
     const unsigned flags = LetterOf(m.pad)->GetFlags();
@@ -121,25 +123,48 @@ TEST(KVOMechGeomVisu, AFeatureWithoutResultOrInErrorShowsNoGeometry) {
   EXPECT_FALSE(LetterOf(m.pad)->GetFlags() & KVOMechGeomVisu::ShowsResult);
 }
 
+namespace {
+// Each geometry's visualisation hands out the live rep the bag holds.
+void ExpectGeometriesHandOutTheirRepInTheBag(KVORep* bag) {
+  for (KVORep* held : *bag->GetChildren()) {
+    KVOI3DGeoVisu_var geometry(held->GetIdentificator().GetId());
+    ASSERT_TRUE(geometry);
+    EXPECT_EQ(held, geometry->GiveRep());
+  }
+}
+}  // namespace
+
 TEST(KVOMechGeomVisu, RefillingTheBagTwiceLeavesNoDeadRepInItNorInTheGeometrysVisualisation) {
   Model m;
   UpdateAll(m.b);
   // Without a rep the refresh has nothing to refill, and builds none.
-  KVOWoxModifyGeom early(Unk(m.p1));
-  EXPECT_EQ(1, Envelope(m.p1)->ModifyRep(early));
-  EXPECT_FALSE(LetterOf(m.p1)->HasRep());
-  KVORep* bag = Envelope(m.p1)->GiveRep();
-  ASSERT_EQ(std::vector<std::string>{"geometry"}, Shown(bag));
+  KVOWoxModifyGeom early(Unk(m.pad));
+  EXPECT_EQ(1, Envelope(m.pad)->ModifyRep(early));
+  EXPECT_FALSE(LetterOf(m.pad)->HasRep());
+  KVORep* bag = Envelope(m.pad)->GiveRep();
+  const std::vector<std::string> both{"geometry", "geometry"};
+  ASSERT_EQ(both, Shown(bag));
   for (int refill = 0; refill < 2; ++refill) {
-    KVOWoxModifyGeom changed(Unk(m.p1));
-    EXPECT_EQ(1, Envelope(m.p1)->ModifyRep(changed));
+    KVOWoxModifyGeom changed(Unk(m.pad));
+    EXPECT_EQ(1, Envelope(m.pad)->ModifyRep(changed));
   }
-  // The geometry's visualisation hands out the live rep the bag holds.
-  EXPECT_EQ(std::vector<std::string>{"geometry"}, Shown(bag));
-  KVORep* held = (*bag->GetChildren())[1];
-  KVOI3DGeoVisu_var geometry(held->GetIdentificator().GetId());
-  ASSERT_TRUE(geometry);
-  EXPECT_EQ(held, geometry->GiveRep());
+  EXPECT_EQ(both, Shown(bag));
+  ExpectGeometriesHandOutTheirRepInTheBag(bag);
+}
+
+TEST(KVOMechGeomVisu, AStaleRepIsEmptiedAndRefilledInPlaceWithTheGeometrysNewReps) {
+  Model m;
+  UpdateAll(m.b);
+  KVOWoxGeomVisu* envelope = Envelope(m.pad);
+  KVORep* bag = envelope->GiveRep();
+  ASSERT_EQ(2, bag->GetChildren()->Size());
+  const KVOClassHandle<KVORep> before((*bag->GetChildren())[1]);
+  envelope->SetRepNotUpToDate();
+  EXPECT_EQ(bag, envelope->GetRep());
+  EXPECT_EQ((std::vector<std::string>{"geometry", "geometry"}), Shown(bag));
+  // The stale geometry reps went with the emptying; their visualisations made new ones.
+  EXPECT_TRUE(before->IsDead());
+  ExpectGeometriesHandOutTheirRepInTheBag(bag);
 }
 
 TEST(KVOMechGeomVisu, RefreshesAreHandledByClassInAFixedOrder) {
@@ -411,6 +436,6 @@ TEST(KVOMechGeomVisu, AFeatureOnTheWayToTheCurrentOneShowsTheChildThatLeadsThere
   m.b.SetCurrent(m.pad);
   KVOWoxModifyGeom changed(Unk(m.pad));
   Envelope(m.pad)->ModifyRep(changed);
-  EXPECT_EQ(std::vector<std::string>{"geometry"}, Shown(bag));
+  EXPECT_EQ((std::vector<std::string>{"geometry", "geometry"}), Shown(bag));
   EXPECT_FALSE(LetterOf(m.pad)->GetFlags() & KVOMechGeomVisu::ShowsChildTowardsCurrent);
 }

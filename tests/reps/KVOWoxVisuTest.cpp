@@ -191,3 +191,27 @@ TEST(KVOWoxVisu, TheViewIsThePartsElseTheEnvelopesOwnElseTheDefault) {
   }
   KVOMfViewDefs::WithdrawView(MfUnfoldedView);
 }
+
+TEST(KVOWoxGeomVisu, TheFaceAndStreamOperationsAnswerTheirDefaultsWithAnotherLetter) {
+  class AnyLetterEnvelope : public KVOWoxGeomVisuAbstract {
+   public:
+    AnyLetterEnvelope() {
+      letter = new KVORepsTestLetter(this);
+      letter->AddRef();  // handed over to the envelope
+      SetLetter(letter);
+    }
+    KVORepsTestLetter* letter;
+  };
+  KVOClassHandle<AnyLetterEnvelope> envelope(new AnyLetterEnvelope);
+  KVOClassHandle<KVO3DBagRep> streamed(new KVO3DBagRep);
+  ASSERT_EQ(S_OK, envelope->SetVisuRep(streamed.get()));
+  KVOVisPropertiesValues values;
+  values.SetColor(1, 2, 3);
+  EXPECT_EQ(E_FAIL, envelope->AddFaceForTemporaryVisProperties("Face.1", NULL_var, values, KVOVPColor));
+  KVOVisPropertyType type = KVOVPShow;
+  EXPECT_EQ(E_FAIL, envelope->RemoveFaceForTemporaryVisProperties("Face.1", NULL_var, type));
+  EXPECT_EQ(KVOVPShow, type);
+  EXPECT_EQ(0, envelope->GetGraphicAttributesStream());
+  envelope->ResetGraphicAttributesStream();
+  EXPECT_EQ(0, envelope->GetGraphicAttributesStream());
+}
