@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "KVO3DBagRep.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOIInputDescription.h"
 #include "KVOMechToolVisu.h"
@@ -46,11 +47,13 @@ struct Chain {
       features.push_back(f);
     }
     b.SetCurrent(features.back());
-    // What the set's representation shows: the last feature, which hides every one before it.
+    // What the set's representation shows, built by its letter: the last feature, which hides every one
+    // before it.
     KVOI3DGeoVisu_var visu(Unk(set));
     auto* letter = static_cast<KVOMechToolVisu*>(KVOImplAs<KVOWoxToolVisuAbstract>(visu.get())->GetLetter());
-    letter->ReadListOfVisibleChildren()->Append(KVOBaseUnknown_var(Unk(features.back())));
-    for (KVOSpecFeature* f : features) letter->GetListOfAllChildren()->Append(KVOBaseUnknown_var(Unk(f)));
+    KVOClassHandle<KVO3DBagRep> bag(new KVO3DBagRep);
+    letter->BuildBodyRep(bag.get());
+    bag->Destroy();
   }
 };
 

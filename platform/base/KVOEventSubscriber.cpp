@@ -5,6 +5,10 @@
 KVO_IMPLEMENT_CLASS(KVOEventSubscriber, Implementation, KVOBaseUnknown)
 
 KVOEventSubscriber::~KVOEventSubscriber() {
+  RemoveAllCallbacks();
+}
+
+void KVOEventSubscriber::RemoveAllCallbacks() {
   while (!_callbacks.empty()) {
     auto [manager, callback] = _callbacks.back();
     _callbacks.pop_back();

@@ -19,6 +19,8 @@ class KVOEventSubscriber : public virtual KVOBaseUnknown {
   void RemoveCallback(KVOBaseUnknown* publisher, KVOCallback callback);
   void RemoveCallbacksOn(KVOBaseUnknown* publisher, KVOCallbackEvent event);
   void RemoveSubscriberCallbacks(KVOBaseUnknown* publisher);
+  // Every callback it holds, on whichever publisher.
+  void RemoveAllCallbacks();
   // The callbacks it holds on publishers that are still there.
   int CountCallbacks() const { return static_cast<int>(_callbacks.size()); }
 

@@ -1,6 +1,9 @@
 #include "KVOGofToolForVisu.h"
 
+#include <memory>
+
 #include "KVOIFeatureStateTest.h"
+#include "KVOIVisuChildren.h"
 #include "KVOKind.h"
 #include "KVOMfModel.h"
 #include "KVOQueryByName.h"
@@ -85,11 +88,26 @@ HRESULT KVOGofToolForVisu::FindInputsToRemoveFromVisualization(KVOBaseUnknown* f
 }
 
 HRESULT KVOGofToolForVisu::GetVisuChildren(KVOBaseUnknown* object, KVOListValKVOBaseUnknown_var& children,
-                                           const KVOUnicodeString&, int flag) {
+                                           const KVOUnicodeString& view, int flag) {
   KVOSpecFeature* f = KVOSpecFeature::From(object);
   children.RemoveAll();
   if (!f) return E_INVALIDARG;
-  for (KVOSpecFeature* c : VisuChildrenOf(f, flag != 0)) children.Append(AsUnknown(c));
+  for (KVOSpecFeature* c : VisuChildrenOf(f, flag != 0)) {
+    // What a child brings into the display beside its own rep (the body a boolean operation operates)
+    // stands next to it.
+    KVOListValKVOBaseUnknown_var *before = nullptr, *after = nullptr;
+    if (KVOIVisuChildren_var extra(AsUnknown(c).get()); extra)
+      extra->GetChildrenToVisualizeBeforeAndAfterMyRep(&before, &after, view);
+    const std::unique_ptr<KVOListValKVOBaseUnknown_var> ownBefore(before), ownAfter(after);
+    auto insert = [&children](const KVOListValKVOBaseUnknown_var* list) {
+      if (!list) return;
+      for (const KVOBaseUnknown_var& e : *list)
+        if (e && !children.Locate(e)) children.Append(e);
+    };
+    insert(before);
+    children.Append(AsUnknown(c));
+    insert(after);
+  }
   return S_OK;
 }
 

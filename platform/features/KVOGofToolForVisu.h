@@ -27,8 +27,9 @@ class KVOGofToolForVisu {
   static HRESULT FindInputsToRemoveFromVisualization(KVOBaseUnknown* feature,
                                                      KVOListValKVOBaseUnknown_var& inputs, int flag = 0);
 
-  // Replaces the list by the object's visualisation children. With a non-zero flag the features that
-  // are never displayed are left out. E_INVALIDARG for an object that is no feature.
+  // Replaces the list by the object's visualisation children: its children in order, each with what
+  // its KVOIVisuChildren lists before and after its rep. With a non-zero flag the features that are
+  // never displayed are left out. E_INVALIDARG for an object that is no feature.
   static HRESULT GetVisuChildren(KVOBaseUnknown* object, KVOListValKVOBaseUnknown_var& children,
                                  const KVOUnicodeString& view, int flag = 0);
 

@@ -1,53 +1,163 @@
 #pragma once
-// The letter of bodies and geometrical sets: the children its rep shows, the main solids, and the
-// solid whose updates it follows in each view.
+// The letter of bodies and sets. Its rep is a bag of the reps of other objects: the body's visible
+// children for the current feature (the simulated object in the simulation view) and the display
+// settings, its main solid per view, secondary solids of nested bodies, parameters and annotations.
+// Ordered geometrical sets take their visible children from the linear-body service. The body's
+// graphic attributes are re-applied to what the bag shows, the main solid in the update-needed colour
+// while it is stale.
 #include <vector>
 
+#include "KVOBagRepBuilder.h"
 #include "KVOBaseUnknown_WR.h"
 #include "KVOEventSubscriber.h"
 #include "KVOHandle.h"
+#include "KVOIMechanicalTool.h"
+#include "KVOISpecObject.h"
+#include "KVOIVisu.h"
 #include "KVOListValKVOBaseUnknown_var.h"
 #include "KVOQXVisu.h"
+#include "KVOWoxChildrenType.h"
+
+class KVO3DBagRep;
+class KVOWoxAnnotationManager;
+class KVOWoxToolVisuAbstract;
 
 class KVO_EXPORT KVOMechToolVisu : public KVOQXVisu, public KVOEventSubscriber {
   KVO_DECLARE_CLASS
  public:
+  // Bits of GetFlags().
+  enum Flag : unsigned {
+    Pending = 1,           // a rep came from outside before the letter built one
+    BuildingOutside = 2,   // the build fills a bag given by CompleteBag
+    AllChildrenStale = 4,  // _AllChildren is to be recomputed
+    MainSolidsStale = 8,   // _MainSolids is to be rebuilt
+  };
+  // Bits of the linear-body service's build mode.
+  enum BuildMode {
+    BuildAlways = 2,
+    BuildOnlyCurrentSolid = 4,
+    BuildOnlyCurrentBody = 8,
+    BuildFuture = 16,
+    BuildParameters = 32
+  };
+
   explicit KVOMechToolVisu(KVOWoxVisu* envelope);
   KVOMechToolVisu(KVOWoxVisu* envelope, const IID& visuIID);
   ~KVOMechToolVisu() override;
 
-  // The visualisation children of the body, in model order; lacks the main solid, the visible
-  // children of the settings and the simulation of the current feature.
+  // A new bag, owned by the caller, stamped with the body's identifier; empty when nothing is built.
   KVORep* BuildRep() override;
-  // The envelope's component goes: the letter stops following solids.
+  // The adapter's rep, with geometrical sets among the sub-bodies left out of attribute applications.
+  KVORep* GetRep() override;
+  void SetGraphicAttribut() override;
   void ReleaseLetterData() override;
+  void BeforeSetVisuRep() override;
+  void CompleteBag(KVO3DBagRep* bag) override;
 
-  // Owned by the letter and kept stable while it lives: callers neither free nor keep them.
-  KVOListValKVOBaseUnknown_var* ReadListOfVisibleChildren() { return &_visibleChildren; }
-  KVOListValKVOBaseUnknown_var* ReadListOfMainSolids() { return &_mainSolids; }
-  KVOListValKVOBaseUnknown_var* GetListOfAllChildren() { return &_allChildren; }
-  void ApplyGraphicAttribut(int childrenType, int mode, const KVOBaseUnknown_var& element,
-                            KVOListValKVOBaseUnknown_var* list, KVOListValKVOBaseUnknown_var** outList);
+  // 0 nothing built (internal tool, no current feature), 1 built, -1 without envelope.
+  int BuildBodyRep(KVO3DBagRep* bag);
+  // 0 when nothing was built (the bag left as it was), 1 otherwise.
+  int BuildLinearBodyRep(KVO3DBagRep* bag);
 
-  // The solid the letter follows in the view (MfUnsetView: the envelope's own view) moves from the
-  // one stored to the given one; a null solid only forgets the stored one.
+  // Owned by the letter, null until needed: callers neither free nor keep them.
+  KVOListValKVOBaseUnknown_var* ReadListOfVisibleChildren() { return _visibleChildren; }
+  KVOListValKVOBaseUnknown_var* ReadListOfMainSolids() { return _mainSolids; }
+  KVOListValKVOBaseUnknown_var* ReadListOfSecondarySolids() { return _secondarySolids; }
+  // Recomputed first while stale.
+  KVOListValKVOBaseUnknown_var* GetListOfAllChildren();
+  HRESULT ComputeAllChildren(const KVOUnicodeString& view);
+  // Visible children back in the order of all children; those no longer children go.
+  void SortVisibleChildren();
+  // The body's solid children up to the given one; empty when it is none of them.
+  void TruncateMainSolids(const KVOBaseUnknown_var& lastSolid);
+  void AddSecondarySolid(const KVOBaseUnknown_var& solid);
+  unsigned GetFlags() const { return _flags; }
+
+  // The solid followed in the view (MfUnsetView: the envelope's own) moves from the one stored to the
+  // given one; a null solid only forgets the stored one.
+  void SetMainSolidInView(const KVOBaseUnknown_var& solid, const KVOUnicodeString& view);
   static void SetMainSolidInView(KVOMechToolVisu* letter, const KVOBaseUnknown_var& solid,
                                  const KVOUnicodeString& view);
+  // Keeps the lists of the top shape body in step with this nested body's main solid: 1 when the
+  // solid stays shown by the top body (or in the boolean case, when the boolean tool is this body).
+  int HandOverMainSolid(const KVOUnicodeString& view, int booleanCase, const KVOBaseUnknown_var& solid,
+                        KVOBaseUnknown_var& booleanTool);
+  // The 1-based place of the body among its visualisation parent's visible children, 0 when absent.
+  int IsShownByParent(const KVOUnicodeString& view);
+  // Whether the solid features of the body show in its own rep.
+  int AreSolidsShown(const KVOUnicodeString& view);
+  // Empties the auxiliary bag (destroys it too unless keep), and those of nested ordered sets.
+  void ResetAuxiliaryBags(int keep);
+  // Made on first call; the letter's.
+  KVO3DBagRep* GetAuxiliaryBag();
+
+  // Mode 0 takes element as the main solid for the call and works on the given lists; other modes on
+  // the letter's own.
+  void ApplyGraphicAttribut(KVOWoxChildrenType type, int mode, const KVOBaseUnknown_var& element,
+                            const KVOListValKVOBaseUnknown_var* children,
+                            KVOListValKVOBaseUnknown_var* solids);
+  void RefreshAfterModification(KVOWoxChildrenType type);
+  // 1 with the child's visualisation when a refresh of the body goes on to it, by the envelope's
+  // propagation status; a surface set's body envelope takes the status its children get then.
+  int CanPropagateTo(const KVOBaseUnknown_var& child, KVOIVisu_var& visu);
 
   // The feature's update and update-stamp events go to the envelope's UpdateListenerCB; asked again, the
   // letter keeps one subscription.
   void FollowUpdatesOf(KVOBaseUnknown* feature);
-
-  // How many update and update-stamp events of followed solids the letter received.
+  // How many update and update-stamp events of followed main solids the letter received.
   int GetSolidEventCount() const { return _solidEvents; }
 
  private:
-  void OnSolidEvent(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData, KVOCallback);
+  KVOBaseUnknown* Body() { return GetImpl(0); }
+  KVOWoxToolVisuAbstract* ToolEnvelope() const;
+  void EmptyLists();
+  void DeleteLists();
+
+  // Main build.
+  void ComputeVisibility(const KVOUnicodeString& view, int surface, int operated,
+                         const KVOISpecObject_var& current, const KVOISpecObject_var& representative,
+                         int onlyCurrentSolid, int onlyCurrentBody, int& showFeatures,
+                         int& collectMainSolids);
+  int IsCurrentInBody(const KVOISpecObject_var& current);
+  KVOISpecObject_var GetCurrentInBody(const KVOISpecObject_var& current);
+  static KVOIMechanicalTool_var GetTopMechanicalTool(KVOBaseUnknown* object);
+  static int IsSolidFeature(KVOBaseUnknown* object);
+  bool IsHiddenNoShowBody();
+  KVOISpecObject_var SelectMainSolid(const KVOUnicodeString& view, KVO3DBagRep* bag,
+                                     const KVOBaseUnknown_var& stored,
+                                     const KVOListValKVOBaseUnknown_var& candidates);
+  void Follow(KVOBaseUnknown* solid);
+  void Unfollow(KVOBaseUnknown* solid);
+  void AddAnnotations(const KVOUnicodeString& view, KVO3DBagRep* bag, const KVOBaseUnknown_var& feature,
+                      BuilderFunction function, int showChildren);
+  void OnMainSolidUpdate(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData, KVOCallback);
   void OnFollowedUpdate(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData, KVOCallback);
 
-  KVOListValKVOBaseUnknown_var _visibleChildren;
-  KVOListValKVOBaseUnknown_var _mainSolids;
-  KVOListValKVOBaseUnknown_var _allChildren;
+  // Ordered sets.
+  HRESULT ShowLinearChild(const KVOUnicodeString& view, KVOBagRepBuilder& builder, KVOBaseUnknown_var& child,
+                          KVOListValKVOBaseUnknown_var& newlyShown);
+  void ShowWithConstraints(KVOBagRepBuilder& builder, KVOBaseUnknown* child);
+
+  // Graphic attributes.
+  void ShowUpdateState(const KVOUnicodeString& view, const KVOBaseUnknown_var& mainSolid, int& upToDate,
+                       int& stream);
+  void PropagateGraphicAttribut(const KVOBaseUnknown_var& mainSolid, int upToDate, int stream,
+                                KVOWoxChildrenType type, const KVOListValKVOBaseUnknown_var* children,
+                                const KVOListValKVOBaseUnknown_var* solids);
+  void RefreshListAttributes(const KVOListValKVOBaseUnknown_var& list, KVOWoxChildrenType type);
+  void RefreshChildAttributes(const KVOIVisu_var& visu, KVOWoxChildrenType type);
+  // RefreshChildAttributes unless the child is a geometrical set while the build status skips them; a
+  // surface set with a body envelope then propagates with status 1.
+  void RefreshIfAllowed(const KVOBaseUnknown_var& child, const KVOIVisu_var& visu, KVOWoxChildrenType type);
+
+  KVOListValKVOBaseUnknown_var* _visibleChildren = nullptr;
+  KVOListValKVOBaseUnknown_var* _mainSolids = nullptr;
+  KVOListValKVOBaseUnknown_var* _secondarySolids = nullptr;
+  KVOListValKVOBaseUnknown_var* _allChildren = nullptr;
+  KVOListValKVOBaseUnknown_var* _insertedChildren = nullptr;
+  KVOClassHandle<KVO3DBagRep> _auxiliaryBag;
+  KVOClassHandle<KVOWoxAnnotationManager> _annotationManager;
+  unsigned _flags = AllChildrenStale;
   int _solidEvents = 0;
-  std::vector<KVOBaseUnknown_WR> _followed;  // weakly: the features outlive no body letter's need
+  std::vector<KVOBaseUnknown_WR> _followed;  // weakly: a followed feature may go first
 };

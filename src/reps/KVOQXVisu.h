@@ -75,7 +75,7 @@ class KVO_EXPORT KVOQXVisu : public KVOExtIVisu {
 
  protected:
   // A new bag of the reps of the feature's visualisation children, in model order: the least form of the
-  // part and body builds, which lack their visible children and main solids.
+  // part build, which lacks its visible children.
   KVO3DBagRep* BuildBagOfVisuChildren();
 
  private:

@@ -3,21 +3,18 @@
 #include "KVOBaseUnknown_WR.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOIMf3DBehavior.h"
-#include "KVOInterfaceCast.h"
+#include "KVOISpecObject.h"
+#include "KVOIVisu.h"
+#include "KVOMfViewDefs.h"
 #include "KVOWoxMultiViewer.h"
+#include "KVOWoxObjectQueries.h"
+#include "KVOWoxToolVisuAbstract.h"
+#include "KVOWoxVisuTree.h"
+
+using namespace KVOWoxObjectQueries;
 
 namespace {
 KVOBaseUnknown_WR g_simulated;
-
-// The rep the object's visualisation of that interface holds, or null.
-KVORep* RepThrough(KVOBaseUnknown* object, const IID& visuIID) {
-  void* out = nullptr;
-  if (object->QueryInterface(visuIID, &out) != S_OK) return nullptr;
-  KVOBaseUnknown_var visu;
-  visu.Attach(KVOUnknownOfInterface(visuIID, out));  // takes over the query's reference
-  auto* itf = dynamic_cast<KVOIVisu*>(visu.get());
-  return itf ? itf->GetRep() : nullptr;
-}
 }  // namespace
 
 void KVOWoxSimulationServices::SetSimulatedObject(const KVOBaseUnknown_var& object) {
@@ -28,13 +25,26 @@ KVOBaseUnknown_var KVOWoxSimulationServices::GetSimulatedObject() {
   return g_simulated.Get();
 }
 
-// Bodies and sets are simulated by their envelope, features through their body's; until those
-// simulations exist, a feature answers the rep it shows.
 HRESULT KVOWoxSimulationServices::GetRepForSimulation(const KVOBaseUnknown_var& object, KVORep*& rep) {
   rep = nullptr;
   if (!object) return E_FAIL;
   IID visuIID = IID_KVOI3DGeoVisu;
   KVOWoxMultiViewer::GetCurrentVisuIID(visuIID);
-  if (KVOIMf3DBehavior_var(object.get())) rep = RepThrough(object.get(), visuIID);
+  KVOIMf3DBehavior_var behaviour(object.get());
+  // Bodies and sets answer the 3D behaviour here too: they are told by their envelope.
+  if (auto* body = EnvelopeOf<KVOWoxToolVisuAbstract>(VisuOf(object.get(), visuIID)); body || !behaviour) {
+    if (body) body->GetRepForSimulation(rep);
+    return rep ? S_OK : E_FAIL;
+  }
+  if (SUCCEEDED(behaviour->IsASolid())) {
+    KVOISpecObject* parent = nullptr;
+    KVOISpecObject_var held;
+    if (SUCCEEDED(KVOWoxVisuTree::GetVisuParent(object.get(), parent, KVOUnicodeString(MfUnsetView))) &&
+        parent)
+      held.Attach(parent);  // handed over with one reference
+    if (auto* body = held ? EnvelopeOf<KVOWoxToolVisuAbstract>(VisuOf(held.get(), visuIID)) : nullptr)
+      body->SimulateCurrentFeature(object, nullptr);
+  }
+  if (KVOIVisu_var visu = VisuOf(object.get(), visuIID)) rep = visu->GetRep();
   return rep ? S_OK : E_FAIL;
 }

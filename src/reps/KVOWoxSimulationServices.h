@@ -11,6 +11,8 @@ class KVO_EXPORT KVOWoxSimulationServices {
   static void SetSimulatedObject(const KVOBaseUnknown_var& object);
   // Null when none was stored or it is gone.
   static KVOBaseUnknown_var GetSimulatedObject();
-  // S_OK with the rep (held by its visualisation), or E_FAIL with null.
+  // A body's rep at itself (its envelope's simulation rep), or a feature's own rep after its body
+  // simulated it. Either way the rep stays held by a visualisation: the caller borrows it. E_FAIL with
+  // null when none results.
   static HRESULT GetRepForSimulation(const KVOBaseUnknown_var& object, KVORep*& rep);
 };

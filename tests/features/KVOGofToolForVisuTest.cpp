@@ -232,10 +232,11 @@ TEST(KVOGofToolForVisu, VisuChildrenAndRootLinearBodyChildren) {
 
   KVOListValKVOBaseUnknown_var list;
   list.Append(V(hidden));  // replaced, not appended to
+  // The boolean operation brings the body it operates in before itself.
   ASSERT_EQ(S_OK, KVOGofToolForVisu::GetVisuChildren(U(body), list, kView, 0));
-  EXPECT_EQ("Sketch.1 Pad.1 Add.1 Hidden", Names(list));
+  EXPECT_EQ("Sketch.1 Pad.1 Body.2 Add.1 Hidden", Names(list));
   ASSERT_EQ(S_OK, KVOGofToolForVisu::GetVisuChildren(U(body), list, kView, 1));
-  EXPECT_EQ("Sketch.1 Pad.1 Add.1", Names(list));
+  EXPECT_EQ("Sketch.1 Pad.1 Body.2 Add.1", Names(list));
   ASSERT_EQ(S_OK, KVOGofToolForVisu::GetVisuChildren(U(add), list, kView, 0));
   EXPECT_EQ("Body.2", Names(list));
 

@@ -115,6 +115,7 @@ TEST(KVOQXVisu, AnAppendedOrRemovedChildGoesInOrOutOfTheRepAndTheRefreshIsAlways
   KVOPartBuilder b;
   KVOSpecFeature* set = b.Set("Geometrical Set.1", false);
   KVOSpecFeature* point = b.Point(set, "Point.1", 0, 0, 0);
+  b.SetCurrent(point);  // a body shows nothing while the part has no current feature
   KVOWoxVisu* envelope = EnvelopeOf<KVOWoxVisu>(set);
   // Without a rep: nothing is built for the refresh.
   KVOWoxAppend early(Unk(set), Unk(point));

@@ -96,10 +96,13 @@ void KVOLinearBodyTestModel::Show(KVOSpecFeature* tool) {
   auto* envelope = visu ? KVOImplAs<KVOWoxToolVisuAbstract>(visu.get()) : nullptr;
   auto* letter = envelope ? dynamic_cast<KVOMechToolVisu*>(envelope->GetLetter()) : nullptr;
   if (!letter) return;
-  KVOListValKVOBaseUnknown_var *visible = nullptr, *all = nullptr;
-  KVOGofToolForVisu::GetVisibleChildrenInLinearBody(Unk(tool), &visible, MfUnsetView, 2, nullptr, &all,
-                                                    nullptr, nullptr, nullptr);
-  const std::unique_ptr<KVOListValKVOBaseUnknown_var> ownedVisible(visible), ownedAll(all);
-  *letter->ReadListOfVisibleChildren() = visible ? *visible : KVOListValKVOBaseUnknown_var();
-  *letter->GetListOfAllChildren() = all ? *all : KVOListValKVOBaseUnknown_var();
+  // The letter's own build fills its lists; the bag it fills is the test's, and what the build showed
+  // and sent is forgotten: the tests start with nothing built.
+  KVOClassHandle<KVO3DBagRep> bag(new KVO3DBagRep);
+  letter->BuildBodyRep(bag.get());
+  bag->Destroy();
+  if (KVOListValKVOBaseUnknown_var* all = letter->GetListOfAllChildren())
+    for (const KVOBaseUnknown_var& child : *all)
+      if (KVOI3DGeoVisu_var shown(child); shown) shown->UnreferenceRep();
+  RecordedRefreshes().clear();
 }
