@@ -41,7 +41,6 @@ struct Body {
 void BM_BodyRepBuild(benchmark::State& state) {
   Body body(static_cast<int>(state.range(0)));
   KVOI3DGeoVisu_var visu(Unk(body.b.MainBody()));
-  visu->GiveRep();
   for (auto _ : state) {
     KVOClassHandle<KVORep> bag(visu->BuildRep());
     if (!bag) state.SkipWithError("no rep");
