@@ -1,11 +1,29 @@
 #include "KVODocCompoundContainer.h"
 
 #include "KVODocument.h"
+#include "KVOHandOverMembers.h"
+#include "KVOSpecFeature.h"
 
 KVO_IMPLEMENT_EXTENSION(KVODocCompoundContainer, CodeExtension, KVOBaseUnknown, "KVODocument")
 KVO_BOA(KVOICompoundContainer, KVODocCompoundContainer)
+KVO_BOA(KVOIContainer, KVODocCompoundContainer)
 
 KVOBaseUnknown_var KVODocCompoundContainer::FindContainer(const char* name) {
   auto* document = dynamic_cast<KVODocument*>(ExtendedObject());
   return KVOBaseUnknown_var(document ? document->FindContainer(name) : nullptr);
+}
+
+HRESULT KVODocCompoundContainer::ListMembersHere(const char* interfaceName,
+                                                 KVOListValKVOBaseUnknown_var& members) {
+  auto* document = dynamic_cast<KVODocument*>(ExtendedObject());
+  if (!document) return E_FAIL;
+  for (KVOBaseUnknown* c : document->ListCompoundMembers())
+    if (KVOSpecFeature::Matches(c, interfaceName)) members.Append(KVOBaseUnknown_var(c));
+  return S_OK;
+}
+
+KVOListPtrKVOBaseUnknown* KVODocCompoundContainer::ListMembers(const char* interfaceName) {
+  KVOListValKVOBaseUnknown_var members;
+  ListMembersHere(interfaceName, members);
+  return KVOHandOverMembers(members);
 }

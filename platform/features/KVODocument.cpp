@@ -15,6 +15,7 @@
 #include "KVOIDocPersistencyExits.h"
 #include "KVOInit.h"
 #include "KVOMfMultiVisuCleaner.h"
+#include "KVOQueryByName.h"
 #include "KVOSaveLoadError.h"
 #include "KVOSession.h"
 #include "KVOSpecContStream.h"
@@ -90,11 +91,64 @@ KVODocument::KVODocument(KVOMetaClass* kind) : _kind(kind) {
   _spec = KVOClassHandle<KVOSpecContainer>(
       new KVOSpecContainer("KVOPrtCont", KVOFeatureCatalog::FindType("KVOPrtCont"), this, &_observer));
   _geometry =
-      KVOClassHandle<KVOGeoContainer>(new KVOGeoContainer(KVOFeatureCatalog::FindType("BraskGeom"), this));
+      KVOClassHandle<KVOGeoContainer>(new KVOGeoContainer(KVOFeatureCatalog::FindType("TVRGeom"), this));
   _brep = KVOClassHandle<KVOSpecContainer>(
       new KVOSpecContainer("KVOMFBRP", KVOFeatureCatalog::FindType("KVOMFBRP"), this, &_observer));
   // B-Rep objects carry no properties of their own: what their property page shows comes from extensions.
   _brep->LendPropertiesToExtensions();
+  _root = KVOClassHandle<KVOSpecContainer>(
+      new KVOSpecContainer("AppliCont", KVOFeatureCatalog::FindType("AppliCont"), this, &_observer));
+}
+
+KVOSpecContainer* KVODocument::AddProductContainer() {
+  if (!_product)
+    _product = KVOClassHandle<KVOSpecContainer>(
+        new KVOSpecContainer("KVOProdCont", KVOFeatureCatalog::FindType("KVOProdCont"), this, &_observer));
+  return _product.get();
+}
+
+void KVODocument::SetLayout(Layout layout) {
+  _layout = layout;
+  std::vector<KVOBaseUnknown*> under;
+  if (layout != Layout::SideBySide) under = {FindContainer("TVRGeom"), FindContainer("KVOMFBRP")};
+  _spec->SetMemberContainers(std::move(under));
+}
+
+namespace {
+constexpr std::pair<KVODocument::Layout, const char*> kLayouts[] = {
+    {KVODocument::Layout::RootIsPart, "RootIsPart"},
+    {KVODocument::Layout::UnderPart, "UnderPart"},
+    {KVODocument::Layout::SideBySide, "SideBySide"}};
+}  // namespace
+
+const char* KVODocument::LayoutName(Layout layout) {
+  for (const auto& [l, name] : kLayouts)
+    if (l == layout) return name;
+  return "";
+}
+
+bool KVODocument::LayoutOfName(const std::string& name, Layout& layout) {
+  for (const auto& [l, n] : kLayouts)
+    if (name == n) {
+      layout = l;
+      return true;
+    }
+  return false;
+}
+
+KVOBaseUnknown* KVODocument::GetRootContainer(const char* interfaceName) const {
+  KVOBaseUnknown* root = FindContainer(_layout == Layout::RootIsPart ? "KVOPrtCont" : "AppliCont");
+  return root && KVOAnswersInterface(root, interfaceName) ? root : nullptr;
+}
+
+std::vector<KVOBaseUnknown*> KVODocument::ListCompoundMembers() const {
+  if (_removing) return {};
+  if (_layout != Layout::SideBySide) return {FindContainer("KVOPrtCont")};
+  std::vector<KVOBaseUnknown*> members{FindContainer("KVOPrtCont")};
+  if (_product) members.push_back(FindContainer("KVOProdCont"));
+  members.push_back(FindContainer("TVRGeom"));
+  members.push_back(FindContainer("KVOMFBRP"));
+  return members;
 }
 
 KVODocument::~KVODocument() {
@@ -108,7 +162,9 @@ HRESULT KVODocument::RemoveContainers() {
   KVOSession::GetPtrSession()->BindDocument(static_cast<KVOIProviders*>(this), "");
   // Features go before the geometry their results live in. Whoever follows a container hears that it
   // goes while its features are still there.
-  for (KVOClassHandle<KVOSpecContainer>* c : {&_brep, &_spec}) {
+  _spec->SetMemberContainers({});
+  for (KVOClassHandle<KVOSpecContainer>* c : {&_brep, &_spec, &_product, &_root}) {
+    if (!*c) continue;
     if (KVOCallbackManager* callbacks = (*c)->GetCallbackManager(false))
       callbacks->DispatchCallbacks(KVOSpecContStream::EvtRemoveContainer(), nullptr);
     (*c)->DetachDocument();
@@ -197,8 +253,12 @@ HRESULT KVODocument::Save(const std::string& path, std::string& error) {
 KVOBaseUnknown* KVODocument::FindContainer(const char* name) const {
   if (!name || _removing) return nullptr;
   if (!std::strcmp(name, "KVOPrtCont")) return static_cast<KVOIContainer*>(_spec.get());
-  if (!std::strcmp(name, "BraskGeom")) return static_cast<KVOIContainer*>(_geometry.get());
+  if (!std::strcmp(name, "BraskGeom") || !std::strcmp(name, "TVRGeom"))
+    return static_cast<KVOIContainer*>(_geometry.get());
   if (!std::strcmp(name, "KVOMFBRP")) return static_cast<KVOIContainer*>(_brep.get());
+  if (!std::strcmp(name, "KVOProdCont") && _product) return static_cast<KVOIContainer*>(_product.get());
+  if (!std::strcmp(name, "AppliCont") && _layout != Layout::RootIsPart)
+    return static_cast<KVOIContainer*>(_root.get());
   return nullptr;
 }
 

@@ -2,7 +2,19 @@
 // A document of the object modeler. Its meta-description is its kind, "KVOPart", "KVOShape",
 // "KVOProduct" or "KVOProcess" (each a kind of "KVODocument", none a kind of another), so the extensions
 // of that kind answer its interfaces; the stand-in gives every kind the containers of a part. It owns its
-// containers: features ("KVOPrtCont"), geometry ("BraskGeom") and B-Rep objects ("KVOMFBRP").
+// containers: its root ("AppliCont"), features ("KVOPrtCont"), geometry ("BraskGeom"), B-Rep objects
+// ("KVOMFBRP") and, when its file has one, products ("KVOProdCont").
+//
+// Where the containers stand is the layout the document was written with (a new document has its
+// containers side by side, and a save writes them so):
+//   RootIsPart  the root container is the part container, which holds the geometry and B-Rep
+//               containers;
+//   UnderPart   the root container is "AppliCont"; the compound container holds the part container,
+//               which holds the geometry and B-Rep containers; there is no product container;
+//   SideBySide  the root container is "AppliCont"; the compound container holds the part container, the
+//               product container when there is one, and the geometry and B-Rep containers.
+// The compound container finds every container by name whatever the layout; which containers it and
+// the part container list among their members follows the layout.
 #include <string>
 #include <vector>
 
@@ -62,8 +74,26 @@ class KVODocument : public KVOIDocRoots,
   KVOSpecContainer* GetSpecContainerImpl() const { return _spec.get(); }
   KVOGeoContainer* GetGeometricContainerImpl() const { return _geometry.get(); }
   KVOSpecContainer* GetBRepContainerImpl() const { return _brep.get(); }
-  // A container by name ("KVOPrtCont", "BraskGeom", "KVOMFBRP"), without a reference; null when none.
+  // Null when the document has no product container.
+  KVOSpecContainer* GetProductContainerImpl() const { return _product.get(); }
+  // Gives the document an empty product container, once; answers it.
+  KVOSpecContainer* AddProductContainer();
+  // A container by name ("AppliCont", "KVOPrtCont", "KVOProdCont", "BraskGeom", "KVOMFBRP"), without a
+  // reference; null when none. The geometry container answers to "TVRGeom" too, its type, the name by
+  // which the document's own code knows it.
   KVOBaseUnknown* FindContainer(const char* name) const;
+
+  enum class Layout { RootIsPart, UnderPart, SideBySide };
+  Layout GetLayout() const { return _layout; }
+  // The reader's: the document keeps the layout it was read with until it is read again.
+  void SetLayout(Layout layout);
+  static const char* LayoutName(Layout layout);
+  // False for a name that is no layout's.
+  static bool LayoutOfName(const std::string& name, Layout& layout);
+  // The root container when it answers the interface of that name, without a reference; null otherwise.
+  KVOBaseUnknown* GetRootContainer(const char* interfaceName) const;
+  // The containers the compound container holds as its members, as the layout puts them.
+  std::vector<KVOBaseUnknown*> ListCompoundMembers() const;
   // The compound container that holds the containers above (KVOICompoundContainer); null only when
   // the document cannot answer it.
   KVOBaseUnknown_var GetCompoundContainer();
@@ -91,6 +121,9 @@ class KVODocument : public KVOIDocRoots,
   KVOClassHandle<KVOSpecContainer> _spec;
   KVOClassHandle<KVOGeoContainer> _geometry;
   KVOClassHandle<KVOSpecContainer> _brep;
+  KVOClassHandle<KVOSpecContainer> _root;
+  KVOClassHandle<KVOSpecContainer> _product;
+  Layout _layout = Layout::SideBySide;
   std::vector<std::pair<IID, KVOBaseUnknown_var>> _providers;
   KVOMfModelObserver _observer;  // given to the feature containers, which drop it when the document goes
 };

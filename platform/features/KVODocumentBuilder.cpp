@@ -42,11 +42,9 @@ const char* KVODocumentBuilder::IntProblem(const Value& value, int& out) {
 
 KVODocumentBuilder::Member KVODocumentBuilder::MemberOf(Frame frame, std::string_view name) {
   using Name = std::pair<std::string_view, Member>;
-  static constexpr Name root[] = {{"format", Member::kFormat},
-                                  {"version", Member::kVersion},
-                                  {"kind", Member::kKind},
-                                  {"stamp", Member::kStamp},
-                                  {"containers", Member::kContainers}};
+  static constexpr Name root[] = {
+      {"format", Member::kFormat}, {"version", Member::kVersion},       {"kind", Member::kKind},
+      {"stamp", Member::kStamp},   {"containers", Member::kContainers}, {"layout", Member::kLayout}};
   static constexpr Name container[] = {{"roots", Member::kRoots}, {"features", Member::kFeatures}};
   static constexpr Name feature[] = {{"id", Member::kId},
                                      {"type", Member::kType},
@@ -133,6 +131,15 @@ KVOClassHandle<KVODocument> KVODocumentBuilder::Finish(const std::string& text) 
   unsigned stamp = 0;
   if (!IsStamp(_stamp, stamp)) throw Refusal{"\"stamp\" must be a whole number"};
   _document->GetSpecContainerImpl()->SetStamp(stamp);
+  KVODocument::Layout layout = KVODocument::Layout::SideBySide;
+  if (_layout.kind != Value::kAbsent &&
+      (_layout.kind != Value::kText || !KVODocument::LayoutOfName(_layout.text, layout)))
+    throw Refusal{"\"layout\" must be RootIsPart, UnderPart or SideBySide"};
+  if (layout != KVODocument::Layout::SideBySide && _document->GetProductContainerImpl())
+    throw Refusal{
+        "container KVOProdCont: a product container stands only beside the part container "
+        "(layout SideBySide)"};
+  _document->SetLayout(layout);
   return std::move(_document);
 }
 
@@ -316,6 +323,8 @@ KVODocumentBuilder::Value* KVODocumentBuilder::ScalarOf(Member member) {
       return &_kind;
     case Member::kStamp:
       return &_stamp;
+    case Member::kLayout:
+      return &_layout;
     case Member::kId:
       return &_id;
     case Member::kType:
@@ -430,13 +439,15 @@ void KVODocumentBuilder::BeginContainer(Value::Kind kind, Frame* opened) {
   bool decides = Decides(_containerName, &before);
   Outcome& o = _outcomes.emplace_back();
   o.name = _containerName;
-  o.known = o.name == "KVOPrtCont" || o.name == "KVOMFBRP";
+  o.known = o.name == "KVOPrtCont" || o.name == "KVOMFBRP" || o.name == "KVOProdCont";
   if (!o.known || !decides) return;
   if (kind != Value::kObject) {
     o.before = Where() + "expected an object";
     return;
   }
-  _container = o.name == "KVOPrtCont" ? _document->GetSpecContainerImpl() : _document->GetBRepContainerImpl();
+  _container = o.name == "KVOPrtCont" ? _document->GetSpecContainerImpl()
+               : o.name == "KVOMFBRP" ? _document->GetBRepContainerImpl()
+                                      : _document->AddProductContainer();
   _container->BeginQuiet();
   _quiet.reset(_container);
   _before = before;

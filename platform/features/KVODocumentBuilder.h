@@ -99,6 +99,7 @@ class KVODocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
     kKind,
     kStamp,
     kContainers,
+    kLayout,
     kFeatures,
     kRoots,
     kId,
@@ -200,7 +201,7 @@ class KVODocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
   size_t _nextMember[5] = {};  // per kind of object, where the search for the next member starts
   KVOClassHandle<KVODocument> _document;
   std::string _problem;  // the document's, once its outcome is known
-  Value _format, _version, _kind, _stamp;
+  Value _format, _version, _kind, _stamp, _layout;
   bool _containers = false;
   Value::Kind _containersKind = Value::kAbsent;
   bool _deferred = false;  // the containers came before the header

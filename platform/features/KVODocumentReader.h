@@ -1,7 +1,10 @@
 #pragma once
 // Reads a document from its file (".KVOPart", ".KVOShape"). The format is JSON:
 //   { "format": "KVODocument", "version": 1, "kind": "KVOPart" | "KVOShape", "stamp": n,
-//     "containers": { "KVOPrtCont": { "roots": [ids], "features": [feature...] }, "KVOMFBRP": {...} } }
+//     "layout": "RootIsPart" | "UnderPart" | "SideBySide" (KVODocument::Layout; SideBySide when absent),
+//     "containers": { "KVOPrtCont": { "roots": [ids], "features": [feature...] }, "KVOMFBRP": {...},
+//                     "KVOProdCont": {...} } }
+// (a product container only in the layout SideBySide)
 // where a feature is
 //   { "id": n > 0, "type": late type of a catalog, "alias": text, "children": [ids], "active": bool,
 //     "show": 0 | 1, "upToDate": bool, "stamp": n, "error": 0 | 1, "properties": [names],

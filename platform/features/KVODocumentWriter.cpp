@@ -128,6 +128,9 @@ void Write(KVODocumentText& out, const KVODocument& document) {
   WriteContainer(out, "KVOPrtCont", *document.GetSpecContainerImpl());
   if (document.GetBRepContainerImpl()->Count())
     WriteContainer(out, "KVOMFBRP", *document.GetBRepContainerImpl());
+  // No layout is written: a save puts the containers side by side.
+  if (const KVOSpecContainer* product = document.GetProductContainerImpl())
+    WriteContainer(out, "KVOProdCont", *product);
   out.EndObject();
   out.EndObject();
   out.Finish();
@@ -144,7 +147,8 @@ std::string KVODocumentWriter::WriteText(const KVODocument& document) {
 HRESULT KVODocumentWriter::WriteFile(const KVODocument& document, const std::string& path,
                                      std::string& error) {
   // A file the reader would refuse is not written: saving it would lose the document.
-  size_t features = document.GetSpecContainerImpl()->Count() + document.GetBRepContainerImpl()->Count();
+  size_t features = document.GetSpecContainerImpl()->Count() + document.GetBRepContainerImpl()->Count() +
+                    (document.GetProductContainerImpl() ? document.GetProductContainerImpl()->Count() : 0);
   bool fits = features <= KVODocumentReader::kMaxFeatures;
   size_t bytes = 0;
   std::string problem;

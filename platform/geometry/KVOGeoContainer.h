@@ -1,5 +1,5 @@
 #pragma once
-// The geometric container of a document ("BraskGeom"): it owns the stand-in geometry and topology and
+// The geometric container of a document ("BraskGeom", of type "TVRGeom"): it owns the stand-in geometry and topology and
 // finds them by persistent tag.
 #include <string>
 #include <unordered_map>

@@ -97,6 +97,8 @@ HRESULT KVOSpecContainer::ListMembersHere(const char* interfaceName, KVOListValK
   for (KVOSpecFeature* f : AllFeatures())
     if (KVOSpecFeature::Matches(f, interfaceName))
       members.Append(KVOBaseUnknown_var(static_cast<KVOISpecObject*>(f)));
+  for (KVOBaseUnknown* c : _memberContainers)
+    if (KVOSpecFeature::Matches(c, interfaceName)) members.Append(KVOBaseUnknown_var(c));
   return S_OK;
 }
 

@@ -70,6 +70,12 @@ class KVOSpecContainer : public KVOIContainer, public KVOILinkableObject {
     if (_restorer) _restorer(feature);
   }
 
+  // Containers that stand in this one, listed after its features among its members; not held, since
+  // the document that puts them there owns them all.
+  void SetMemberContainers(std::vector<KVOBaseUnknown*> containers) {
+    _memberContainers = std::move(containers);
+  }
+
   // KVOIContainer, KVOILinkableObject
   HRESULT ListMembersHere(const char* interfaceName, KVOListValKVOBaseUnknown_var& members) override;
   KVOListPtrKVOBaseUnknown* ListMembers(const char* interfaceName) override;
@@ -94,4 +100,5 @@ class KVOSpecContainer : public KVOIContainer, public KVOILinkableObject {
   int _quiet = 0;
   bool _lendsProperties = false;
   ResultRestorer _restorer;
+  std::vector<KVOBaseUnknown*> _memberContainers;
 };
