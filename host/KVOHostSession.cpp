@@ -115,6 +115,14 @@ void ShowSaveLoadErrors(std::ostream& out) {
   }
 }
 
+// The containers a document's load mode left unread, after a title; nothing when there is none.
+void PrintUnread(KVODocument* document, const char* title, std::ostream& out) {
+  if (document->GetUnread().empty()) return;
+  out << title;
+  for (const std::string& c : document->GetUnread()) out << " " << c;
+  out << "\n";
+}
+
 int AnswerOf(const std::string& word) {
   for (int a :
        {KVODlgNotify::AnswerOK, KVODlgNotify::AnswerCancel, KVODlgNotify::AnswerYes, KVODlgNotify::AnswerNo})
@@ -378,22 +386,27 @@ void KVOHostSession::PrintScriptHelp(std::ostream& out) {
 
 void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
   using Args = const std::vector<std::string>&;
-  script.AddAction("open", "open FILE", "opens a document file and makes it current", 1, 1,
-                   [this, &out](Args a, std::string& error) {
-                     KVODocument* doc = nullptr;
-                     if (FAILED(KVODocument::Open(a[0], &doc, error))) {
-                       ShowSaveLoadErrors(out);
-                       return false;
-                     }
-                     for (auto& d : _documents)
-                       if (d->document == doc) {
-                         doc->Release();  // the session holds it already
-                         MakeCurrent(d.get());
-                         out << d->name << " is open already and current\n";
-                         return true;
-                       }
-                     return Adopt(doc, a[0], out, error);
-                   });
+  script.AddAction(
+      "open", "open FILE [MODE]",
+      "opens a document file and makes it current; in a load mode, it reads only the containers "
+      "of that mode",
+      1, 2, [this, &out](Args a, std::string& error) {
+        KVODocument* doc = nullptr;
+        if (FAILED(KVODocument::Open(a[0], &doc, error, a.size() > 1 ? a[1].c_str() : nullptr))) {
+          ShowSaveLoadErrors(out);
+          return false;
+        }
+        for (auto& d : _documents)
+          if (d->document == doc) {
+            doc->Release();  // the session holds it already
+            MakeCurrent(d.get());
+            out << d->name << " is open already and current\n";
+            return true;
+          }
+        if (!Adopt(doc, a[0], out, error)) return false;
+        PrintUnread(doc, "  left unread:", out);
+        return true;
+      });
   script.AddAction("create", "create [sample|part|shape|KIND]",
                    "builds the sample part, or a new part or shape document (KIND: KVOPart, KVOShape)", 0, 1,
                    [this, &out](Args a, std::string& error) {
@@ -739,30 +752,46 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
                            << " to redo\n";
                        return true;
                      });
-  script.AddAction("loadmode", "loadmode [MODE]",
-                   "shows the load mode of the current document, or switches it (EditMode, "
-                   "VisualizationMode)",
-                   0, 1, [this, &out](Args a, std::string& error) {
-                     Document* d = Current();
-                     if (!d) {
-                       error = "no document is open";
-                       return false;
-                     }
-                     KVOILoadMode_var mode(static_cast<KVOIProviders*>(d->document));
-                     if (!mode) {
-                       error = d->name + " has no load mode";
-                       return false;
-                     }
-                     std::string before = mode->GetMode();
-                     if (!a.empty() && FAILED(mode->ChangeMode(a[0].c_str(), 0))) {
-                       error = "no load mode '" + a[0] + "'; " + d->name + " stays in " + before;
-                       return false;
-                     }
-                     out << "Load mode of " << d->name << ": " << before;
-                     if (!a.empty()) out << " -> " << mode->GetMode();
-                     out << "\n";
-                     return true;
-                   });
+  script.AddAction(
+      "loadmode", "loadmode [MODE]",
+      "shows the load mode of the current document, or switches it (EditMode, BRepMode, "
+      "LightBRepMode, TVRMode, ProdMode) and reads the containers the mode needs",
+      0, 1, [this, &out](Args a, std::string& error) {
+        Document* d = Current();
+        if (!d) {
+          error = "no document is open";
+          return false;
+        }
+        KVOILoadMode_var mode(static_cast<KVOIProviders*>(d->document));
+        KVOUnicodeString before;
+        if (!mode || FAILED(mode->GetCurrentMode(before))) {
+          error = d->name + " has no load mode";
+          return false;
+        }
+        if (a.empty()) {
+          out << "Load mode of " << d->name << ": " << before.str() << "\n";
+          return true;
+        }
+        const std::vector<std::string> unread = d->document->GetUnread();
+        KVOUnicodeString asked(a[0]);
+        HRESULT hr = mode->ChangeMode(asked, 0);
+        ShowSaveLoadErrors(out);
+        if (FAILED(hr) || hr == 1) {
+          error = (FAILED(hr) ? "no load mode '" + a[0] + "'" : "the switch to " + a[0] + " is refused") +
+                  "; " + d->name + " stays in " + (FAILED(hr) ? before.str() : asked.str());
+          return false;
+        }
+        KVOUnicodeString after;
+        mode->GetCurrentMode(after);
+        out << "Load mode of " << d->name << ": " << before.str() << " -> " << after.str() << "\n";
+        std::string read;
+        for (const std::string& c : unread)
+          if (std::find(d->document->GetUnread().begin(), d->document->GetUnread().end(), c) ==
+              d->document->GetUnread().end())
+            read += " " + c;
+        if (!read.empty()) out << "  read:" << read << "\n";
+        return true;
+      });
   script.AddAction(
       "render", "render W H FILE", "renders the current window's 3D view, W by H pixels, to a PPM image", 3,
       3, [this, &out](Args a, std::string& error) {

@@ -10,7 +10,10 @@ KVO_BOA(KVOIContainer, KVODocCompoundContainer)
 
 KVOBaseUnknown_var KVODocCompoundContainer::FindContainer(const char* name) {
   auto* document = dynamic_cast<KVODocument*>(ExtendedObject());
-  return KVOBaseUnknown_var(document ? document->FindContainer(name) : nullptr);
+  if (!document || !name) return KVOBaseUnknown_var();
+  // Asking for a container reads it when the document's load mode left it unread.
+  document->ReadUnread(name);
+  return KVOBaseUnknown_var(document->FindContainer(name));
 }
 
 HRESULT KVODocCompoundContainer::ListMembersHere(const char* interfaceName,

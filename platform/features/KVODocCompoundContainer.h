@@ -1,5 +1,6 @@
 #pragma once
-// The compound container of every document: the document's own containers, by name, and as its
+// The compound container of every document: the document's own containers, by name (one its load mode
+// left unread is read when asked for), and as its
 // members those the document's layout puts in it.
 #include "KVOICompoundContainer.h"
 #include "KVOIContainer.h"

@@ -201,7 +201,8 @@ const char* KVODocument::GetKind() const {
   return _kind->GetName();
 }
 
-HRESULT KVODocument::Open(const std::string& path, KVODocument** document, std::string& error) {
+HRESULT KVODocument::Open(const std::string& path, KVODocument** document, std::string& error,
+                          const char* loadMode) {
   if (!document) return E_INVALIDARG;
   *document = nullptr;
   if (KVOBaseUnknown* open = KVOSession::GetPtrSession()->FindDocument(FileKey(path))) {
@@ -212,7 +213,7 @@ HRESULT KVODocument::Open(const std::string& path, KVODocument** document, std::
   const int before = KVOStorageManager::GetLoadMode();
   KVOCallOnExit loaded([before] { KVOStorageManager::SetLoadMode(before); });
   KVOStorageManager::SetLoadMode(1);
-  HRESULT hr = KVODocumentReader::ReadFile(path, document, error);
+  HRESULT hr = KVODocumentReader::ReadFile(path, document, error, loadMode);
   if (FAILED(hr)) {
     Report("ERR_0101", FileName(path), error);
     return hr;
@@ -224,6 +225,12 @@ HRESULT KVODocument::Open(const std::string& path, KVODocument** document, std::
 HRESULT KVODocument::Save(const std::string& path, std::string& error) {
   if (_removing) {
     error = "the document is closed";
+    return E_FAIL;
+  }
+  for (const std::string& container : std::vector<std::string>(_unread)) ReadUnread(container);
+  if (_partlyRead) {
+    error = GetDisplayName() + " was read only in part: a save would lose what could not be read";
+    Report("ERR_0102", GetDisplayName(), error);
     return E_FAIL;
   }
   KVOBaseUnknown* self = static_cast<KVOIProviders*>(this);
@@ -269,7 +276,36 @@ KVOBaseUnknown_var KVODocument::GetCompoundContainer() {
 void KVODocument::InitContainers() {
   if (_removing) return;
   for (const char* name : {"KVOPrtCont", "BraskGeom", "KVOMFBRP"})
-    if (KVOInit_var init = FindContainer(name)) init->Init(0);
+    if (std::find(_unread.begin(), _unread.end(), name) == _unread.end())
+      if (KVOInit_var init = FindContainer(name)) init->Init(0);
+}
+
+void KVODocument::KeepUnread(std::vector<std::string> containers, std::string text) {
+  _unread = std::move(containers);
+  _unreadText = std::move(text);
+}
+
+HRESULT KVODocument::ReadUnread(const std::string& container) {
+  auto it = std::find(_unread.begin(), _unread.end(), container);
+  if (_removing || it == _unread.end()) return S_OK;
+  _unread.erase(it);
+  // Read as the document was: its containers' initialisations tell a loaded document by the load mode.
+  const int before = KVOStorageManager::GetLoadMode();
+  KVOCallOnExit loaded([before] { KVOStorageManager::SetLoadMode(before); });
+  KVOStorageManager::SetLoadMode(1);
+  std::string problem;
+  const bool read = KVODocumentReader::ReadContainer(this, _unreadText, container, problem);
+  if (_unread.empty()) std::string().swap(_unreadText);
+  auto* features = dynamic_cast<KVOSpecContainer*>(FindContainer(container.c_str()));
+  if (!read) {
+    _partlyRead = true;
+    if (features)
+      for (KVOSpecFeature* f : features->AllFeatures()) features->Forget(f);
+    Report("ERR_0101", GetDisplayName(), "container " + container + " cannot be read: " + problem);
+    return E_FAIL;
+  }
+  if (KVOInit_var init = FindContainer(container.c_str())) init->Init(0);
+  return S_OK;
 }
 
 KVOListValKVOBaseUnknown_var* KVODocument::GiveDocRoots() {

@@ -46,7 +46,9 @@ class KVODocument : public KVOIDocRoots,
   // *document is null, error names the problem, and the session collects it as a save-load error.
   // The file of a document open already gives that document, with a reference, neither read nor
   // initialised again.
-  static HRESULT Open(const std::string& path, KVODocument** document, std::string& error);
+  // With a load mode, the document is read in that mode (KVODocumentReader::ReadFile).
+  static HRESULT Open(const std::string& path, KVODocument** document, std::string& error,
+                      const char* loadMode = nullptr);
   // Asks the document's persistency exits first: KVO_SAVE_REFUSED there refuses the save, and the file
   // is not touched. Otherwise replaces the file at path whole, so a failed save leaves the previous
   // file as it was; a symbolic link is saved through to the file it names, which keeps its mode; a
@@ -97,8 +99,17 @@ class KVODocument : public KVOIDocRoots,
   // The compound container that holds the containers above (KVOICompoundContainer); null only when
   // the document cannot answer it.
   KVOBaseUnknown_var GetCompoundContainer();
-  // Runs the initialisation (KVOInit) of each container that answers it.
+  // Runs the initialisation (KVOInit) of each container that answers it and was read.
   void InitContainers();
+
+  // The reader's: the containers its load mode left unread, and the text they are read from.
+  void KeepUnread(std::vector<std::string> containers, std::string text);
+  const std::vector<std::string>& GetUnread() const { return _unread; }
+  // Reads a container left unread, then initialises it; S_OK when none of that name is. One that
+  // cannot be read is emptied, reported to the session, and marks the document read only in part: it
+  // then refuses every save, which would write its file without what could not be read.
+  HRESULT ReadUnread(const std::string& container);
+  bool IsPartlyRead() const { return _partlyRead; }
 
   // KVOIDocRoots, KVOIContainerOfDocument, KVOIProviders, KVOILinkableObject
   KVOListValKVOBaseUnknown_var* GiveDocRoots() override;
@@ -124,6 +135,9 @@ class KVODocument : public KVOIDocRoots,
   KVOClassHandle<KVOSpecContainer> _root;
   KVOClassHandle<KVOSpecContainer> _product;
   Layout _layout = Layout::SideBySide;
+  std::vector<std::string> _unread;
+  std::string _unreadText;
+  bool _partlyRead = false;
   std::vector<std::pair<IID, KVOBaseUnknown_var>> _providers;
   KVOMfModelObserver _observer;  // given to the feature containers, which drop it when the document goes
 };

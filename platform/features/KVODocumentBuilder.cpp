@@ -103,17 +103,33 @@ void KVODocumentBuilder::QuietEnd::operator()(KVOSpecContainer* container) const
   container->EndQuiet();
 }
 
-KVODocumentBuilder::KVODocumentBuilder(KVOClassHandle<KVODocument> document)
-    : _document(std::move(document)) {}
+KVODocumentBuilder::KVODocumentBuilder(KVOClassHandle<KVODocument> document, ReadNow readNow)
+    : _readNow(std::move(readNow)), _document(std::move(document)) {}
 
-KVOClassHandle<KVODocument> KVODocumentBuilder::Build(const std::string& text, std::string& error) {
+KVOClassHandle<KVODocument> KVODocumentBuilder::Build(const std::string& text, std::string& error,
+                                                      ReadNow readNow) {
   try {
-    KVODocumentBuilder builder{KVOClassHandle<KVODocument>()};
+    KVODocumentBuilder builder{KVOClassHandle<KVODocument>(), std::move(readNow)};
     nlohmann::json::sax_parse(text, &builder);
     return builder.Finish(text);
   } catch (const Refusal& refusal) {
     error = refusal.what;
     return {};
+  }
+}
+
+bool KVODocumentBuilder::BuildContainer(KVODocument* document, const std::string& text,
+                                        const std::string& container, std::string& error) {
+  try {
+    KVODocumentBuilder builder{
+        KVOClassHandle<KVODocument>(document),
+        [&container](KVODocument*, const std::string& name) { return name == container; }};
+    nlohmann::json::sax_parse(text, &builder);
+    builder.Finish(text);
+    return true;
+  } catch (const Refusal& refusal) {
+    error = refusal.what;
+    return false;
   }
 }
 
@@ -124,7 +140,7 @@ KVOClassHandle<KVODocument> KVODocumentBuilder::Finish(const std::string& text) 
   if (_containersKind != Value::kObject) throw Refusal{"\"containers\" must be an object"};
   if (_deferred) {
     // The containers came before the header: they are read again, into the document it made.
-    KVODocumentBuilder again(std::move(_document));
+    KVODocumentBuilder again(std::move(_document), _readNow);
     nlohmann::json::sax_parse(text, &again);
     return again.Finish(text);
   }
@@ -445,6 +461,7 @@ void KVODocumentBuilder::BeginContainer(Value::Kind kind, Frame* opened) {
     o.before = Where() + "expected an object";
     return;
   }
+  if (_readNow && !_readNow(_document.get(), o.name)) return;
   _container = o.name == "KVOPrtCont" ? _document->GetSpecContainerImpl()
                : o.name == "KVOMFBRP" ? _document->GetBRepContainerImpl()
                                       : _document->AddProductContainer();

@@ -6,6 +6,7 @@
 // grammar or KVODocumentSyntaxCheck) before any other, then the document's format, version and kind,
 // its containers by name (the limit on features counted in that order), and its stamp. Texts of
 // problems are made only when there is one.
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -26,9 +27,16 @@ class KVOSpecFeature;
 
 class KVODocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
  public:
+  // Whether a container of the document is read now; one left unread is checked as JSON only, and is
+  // read when asked for (BuildContainer).
+  using ReadNow = std::function<bool(KVODocument* document, const std::string& container)>;
   // The document the text describes, before the results of its features are restored; null with the
-  // problem named in error when the text is not one.
-  static KVOClassHandle<KVODocument> Build(const std::string& text, std::string& error);
+  // problem named in error when the text is not one. Without readNow every container is read.
+  static KVOClassHandle<KVODocument> Build(const std::string& text, std::string& error, ReadNow readNow = {});
+  // Reads the container of that name from the text of the document into it, under the same checks;
+  // false with the problem named in error, the container then left with what was read of it.
+  static bool BuildContainer(KVODocument* document, const std::string& text, const std::string& container,
+                             std::string& error);
 
   // The events of the parse.
   bool null() override;
@@ -143,7 +151,7 @@ class KVODocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
   };
 
   // Into the document a first pass made from the header, or into one made from the header it meets.
-  explicit KVODocumentBuilder(KVOClassHandle<KVODocument> document);
+  KVODocumentBuilder(KVOClassHandle<KVODocument> document, ReadNow readNow);
   // The document once the parse went through; throws Refusal.
   KVOClassHandle<KVODocument> Finish(const std::string& text);
   void CheckHeader();
@@ -194,6 +202,7 @@ class KVODocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
   void EndAttribute();
   void CheckAttribute(KVOSpecAttribute& attribute);
 
+  ReadNow _readNow;
   KVODocumentSyntaxCheck _syntax;
   std::string _syntaxProblem;
   std::vector<Frame> _frames;

@@ -4,15 +4,29 @@
 
 #include "KVODocument.h"
 #include "KVODocumentBuilder.h"
+#include "KVOILoadMode.h"
 #include "KVOMfUpdateEngine.h"
 #include "KVORegularFile.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 
 namespace {
+// The features read of a part container: one marked up to date whose input is not must be updated too,
+// and only features still up to date have results to restore, each when first asked for; a part that
+// has none is not walked.
+void Settle(KVOSpecContainer* spec) {
+  std::vector<KVOSpecFeature*> all = spec->AllFeatures();
+  for (KVOSpecFeature* f : all)
+    if (!f->IsUpToDate()) f->MarkOutOfDate();
+  if (std::any_of(all.begin(), all.end(), [](KVOSpecFeature* f) { return f->IsUpToDate(); }))
+    for (KVOSpecFeature* r : spec->GetRoots()) KVOMfUpdateEngine::RestoreResults(r);
+}
+
 // Reads the document a text describes. A text its caller gives up (owned) goes as soon as the document
-// is built, so that the two are held together no longer than the build.
-HRESULT Read(const std::string& text, std::string* owned, KVODocument** document, std::string& error) {
+// is built, so that the two are held together no longer than the build, unless the document keeps it
+// for containers left unread.
+HRESULT Read(const std::string& text, std::string* owned, KVODocument** document, std::string& error,
+             const char* loadMode) {
   if (!document) return E_INVALIDARG;
   *document = nullptr;
   if (text.size() > KVODocumentReader::kMaxFileBytes) {
@@ -21,18 +35,34 @@ HRESULT Read(const std::string& text, std::string* owned, KVODocument** document
     return E_FAIL;
   }
   try {
-    KVOClassHandle<KVODocument> doc = KVODocumentBuilder::Build(text, error);
+    std::vector<std::string> unread;
+    bool asked = false, refused = false;
+    auto mode = [&](KVODocument* d) {
+      if (asked || !loadMode) return;
+      asked = true;
+      KVOILoadMode_var modes(static_cast<KVOIProviders*>(d));
+      KVOUnicodeString asking(loadMode);
+      refused = !modes || FAILED(modes->ChangeMode(asking, 1));
+    };
+    KVOClassHandle<KVODocument> doc =
+        KVODocumentBuilder::Build(text, error, [&](KVODocument* d, const std::string& name) {
+          mode(d);
+          KVOILoadMode_var modes(static_cast<KVOIProviders*>(d));
+          if (!modes || modes->TestContainer(name.c_str()) == 0) return true;
+          if (std::find(unread.begin(), unread.end(), name) == unread.end()) unread.push_back(name);
+          return false;
+        });
     if (!doc) return E_FAIL;
-    if (owned) std::string().swap(*owned);
-    KVOSpecContainer* spec = doc->GetSpecContainerImpl();
-    // A feature marked up to date whose input is not must be updated too.
-    std::vector<KVOSpecFeature*> all = spec->AllFeatures();
-    for (KVOSpecFeature* f : all)
-      if (!f->IsUpToDate()) f->MarkOutOfDate();
-    // Only features still up to date have results to restore, each when first asked for; a part that
-    // has none is not walked.
-    if (std::any_of(all.begin(), all.end(), [](KVOSpecFeature* f) { return f->IsUpToDate(); }))
-      for (KVOSpecFeature* r : spec->GetRoots()) KVOMfUpdateEngine::RestoreResults(r);
+    mode(doc.get());
+    if (refused) {
+      error = std::string("no load mode ") + loadMode + " to read it in";
+      return E_FAIL;
+    }
+    if (!unread.empty())
+      doc->KeepUnread(std::move(unread), owned ? std::move(*owned) : text);
+    else if (owned)
+      std::string().swap(*owned);
+    Settle(doc->GetSpecContainerImpl());
     doc->InitContainers();
     doc->AddRef();  // the caller's reference
     *document = doc.get();
@@ -44,7 +74,15 @@ HRESULT Read(const std::string& text, std::string* owned, KVODocument** document
 }
 }  // namespace
 
-HRESULT KVODocumentReader::ReadFile(const std::string& path, KVODocument** document, std::string& error) {
+bool KVODocumentReader::ReadContainer(KVODocument* document, const std::string& text,
+                                      const std::string& container, std::string& error) {
+  if (!KVODocumentBuilder::BuildContainer(document, text, container, error)) return false;
+  if (container == "KVOPrtCont") Settle(document->GetSpecContainerImpl());
+  return true;
+}
+
+HRESULT KVODocumentReader::ReadFile(const std::string& path, KVODocument** document, std::string& error,
+                                    const char* loadMode) {
   if (!document) return E_INVALIDARG;
   *document = nullptr;
   std::string text;
@@ -52,7 +90,7 @@ HRESULT KVODocumentReader::ReadFile(const std::string& path, KVODocument** docum
     error = path + ": " + error;
     return E_FAIL;
   }
-  HRESULT hr = Read(text, &text, document, error);
+  HRESULT hr = Read(text, &text, document, error, loadMode);
   if (FAILED(hr))
     error = path + ": " + error;
   else
@@ -60,6 +98,7 @@ HRESULT KVODocumentReader::ReadFile(const std::string& path, KVODocument** docum
   return hr;
 }
 
-HRESULT KVODocumentReader::ReadText(const std::string& text, KVODocument** document, std::string& error) {
-  return Read(text, nullptr, document, error);
+HRESULT KVODocumentReader::ReadText(const std::string& text, KVODocument** document, std::string& error,
+                                    const char* loadMode) {
+  return Read(text, nullptr, document, error, loadMode);
 }

@@ -23,8 +23,16 @@ class KVODocument;
 class KVODocumentReader {
  public:
   // Only a regular file is read: a folder, a FIFO or a device is refused before anything reads it.
-  static HRESULT ReadFile(const std::string& path, KVODocument** document, std::string& error);
-  static HRESULT ReadText(const std::string& text, KVODocument** document, std::string& error);
+  // With a load mode, the document is put in that mode (KVOILoadMode, forced) before its containers are
+  // read, and those the mode does not read are left unread, the document keeping the text they are
+  // read from when first asked for (KVODocument::ReadUnread); an unknown mode refuses the reading.
+  static HRESULT ReadFile(const std::string& path, KVODocument** document, std::string& error,
+                          const char* loadMode = nullptr);
+  static HRESULT ReadText(const std::string& text, KVODocument** document, std::string& error,
+                          const char* loadMode = nullptr);
+  // Reads a container the document left unread from the text kept; false with the problem.
+  static bool ReadContainer(KVODocument* document, const std::string& text, const std::string& container,
+                            std::string& error);
 
   // Limits beyond which a file is refused as absurd. They bound what reading takes: the text and what
   // is built from it at most 40 times the text's size, so that no accepted file needs more than about

@@ -48,8 +48,9 @@ HRESULT KVOMfImportManagerExt::ActivateContext(KVOPathElement* path, const KVOUn
   KVOSpecFeature* part = element ? KVOMfModel::FindPart(element) : nullptr;
   const char* mode = loadMode.CastToCharPtr();
   bool known = false;
-  for (const char* m : {KVOMfLoadModeString::BRepMode, KVOMfLoadModeString::EditMode,
-                        KVOMfLoadModeString::ProdMode, KVOMfLoadModeString::VisualizationMode})
+  for (const char* m :
+       {KVOMfLoadModeString::BRepMode, KVOMfLoadModeString::EditMode, KVOMfLoadModeString::ProdMode,
+        KVOMfLoadModeString::TVRMode, KVOMfLoadModeString::LightBRepMode})
     known = known || std::strcmp(m, mode) == 0;
   if (!part || !known) return E_INVALIDARG;
   // The context activated last, kept on this part for whoever asks what is active.

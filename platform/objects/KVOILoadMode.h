@@ -1,13 +1,33 @@
 #pragma once
-// The load mode of a document. ChangeMode switches to a mode named in KVOMfLoadModeString (the flag is
-// the modeler's and passed as 0); E_INVALIDARG for another name, the mode then unchanged.
-// IsEditable is the document's yes/no state for changes kept with it: 1 in the edit mode, 0 for a
-// document loaded for visualisation only.
-#include "KVOInterface.h"
+// The load mode of a document, by the names of KVOMfLoadModeString. Each operation answers a result
+// code:
+//   ListSupportedModes  empties the list, then gives the modes a caller may ask for;
+//   GetCurrentMode      the current mode's name; E_FAIL, the text untouched, when it has none;
+//   ChangeMode          asks for the mode named: 0 when done or nothing was to do, 1 when refused (the
+//                       text then names the mode that stays), E_FAIL for a name of no mode; force
+//                       overrides what the document would refuse;
+//   TestContainer       whether a container of that type is read in the current mode: 0 yes, 1 no,
+//                       E_FAIL for a null or unknown type. Reading a document, the object modeler reads
+//                       at once only the containers answering 0, each other one when it is first asked
+//                       for by name (KVOICompoundContainer);
+//   AddListener, RemoveListener, NotifyContainer, NotifyValues
+//                       the load-mode listeners and what they are told of (a container, two values);
+//   Reserved            answers E_FAIL.
+#include <cstdint>
 
-#define KVOILoadMode_METHODS(M)                                        \
-  M(HRESULT, ChangeMode, (const char* mode, int flag), (mode, flag), ) \
-  M(const char*, GetMode, (), (), )                                    \
-  M(int, IsEditable, (), (), )
+#include "KVOInterface.h"
+#include "KVOListValKVOUnicodeString.h"
+#include "KVOUnicodeString.h"
+
+#define KVOILoadMode_METHODS(M)                                                           \
+  M(HRESULT, ListSupportedModes, (KVOListValKVOUnicodeString & modes), (modes), )         \
+  M(HRESULT, GetCurrentMode, (KVOUnicodeString & mode), (mode), )                         \
+  M(HRESULT, ChangeMode, (KVOUnicodeString & mode, unsigned char force), (mode, force), ) \
+  M(HRESULT, TestContainer, (const char* containerType), (containerType), )               \
+  M(HRESULT, AddListener, (KVOBaseUnknown * listener), (listener), )                      \
+  M(HRESULT, RemoveListener, (KVOBaseUnknown * listener), (listener), )                   \
+  M(HRESULT, NotifyContainer, (KVOBaseUnknown * container), (container), )                \
+  M(HRESULT, Reserved, (), (), )                                                          \
+  M(HRESULT, NotifyValues, (std::intptr_t first, std::intptr_t second), (first, second), )
 
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOILoadMode, KVOBaseUnknown)

@@ -1,10 +1,12 @@
 #pragma once
-// The names of the load modes of a part document: edit (everything loaded, editable), visualisation
-// (what the display needs), B-Rep (the results alone) and product (the part as a product shows it).
+// The names of the load modes of a part document, from the lightest: product (the part as a product
+// shows it), the geometry of its results, B-Rep (the results with their B-Rep objects), light B-Rep,
+// and edit (everything read, editable).
 class KVOMfLoadModeString {
  public:
-  static constexpr const char* EditMode = "EditMode";
-  static constexpr const char* BRepMode = "BRepMode";
   static constexpr const char* ProdMode = "ProdMode";
-  static constexpr const char* VisualizationMode = "VisualizationMode";
+  static constexpr const char* TVRMode = "TVRMode";
+  static constexpr const char* BRepMode = "BRepMode";
+  static constexpr const char* EditMode = "EditMode";
+  static constexpr const char* LightBRepMode = "LightBRepMode";
 };
