@@ -30,6 +30,7 @@
 #include "KVOGraphNode.h"
 #include "KVOHostCCPActions.h"
 #include "KVOHostDocumentLog.h"
+#include "KVOHostModelActions.h"
 #include "KVOHostScript.h"
 #include "KVOHostUpdateActions.h"
 #include "KVOI3DGeoVisu.h"
@@ -683,6 +684,9 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
         return d ? d->editor.get() : nullptr;
       },
       [this](const std::string& names, std::string& error) { return ResolvePath(names, error); }, &PathText);
+  KVOHostModelActions::Add(
+      script, out, [this](const std::string& names, std::string& error) { return ResolvePath(names, error); },
+      &PathText);
   script.AddAction("save", "save [FILE]",
                    "saves the current document to its file, or to FILE, which becomes its file", 0, 1,
                    [this, &out](Args a, std::string& error) {

@@ -11,6 +11,14 @@ class KVOGofAbsorptionServices {
   // The first active feature (in the order of the features pointing to the object) that absorbs it.
   static HRESULT GetAbsorbing(KVOBaseUnknown* object, KVOBaseUnknown_var& absorbing, int flag = 0,
                               KVOBaseUnknown* positioning = nullptr);
+  // Whether an active feature placed before the reference absorbs the object, so that it is no longer
+  // drawn there: S_OK with that absorber (the first in model order); with flag 1 an absorber that is the
+  // reference itself counts too. E_FAIL for features without an order between them.
+  static HRESULT IsAbsorbedBefore(KVOBaseUnknown* object, KVOBaseUnknown* reference, int flag,
+                                  KVOBaseUnknown_var& absorber);
+  // The first feature of the chain of main inputs that leads to the object (the input of its input, and
+  // so on); S_FALSE and null for a feature without a main input.
+  static HRESULT GetInitialMainInput(KVOBaseUnknown* object, KVOBaseUnknown_var& input);
   // Whether the object absorbs an input of its own.
   static HRESULT IsAbsorbing(KVOBaseUnknown* object, KVOBaseUnknown* positioning = nullptr);
 };

@@ -61,10 +61,18 @@ HRESULT KVOGofSetServices::IsAGS(KVOBaseUnknown* object, int status) {
   return Answer(KVOMfModel::IsSet(f) && !KVOMfModel::IsOrdered(f) && StatusMatches(f, status));
 }
 
-HRESULT KVOGofSetServices::IsAGSOrAnOGS(KVOBaseUnknown* object, int status) {
+HRESULT KVOGofSetServices::IsAGSOrAnOGS(KVOBaseUnknown* object, KVODruSetStatus status) {
   KVOSpecFeature* f = KVOSpecFeature::From(object);
   if (!f) return E_INVALIDARG;
   return Answer(KVOMfModel::IsSet(f) && StatusMatches(f, status));
+}
+
+HRESULT KVOGofSetServices::IsARootSet(KVOBaseUnknown* object) {
+  KVOSpecFeature* f = KVOSpecFeature::From(object);
+  if (!f) return E_INVALIDARG;
+  KVOSpecFeature* father = f->GetFatherFeature();
+  return Answer((KVOMfModel::IsBody(f) || KVOMfModel::IsSet(f)) && father &&
+                father->IsSubTypeOf("MechanicalPart"_kind));
 }
 
 int KVOGofSetServices::IsABody(KVOBaseUnknown* object) {

@@ -8,6 +8,10 @@
 
 class KVOBaseUnknown;
 
+// The status a set test asks of a set: 0 any, 2 a private set (one the user does not see as his own,
+// such as the external references).
+using KVODruSetStatus = int;
+
 class KVOGofSetServices {
  public:
   static HRESULT IsASet(KVOBaseUnknown* object);
@@ -16,7 +20,9 @@ class KVOGofSetServices {
   static HRESULT IsAnOrderedSet(KVOBaseUnknown* object, int status = 0);
   static HRESULT IsAnOGS(KVOBaseUnknown* object, int status = 0);
   static HRESULT IsAGS(KVOBaseUnknown* object, int status = 0);
-  static HRESULT IsAGSOrAnOGS(KVOBaseUnknown* object, int status = 0);
+  static HRESULT IsAGSOrAnOGS(KVOBaseUnknown* object, KVODruSetStatus status = 0);
+  // Whether the object is a body or a set that the part holds itself (not inside another body or set).
+  static HRESULT IsARootSet(KVOBaseUnknown* object);
   // 1 for yes, 0 for no.
   static int IsABody(KVOBaseUnknown* object);
   static int IsASolidBody(KVOBaseUnknown* object);

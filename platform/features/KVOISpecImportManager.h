@@ -11,8 +11,12 @@
 //   created counts the features made. A keep-link value of 0 makes an isolated copy; any other value a
 //   linked one ("MechanicalImport"), in step with its source. An element of this part comes back as it
 //   is, with nothing made. Null, with the reason in msg, for what CheckImport refuses.
-// - IsFeaturized: non-zero when the new path ends at a copy imported from the old path's element.
-// - Featurize: the path's element as a feature.
+// - IsFeaturized: non-zero when the new path ends at a copy imported from the old path's element, or at
+//   the face feature made of the old path's face.
+// - Featurize: the path's element as a feature. A path that ends at a feature, or a mode of 0 or with
+//   MfNoFeaturization, comes back as it is; a face of a feature's result becomes the face feature that
+//   designates it (made under that feature the first time, the same one after), in place of the face on
+//   the path. Null for any other element, edges and vertices included.
 // Paths handed out carry one reference for the caller.
 #include "KVOInterface.h"
 #include "KVOPathElement.h"

@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "KVODocument.h"
+#include "KVOIMfRsur.h"
+#include "KVOIRSur.h"
+#include "KVOMfBRepFeatureExt.h"
 #include "KVOMfCopyServices.h"
 #include "KVOMfLoadModeString.h"
 #include "KVOMfModel.h"
@@ -113,16 +116,44 @@ KVOPathElement* KVOMfImportManagerExt::Import(KVOPathElement* path, KVOPathEleme
 
 int KVOMfImportManagerExt::IsFeaturized(KVOPathElement* newPath, KVOPathElement* oldPath) {
   KVOSpecFeature* now = ElementOf(newPath);
+  if (!now || !oldPath) return 0;
+  // A face feature made from the old path's face.
+  KVOIRSur_var face(oldPath->GetLeafElement());
+  KVOIMfRsur_var designating(static_cast<KVOISpecObject*>(now));
+  if (face && designating) return designating->IsSameFace(face.get()) ? 1 : 0;
   KVOSpecFeature* before = ElementOf(oldPath);
-  if (!now || !before || now == before) return 0;
+  if (!before || now == before) return 0;
   const KVOSpecAttribute* source = now->FindAttribute(SourceAttribute);
   return source && source->valued && source->stringValue == SourceName(before) ? 1 : 0;
 }
 
-KVOPathElement* KVOMfImportManagerExt::Featurize(KVOPathElement* path, unsigned int, int,
+namespace {
+// The face feature of the part that designates the face, made under the face's feature when missing;
+// null when the access is no face or its feature refuses it.
+KVOSpecFeature* FaceFeature(KVOIRSur* face) {
+  KVOSpecFeature* master = KVOSpecFeature::From(face->GetFeature().get());
+  if (!master) return nullptr;
+  for (KVOSpecFeature* child : master->GetChildren())
+    if (KVOIMfRsur_var known(static_cast<KVOISpecObject*>(child)); known && known->IsSameFace(face))
+      return child;
+  return KVOMfBRepFeatureExt::Create(face, nullptr);
+}
+}  // namespace
+
+KVOPathElement* KVOMfImportManagerExt::Featurize(KVOPathElement* path, unsigned int mode, int,
                                                  KVOIDruBrepFtrContract*, KVOIDruContract*) {
-  // Least form: B-Rep elements are not turned into features; a path that ends at a feature comes back
-  // as it is, any other gives none.
-  if (!path || !KVOSpecFeature::From(path->GetLeafElement())) return nullptr;
-  return path->Clone();
+  if (!path || !path->GetLeafElement()) return nullptr;
+  KVOBaseUnknown* leaf = path->GetLeafElement();
+  KVOIBRepAccess_var element(leaf);
+  if (!element || mode == 0 || (mode & MfNoFeaturization))
+    return KVOSpecFeature::From(leaf) ? path->Clone() : nullptr;
+  // Both featurization modes give the same face feature: the stand-in has no functional B-Rep of its own.
+  // Only faces become features; an edge or a vertex cannot be featurized.
+  KVOIRSur_var face(leaf);
+  KVOSpecFeature* feature = face ? FaceFeature(face.get()) : nullptr;
+  if (!feature) return nullptr;
+  KVOPathElement* featurized = path->Clone();
+  featurized->RemoveElement(leaf);
+  featurized->AddChildElement(static_cast<KVOISpecObject*>(feature));
+  return featurized;
 }

@@ -7,3 +7,5 @@ const char* const MfUserFeature = "UserFeature";
 const char* const MfBloc = "Bloc";
 const char* const MfPartProperties = "PartProperties";
 const char* const MfHYXTool = "HYXTool";
+const char* const MfFormFeature = "MechanicalFormFeature";
+const char* const MaResultOUT = "ResultOUT";

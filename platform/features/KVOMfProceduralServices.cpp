@@ -1,5 +1,6 @@
 #include "KVOMfProceduralServices.h"
 
+#include "KVOGofOrderingServices.h"
 #include "KVOKind.h"
 #include "KVOMfBRepServices.h"
 #include "KVOMfModel.h"
@@ -14,6 +15,13 @@ KVOSpecFeature* Holder(KVOSpecFeature* f, KVOBaseUnknown* result) {
     if (KVOMfModel::IsContainerLike(*it))
       if (KVOSpecFeature* h = Holder(*it, result)) return h;
   }
+  return nullptr;
+}
+
+KVOSpecFeature* ToolOf(KVOSpecFeature* f) {
+  for (KVOSpecFeature* father = f ? f->GetFatherFeature() : nullptr; father;
+       father = father->GetFatherFeature())
+    if (KVOMfModel::IsBody(father) || KVOMfModel::IsSet(father)) return father;
   return nullptr;
 }
 }  // namespace
@@ -34,4 +42,14 @@ KVOISpecObject_var KVOMfProceduralServices::GetFeatResultOut(KVOBaseUnknown* obj
 
 KVOISpecObject_var KVOMfProceduralServices::GetMasterFeature(KVOBaseUnknown* object, int) {
   return KVOMfBRepServices::GetMasterFeature(object);
+}
+
+int KVOMfProceduralServices::IsSameTools(KVOBaseUnknown* first, KVOBaseUnknown* second) {
+  KVOSpecFeature* tool = ToolOf(KVOSpecFeature::From(first));
+  return tool && tool == ToolOf(KVOSpecFeature::From(second)) ? 1 : 0;
+}
+
+int KVOMfProceduralServices::CompareFeature(KVOBaseUnknown* first, KVOBaseUnknown* second) {
+  int order = 0;
+  return SUCCEEDED(KVOGofOrderingServices::ComparePosition(first, second, order)) ? order : 0;
 }

@@ -1,6 +1,9 @@
 // Imports of elements of one part into another, with and without a link to their source.
 #include <gtest/gtest.h>
 
+#include "KVOBRepDecode.h"
+#include "KVOBody.h"
+#include "KVOIGeometricalElement.h"
 #include "KVOIMfImport.h"
 #include "KVOISpecImportManager.h"
 #include "KVOISynchronize.h"
@@ -163,11 +166,59 @@ TEST_F(ImportFixture, AContextIsActivatedInAKnownLoadMode) {
   EXPECT_EQ(E_INVALIDARG, manager->ActivateContext(nullptr, KVOUnicodeString("EditMode")));
 }
 
-TEST_F(ImportFixture, FeaturizingGivesAFeaturePathBackAndNothingElse) {
+TEST_F(ImportFixture, AFeaturePathComesBackFromAFeaturizationAsItIs) {
   KVOClassHandle<KVOPathElement> same;
   same.Attach(manager->Featurize(PathTo(point).get(), MfFunctionalFeaturization, 0, nullptr, nullptr));
   ASSERT_TRUE(!!same);
   EXPECT_EQ(Obj(point), same->GetLeafElement());
   KVOClassHandle<KVOPathElement> noFeature(new KVOPathElement(source.Document()));
   EXPECT_EQ(nullptr, manager->Featurize(noFeature.get(), MfFunctionalFeaturization, 0, nullptr, nullptr));
+}
+
+// A face of a result becomes the face feature that designates it, once; edges are not featurized.
+TEST_F(ImportFixture, AFaceOfAResultIsFeaturizedIntoTheFeatureThatDesignatesIt) {
+  source.Part()->Update();
+  KVOBody_var result(pad->GetResult());
+  ASSERT_TRUE(result);
+  KVOIGeometricalElement_var element(Obj(pad));
+  const std::string faceName = "Face:(F" + std::to_string(pad->GetId()) + ";1)";
+  KVOIBRepAccess_var face = KVOBRepDecode(result->FindCell(faceName.c_str()).get(), element.get());
+  ASSERT_TRUE(face);
+  auto picked = PathTo(pad);
+  picked->AddChildElement(face.get());
+
+  KVOClassHandle<KVOPathElement> featurized;
+  featurized.Attach(manager->Featurize(picked.get(), MfFunctionalFeaturization, 0, nullptr, nullptr));
+  ASSERT_TRUE(!!featurized);
+  KVOSpecFeature* feature = KVOSpecFeature::From(featurized->GetLeafElement());
+  ASSERT_TRUE(feature);
+  EXPECT_TRUE(feature->IsSubTypeOf("FeatureRSUR"));
+  EXPECT_EQ(pad, feature->GetFatherFeature());
+  EXPECT_EQ(picked->GetSize(), featurized->GetSize());
+  EXPECT_EQ(Obj(pad), featurized->GetElement(featurized->GetSize() - 1));
+  EXPECT_EQ(1, manager->IsFeaturized(featurized.get(), picked.get()));
+  EXPECT_EQ(0, manager->IsFeaturized(picked.get(), picked.get()));
+
+  // The same face again gives the same feature, whichever mask asks.
+  const size_t children = pad->GetChildren().size();
+  KVOClassHandle<KVOPathElement> again;
+  again.Attach(manager->Featurize(picked.get(), 0x1, 0, nullptr, nullptr));
+  ASSERT_TRUE(!!again);
+  EXPECT_EQ(featurized->GetLeafElement(), again->GetLeafElement());
+  EXPECT_EQ(children, pad->GetChildren().size());
+
+  // No featurization asked: the path as it is.
+  KVOClassHandle<KVOPathElement> kept;
+  kept.Attach(
+      manager->Featurize(picked.get(), MfNoFeaturization | MfFunctionalFeaturization, 0, nullptr, nullptr));
+  ASSERT_TRUE(!!kept);
+  EXPECT_EQ(face.get(), kept->GetLeafElement());
+
+  KVOListValKVOBaseUnknown_var edges;
+  result->GetAllCells(edges, 1);
+  ASSERT_GT(edges.Size(), 0);
+  auto edgePath = PathTo(pad);
+  edgePath->AddChildElement(KVOBRepDecode(edges[1].get(), element.get()).get());
+  EXPECT_EQ(nullptr, manager->Featurize(edgePath.get(), MfFunctionalFeaturization, 0, nullptr, nullptr));
+  EXPECT_EQ(children, pad->GetChildren().size());
 }
