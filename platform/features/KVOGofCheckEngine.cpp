@@ -1,7 +1,10 @@
 #include "KVOGofCheckEngine.h"
 
+#include <bitset>
 #include <string>
 
+#include "KVODocument.h"
+#include "KVOGofCheckInvalidityConvertToString.h"
 #include "KVOGofSimulationCheck.h"
 #include "KVOIBasicTool.h"
 #include "KVOIMechanicalFeature.h"
@@ -10,6 +13,7 @@
 #include "KVOISketch.h"
 #include "KVOKind.h"
 #include "KVOMfErrUpdate.h"
+#include "KVOMfModel.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 
@@ -97,4 +101,33 @@ int KVOGofCheckEngine::Check(KVOBaseUnknown* part, int kinds, const char* behavi
     stack.insert(stack.end(), f->GetChildren().rbegin(), f->GetChildren().rend());
   }
   return static_cast<int>(invalidities.size() - before);
+}
+
+void KVOGofCheckEngine::SetRegisteredEvents(unsigned events) {
+  _RegiteredEvents = events;
+  _NbRegisteredEvents = static_cast<int>(std::bitset<32>(events).count());
+}
+
+HRESULT KVOGofCheckEngine::RegisterEvent(unsigned event, KVOBaseUnknown* object) {
+  if (!event || (event & _RegiteredEvents) != event || !object) return E_INVALIDARG;
+  KVOSpecFeature* part = nullptr;
+  if (KVOSpecFeature* f = KVOSpecFeature::From(object)) {
+    part = KVOMfModel::FindPart(f);
+  } else if (auto* container = dynamic_cast<KVOSpecContainer*>(object->GetImpl(0))) {
+    part = KVOMfModel::PartOfContainer(container);
+  } else if (auto* document = dynamic_cast<KVODocument*>(object->GetImpl(0))) {
+    part = KVOMfModel::PartOfContainer(document->GetSpecContainerImpl());
+  }
+  if (!part) return E_INVALIDARG;
+  std::vector<KVOGofCheckInvalidity> found;
+  Check(static_cast<KVOISpecObject*>(part), DataModel | Interfaces, nullptr, Warning | Error, found);
+  KVOGofCheckInvalidityConvertToString(found, _messages);
+  return S_OK;
+}
+
+HRESULT KVOGofCheckEngine::GetMessages(KVOListValKVOUnicodeString& messages) {
+  if (_messages.Size() == 0) return S_FALSE;
+  for (int i = 1; i <= _messages.Size(); ++i) messages.Append(_messages[i]);
+  _messages.RemoveAll();
+  return S_OK;
 }

@@ -94,6 +94,11 @@ HRESULT KVOGofSetServices::GetSolidRoot(KVOBaseUnknown* element, KVOISpecObject_
   return OutermostRoot(element, root, [](KVOSpecFeature* f) { return KVOMfModel::IsBody(f); });
 }
 
+HRESULT KVOGofSetServices::GetRootSet(KVOBaseUnknown* element, KVOISpecObject_var& root, KVOBaseUnknown*) {
+  return OutermostRoot(element, root,
+                       [](KVOSpecFeature* f) { return KVOMfModel::IsBody(f) || KVOMfModel::IsSet(f); });
+}
+
 HRESULT KVOGofSetServices::GetOrderedRoot(KVOBaseUnknown* element, KVOISpecObject_var& root) {
   return OutermostRoot(element, root, [](KVOSpecFeature* f) { return KVOMfModel::IsOrdered(f); });
 }

@@ -32,4 +32,7 @@ class KVOGofSetServices {
   // and the features above it; E_FAIL, root null, when there is none.
   static HRESULT GetSolidRoot(KVOBaseUnknown* element, KVOISpecObject_var& root);
   static HRESULT GetOrderedRoot(KVOBaseUnknown* element, KVOISpecObject_var& root);
+  // The body or set the part holds itself (a root set) that the element is, or lies in; E_FAIL, root
+  // null, when there is none. The last argument is the modeler's and is not read.
+  static HRESULT GetRootSet(KVOBaseUnknown* element, KVOISpecObject_var& root, KVOBaseUnknown* = nullptr);
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The part feature: current feature, main body, external-reference body, second reserved body and the
-// holder of its view manager; its reference planes (the list attribute "ReferencePlanes"), its features
+// The part feature: current feature, main body, external-reference body, the set of isolated external
+// references (attribute "IsolatedExternalReferences", null when the part has none), second reserved body and
+// the holder of its view manager; its reference planes (the list attribute "ReferencePlanes"), its features
 // (its direct children in model order, the reference planes first when it has them) and its
 // specification, which in the stand-in is the part feature itself.
 #include "KVOISpecObject.h"
@@ -11,6 +12,7 @@
   M(HRESULT, SetCurrentFeature, (KVOISpecObject * feature), (feature), )               \
   M(KVOISpecObject_var, GetMainBody, (), (), )                                         \
   M(KVOISpecObject_var, GetExternalReferenceBody, (), (), )                            \
+  M(KVOISpecObject_var, GetIsolatedExternalReferenceBody, (), (), )                    \
   M(KVOISpecObject_var, GetSecondReservedBody, (), (), )                               \
   M(KVOBaseUnknown_var, GetViewManagerHolder, (), (), )                                \
   M(HRESULT, ListReferencePlanes, (KVOListValKVOBaseUnknown_var & planes), (planes), ) \

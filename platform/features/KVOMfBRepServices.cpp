@@ -4,6 +4,7 @@
 #include "KVOError.h"
 #include "KVOIBRepAccess.h"
 #include "KVOMfModel.h"
+#include "KVOMfProceduralServices.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 
@@ -51,6 +52,15 @@ KVOSpecContainer* SpecContainerOf(KVOBaseUnknown* object) {
   return container;
 }
 }  // namespace
+
+int KVOMfBRepServices::GetDiezele(KVOBaseUnknown* feature) {
+  KVOSpecFeature* f = KVOSpecFeature::From(feature);
+  return f ? static_cast<int>(f->GetId()) : 0;
+}
+
+KVOISpecObject_var KVOMfBRepServices::GetResultOut(KVOBaseUnknown* feature) {
+  return KVOMfProceduralServices::GetFeatResultOut(feature);
+}
 
 KVOIContainer* KVOMfBRepServices::GetSpecContainer(KVOBaseUnknown* object) {
   KVOSpecContainer* container = SpecContainerOf(object);

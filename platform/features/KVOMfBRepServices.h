@@ -14,6 +14,11 @@ class KVOMfBRepServices {
   // The specification container of the object, with one reference for the caller, or null; for a
   // B-Rep object, the one of its document.
   static KVOIContainer* GetSpecContainer(KVOBaseUnknown* object);
+  // The number that names the feature in the names of the cells of its results ("F<number>"): its
+  // persistent number; 0 for what is no feature.
+  static int GetDiezele(KVOBaseUnknown* feature);
+  // The feature whose result is the output of the feature (KVOMfProceduralServices::GetFeatResultOut).
+  static KVOISpecObject_var GetResultOut(KVOBaseUnknown* feature);
   // 1 when that container is a part container.
   static int SpecContainerAuthorized(KVOBaseUnknown* object);
 };

@@ -39,6 +39,27 @@ bool KVOMfModel::IsContainerLike(KVOSpecFeature* f) {
   return f && (f->IsSubTypeOf("MechanicalPart"_kind) || f->IsSubTypeOf("MechanicalSet"_kind));
 }
 
+KVOSpecFeature* KVOMfModel::CreatePart(KVOSpecContainer* container, const char* name, std::string* error) {
+  KVOSpecFeature* part = container ? container->CreateFeature("MechanicalPart", name, error) : nullptr;
+  if (!part) return nullptr;
+  container->AddRoot(part);
+  KVOSpecFeature* body = CreateFeature(part, "MechanicalTool", "PartBody", error);
+  KVOSpecFeature* external = body ? CreateFeature(part, "HYXTool", "External References", error) : nullptr;
+  KVOSpecFeature* reserved = external ? CreateFeature(part, "HYXTool", "Construction", error) : nullptr;
+  if (!reserved) {
+    part->remove(0);
+    return nullptr;
+  }
+  part->SetFeatureAttr("MainBody", body);
+  for (KVOSpecFeature* set : {external, reserved}) {
+    set->SetIntegerAttr("Ordered", 0);
+    set->SetIntegerAttr("SetStatus", 2);
+  }
+  part->SetFeatureAttr("ExternalReferences", external);
+  part->SetFeatureAttr("SecondReservedBody", reserved);
+  return part;
+}
+
 KVOSpecFeature* KVOMfModel::CreateFeature(KVOSpecFeature* father, const char* lateType, const char* alias,
                                           std::string* error, int position) {
   return Create(father, lateType, alias, error, position, false);

@@ -11,6 +11,10 @@ class KVOGeoContainer;
 
 class KVOMfModel {
  public:
+  // A new part of that name as a root of the container, with its main body "PartBody", its external
+  // references and its second reserved set (both private sets); null with error set when refused.
+  static KVOSpecFeature* CreatePart(KVOSpecContainer* container, const char* name,
+                                    std::string* error = nullptr);
   // The part of a feature (the MechanicalPart above it, or the part of its container).
   static KVOSpecFeature* FindPart(KVOSpecFeature* feature);
   static KVOSpecFeature* PartOfContainer(KVOSpecContainer* container);

@@ -29,6 +29,16 @@ KVOISpecObject_var KVOMfPartExt::GetMainBody() {
 KVOISpecObject_var KVOMfPartExt::GetExternalReferenceBody() {
   return AsSpec(Feature()->GetFeatureAttr("ExternalReferences"));
 }
+KVOISpecObject_var KVOMfPartExt::GetIsolatedExternalReferenceBody() {
+  return AsSpec(Feature()->GetFeatureAttr("IsolatedExternalReferences"));
+}
+
+HRESULT KVOMfPartExt::SetMainBody(KVOISpecObject* body) {
+  KVOSpecFeature* b = KVOSpecFeature::From(body);
+  if (!KVOMfModel::IsBody(b) || b->GetFatherFeature() != Feature()) return E_INVALIDARG;
+  return Feature()->SetFeatureAttr("MainBody", b);
+}
+
 KVOISpecObject_var KVOMfPartExt::GetSecondReservedBody() {
   return AsSpec(Feature()->GetFeatureAttr("SecondReservedBody"));
 }

@@ -18,6 +18,8 @@ class KVOMfPartExt : public KVOIPrtPart,
   HRESULT SetCurrentFeature(KVOISpecObject* feature) override;
   KVOISpecObject_var GetMainBody() override;
   KVOISpecObject_var GetExternalReferenceBody() override;
+  KVOISpecObject_var GetIsolatedExternalReferenceBody() override;
+  HRESULT SetMainBody(KVOISpecObject* body) override;
   KVOISpecObject_var GetSecondReservedBody() override;
   // The part has no view manager of its own in the stand-in.
   KVOBaseUnknown_var GetViewManagerHolder() override { return NULL_var; }

@@ -6,3 +6,7 @@ class KVOCke {
   static constexpr Boolean True = 1;
   static constexpr Boolean False = 0;
 };
+
+// Set when knowledge offers what came with its twelfth version (locked parameters among them); the
+// stand-in's knowledge does, and a test may turn it off.
+inline int KVOCkeVersion12 = 1;

@@ -13,6 +13,16 @@ int DrivesDimension(KVOBaseUnknown* object, const IID*) {
   KVOSpecFeature* constraint = f ? f->GetFeatureAttr("Constraint") : nullptr;
   return constraint && constraint->IsAKindOf("DimensionConstraint"_kind);
 }
+
+// The boolean states of a parameter are properties of it, present or not.
+KVOCke::Boolean HasFlag(KVOSpecFeature* f, const char* name) {
+  return f->HasProperty(name) ? KVOCke::True : KVOCke::False;
+}
+HRESULT SetFlag(KVOSpecFeature* f, const char* name, KVOCke::Boolean on) {
+  if (on) return f->SetProperty(name);
+  f->RemoveProperty(name);
+  return S_OK;
+}
 }  // namespace
 
 KVO_IMPLEMENT_EXTENSION(KVOMfParameterExt, CodeExtension, KVOBaseUnknown, "MFparameter")
@@ -20,6 +30,7 @@ KVO_BOA(KVOIDimDimensionStyle, KVOMfParameterExt)
 KVO_BOA(KVOICstInternal, KVOMfParameterExt)
 KVO_BOA(KVOICkeParm, KVOMfParameterExt)
 KVO_BOA_IF(KVOIDimConstraint, KVOMfParameterExt, DrivesDimension)
+KVO_BOA(KVOIParmSelector, KVOMfParameterExt)
 
 HRESULT KVOMfParameterExt::GetDisplay(int& displayed) {
   displayed = Feature()->GetIntegerAttr("Displayed", 0) ? 1 : 0;
@@ -40,17 +51,34 @@ KVOString KVOMfParameterExt::Type() {
 }
 
 KVOCke::Boolean KVOMfParameterExt::IsHidden() {
-  return Feature()->HasProperty("Hidden") ? KVOCke::True : KVOCke::False;
+  return HasFlag(Feature(), "Hidden");
 }
 
 HRESULT KVOMfParameterExt::SetHidden(KVOCke::Boolean hidden) {
-  if (hidden) return Feature()->SetProperty("Hidden");
-  Feature()->RemoveProperty("Hidden");
-  return S_OK;
+  return SetFlag(Feature(), "Hidden", hidden);
 }
 
 KVOCke::Boolean KVOMfParameterExt::GetBooleanValue() {
   return Feature()->GetDoubleAttr("Value") != 0.0 ? KVOCke::True : KVOCke::False;
+}
+
+int KVOMfParameterExt::GetKind() {
+  // The most derived type first: a length is a real too.
+  static const std::pair<const char*, int> kinds[] = {
+      {"LengthParameter", 3},  {"AngleParameter", 4},  {"RealParameter", 1},    {"IntegerParameter", 2},
+      {"BooleanParameter", 5}, {"StringParameter", 6}, {"FeatureParameter", 7},
+  };
+  for (const auto& [type, kind] : kinds)
+    if (Feature()->IsSubTypeOf(type)) return kind;
+  return 0;
+}
+
+KVOCke::Boolean KVOMfParameterExt::IsLocked() {
+  return HasFlag(Feature(), "Locked");
+}
+
+HRESULT KVOMfParameterExt::SetLocked(KVOCke::Boolean locked) {
+  return SetFlag(Feature(), "Locked", locked);
 }
 
 HRESULT KVOMfParameterExt::GetDrivingRelation(KVOBaseUnknown_var& relation) {

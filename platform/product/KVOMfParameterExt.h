@@ -6,12 +6,14 @@
 #include "KVOICstInternal.h"
 #include "KVOIDimConstraint.h"
 #include "KVOIDimDimensionStyle.h"
+#include "KVOIParmSelector.h"
 #include "KVOMfExtension.h"
 
 class KVOMfParameterExt : public KVOIDimDimensionStyle,
                           public KVOICstInternal,
                           public KVOICkeParm,
                           public KVOIDimConstraint,
+                          public KVOIParmSelector,
                           public KVOMfExtension {
   KVO_DECLARE_CLASS
  public:
@@ -28,4 +30,11 @@ class KVOMfParameterExt : public KVOIDimDimensionStyle,
   HRESULT SetHidden(KVOCke::Boolean hidden) override;
   KVOCke::Boolean GetBooleanValue() override;
   HRESULT GetDrivingRelation(KVOBaseUnknown_var& relation) override;
+  int GetKind() override;
+  KVOCke::Boolean IsLocked() override;
+  HRESULT SetLocked(KVOCke::Boolean locked) override;
+  // KVOIParmSelector: a parameter selects itself.
+  KVOBaseUnknown_var GetParameter() override {
+    return KVOBaseUnknown_var(static_cast<KVOISpecObject*>(Feature()));
+  }
 };

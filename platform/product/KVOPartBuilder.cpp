@@ -14,17 +14,9 @@ KVOPartBuilder::KVOPartBuilder(const char* kind, bool quiet) : _quiet(quiet) {
   KVOSpecContainer* spec = _document->GetSpecContainerImpl();
   if (_quiet) spec->BeginQuiet();
   std::string error;
-  _part = spec->CreateFeature("MechanicalPart", "Part1", &error);
+  _part = KVOMfModel::CreatePart(spec, "Part1", &error);
   if (!_part) throw std::runtime_error(error);
-  spec->AddRoot(_part);
-  _mainBody = Add(_part, "MechanicalTool", "PartBody");
-  _part->SetFeatureAttr("MainBody", _mainBody);
-  KVOSpecFeature* external = Set("External References", false);
-  external->SetIntegerAttr("SetStatus", 2);
-  _part->SetFeatureAttr("ExternalReferences", external);
-  KVOSpecFeature* reserved = Set("Construction", false);
-  reserved->SetIntegerAttr("SetStatus", 2);
-  _part->SetFeatureAttr("SecondReservedBody", reserved);
+  _mainBody = _part->GetFeatureAttr("MainBody");
 }
 
 KVOPartBuilder::~KVOPartBuilder() {

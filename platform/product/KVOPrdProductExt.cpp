@@ -25,9 +25,21 @@ HRESULT KVOPrdProductExt::GetRepresentation(const char* name, KVOBaseUnknown_var
   return name && std::string(name) == "Default" ? GetShapeRep(rep, 0) : E_FAIL;
 }
 
+KVOBaseUnknown_var KVOPrdProductExt::GetReferenceProduct() {
+  KVOSpecFeature* reference = Feature()->GetFeatureAttr("Reference");
+  return KVOBaseUnknown_var(static_cast<KVOISpecObject*>(reference ? reference : Feature()));
+}
+
 KVOString KVOPrdProductExt::GetPartNumber() {
   KVOSpecFeature* product = Feature();
-  return KVOString(product ? product->GetAlias().str() : std::string());
+  if (!product) return KVOString();
+  const KVOSpecAttribute* number = product->FindAttribute("PartNumber");
+  return KVOString(number && number->valued ? number->stringValue : product->GetAlias().str());
+}
+
+HRESULT KVOPrdProductExt::SetPartNumber(const KVOString& number) {
+  if (number.str().empty()) return E_INVALIDARG;
+  return Feature()->SetStringAttr("PartNumber", number.str());
 }
 
 KVOPathElement* KVOPrdProductExt::GetPath() {

@@ -12,9 +12,12 @@ class KVOPrdProductExt : public KVOIProduct,
                          public KVOMfExtension {
   KVO_DECLARE_CLASS
  public:
+  KVOBaseUnknown_var GetReferenceProduct() override;
   // Mode 0 only; E_FAIL (null rep) for another mode or a product that shows nothing.
   HRESULT GetShapeRep(KVOBaseUnknown_var& rep, int mode) override;
   KVOString GetPartNumber() override;
+  // E_INVALIDARG for an empty number.
+  HRESULT SetPartNumber(const KVOString& number) override;
   // "Default" is the part it shows (as GetShapeRep); E_FAIL (null rep) for another name.
   HRESULT GetRepresentation(const char* name, KVOBaseUnknown_var& rep, int load) override;
   // The products from the top one down to this one; a new path with one reference for the caller.

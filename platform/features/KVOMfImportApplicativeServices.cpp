@@ -1,0 +1,23 @@
+#include "KVOMfImportApplicativeServices.h"
+
+#include "KVOIMechanicalImportInternal.h"
+#include "KVOSpecFeature.h"
+
+namespace {
+KVOSpecFeature* ImportOf(KVOBaseUnknown* object) {
+  return KVOIMechanicalImportInternal_var(object) ? KVOSpecFeature::From(object) : nullptr;
+}
+}  // namespace
+
+HRESULT KVOMfImportApplicativeServices::StoreApplId(KVOBaseUnknown* import, int id) {
+  KVOSpecFeature* f = ImportOf(import);
+  return f ? f->SetIntegerAttr("ApplicativeId", id) : E_INVALIDARG;
+}
+
+HRESULT KVOMfImportApplicativeServices::GetApplId(KVOBaseUnknown* import, int& id) {
+  KVOSpecFeature* f = ImportOf(import);
+  const KVOSpecAttribute* a = f ? f->FindAttribute("ApplicativeId") : nullptr;
+  if (!a || !a->valued) return E_FAIL;
+  id = a->intValue;
+  return S_OK;
+}
