@@ -366,7 +366,7 @@ int KVOMechToolVisu::BuildBodyRep(KVO3DBagRep* bag) {
           }
           if (!outside) {
             // The solid features of a body share its result: it is shown once.
-            const KVOBaseUnknown_var result = GetResultObject(child.get(), UnsetView());
+            const KVOBaseUnknown_var result = GetResultObject(child.get(), view);
             if (result) {
               taken = 1;
               if (!resultsShown.Holds(result.get())) {
