@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "KVOActivate.h"
 #include "KVOApplicationFrame.h"
 #include "KVOBaseUnknown.h"
 #include "KVOCCPDropSource.h"
@@ -28,6 +29,7 @@
 #include "KVOFrmLayout.h"
 #include "KVOFrmNavigGraphicWindow.h"
 #include "KVOGraphNode.h"
+#include "KVOGraphicPathElement.h"
 #include "KVOHostCCPActions.h"
 #include "KVOHostDocumentLog.h"
 #include "KVOHostModelActions.h"
@@ -44,6 +46,7 @@
 #include "KVONavigBox.h"
 #include "KVOObject.h"
 #include "KVOPartBuilder.h"
+#include "KVOPickPath.h"
 #include "KVOPrint3DRepImage.h"
 #include "KVORasterImage.h"
 #include "KVORecord.h"
@@ -55,6 +58,7 @@
 #include "KVOSpecFeature.h"
 #include "KVOSubMenuPreconditions.h"
 #include "KVOViewer.h"
+#include "KVOViewerEvent.h"
 #include "KVOVisManager.h"
 #include "ORVIXBaseAccess.h"
 
@@ -89,6 +93,19 @@ std::string PathText(KVOBaseUnknown* element) {
     text += NameOf(path->GetElement(i));
   }
   return text;
+}
+
+// Where a graphic pick met its leaf, and the normal there: " at (x, y, z) normal (x, y, z)"; empty for
+// anything else.
+std::string WhereMet(KVOBaseUnknown* element) {
+  auto* path = dynamic_cast<KVOGraphicPathElement*>(element ? element->GetImpl(0) : nullptr);
+  if (!path || !path->GetIntersection()) return std::string();
+  auto triple = [](const KVOGraphicElement3f* e) {
+    std::ostringstream s;
+    s << "(" << (e ? e->x : 0.f) << ", " << (e ? e->y : 0.f) << ", " << (e ? e->z : 0.f) << ")";
+    return s.str();
+  };
+  return " at " + triple(path->GetIntersection()) + " normal " + triple(path->GetNormal());
 }
 
 std::vector<std::string> SplitPath(const std::string& text) {
@@ -331,12 +348,12 @@ KVOPathElement* KVOHostSession::ResolvePath(const std::string& text, std::string
   return path.get();
 }
 
-void KVOHostSession::SelectPath(Document* d, KVOPathElement* path) {
+void KVOHostSession::SelectPath(Document* d, KVOPathElement* path, KVONotification* pick) {
   KVOCSO* cso = d->editor->GetCSO();
   cso->Empty();
   cso->AddElement(path);
-  KVOClassHandle<KVOSelectionNotification> pick(new KVOSelectionNotification(*path));
-  _selector->SendToActiveCommand(pick.get());
+  KVOClassHandle<KVONotification> selection(pick ? nullptr : new KVOSelectionNotification(*path));
+  _selector->SendToActiveCommand(pick ? pick : selection.get());
 }
 
 bool KVOHostSession::Adopt(KVODocument* document, const std::string& name, std::ostream& out, std::string&) {
@@ -449,6 +466,7 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
         }
         std::vector<std::string> names = SplitPath(a[1]);
         KVOClassHandle<KVOPathElement> path;
+        KVOClassHandle<KVOActivate> click;
         if (a[0] == "tree") {
           KVONavigController* c = d->window->GetNavigBox()->GetController();
           c->Rebuild();
@@ -459,11 +477,18 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
           }
           path.Attach(c->DecodeSentCommand(node));
         } else if (a[0] == "scene") {
-          path = KVOClassHandle<KVOPathElement>(new KVOPathElement);
-          if (FAILED(d->viewer->PickByName(names, *path.get()))) {
+          // A click in the viewer: the active command hears it as one.
+          KVOClassHandle<KVOPickPath> pick(new KVOPickPath);
+          KVOClassHandle<KVOGraphicPathElement> picked(new KVOGraphicPathElement);
+          if (FAILED(d->viewer->PickPathByName(names, *pick.get())) ||
+              FAILED(d->viewer->Pick(*pick.get(), *picked.get()))) {
             error = "nothing the viewer shows is at " + a[1];
             return false;
           }
+          path = KVOClassHandle<KVOPathElement>(picked.get());
+          KVOClassHandle<KVOViewerEvent> event(new KVOViewerEvent(d->viewer.get(), pick.get()));
+          click = KVOClassHandle<KVOActivate>(new KVOActivate);
+          click->SetDataNotification(event.get());
         } else {
           error = "a pick is made in the tree or the scene, not in '" + a[0] + "'";
           return false;
@@ -472,7 +497,7 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
           error = "the pick at " + a[1] + " decodes to nothing";
           return false;
         }
-        SelectPath(d, path.get());
+        SelectPath(d, path.get(), click.get());
         out << "Picked " << PathText(path.get()) << "\n";
         return true;
       });
@@ -632,7 +657,7 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
           KVOCSO* cso = d ? d->editor->GetCSO() : nullptr;
           out << "Selection: " << (cso ? cso->GetSize() : 0) << " element(s)\n";
           for (int i = 1; cso && i <= cso->GetSize(); ++i)
-            out << "  " << PathText(cso->GetElement(i)) << "\n";
+            out << "  " << PathText(cso->GetElement(i)) << WhereMet(cso->GetElement(i)) << "\n";
         } else if (what == "dispatches") {
           const auto& records = KVOVisManager::GetVisManager()->GetDispatchRecords();
           out << "Dispatches: " << records.size() << ", display updates: " << _app->GetDisplayCount() << "\n";

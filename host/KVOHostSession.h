@@ -20,6 +20,7 @@ class KVOFrmLayout;
 class KVOFrmNavigGraphicWindow;
 class KVOPathElement;
 class KVOHostScript;
+class KVONotification;
 class KVORecord;
 class KVOViewer;
 
@@ -58,7 +59,9 @@ class KVOHostSession {
   // reference); null with the reason.
   KVOPathElement* ResolvePath(const std::string& text, std::string& error);
   // Makes the path the document's selection and tells the running command, as a user's pick does.
-  void SelectPath(Document* d, KVOPathElement* path);
+  // The path becomes the selection; the active command hears of it through pick, or a selection of the
+  // path when null.
+  void SelectPath(Document* d, KVOPathElement* path, KVONotification* pick = nullptr);
   // A panel by its name, else a dialog of the main window or of the running command; null when none.
   KVODialog* FindDialog(const std::string& name) const;
 

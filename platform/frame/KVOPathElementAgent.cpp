@@ -1,8 +1,34 @@
 #include "KVOPathElementAgent.h"
 
+#include "KVOActivate.h"
 #include "KVOError.h"
+#include "KVOGraphicPathElement.h"
+#include "KVOMultiSel.h"
+#include "KVOMultiSelEvent.h"
 #include "KVOSO.h"
 #include "KVOSelectionNotification.h"
+#include "KVOViewer.h"
+#include "KVOViewerEvent.h"
+
+namespace {
+// The graphic path a pick path decodes to in the viewer it was picked in, else in viewer, with one
+// reference; null when it decodes to nothing or that viewer is gone.
+KVOPathElement* DecodePick(KVOViewer* viewer, KVORepPath* reps) {
+  if (reps && reps->HasViewer()) viewer = reps->GetViewer();
+  auto* pick = dynamic_cast<KVOPickPath*>(reps);
+  KVOClassHandle<KVOPickPath> copy(pick ? nullptr : new KVOPickPath(reps ? *reps : KVORepPath()));
+  if (!pick) pick = copy.get();
+  KVOClassHandle<KVOGraphicPathElement> path(new KVOGraphicPathElement);
+  if (!viewer || !reps || FAILED(viewer->Pick(*pick, *path.get())) || path->GetSize() == 0) return nullptr;
+  path->AddRef();  // the caller's reference
+  return path.get();
+}
+
+KVOMultiSelEvent* MultiSelectionOf(KVONotification* notification) {
+  auto* multi = dynamic_cast<KVOMultiSel*>(notification);
+  return multi ? dynamic_cast<KVOMultiSelEvent*>(multi->GetDataNotification()) : nullptr;
+}
+}  // namespace
 
 KVO_IMPLEMENT_CLASS(KVOPathElementAgent, Implementation, KVOAcquisitionAgent)
 
@@ -13,13 +39,26 @@ KVOPathElementAgent::KVOPathElementAgent(const KVOString& name, const char* type
 KVOPathElementAgent::~KVOPathElementAgent() = default;
 
 int KVOPathElementAgent::AcceptsImplicitly(KVOCommand*, KVONotification* notification) const {
-  return notification && notification->IsAKindOf(KVOSelectionNotification::MetaObject()) ? 1 : 0;
+  return notification && (notification->IsAKindOf(KVOSelectionNotification::MetaObject()) ||
+                          notification->IsAKindOf(KVOActivate::MetaObject()) ||
+                          notification->IsAKindOf(KVOMultiSel::MetaObject()))
+             ? 1
+             : 0;
 }
 
 KVOPathElement* KVOPathElementAgent::DecodeNotification(KVOCommand*, KVONotification* notification) {
-  auto* selection = dynamic_cast<KVOSelectionNotification*>(notification);
-  if (!selection || selection->GetPath().GetSize() == 0) return nullptr;
-  return selection->GetPath().Clone();
+  if (auto* selection = dynamic_cast<KVOSelectionNotification*>(notification))
+    return selection->GetPath().GetSize() == 0 ? nullptr : selection->GetPath().Clone();
+  if (auto* click = dynamic_cast<KVOActivate*>(notification)) {
+    auto* event = dynamic_cast<KVOViewerEvent*>(click->GetDataNotification());
+    return event ? DecodePick(event->GetViewer(), event->GetPickPath()) : nullptr;
+  }
+  if (KVOMultiSelEvent* event = MultiSelectionOf(notification)) {
+    const KVOPickPathList& picks = event->GetPickPathList();
+    for (int i = 1; i <= picks.GetSize(); ++i)
+      if (KVOPathElement* path = DecodePick(event->GetViewer(), picks.GetPath(i))) return path;
+  }
+  return nullptr;
 }
 
 KVOPathElement* KVOPathElementAgent::DecodePath(KVOPathElement* path, KVOString& type, int* mode) {
@@ -86,7 +125,7 @@ void KVOPathElementAgent::InitializeAcquisition() {
   UndoValue();
 }
 
-int KVOPathElementAgent::Valuate(KVOCommand* sender, KVONotification* notification) {
+KVOPathElement* KVOPathElementAgent::Acquire(KVOPathElement* decoded) {
   // Each step's path carries one reference, given up once the next step answered.
   KVOClassHandle<KVOPathElement> path;
   auto answered = [&path](KVOPathElement* next) {
@@ -95,15 +134,45 @@ int KVOPathElementAgent::Valuate(KVOCommand* sender, KVONotification* notificati
     path = std::move(held);
     return bool(path);
   };
+  KVOString type;
+  int mode = 0;
+  if (!answered(DecodePath(decoded, type, &mode)) || !answered(PrecheckPath(path.get())) ||
+      !answered(CheckPath(path.get(), mode)) || !answered(ProcessPath(path.get(), mode)))
+    return nullptr;
+  path->AddRef();  // the caller's reference
+  return path.get();
+}
+
+int KVOPathElementAgent::Valuate(KVOCommand* sender, KVONotification* notification) {
   KVOTry {
-    if (!answered(DecodeNotification(sender, notification))) return 0;
-    KVOString type;
-    int mode = 0;
-    if (!answered(DecodePath(path.get(), type, &mode)) || !answered(PrecheckPath(path.get())) ||
-        !answered(CheckPath(path.get(), mode)) || !answered(ProcessPath(path.get(), mode)))
-      return 0;
-    SetValue(path.get());
-    path = KVOClassHandle<KVOPathElement>();
+    KVOClassHandle<KVOPathElement> decoded, first;
+    decoded.Attach(DecodeNotification(sender, notification));
+    if (!decoded) return 0;
+    first.Attach(Acquire(decoded.get()));
+    // The other picks of a selection of several elements, for an agent that takes several values.
+    KVOMultiSelEvent* several =
+        (GetBehavior() & MultipleAcquisition) ? MultiSelectionOf(notification) : nullptr;
+    KVOClassHandle<KVOSO> values(several ? new KVOSO : nullptr);
+    if (first && values) values->AddElement(first.get());
+    const int picks = several ? several->GetPickPathList().GetSize() : 0;
+    bool past = false;  // past the pick the notification's own decode gave
+    for (int i = 1; i <= picks; ++i) {
+      KVOClassHandle<KVOPathElement> other;
+      other.Attach(DecodePick(several->GetViewer(), several->GetPickPathList().GetPath(i)));
+      if (!other) continue;
+      if (!past) {
+        past = true;  // the first that decodes is the one decoded already
+        continue;
+      }
+      KVOClassHandle<KVOPathElement> acquired;
+      acquired.Attach(Acquire(other.get()));
+      if (!acquired) continue;
+      if (!first) first = acquired;
+      values->AddElement(acquired.get());
+    }
+    if (!first) return 0;
+    SetValue(first.get());
+    if (values && values->GetSize() > 1) SetListOfValues(values.get());
     StoreValue();
   }
   KVOCatch(KVOError, error) {

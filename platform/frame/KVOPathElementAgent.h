@@ -1,10 +1,13 @@
 #pragma once
-// An agent that acquires a selected path. It takes every KVOSelectionNotification (and the kinds it
-// was told to accept); the path goes through DecodeNotification, DecodePath, PrecheckPath, CheckPath
+// An agent that acquires a selected path. It takes every selection: a KVOSelectionNotification, a click
+// in a viewer (KVOActivate) and a selection of several elements in one (KVOMultiSel), and the kinds it
+// was told to accept; the path goes through DecodeNotification, DecodePath, PrecheckPath, CheckPath
 // and ProcessPath, each of which a derived agent may override, with the mode DecodePath gave; the
 // result becomes the agent's value and StoreValue follows. A step answering null refuses the
 // selection: the agent stays as it was. So does a platform error a step throws: the engine catches
-// it, shows its text as the agent's message and flushes it.
+// it, shows its text as the agent's message and flushes it. An agent of multiple acquisition takes
+// each path a selection of several elements met, from DecodePath on, and the paths that pass become its
+// list of values, the first also its value; any other agent takes the first path only.
 #include "KVOAcquisitionAgent.h"
 #include "KVOPathElement.h"
 #include "KVOUnicodeString.h"
@@ -20,8 +23,10 @@ class KVOPathElementAgent : public KVOAcquisitionAgent {
   ~KVOPathElementAgent() override;
 
   // Each answers a path with one reference for the caller, or null. The defaults: the notification's
-  // path (a copy) when it is a selection; DecodePath keeps a path of one of the types (type is set to
-  // the agent's type name, mode to 0); PrecheckPath, CheckPath and ProcessPath give the path back.
+  // path (a copy) when it is a selection, the graphic path a click's pick decodes to in its viewer (null
+  // once the viewer is gone), or that of the first pick of several that decodes; DecodePath keeps a path
+  // of one of the types (type is set to the agent's type name, mode to 0); PrecheckPath, CheckPath and
+  // ProcessPath give the path back.
   virtual KVOPathElement* DecodeNotification(KVOCommand* sender, KVONotification* notification);
   virtual KVOPathElement* DecodePath(KVOPathElement* path, KVOString& type, int* mode);
   virtual KVOPathElement* PrecheckPath(KVOPathElement* path);
@@ -57,6 +62,11 @@ class KVOPathElementAgent : public KVOAcquisitionAgent {
  protected:
   int Valuate(KVOCommand* sender, KVONotification* notification) override;
   int AcceptsImplicitly(KVOCommand* sender, KVONotification* notification) const override;
+
+ private:
+  // Decode, pre-check, check and process of a decoded path: the processed path with one reference, or
+  // null.
+  KVOPathElement* Acquire(KVOPathElement* decoded);
 
   // The element slot GetElementValue fills.
   KVOBaseUnknown_var _element;

@@ -23,3 +23,19 @@ bool KVO4x4Matrix::operator==(const KVO4x4Matrix& other) const {
       if (_m[r][c] != other._m[r][c]) return false;
   return true;
 }
+
+KVO4x4Matrix KVO4x4Matrix::operator*(const KVO4x4Matrix& inner) const {
+  KVO4x4Matrix r;
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) {
+      float v = 0;
+      for (int k = 0; k < 4; ++k) v += _m[i][k] * inner._m[k][j];
+      r._m[i][j] = v;
+    }
+  return r;
+}
+
+KVOMathPointf KVO4x4Matrix::Apply(const KVOMathPointf& p) const {
+  auto row = [&](int i) { return _m[i][0] * p.x + _m[i][1] * p.y + _m[i][2] * p.z + _m[i][3]; };
+  return {row(0), row(1), row(2)};
+}

@@ -1,5 +1,7 @@
 #pragma once
 // A placement: three column vectors of the rotation part and a translation (single precision).
+#include "KVOMathPointf.h"
+
 class KVO4x4Matrix {
  public:
   KVO4x4Matrix();  // identity
@@ -9,6 +11,9 @@ class KVO4x4Matrix {
   float Get(int row, int column) const { return _m[row][column]; }
   bool IsIdentity() const;
   bool operator==(const KVO4x4Matrix& other) const;
+  // This placement after inner: (this * inner) applied to p is this applied to inner applied to p.
+  KVO4x4Matrix operator*(const KVO4x4Matrix& inner) const;
+  KVOMathPointf Apply(const KVOMathPointf& p) const;
 
  private:
   float _m[4][4];

@@ -4,12 +4,26 @@ KVO_IMPLEMENT_CLASS(KVOGraphicPathElement, Implementation, KVOPathElement)
 
 KVOGraphicPathElement::KVOGraphicPathElement() = default;
 KVOGraphicPathElement::KVOGraphicPathElement(const KVOGraphicPathElement& other)
-    : KVOBaseUnknown(), KVOPathElement(other), _original(other._original) {}
+    : KVOBaseUnknown(),
+      KVOPathElement(other),
+      _original(other._original),
+      _point(other._point),
+      _normal(other._normal) {}
 
 KVOGraphicPathElement& KVOGraphicPathElement::operator=(const KVOGraphicPathElement& other) {
   KVOPathElement::operator=(other);
   _original = other._original;
+  _point = other._point;
+  _normal = other._normal;
   return *this;
+}
+
+HRESULT KVOGraphicPathElement::FindElement(const IID& iid, void** out) const {
+  if (!out) return E_INVALIDARG;
+  for (KVOBaseUnknown* held :
+       {static_cast<KVOBaseUnknown*>(_point.get()), static_cast<KVOBaseUnknown*>(_normal.get())})
+    if (held && SUCCEEDED(held->QueryInterface(iid, out)) && *out) return S_OK;
+  return KVOPathElement::FindElement(iid, out);
 }
 
 KVOGraphicPathElement::~KVOGraphicPathElement() = default;

@@ -48,8 +48,9 @@ class KVOPathElement : public virtual KVOBaseUnknown {
   // 1 and the cursor on the object when the path holds it (compared by identity), else 0.
   int FindElement(KVOBaseUnknown* object);
   // The element nearest the leaf that answers iid: exactly S_OK with the interface pointer and one
-  // reference in *out; E_FAIL with *out null when none does.
-  HRESULT FindElement(const IID& iid, void** out) const;
+  // reference in *out; E_FAIL with *out null when none does. A path that holds more than its elements
+  // (a graphic path's point and normal) answers that too.
+  virtual HRESULT FindElement(const IID& iid, void** out) const;
   HRESULT Search(const IID& iid, void** out) const { return FindElement(iid, out); }
   // The element nearest the leaf that answers the interface of that name, or whose implementation is a
   // kind of that class; null when none.

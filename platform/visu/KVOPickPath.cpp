@@ -1,5 +1,7 @@
 #include "KVOPickPath.h"
 
+KVO_IMPLEMENT_CLASS(KVOPickPath, Implementation, KVORepPath)
+
 KVORep* KVOPickPath::NextChildRep() {
   if (_cursor + 1 >= Size()) return nullptr;
   return GetRep(++_cursor);

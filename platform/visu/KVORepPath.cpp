@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "KVOViewer.h"
+
+KVO_IMPLEMENT_CLASS(KVORepPath, Implementation, KVOBaseUnknown)
+
 KVORepPath::~KVORepPath() {
   Empty();
 }
@@ -32,4 +36,17 @@ void KVORepPath::ReplaceAt(int index, KVORep* rep) {
   if (index < 0 || index >= Size() || !rep) return;
   KVOClassHandle<KVORep> replaced(rep);
   std::swap(_reps[index], replaced);
+}
+
+void KVORepPath::SetViewer(const KVOViewer* viewer) {
+  _viewer = viewer ? viewer->GetSerial() : 0;
+}
+
+KVOViewer* KVORepPath::GetViewer() const {
+  return KVOViewer::FromSerial(_viewer);
+}
+
+KVO3DViewpoint* KVORepPath::GetViewpoint() const {
+  KVOViewer* viewer = GetViewer();
+  return viewer ? &viewer->GetMainViewpoint() : nullptr;
 }

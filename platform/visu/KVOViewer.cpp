@@ -1,11 +1,15 @@
 #include "KVOViewer.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "KVO3DBagRep.h"
 #include "KVO3DLineRep.h"
 #include "KVO3DPointRep.h"
+#include "KVOGraphicPathElement.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOIAlias.h"
+#include "KVOPickPath.h"
 #include "KVOSceneGraphDump.h"
 #include "KVOSurfacicRep.h"
 #include "KVOVisuIIDRegistry.h"
@@ -19,7 +23,16 @@ std::vector<KVOViewer*>& Viewers() {
 }  // namespace
 
 KVOViewer::KVOViewer(const char* name) : _name(name ? name : ""), _iid(IID_KVOI3DGeoVisu) {
+  static unsigned last = 0;
+  _serial = ++last;
   Viewers().push_back(this);
+}
+
+KVOViewer* KVOViewer::FromSerial(unsigned serial) {
+  if (serial == 0) return nullptr;
+  for (KVOViewer* v : Viewers())
+    if (v->_serial == serial) return v;
+  return nullptr;
 }
 
 KVOViewer::~KVOViewer() {
@@ -87,6 +100,25 @@ HRESULT KVOViewer::Pick(const KVORepPath& reps, int interactiveContext, KVOPathE
   return visu ? visu->DecodeGraphic(pick, path) : E_FAIL;
 }
 
+HRESULT KVOViewer::Pick(const KVOPickPath& pick, KVOGraphicPathElement& path) {
+  KVOGraphicPathElement decoded;
+  HRESULT hr = Pick(pick, pick.GetInteractiveContext(), decoded);
+  if (FAILED(hr)) return hr;
+  if (pick.HasIntersection()) {
+    const KVOMathPointf at = pick.GetMatrix().Apply(pick.GetIntersection());
+    // The normal turns with the placement, without its translation.
+    const KVOMathPointf origin = pick.GetMatrix().Apply({0.f, 0.f, 0.f});
+    KVOMathPointf tip = pick.GetMatrix().Apply(pick.GetNormal());
+    KVOClassHandle<KVOGraphicElementIntersection> point(new KVOGraphicElementIntersection(at.x, at.y, at.z));
+    KVOClassHandle<KVOGraphicElementNormale> normal(
+        new KVOGraphicElementNormale(tip.x - origin.x, tip.y - origin.y, tip.z - origin.z));
+    decoded.SetIntersection(point.get());
+    decoded.SetNormal(normal.get());
+  }
+  path = decoded;
+  return hr;
+}
+
 HRESULT KVOViewer::Highlight(const KVOPathElement& path, KVORepPath& reps) {
   KVOIVisu_var visu;
   visu.Attach(KVOVisuIIDRegistry::QueryVisu(GetRoot(), _iid));  // handed over with one reference
@@ -127,18 +159,84 @@ bool FindBelow(const KVORep* from, const std::string& name, KVORepPath& reps) {
 }
 }  // namespace
 
-HRESULT KVOViewer::PickByName(const std::vector<std::string>& names, KVOPathElement& path,
-                              int interactiveContext) {
+namespace {
+// Where a pick at rep meets what it draws, in its own coordinates; false for a rep that draws nothing.
+bool MetPoint(const KVORep* rep, KVOMathPointf& point, KVOMathPointf& normal) {
+  normal = {0.f, 0.f, 0.f};
+  if (auto* face = dynamic_cast<const KVOSurfacicRep*>(rep)) {
+    const std::vector<float>& v = face->GetVertices();
+    const std::vector<int>& t = face->GetTriangles();
+    if (t.size() < 3) return false;
+    auto at = [&](int k) { return KVOMathPointf(v[3 * t[k]], v[3 * t[k] + 1], v[3 * t[k] + 2]); };
+    const KVOMathPointf a = at(0), b = at(1), c = at(2);
+    point = {(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, (a.z + b.z + c.z) / 3};
+    const float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z, wx = c.x - a.x, wy = c.y - a.y,
+                wz = c.z - a.z;
+    const float nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
+    const float length = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (length > 0 && std::isfinite(length)) normal = {nx / length, ny / length, nz / length};
+    return true;
+  }
+  if (auto* line = dynamic_cast<const KVO3DLineRep*>(rep)) {
+    const float* p = line->GetPoints();
+    point = {(p[0] + p[3]) / 2, (p[1] + p[4]) / 2, (p[2] + p[5]) / 2};
+    return true;
+  }
+  if (auto* dot = dynamic_cast<const KVO3DPointRep*>(rep)) {
+    const float* p = dot->GetPoint();
+    point = {p[0], p[1], p[2]};
+    return true;
+  }
+  return false;
+}
+
+// The first rep at or below rep (depth first) that draws something, placed by the bags above it in
+// placement; false when none does. Bags cannot hold their ancestors, so the walk ends.
+bool MeetBelow(const KVORep* rep, KVO4x4Matrix placement, KVOMathPointf& point, KVOMathPointf& normal,
+               KVO4x4Matrix& met) {
+  if (!rep) return false;
+  if (MetPoint(rep, point, normal)) {
+    met = placement;
+    return true;
+  }
+  const KVOListPtrKVORep* children = rep->GetChildren();
+  if (!children) return false;
+  if (auto* bag = dynamic_cast<const KVO3DBagRep*>(rep)) placement = placement * bag->GetMatrix();
+  for (KVORep* child : *children) {
+    if (!child) break;
+    if (MeetBelow(child, placement, point, normal, met)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+HRESULT KVOViewer::PickPathByName(const std::vector<std::string>& names, KVOPickPath& pick,
+                                  int interactiveContext) {
   KVORep* root = GetRootRep();
   if (!root || names.empty() || RepName(root) != names[0]) return E_FAIL;
-  KVORepPath reps;
+  KVOPickPath reps;
   reps.AddRep(root);
   for (std::size_t i = 1; i < names.size(); ++i)
     if (!FindBelow(reps.GetLowestRep(), names[i], reps)) return E_FAIL;
-  KVOPathElement decoded;
-  HRESULT hr = Pick(reps, interactiveContext, decoded);
-  if (SUCCEEDED(hr)) path = decoded;
-  return hr;
+  reps.SetInteractiveContext(interactiveContext);
+  reps.SetViewer(this);
+  // The lowest rep is placed by the bags above it on the path.
+  KVO4x4Matrix placement;
+  for (int i = 0; i + 1 < reps.Size(); ++i)
+    if (auto* bag = dynamic_cast<const KVO3DBagRep*>(reps.GetRep(i)))
+      placement = placement * bag->GetMatrix();
+  KVOMathPointf point, normal;
+  KVO4x4Matrix met;
+  if (MeetBelow(reps.GetLowestRep(), placement, point, normal, met)) reps.SetIntersection(point, normal, met);
+  pick = reps;
+  return S_OK;
+}
+
+HRESULT KVOViewer::PickByName(const std::vector<std::string>& names, KVOGraphicPathElement& path,
+                              int interactiveContext) {
+  KVOPickPath pick;
+  if (FAILED(PickPathByName(names, pick, interactiveContext))) return E_FAIL;
+  return Pick(pick, path);
 }
 
 std::string KVOViewer::Dump() {

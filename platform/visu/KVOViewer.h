@@ -7,6 +7,9 @@
 #include "KVO3DViewpoint.h"
 #include "KVOIVisu.h"
 
+class KVOGraphicPathElement;
+class KVOPickPath;
+
 class KVOViewer {
  public:
   explicit KVOViewer(const char* name = "Viewer");
@@ -19,6 +22,10 @@ class KVOViewer {
   static void SetCurrentViewer(KVOViewer* viewer);
   // Every viewer alive, in the order they were made.
   static const std::vector<KVOViewer*>& GetViewers();
+  // Each viewer has a number of its own, never given again in the process: what keeps a viewer without
+  // holding it keeps its number, and finds it only while it lives (null after).
+  unsigned GetSerial() const { return _serial; }
+  static KVOViewer* FromSerial(unsigned serial);
 
   const std::string& GetName() const { return _name; }
   // Shows root for iid in place of what was shown (a null root shows nothing).
@@ -38,13 +45,22 @@ class KVOViewer {
 
   // Decodes the reps picked (root first) into path, starting at the top rep's model object.
   HRESULT Pick(const KVORepPath& reps, int interactiveContext, KVOPathElement& path);
+  // The same for a pick path, into a graphic path that also gets the point where the pick met its leaf
+  // and the normal there, in the scene's coordinates, when the pick met one.
+  HRESULT Pick(const KVOPickPath& pick, KVOGraphicPathElement& path);
   // The reps that show path, from the root's visualisation down.
   HRESULT Highlight(const KVOPathElement& path, KVORepPath& reps);
 
   // Picks as the user would, at the reps the names lead to: the first name is the root rep's, each next
   // one the first rep below the last found (depth first, in child order) that bears it, the reps between
-  // them picked too; then the pick is decoded (Pick). E_FAIL, path untouched, when a name leads nowhere.
-  HRESULT PickByName(const std::vector<std::string>& names, KVOPathElement& path, int interactiveContext = 0);
+  // them picked too. The pick meets the first rep at or below the last one found that draws something (a
+  // face at the centre of its first triangle, a line at its middle, a point), when there is one.
+  // E_FAIL, pick untouched, when a name leads nowhere.
+  HRESULT PickPathByName(const std::vector<std::string>& names, KVOPickPath& pick,
+                         int interactiveContext = 0);
+  // That pick, decoded (Pick); E_FAIL, path untouched, when a name leads nowhere.
+  HRESULT PickByName(const std::vector<std::string>& names, KVOGraphicPathElement& path,
+                     int interactiveContext = 0);
   // The name a rep bears in picks: "Face.N", "Edge.N" or "Vertex.N" for the rep of a cell N, else the
   // alias of the object it shows, else that object's class; empty without an object.
   static std::string RepName(const KVORep* rep);
@@ -53,6 +69,7 @@ class KVOViewer {
 
  private:
   std::string _name;
+  unsigned _serial;
   IID _iid;
   KVO3DViewpoint _viewpoint;
   int _locks = 0;

@@ -3,9 +3,11 @@
 // agents that drive acquisitions from the current selection, and the toolkit's cursors.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "KVOActivate.h"
 #include "KVOApplication.h"
 #include "KVOCSO.h"
 #include "KVOCSOAgent.h"
@@ -14,8 +16,16 @@
 #include "KVOFrameTestObjects.h"
 #include "KVOFrmEditor.h"
 #include "KVOGraphicPathElement.h"
+#include "KVOI3DGeoVisu.h"
+#include "KVOMultiSel.h"
+#include "KVOMultiSelEvent.h"
 #include "KVOPathElementAgent.h"
+#include "KVOPickPath.h"
+#include "KVOSO.h"
 #include "KVOSelectionNotification.h"
+#include "KVOSurfacicRep.h"
+#include "KVOViewer.h"
+#include "KVOViewerEvent.h"
 
 namespace {
 // Logs each step with the mode it was given; DecodePath answers mode 7.
@@ -176,6 +186,87 @@ TEST_F(AcquisitionTest, ASelectionAgentOffersThePathsOfTheCurrentSelectionSet) {
   EXPECT_EQ(editor->GetCSO(), cso->GetSelectionSet()) << "the agent keeps the editor it was made in";
   receiver->RequestDelayedDestruction();
   cso->RequestDelayedDestruction();
+}
+
+namespace {
+// A shape shown in a viewer of its own, as a face with a mesh, and the click on it.
+struct ShownShape {
+  KVOBaseUnknown_var shape{NewFrmShape()};
+  std::unique_ptr<KVOViewer> viewer;
+  explicit ShownShape(const char* name, float z) : viewer(new KVOViewer(name)) {
+    viewer->SetRoot(shape.get(), IID_KVOI3DGeoVisu);
+    dynamic_cast<KVOSurfacicRep*>(viewer->GetRootRep())->SetMesh({0, 0, z, 3, 0, z, 0, 3, z}, {0, 1, 2});
+  }
+  KVOPickPath* Pick() {
+    auto* pick = new KVOPickPath;
+    pick->AddRef();  // the caller's reference
+    viewer->PickPathByName({"Face.7"}, *pick);
+    return pick;
+  }
+  KVOActivate* Click() {
+    KVOClassHandle<KVOPickPath> pick;
+    pick.Attach(Pick());
+    KVOClassHandle<KVOViewerEvent> event(new KVOViewerEvent(viewer.get(), pick.get()));
+    auto* click = new KVOActivate;
+    click->AddRef();  // the caller's reference
+    click->SetDataNotification(event.get());
+    return click;
+  }
+};
+
+float PointZ(KVOPathElement* path) {
+  auto* graphic = dynamic_cast<KVOGraphicPathElement*>(path);
+  return graphic && graphic->GetIntersection() ? graphic->GetIntersection()->z : -1.f;
+}
+}  // namespace
+
+// A click in a viewer is decoded there into a graphic path that knows where it met the element.
+TEST_F(AcquisitionTest, AClickInAViewerIsDecodedThereWithThePointItMet) {
+  ShownShape shown("Clicked", 2.f);
+  KVOClassHandle<KVOActivate> click;
+  click.Attach(shown.Click());
+  ASSERT_EQ(1, agent->TakeNotification(nullptr, click.get()));
+  EXPECT_EQ(shown.shape.get(), agent->GetElementValue());
+  EXPECT_EQ(2.f, PointZ(agent->GetValue()));
+  EXPECT_EQ((std::vector<std::string>{"decode", "path ", "precheck", "check 7", "process 7", "store"}),
+            agent->steps);
+  // Once the viewer is gone, what was clicked in it cannot be told.
+  shown.viewer.reset();
+  agent->InitializeAcquisition();
+  EXPECT_EQ(0, agent->TakeNotification(nullptr, click.get()));
+  EXPECT_EQ(nullptr, agent->GetValue());
+  KVOClassHandle<KVOActivate> empty(new KVOActivate);
+  EXPECT_EQ(0, agent->TakeNotification(nullptr, empty.get())) << "a click without its event";
+}
+
+// A selection of several elements gives one value, or every one to an agent of multiple acquisition.
+TEST_F(AcquisitionTest, ASelectionOfSeveralElementsValuesAnAgentOfMultipleAcquisitionWithEach) {
+  ShownShape first("First", 1.f), second("Second", 2.f), gone("Gone", 3.f);
+  KVOClassHandle<KVOMultiSelEvent> event(new KVOMultiSelEvent(first.viewer.get()));
+  KVOClassHandle<KVOPickPath> a, b, c;
+  a.Attach(gone.Pick());
+  b.Attach(first.Pick());
+  c.Attach(second.Pick());
+  gone.viewer.reset();
+  for (KVOPickPath* pick : {a.get(), b.get(), c.get()}) event->GetPickPathList().AddPath(pick);
+  KVOClassHandle<KVOMultiSel> several(new KVOMultiSel);
+  several->SetDataNotification(event.get());
+  struct Case {
+    KVOEngineBehavior behavior;
+    std::vector<float> values;  // the point of each value of the list; empty: a single value
+  };
+  for (const Case& c : {Case{0, {}}, Case{KVOAcquisitionAgent::MultipleAcquisition, {1.f, 2.f}}}) {
+    SCOPED_TRACE(c.behavior ? "multiple" : "single");
+    agent->SetBehavior(c.behavior);
+    agent->InitializeAcquisition();
+    ASSERT_EQ(1, agent->TakeNotification(nullptr, several.get()));
+    EXPECT_EQ(1.f, PointZ(agent->GetValue())) << "the first pick whose viewer lives";
+    KVOSO* values = agent->GetListOfValues();
+    std::vector<float> got;
+    for (int i = 1; values && i <= values->GetSize(); ++i)
+      got.push_back(PointZ(dynamic_cast<KVOPathElement*>(values->GetElement(i))));
+    EXPECT_EQ(c.values, got);
+  }
 }
 
 TEST(KVODialogCursor, ACursorIsDefinedOnlyFromAPatternAsLongAsItsSizeWithItsHotSpotInside) {

@@ -2,15 +2,20 @@
 // highlights and the scene-graph dump.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "KVO3DLineRep.h"
 #include "KVO3DPointRep.h"
 #include "KVOCallOnExit.h"
 #include "KVOCleaner.h"
 #include "KVODelete.h"
 #include "KVODeliveryTarget.h"
+#include "KVOGraphicPathElement.h"
 #include "KVOGraphicPropertiesTransactionManager.h"
 #include "KVOModifyShowAttribut.h"
 #include "KVOModifyVisProperties.h"
+#include "KVOPickPath.h"
+#include "KVOPickPathList.h"
 #include "KVOSOVisuEvents.h"
 #include "KVOSceneGraphDump.h"
 #include "KVOViewer.h"
@@ -330,7 +335,7 @@ TEST(KVOViewer, PicksByNameFollowTheSceneGraphShown) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.names));
-    KVOPathElement path;
+    KVOGraphicPathElement path;
     EXPECT_EQ(c.hr, viewer.PickByName(c.names, path));
     EXPECT_EQ(c.size, path.GetSize());
     if (c.leaf) {
@@ -338,8 +343,101 @@ TEST(KVOViewer, PicksByNameFollowTheSceneGraphShown) {
     }
   }
   KVOViewer empty("Empty");
-  KVOPathElement path;
+  KVOGraphicPathElement path;
   EXPECT_EQ(E_FAIL, empty.PickByName({"VisTestNode"}, path));
+}
+
+namespace {
+float Near(float v) {
+  return std::round(v * 1000.f) / 1000.f;
+}
+std::vector<float> Triple(const KVOGraphicElement3f* e) {
+  return e ? std::vector<float>{Near(e->x), Near(e->y), Near(e->z)} : std::vector<float>{};
+}
+}  // namespace
+
+// A pick meets what the lowest rep picked draws, or the first rep below it that draws something; the
+// graphic path it decodes to tells where in the scene, as the bags above place it, and the normal there.
+TEST(KVOViewer, APickMeetsWhatItsRepDrawsWhereTheBagsAbovePlaceIt) {
+  Model m;
+  KVOViewer viewer("Main");
+  ASSERT_EQ(S_OK, viewer.SetRoot(m.part.get(), IID_KVOI3DGeoVisu));
+  auto* bodyRep = dynamic_cast<KVO3DBagRep*>(VisuOf(m.body.get())->GiveRep());
+  auto* faceRep = dynamic_cast<KVOSurfacicRep*>(VisuOf(m.face1.get())->GiveRep());
+  ASSERT_TRUE(bodyRep && faceRep);
+  // The face lies in the plane z = 0 of the body, which the body's bag turns a quarter round x and moves
+  // up by 10.
+  ASSERT_EQ(S_OK, faceRep->SetMesh({0, 0, 0, 3, 0, 0, 0, 3, 0}, {0, 1, 2}));
+  const float x[3] = {1, 0, 0}, y[3] = {0, 0, 1}, z[3] = {0, -1, 0}, up[3] = {0, 0, 10};
+  bodyRep->SetMatrix(KVO4x4Matrix(x, y, z, up));
+  struct Case {
+    std::vector<std::string> names;
+    KVOBaseUnknown* leaf;
+    std::vector<float> at, normal;  // empty: no point met
+  };
+  const Case cases[] = {
+      {{"VisTestNode", "Face.3"}, m.face1.get(), {1, 0, 11}, {0, -1, 0}},
+      {{"VisTestNode", "VisTestNode"}, m.body.get(), {1, 0, 11}, {0, -1, 0}},  // its first face
+      {{"VisTestNode", "Face.4"}, m.face2.get(), {}, {}},                      // draws nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.names));
+    KVOPickPath pick;
+    ASSERT_EQ(S_OK, viewer.PickPathByName(c.names, pick));
+    EXPECT_EQ(c.at.empty() ? 0 : 1, pick.HasIntersection());
+    EXPECT_EQ(&viewer, pick.GetViewer());
+    EXPECT_EQ(&viewer.GetMainViewpoint(), pick.GetViewpoint());
+    KVOGraphicPathElement path;
+    ASSERT_EQ(S_OK, viewer.Pick(pick, path));
+    EXPECT_EQ(c.leaf, path.GetLeafElement()) << "the leaf stays what was picked";
+    EXPECT_EQ(c.at, Triple(path.GetIntersection()));
+    EXPECT_EQ(c.normal, Triple(path.GetNormal()));
+    KVOGraphicElementIntersection* found = nullptr;
+    EXPECT_EQ(c.at.empty() ? E_FAIL : S_OK,
+              path.Search(KVOGraphicElementIntersection::ClassId(), reinterpret_cast<void**>(&found)));
+    if (found) {
+      EXPECT_EQ(c.at, Triple(found));
+      found->Release();
+    }
+    // The pick's own point is in the rep's coordinates, placed by its matrix.
+    if (pick.HasIntersection()) {
+      KVOGraphicElementIntersection scene(0, 0, 0);
+      const KVOMathPointf p = pick.GetMatrix().Apply(pick.GetIntersection());
+      scene.x = p.x, scene.y = p.y, scene.z = p.z;
+      EXPECT_EQ(c.at, Triple(&scene));
+    }
+  }
+  KVOPickPath kept;
+  {
+    KVOViewer gone("Gone");
+    ASSERT_EQ(S_OK, gone.SetRoot(m.part.get(), IID_KVOI3DGeoVisu));
+    ASSERT_EQ(S_OK, gone.PickPathByName({"VisTestNode"}, kept));
+    EXPECT_EQ(&gone, kept.GetViewer());
+  }
+  EXPECT_EQ(nullptr, kept.GetViewer()) << "a viewer that went is not answered";
+  EXPECT_EQ(nullptr, kept.GetViewpoint());
+  KVOViewer after("After");
+  EXPECT_EQ(nullptr, kept.GetViewer()) << "nor one made later, wherever it lies";
+}
+
+TEST(KVOPickPathList, HoldsPathsInOrderUpToItsLimit) {
+  KVOPickPathList list;
+  EXPECT_EQ(1000, list.GetMaxPickLimit());
+  list.SetMaxPickLimit(2);
+  KVOClassHandle<KVOPickPath> a(new KVOPickPath), b(new KVOPickPath), c(new KVOPickPath);
+  EXPECT_EQ(0, list.AddPath(nullptr));
+  EXPECT_EQ(1, list.AddPath(a.get()));
+  EXPECT_EQ(1, list.AddPath(b.get()));
+  EXPECT_EQ(0, list.AddPath(c.get())) << "beyond the limit";
+  ASSERT_EQ(2, list.GetSize());
+  EXPECT_EQ(a.get(), list.GetPath(1));
+  EXPECT_EQ(b.get(), list.GetPath(2));
+  EXPECT_EQ(nullptr, list.GetPath(3));
+  EXPECT_EQ(nullptr, list.GetPath(0));
+  list.Reset();
+  EXPECT_EQ(0, list.GetSize());
+  EXPECT_EQ(2, list.GetMaxPickLimit());
+  EXPECT_EQ(1, list.AddPath(c.get()));
 }
 
 TEST(KVOViewer, RepsOfCellsAreNamedByTheirKindAndCell) {

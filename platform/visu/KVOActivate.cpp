@@ -1,0 +1,3 @@
+#include "KVOActivate.h"
+
+KVO_IMPLEMENT_CLASS(KVOActivate, Implementation, KVOVueNotification)

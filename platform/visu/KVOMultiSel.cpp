@@ -1,0 +1,3 @@
+#include "KVOMultiSel.h"
+
+KVO_IMPLEMENT_CLASS(KVOMultiSel, Implementation, KVOVueNotification)

@@ -1,0 +1,3 @@
+#include "KVOVueNotification.h"
+
+KVO_IMPLEMENT_CLASS(KVOVueNotification, Implementation, KVONotification)
