@@ -9,17 +9,19 @@
 #include "KVOSelectionNotification.h"
 #include "KVOViewer.h"
 #include "KVOViewerEvent.h"
+#include "KVOVisManager.h"
 
 namespace {
 // The graphic path a pick path decodes to in the viewer it was picked in, else in viewer, with one
 // reference; null when it decodes to nothing or that viewer is gone.
 KVOPathElement* DecodePick(KVOViewer* viewer, KVORepPath* reps) {
-  if (reps && reps->HasViewer()) viewer = reps->GetViewer();
+  if (!reps) return nullptr;
   auto* pick = dynamic_cast<KVOPickPath*>(reps);
-  KVOClassHandle<KVOPickPath> copy(pick ? nullptr : new KVOPickPath(reps ? *reps : KVORepPath()));
-  if (!pick) pick = copy.get();
+  KVOClassHandle<KVOPickPath> copy(pick ? nullptr : new KVOPickPath(*reps));
   KVOClassHandle<KVOGraphicPathElement> path(new KVOGraphicPathElement);
-  if (!viewer || !reps || FAILED(viewer->Pick(*pick, *path.get())) || path->GetSize() == 0) return nullptr;
+  if (FAILED(KVOVisManager::GetVisManager()->GeneratePathElementFromPickPath(pick ? *pick : *copy.get(),
+                                                                             *path.get(), viewer)))
+    return nullptr;
   path->AddRef();  // the caller's reference
   return path.get();
 }

@@ -4,6 +4,8 @@
 
 #include "KVOIModelEvents.h"
 #include "KVONotificationDispatcher.h"
+#include "KVOViewProjection.h"
+#include "KVOViewer.h"
 #include "KVOVisuIIDRegistry.h"
 
 KVO3DViewpoint::~KVO3DViewpoint() {
@@ -65,4 +67,18 @@ void KVO3DViewpoint::ForgetDispatcher(const KVONotificationDispatcher* dispatche
 void KVO3DViewpoint::Reframe(float width, float height, float, float) {
   _supportWidth = width;
   _supportHeight = height;
+}
+
+HRESULT KVO3DViewpoint::ComputeProjection(const KVOMathPointf& point, KVOMathPoint2Df& pixel, float width,
+                                          float height, float, float) const {
+  double x = 0, y = 0, depth = 0;
+  if (!KVOViewProjection(*this, width, height).Project(point.x, point.y, point.z, x, y, depth)) return E_FAIL;
+  pixel = KVOMathPoint2Df(static_cast<float>(x), static_cast<float>(y));
+  return S_OK;
+}
+
+KVOViewer* KVO3DViewpoint::GetVizViewer() const {
+  for (KVOViewer* viewer : KVOViewer::GetViewers())
+    if (&viewer->GetMainViewpoint() == this) return viewer;
+  return nullptr;
 }

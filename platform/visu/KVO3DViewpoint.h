@@ -8,10 +8,12 @@
 
 #include "KVOHandle.h"
 #include "KVOIID.h"
+#include "KVOMathPoint2Df.h"
 #include "KVOMathPointf.h"
 
 class KVONotificationDispatcher;
 class KVORep;
+class KVOViewer;
 
 class KVO3DViewpoint {
  public:
@@ -60,6 +62,13 @@ class KVO3DViewpoint {
   void Reframe(float width, float height, float mmPerUnit, float ratio);
   float GetSupportWidth() const { return _supportWidth; }
   float GetSupportHeight() const { return _supportHeight; }
+  // The pixel of a point of the scene on a support of width by height pixels (KVOViewProjection); the
+  // millimetres per unit and the pixel ratio change nothing yet. E_FAIL, pixel untouched, for a point
+  // that does not show (behind the eye).
+  HRESULT ComputeProjection(const KVOMathPointf& point, KVOMathPoint2Df& pixel, float width, float height,
+                            float mmPerUnit, float ratio) const;
+  // The viewer whose main viewpoint this is; null for another.
+  KVOViewer* GetVizViewer() const;
 
  private:
   std::vector<Attachment> _attachments;

@@ -10,6 +10,7 @@
 #include "KVO3DPointRep.h"
 #include "KVORasterImage.h"
 #include "KVOSurfacicRep.h"
+#include "KVOViewProjection.h"
 
 KVO_IMPLEMENT_CLASS(KVOPrint3DRepImage, Implementation, KVOBaseUnknown)
 
@@ -38,9 +39,6 @@ double Length(Vec a) {
 Vec Unit(Vec a) {
   double l = Length(a);
   return l > 0 && std::isfinite(l) ? a * (1 / l) : Vec{};
-}
-Vec From(const KVOMathPointf& p) {
-  return {p.x, p.y, p.z};
 }
 KVOMathPointf To(Vec v) {
   return {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
@@ -127,24 +125,9 @@ class Renderer {
       : _image(image),
         _w(image.GetWidth()),
         _h(image.GetHeight()),
-        _depth(static_cast<size_t>(_w) * _h, std::numeric_limits<double>::infinity()) {
-    _eye = From(viewpoint.GetOrigin());
-    _forward = Unit(From(viewpoint.GetSightDirection()));
-    if (Length(_forward) == 0) _forward = {0, 0, -1};
-    Vec up = From(viewpoint.GetUpDirection());
-    _up = Unit(up - _forward * Dot(up, _forward));
-    if (Length(_up) == 0)
-      _up = Unit(Cross(_forward, std::abs(_forward.z) < 0.9 ? Vec{0, 0, 1} : Vec{1, 0, 0}));
-    _right = Cross(_forward, _up);
-    _conic = viewpoint.GetProjectionType() == KVO3DViewpoint::Conic;
-    double side = std::min(_w, _h);
-    if (_conic) {
-      double angle = std::clamp(static_cast<double>(viewpoint.GetAngle()), 1.0, 179.0) * M_PI / 180;
-      _scale = side / 2 / std::tan(angle / 2);
-    } else {
-      double zoom = viewpoint.GetZoom();
-      _scale = side * (zoom > 0 && std::isfinite(zoom) ? zoom : 1) / 2;
-    }
+        _depth(static_cast<size_t>(_w) * _h, std::numeric_limits<double>::infinity()),
+        _projection(viewpoint, _w, _h) {
+    _projection.GetSight(_forward.x, _forward.y, _forward.z);
   }
 
   // Draws one rep; answers the colours what it holds inherits.
@@ -172,16 +155,7 @@ class Renderer {
  private:
   // Screen position (pixels, y downwards) and depth along the sight; false behind the eye.
   bool Project(Vec p, double& x, double& y, double& z) const {
-    Vec d = p - _eye;
-    z = Dot(d, _forward);
-    double u = Dot(d, _right), v = Dot(d, _up);
-    if (_conic) {
-      if (z <= 1e-6) return false;
-      u /= z, v /= z;
-    }
-    x = _w / 2.0 + u * _scale;
-    y = _h / 2.0 - v * _scale;
-    return std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
+    return _projection.Project(p.x, p.y, p.z, x, y, z);
   }
 
   bool Plot(int x, int y, double z, const Colour& c, double bias) {
@@ -271,9 +245,8 @@ class Renderer {
   KVORasterImage& _image;
   int _w, _h;
   std::vector<double> _depth;
-  Vec _eye, _forward, _up, _right;
-  bool _conic = false;
-  double _scale = 1;
+  KVOViewProjection _projection;
+  Vec _forward;  // for the shading
 };
 
 // The box around what a rep draws, as its bags place it.

@@ -6,6 +6,10 @@ class KVOSupport {
   KVOSupport(int width, int height) : _width(width), _height(height) {}
   int GetWidth() const { return _width; }
   int GetHeight() const { return _height; }
+  void GetWidthAndHeight(float& width, float& height) const {
+    width = static_cast<float>(_width);
+    height = static_cast<float>(_height);
+  }
   float GetMMPerUnit() const { return _mmPerUnit; }
   void SetMMPerUnit(float mm) { _mmPerUnit = mm; }
   float GetRatioWH() const { return _ratio; }

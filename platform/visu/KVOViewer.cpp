@@ -6,6 +6,7 @@
 #include "KVO3DBagRep.h"
 #include "KVO3DLineRep.h"
 #include "KVO3DPointRep.h"
+#include "KVOAreaPick.h"
 #include "KVOGraphicPathElement.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOIAlias.h"
@@ -117,6 +118,11 @@ HRESULT KVOViewer::Pick(const KVOPickPath& pick, KVOGraphicPathElement& path) {
   }
   path = decoded;
   return hr;
+}
+
+HRESULT KVOViewer::Pick(KVOPickPathList& list, int style, const KVOMathPoint2Df& pixel, float width,
+                        float height) {
+  return KVOAreaPick::Pick(*this, list, style, pixel, width, height);
 }
 
 HRESULT KVOViewer::Highlight(const KVOPathElement& path, KVORepPath& reps) {

@@ -6,9 +6,12 @@
 
 #include "KVO3DViewpoint.h"
 #include "KVOIVisu.h"
+#include "KVOSupport.h"
 
 class KVOGraphicPathElement;
+class KVOMathPoint2Df;
 class KVOPickPath;
+class KVOPickPathList;
 
 class KVOViewer {
  public:
@@ -33,6 +36,11 @@ class KVOViewer {
   KVOBaseUnknown* GetRoot() const;
   const IID& GetVisuIID() const { return _iid; }
   KVO3DViewpoint& GetMainViewpoint() { return _viewpoint; }
+  KVO3DViewpoint* GetMain3DViewpoint() { return &_viewpoint; }
+  // What the viewer draws on: 640 by 480 pixels.
+  KVOSupport& GetSupport() { return _support; }
+  // The side, in pixels, of the square a pick at a pixel looks in.
+  int GetPickWindowSize() const { return 5; }
   // The root's rep (built when needed), or null.
   KVORep* GetRootRep();
 
@@ -48,6 +56,9 @@ class KVOViewer {
   // The same for a pick path, into a graphic path that also gets the point where the pick met its leaf
   // and the normal there, in the scene's coordinates, when the pick met one.
   HRESULT Pick(const KVOPickPath& pick, KVOGraphicPathElement& path);
+  // The reps shown under an area of the support, as pick paths appended to list (KVOAreaPick): style 0 a
+  // click in the square of width by height centred on the pixel, style 2 the rectangle from it.
+  HRESULT Pick(KVOPickPathList& list, int style, const KVOMathPoint2Df& pixel, float width, float height);
   // The reps that show path, from the root's visualisation down.
   HRESULT Highlight(const KVOPathElement& path, KVORepPath& reps);
 
@@ -72,6 +83,7 @@ class KVOViewer {
   unsigned _serial;
   IID _iid;
   KVO3DViewpoint _viewpoint;
+  KVOSupport _support{640, 480};
   int _locks = 0;
   bool _pendingDraw = false;
   int _draws = 0;

@@ -7,12 +7,15 @@
 #include "KVOCleaner.h"
 #include "KVODeliveryTarget.h"
 #include "KVOExtIVisu.h"
+#include "KVOGraphicPathElement.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOIAlias.h"
 #include "KVOIModelEvents.h"
 #include "KVOModelEntityNotification.h"
 #include "KVONotificationDispatcher.h"
+#include "KVOPickPath.h"
 #include "KVOSOVisuEvents.h"
+#include "KVOViewer.h"
 #include "KVOVisuIIDRegistry.h"
 
 KVOVisManager* KVOVisManager::GetVisManager() {
@@ -142,4 +145,13 @@ void KVOVisManager::DeliverOne(KVONotification& notification, KVONotificationDis
       visu->ModifyRep(notification);
     }
   }
+}
+
+HRESULT KVOVisManager::GeneratePathElementFromPickPath(const KVOPickPath& pick, KVOGraphicPathElement& path,
+                                                       KVOViewer* viewer) {
+  if (pick.HasViewer()) viewer = pick.GetViewer();
+  KVOGraphicPathElement decoded;
+  if (!viewer || FAILED(viewer->Pick(pick, decoded)) || decoded.GetSize() == 0) return E_FAIL;
+  path = decoded;
+  return S_OK;
 }

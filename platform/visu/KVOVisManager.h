@@ -12,6 +12,8 @@
 
 class KVONotificationDispatcher;
 class KVO3DViewpoint;
+class KVOGraphicPathElement;
+class KVOViewer;
 
 class KVOVisManager {
  public:
@@ -28,6 +30,11 @@ class KVOVisManager {
   // The next decode step: the visualisation of the pick path's current rep decodes into path.
   HRESULT DecodeNextGraphicElement(const KVOPickPath& pick, KVOPathElement& path,
                                    const IID& iid = IID_KVOIVisu);
+  // The graphic path a pick path decodes to (KVOViewer::Pick) in the viewer it was picked in, else in
+  // viewer. E_FAIL, path untouched, when that viewer is gone or none is known, or the pick decodes to
+  // nothing.
+  HRESULT GeneratePathElementFromPickPath(const KVOPickPath& pick, KVOGraphicPathElement& path,
+                                          KVOViewer* viewer = nullptr);
 
   // Called by model events. Groups are delivered one notification at a time, in order.
   HRESULT Deliver(KVONotification& notification, KVONotificationDispatcher* from);

@@ -6,6 +6,7 @@
 
 #include "KVO3DLineRep.h"
 #include "KVO3DPointRep.h"
+#include "KVOAreaPick.h"
 #include "KVOCallOnExit.h"
 #include "KVOCleaner.h"
 #include "KVODelete.h"
@@ -418,6 +419,118 @@ TEST(KVOViewer, APickMeetsWhatItsRepDrawsWhereTheBagsAbovePlaceIt) {
   EXPECT_EQ(nullptr, kept.GetViewpoint());
   KVOViewer after("After");
   EXPECT_EQ(nullptr, kept.GetViewer()) << "nor one made later, wherever it lies";
+}
+
+// The default view looks down the z axis from z = 10 at the origin, which lands at the centre of the
+// support, 240 pixels a unit on a 640 by 480 support.
+TEST(KVOViewer, APointOfTheSceneFallsOnThePixelTheRendererDrawsItAt) {
+  KVOViewer viewer("Main");
+  EXPECT_EQ(&viewer, viewer.GetMain3DViewpoint()->GetVizViewer());
+  KVO3DViewpoint other;
+  EXPECT_EQ(nullptr, other.GetVizViewer());
+  float w = 0, h = 0;
+  viewer.GetSupport().GetWidthAndHeight(w, h);
+  EXPECT_EQ((std::vector<float>{640, 480}), (std::vector<float>{w, h}));
+  struct Case {
+    KVOMathPointf point;
+    HRESULT hr;
+    float x, y;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, S_OK, 320, 240}, {{1, 0, 0}, S_OK, 560, 240}, {{0, 0.5f, 3}, S_OK, 320, 120}};
+  for (const Case& c : cases) {
+    KVOMathPoint2Df pixel(-1, -1);
+    EXPECT_EQ(c.hr, viewer.GetMainViewpoint().ComputeProjection(c.point, pixel, w, h, 1, 1));
+    EXPECT_EQ((std::vector<float>{c.x, c.y}), (std::vector<float>{pixel.x, pixel.y}));
+  }
+  // Seen in perspective, a point behind the eye shows nowhere.
+  viewer.GetMainViewpoint().SetProjectionType(KVO3DViewpoint::Conic);
+  KVOMathPoint2Df pixel(-1, -1);
+  EXPECT_EQ(E_FAIL, viewer.GetMainViewpoint().ComputeProjection({0, 0, 20}, pixel, w, h, 1, 1));
+  EXPECT_EQ(-1.f, pixel.x);
+}
+
+namespace {
+// The part's two faces as triangles around the z axis, the first at z = 0, the second behind it.
+struct PickedScene : Model {
+  KVOViewer viewer{"Main"};
+  KVOSurfacicRep* front = nullptr;
+  PickedScene() {
+    viewer.SetRoot(part.get(), IID_KVOI3DGeoVisu);
+    front = dynamic_cast<KVOSurfacicRep*>(VisuOf(face1.get())->GiveRep());
+    auto* back = dynamic_cast<KVOSurfacicRep*>(VisuOf(face2.get())->GiveRep());
+    front->SetMesh({-1, -1, 0, 1, -1, 0, 0, 1, 0}, {0, 1, 2});
+    back->SetMesh({-1, -1, -1, 1, -1, -1, 0, 1, -1}, {0, 1, 2});
+  }
+  // The leaf objects the picks decode to, with the height of the point met.
+  std::vector<std::string> Picked(int style, KVOMathPoint2Df pixel, float width, float height,
+                                  HRESULT expected = S_OK) {
+    KVOPickPathList list;
+    EXPECT_EQ(expected, viewer.Pick(list, style, pixel, width, height));
+    std::vector<std::string> picked;
+    for (int i = 1; i <= list.GetSize(); ++i) {
+      auto* pick = dynamic_cast<KVOPickPath*>(list.GetPath(i));
+      KVOGraphicPathElement path;
+      if (!pick || FAILED(KVOVisManager::GetVisManager()->GeneratePathElementFromPickPath(*pick, path))) {
+        picked.push_back("?");
+        continue;
+      }
+      const KVOBaseUnknown* leaf = path.GetLeafElement();
+      picked.push_back(std::string(leaf == face1.get()   ? "front"
+                                   : leaf == face2.get() ? "back"
+                                                         : "other") +
+                       " z=" + std::to_string(static_cast<int>(std::round(path.GetIntersection()->z))));
+    }
+    return picked;
+  }
+};
+}  // namespace
+
+// A click takes what lies under it, nearest first; a rectangle what it covers, in the scene's order.
+TEST(KVOViewer, AnAreaPickTakesTheRepsShownUnderIt) {
+  PickedScene s;
+  using V = std::vector<std::string>;
+  EXPECT_EQ((V{"front z=0", "back z=-1"}), s.Picked(KVOAreaPick::Click, {320, 240}, 5, 5));
+  EXPECT_EQ((V{}), s.Picked(KVOAreaPick::Click, {20, 20}, 5, 5)) << "nothing in the corner";
+  EXPECT_EQ((V{"front z=0", "back z=-1"}), s.Picked(KVOAreaPick::Rectangle, {0, 0}, 640, 480));
+  // A rectangle that reaches a corner of the triangles only, far from their centres.
+  EXPECT_EQ((V{"front z=0", "back z=-1"}), s.Picked(KVOAreaPick::Rectangle, {555, 470}, 10, 10));
+  EXPECT_EQ((V{}), s.Picked(KVOAreaPick::Click, {320, 240}, 0, 5, E_INVALIDARG));
+  EXPECT_EQ((V{}), s.Picked(1, {320, 240}, 5, 5, E_INVALIDARG));
+  s.front->SetShowMode(1);
+  EXPECT_EQ((V{"back z=-1"}), s.Picked(KVOAreaPick::Click, {320, 240}, 5, 5)) << "a hidden rep is not picked";
+  // From behind, the back face comes first.
+  s.front->SetShowMode(0);
+  s.viewer.GetMainViewpoint().SetOrigin({0, 0, -10});
+  s.viewer.GetMainViewpoint().SetSightDirection({0, 0, 1});
+  EXPECT_EQ((V{"back z=-1", "front z=0"}), s.Picked(KVOAreaPick::Click, {320, 240}, 5, 5));
+}
+
+// Lines are met at their point nearest the centre of the area, points where they are.
+TEST(KVOViewer, AnAreaPickMeetsLinesAndPoints) {
+  const float segment[6] = {-1, 0, 0, 1, 0, 0}, at[3] = {0.9f, 0.9f, 0};  // the point beside the faces
+  KVOClassHandle<KVO3DBagRep> bag(new KVO3DBagRep);
+  KVOClassHandle<KVO3DLineRep> line(new KVO3DLineRep(segment));
+  KVOClassHandle<KVO3DPointRep> point(new KVO3DPointRep(at, 1));
+  bag->AddChild(line.get());
+  bag->AddChild(point.get());
+  PickedScene s;
+  auto* body = dynamic_cast<KVO3DBagRep*>(VisuOf(s.body.get())->GiveRep());
+  ASSERT_EQ(S_OK, body->AddChild(bag.get()));
+  KVOPickPathList list;
+  ASSERT_EQ(S_OK, s.viewer.Pick(list, KVOAreaPick::Click, {440, 240}, 5, 5));  // at x = 0.5 on the line
+  std::vector<float> xs;
+  for (int i = 1; i <= list.GetSize(); ++i) {
+    auto* pick = dynamic_cast<KVOPickPath*>(list.GetPath(i));
+    if (pick && pick->GetLowestRep() == line.get()) xs.push_back(pick->GetIntersection().x);
+  }
+  EXPECT_EQ((std::vector<float>{0.5f}), xs);
+  list.Reset();
+  ASSERT_EQ(S_OK, s.viewer.Pick(list, KVOAreaPick::Click, {536, 24}, 3, 3));  // the point
+  ASSERT_EQ(1, list.GetSize());
+  EXPECT_EQ(point.get(), list.GetPath(1)->GetLowestRep());
+  EXPECT_EQ(s.viewer.GetRootRep(), list.GetPath(1)->GetRep(0)) << "the path starts at the root";
+  body->RemoveChild(bag.get());
 }
 
 TEST(KVOPickPathList, HoldsPathsInOrderUpToItsLimit) {
