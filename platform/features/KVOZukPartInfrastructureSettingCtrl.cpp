@@ -37,6 +37,16 @@ KVOZukPartInfrastructureSettingCtrl::KVOZukPartInfrastructureSettingCtrl()
                                   {"CreateOrderedGeometricalSet", true, 0},
                                   {"NewPartPanel", true, 1},
                                   {"InfrastructureOption", false, 0},
+                                  // Read through the selection and part-document settings.
+                                  {"SynchroUpdateMode", false, 0},
+                                  {"DeleteSketchMode", false, 0},
+                                  {"ImportsVisualizationMode", false, 0},
+                                  {"UseRootContext", true, 0},
+                                  {"ImportRefRefMode", false, 0},
+                                  {"CreateAxisSystemMode", true, 0},
+                                  {"CreateWorkingSupportMode", true, 0},
+                                  {"UnderAxisSystemsNodeMode", true, 0},
+                                  {"WireframeCreationMode", false, 0},
                               }) {}
 
 namespace {

@@ -16,6 +16,8 @@
 #include "KVOIDruPartInfrastructureSettingAtt.h"
 #include "KVOIDruProPartInfrastructureSettingAtt.h"
 #include "KVOInstantiateComponent.h"
+#include "KVOQXPartDocumentSettings.h"
+#include "KVOQXSelectSettings.h"
 #include "KVOSettingRepository.h"
 #include "KVOSysSettingCtrlNotif.h"
 #include "KVOTestEnvironment.h"
@@ -524,4 +526,60 @@ TEST(KVOZukSettingsManager, SelectionSettingsPublishTheirOwnEventsAndStayOffUnle
   EXPECT_EQ((std::vector<std::string>{KVOZukSettingsManager::SelectNotDrawnGeo()}), heard->events);
   heard->RemoveSubscriberCallbacks(m);
   KVOSettingRepository::GetRepository(KVOZukSettingsManager::RepositoryName())->Clear();
+}
+
+// The selection and part-document settings are part-infrastructure settings: what the controller
+// writes, they read, and they are there only while the controller can be made.
+TEST_F(PartInfrastructureSettings, TheSelectionAndPartDocumentSettingsReadTheControllersSettings) {
+  using S = KVOQXSelectSettings;
+  using D = KVOQXPartDocumentSettings;
+  struct Case {
+    const char* setting;
+    int (S::*select)();
+    int (D::*document)();
+  };
+  const Case cases[] = {
+      {"KeepLinkWithSelectedObject", &S::GetSelectLink, nullptr},
+      {"SynchroUpdateMode", &S::GetSynchroUpdateMode, nullptr},
+      {"DeleteSketchMode", &S::GetDeleteSketchMode, nullptr},
+      {"ImportsVisualizationMode", &S::GetImportsVisualizationMode, nullptr},
+      {"ConfirmLinkCreation", &S::GetConfirmSelectLink, nullptr},
+      {"UseRootContext", &S::GetUseRootContext, nullptr},
+      {"RestrictSelectionToPublications", &S::GetSelectPublishLink, nullptr},
+      {"ImportRefRefMode", &S::GetImportRefRefMode, nullptr},
+      {"CreateAxisSystemMode", nullptr, &D::GetCreateAxisSystemMode},
+      {"CreateGeometricalSet", nullptr, &D::GetCreateOpenBodyMode},
+      {"CreateOrderedGeometricalSet", nullptr, &D::GetCreateOGSMode},
+      {"CreateWorkingSupportMode", nullptr, &D::GetCreateWorkingSupportMode},
+      {"NewPartPanel", nullptr, &D::GetNewPartPanelMode},
+      {"UnderAxisSystemsNodeMode", nullptr, &D::GetUnderAxisSystemsNodeMode},
+  };
+  S* select = S::GetSelectSettings();
+  D* document = D::GetPartDocumentSettings();
+  ASSERT_TRUE(select && document);
+  KVOZukPartInfrastructureSettingCtrl* ctrl = KVOZukPartInfrastructureSettingCtrl::Instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    auto read = [&] { return c.select ? (select->*c.select)() : (document->*c.document)(); };
+    for (int value : {1, 0}) {
+      ASSERT_EQ(S_OK, ctrl->WriteSetting(c.setting, value));
+      EXPECT_EQ(value, read());
+    }
+  }
+  unsigned int mode = 9;
+  ASSERT_EQ(S_OK, ctrl->WriteSetting("WireframeCreationMode", 2));
+  EXPECT_EQ(S_OK, document->GetWireframeCreationMode(mode));
+  EXPECT_EQ(2u, mode) << "as stored: the caller judges it";
+  KVOSettingRepository::GetRepository(KVOZukPartInfrastructureSettingCtrl::RepositoryName())
+      ->WriteSetting("WireframeCreationMode", "text");
+  mode = 9;
+  EXPECT_EQ(E_FAIL, document->GetWireframeCreationMode(mode));
+  EXPECT_EQ(9u, mode);
+  // While the controller cannot be made, neither is there.
+  KVOComponentCreator none = [] { return static_cast<KVOBaseUnknown*>(nullptr); };
+  ASSERT_TRUE(SUCCEEDED(KVORegisterComponentClass(kCtrl, none)));
+  EXPECT_EQ(nullptr, S::GetSelectSettings());
+  EXPECT_EQ(nullptr, D::GetPartDocumentSettings());
+  ASSERT_EQ(S_OK, KVOUnregisterComponentClass(kCtrl, none));
+  EXPECT_EQ(select, S::GetSelectSettings());
 }
