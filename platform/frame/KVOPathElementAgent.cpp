@@ -1,5 +1,7 @@
 #include "KVOPathElementAgent.h"
 
+#include <vector>
+
 #include "KVOActivate.h"
 #include "KVOError.h"
 #include "KVOGraphicPathElement.h"
@@ -150,22 +152,25 @@ int KVOPathElementAgent::Valuate(KVOCommand* sender, KVONotification* notificati
     KVOClassHandle<KVOPathElement> decoded, first;
     decoded.Attach(DecodeNotification(sender, notification));
     if (!decoded) return 0;
-    first.Attach(Acquire(decoded.get()));
-    // The other picks of a selection of several elements, for an agent that takes several values.
-    KVOMultiSelEvent* several =
-        (GetBehavior() & MultipleAcquisition) ? MultiSelectionOf(notification) : nullptr;
-    KVOClassHandle<KVOSO> values(several ? new KVOSO : nullptr);
-    if (first && values) values->AddElement(first.get());
-    const int picks = several ? several->GetPickPathList().GetSize() : 0;
-    bool past = false;  // past the pick the notification's own decode gave
-    for (int i = 1; i <= picks; ++i) {
-      KVOClassHandle<KVOPathElement> other;
-      other.Attach(DecodePick(several->GetViewer(), several->GetPickPathList().GetPath(i)));
-      if (!other) continue;
-      if (!past) {
-        past = true;  // the first that decodes is the one decoded already
-        continue;
+    // The other picks of a selection of several elements, for an agent that takes several values, each
+    // decoded before any step runs: a step may change what the notification holds.
+    std::vector<KVOClassHandle<KVOPathElement>> others;
+    KVOClassHandle<KVOSO> values;
+    if (KVOMultiSelEvent* several =
+            (GetBehavior() & MultipleAcquisition) ? MultiSelectionOf(notification) : nullptr) {
+      values = KVOClassHandle<KVOSO>(new KVOSO);
+      const KVOPickPathList& picks = several->GetPickPathList();
+      bool past = false;  // past the pick the notification's own decode gave
+      for (int i = 1; i <= picks.GetSize(); ++i) {
+        KVOClassHandle<KVOPathElement> other;
+        other.Attach(DecodePick(several->GetViewer(), picks.GetPath(i)));
+        if (other && past) others.push_back(other);
+        past = past || other;
       }
+    }
+    first.Attach(Acquire(decoded.get()));
+    if (first && values) values->AddElement(first.get());
+    for (const KVOClassHandle<KVOPathElement>& other : others) {
       KVOClassHandle<KVOPathElement> acquired;
       acquired.Attach(Acquire(other.get()));
       if (!acquired) continue;

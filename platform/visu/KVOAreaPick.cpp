@@ -100,8 +100,9 @@ class AreaWalk {
         auto mix = [&](float KVOMathPointf::*c) {
           return static_cast<float>(wa * (local[0].*c) + wb * (local[1].*c) + wc * (local[2].*c));
         };
-        Add({mix(&KVOMathPointf::x), mix(&KVOMathPointf::y), mix(&KVOMathPointf::z)}, Normal(local),
-            placement, wa * s[0].depth + wb * s[1].depth + wc * s[2].depth);
+        Add({mix(&KVOMathPointf::x), mix(&KVOMathPointf::y), mix(&KVOMathPointf::z)},
+            KVOAreaPick::Normal(local[0], local[1], local[2]), placement,
+            wa * s[0].depth + wb * s[1].depth + wc * s[2].depth);
         return;
       }
       if (!reached && (Inside(s[0].x, s[0].y) || Inside(s[1].x, s[1].y) || Inside(s[2].x, s[2].y))) {
@@ -113,16 +114,7 @@ class AreaWalk {
     if (reached)
       Add({(first[0].x + first[1].x + first[2].x) / 3, (first[0].y + first[1].y + first[2].y) / 3,
            (first[0].z + first[1].z + first[2].z) / 3},
-          Normal(first), placement, firstDepth);
-  }
-
-  static KVOMathPointf Normal(const KVOMathPointf* p) {
-    const double ux = p[1].x - p[0].x, uy = p[1].y - p[0].y, uz = p[1].z - p[0].z;
-    const double wx = p[2].x - p[0].x, wy = p[2].y - p[0].y, wz = p[2].z - p[0].z;
-    const double nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
-    const double l = std::sqrt(nx * nx + ny * ny + nz * nz);
-    if (!(l > 0) || !std::isfinite(l)) return {0.f, 0.f, 0.f};
-    return {static_cast<float>(nx / l), static_cast<float>(ny / l), static_cast<float>(nz / l)};
+          KVOAreaPick::Normal(first[0], first[1], first[2]), placement, firstDepth);
   }
 
   void MeetLine(const float* p, const KVO4x4Matrix& placement) {
@@ -170,6 +162,15 @@ class AreaWalk {
   std::vector<Hit> _hits;
 };
 }  // namespace
+
+KVOMathPointf KVOAreaPick::Normal(const KVOMathPointf& a, const KVOMathPointf& b, const KVOMathPointf& c) {
+  const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+  const double wx = c.x - a.x, wy = c.y - a.y, wz = c.z - a.z;
+  const double nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
+  const double l = std::sqrt(nx * nx + ny * ny + nz * nz);
+  if (!(l > 0) || !std::isfinite(l)) return {0.f, 0.f, 0.f};
+  return {static_cast<float>(nx / l), static_cast<float>(ny / l), static_cast<float>(nz / l)};
+}
 
 HRESULT KVOAreaPick::Pick(KVOViewer& viewer, KVOPickPathList& list, int style, const KVOMathPoint2Df& pixel,
                           float width, float height) {

@@ -9,6 +9,7 @@
 //   given; the paths come in the order of the scene graph, depth first.
 // A face is met where the area's centre falls on one of its triangles, else at the centre of the first
 // triangle the area reaches; a line at its point nearest the centre; a point where it is.
+#include "KVOMathPointf.h"
 #include "KVOTypes.h"
 
 class KVOMathPoint2Df;
@@ -22,6 +23,9 @@ class KVOAreaPick {
 
   // E_INVALIDARG for another style or an area of no size; S_OK otherwise, the paths appended to list up to
   // its limit.
+  // The unit normal of a triangle, by its turn a, b, c; zero for a flat one.
+  static KVOMathPointf Normal(const KVOMathPointf& a, const KVOMathPointf& b, const KVOMathPointf& c);
+
   static HRESULT Pick(KVOViewer& viewer, KVOPickPathList& list, int style, const KVOMathPoint2Df& pixel,
                       float width, float height);
 };

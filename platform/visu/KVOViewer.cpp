@@ -176,11 +176,7 @@ bool MetPoint(const KVORep* rep, KVOMathPointf& point, KVOMathPointf& normal) {
     auto at = [&](int k) { return KVOMathPointf(v[3 * t[k]], v[3 * t[k] + 1], v[3 * t[k] + 2]); };
     const KVOMathPointf a = at(0), b = at(1), c = at(2);
     point = {(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3, (a.z + b.z + c.z) / 3};
-    const float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z, wx = c.x - a.x, wy = c.y - a.y,
-                wz = c.z - a.z;
-    const float nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
-    const float length = std::sqrt(nx * nx + ny * ny + nz * nz);
-    if (length > 0 && std::isfinite(length)) normal = {nx / length, ny / length, nz / length};
+    normal = KVOAreaPick::Normal(a, b, c);
     return true;
   }
   if (auto* line = dynamic_cast<const KVO3DLineRep*>(rep)) {
