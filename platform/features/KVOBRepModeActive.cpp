@@ -1,0 +1,7 @@
+#include "KVOBRepModeActive.h"
+
+#include "KVOUILevelManager.h"
+
+int KVOBRepModeActive() {
+  return KVOUILevelManager::BRepModePart();
+}
