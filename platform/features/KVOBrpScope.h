@@ -2,6 +2,8 @@
 // The naming-graph scope of a feature: the B-Rep nodes of the cells of its result, in the order of the
 // result's cells. Made on request; the nodes' values live in the model, so two scopes of one feature
 // see the same values.
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "KVOBaseUnknown.h"
@@ -34,4 +36,6 @@ class KVOBrpScope : public KVOBaseUnknown {
   KVOBaseUnknown_var _featureRef;
   KVOSpecFeature* _feature;
   std::vector<KVOClassHandle<KVOBrpObject>> _nodes;
+  // The first node of each creator and cell name.
+  std::unordered_map<std::string, size_t> _positions;
 };

@@ -7,6 +7,7 @@
 #include "KVOCell.h"
 #include "KVODocument.h"
 #include "KVOError.h"
+#include "KVOGeoBody.h"
 #include "KVOGeoContainer.h"
 #include "KVOGeoSurface.h"
 #include "KVOKind.h"
@@ -59,6 +60,10 @@ KVOISpecObject_var KVOMfBRepAccessExt::GetFeature() {
 
 void KVOMfBRepAccessExt::CellsNamed(KVOBaseUnknown* body, const std::string& name,
                                     KVOListValKVOBaseUnknown_var& cells) {
+  if (auto* indexed = KVOImplAs<KVOGeoBody>(body, 0)) {
+    indexed->FindCells(name.c_str(), cells);
+    return;
+  }
   KVOBody_var b(body);
   if (!b) return;
   KVOListValKVOBaseUnknown_var all;

@@ -1,6 +1,6 @@
 #include "KVOGeoBody.h"
 
-#include <cstring>
+#include <algorithm>
 #include <unordered_set>
 
 #include "KVOGeoCell.h"
@@ -8,10 +8,18 @@
 
 KVO_IMPLEMENT_CLASS(KVOGeoBody, Implementation, KVOBaseUnknown)
 
-std::vector<KVOGeoCell*> KVOGeoBody::CollectCells() const {
-  std::vector<KVOGeoCell*> out;
+const std::vector<KVOGeoCell*>& KVOGeoBody::CollectCells() const {
   KVOGeoContainer* factory = GetFactory();
-  if (!factory) return out;
+  if (!factory) {
+    _collectedCells.clear();
+    _byName.clear();
+    _collected = false;
+    return _collectedCells;
+  }
+  if (_collected && _collectedGeneration == factory->GetGeneration()) return _collectedCells;
+  std::vector<KVOGeoCell*>& out = _collectedCells;
+  out.clear();
+  _byName.clear();
   std::unordered_set<unsigned> seenBodies, seenCells;
   // Post-order over the bases without recursion: deep chains of features are common.
   struct Step {
@@ -33,11 +41,25 @@ std::vector<KVOGeoCell*> KVOGeoBody::CollectCells() const {
         if (seenCells.insert(tag).second) out.push_back(cell);
     stack.pop_back();
   }
+  for (size_t i = 0; i < out.size(); ++i) _byName.emplace(out[i]->GetCellName(), i);
+  _collected = true;
+  _collectedGeneration = factory->GetGeneration();
   return out;
 }
 
+void KVOGeoBody::FindCells(const char* name, KVOListValKVOBaseUnknown_var& cells) const {
+  if (!name) return;
+  const std::vector<KVOGeoCell*>& all = CollectCells();
+  auto [from, to] = _byName.equal_range(name);
+  std::vector<size_t> positions;
+  for (auto it = from; it != to; ++it) positions.push_back(it->second);
+  std::sort(positions.begin(), positions.end());
+  for (size_t p : positions) cells.Append(KVOBaseUnknown_var(static_cast<KVOCell*>(all[p])));
+}
+
 HRESULT KVOGeoBody::GetBoundingBox(KVOMathBox& box) {
-  for (KVOGeoCell* c : CollectCells()) c->GetBoundingBox(box);
+  const std::vector<KVOGeoCell*> cells = CollectCells();  // a copy: the boxes may add objects
+  for (KVOGeoCell* c : cells) c->GetBoundingBox(box);
   return S_OK;
 }
 
@@ -49,10 +71,9 @@ HRESULT KVOGeoBody::GetAllCells(KVOListValKVOBaseUnknown_var& cells, int dimensi
 }
 
 KVOBaseUnknown_var KVOGeoBody::FindCell(const char* name) {
-  if (!name) return NULL_var;
-  for (KVOGeoCell* c : CollectCells())
-    if (!std::strcmp(c->GetCellName(), name)) return KVOBaseUnknown_var(static_cast<KVOCell*>(c));
-  return NULL_var;
+  KVOListValKVOBaseUnknown_var cells;
+  FindCells(name, cells);
+  return cells.Size() ? cells[1] : NULL_var;
 }
 
 int KVOGeoBody::GetLowDimension() {

@@ -25,6 +25,7 @@ KVOGeoContainer::~KVOGeoContainer() {
 unsigned KVOGeoContainer::Add(KVOBaseUnknown* object) {
   unsigned tag = _nextTag - 1;
   _objects.emplace(tag, KVOBaseUnknown_var(object));
+  ++_generation;
   return tag;
 }
 
@@ -87,6 +88,7 @@ void KVOGeoContainer::RemoveBody(unsigned tag) {
   }
   body->DetachFactory();
   _objects.erase(tag);
+  ++_generation;
 }
 
 KVOBaseUnknown* KVOGeoContainer::Find(unsigned tag) const {

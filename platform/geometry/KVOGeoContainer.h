@@ -42,6 +42,9 @@ class KVOGeoContainer : public KVOGeoFactory,
 
   KVOBaseUnknown* Find(unsigned tag) const;
   size_t Count() const { return _objects.size(); }
+  // Moves whenever an object is added or a body removed: what was found among the objects is kept
+  // only while it stays where it was.
+  unsigned GetGeneration() const { return _generation; }
 
   // KVOGeoFactory, KVOIContainer, KVOILinkableObject
   KVOBaseUnknown* FindObjectFromTag(unsigned tag, int type) override;
@@ -62,5 +65,6 @@ class KVOGeoContainer : public KVOGeoFactory,
   KVODocument* _document;
   std::unordered_map<unsigned, KVOBaseUnknown_var> _objects;
   unsigned _nextTag = 1;
+  unsigned _generation = 0;
   double _scale = 1.0;
 };

@@ -121,8 +121,12 @@ void KVOMechFeatDeleteProperty::DeleteFaceColors(KVOBaseUnknown* feature,
       delete aggregated;
     }
   }
-  // The stand-in's scan services list no objects: the colour features are those below the feature.
-  RemoveColorFeaturesBelow(feature);
+  KVOListValKVOBaseUnknown_var scanned;
+  KVOIDruScanServices_var scan(feature);
+  if (scan && SUCCEEDED(scan->GetScannedObjects(scanned)))
+    for (int i = 1; i <= scanned.Size(); ++i) RemoveColorFeaturesBelow(scanned[i].get());
+  else
+    RemoveColorFeaturesBelow(feature);
   if (KVOGofBRepAttributeServices::IsImportWithoutLink(feature) == 0) RemoveNodeData(feature);
 }
 

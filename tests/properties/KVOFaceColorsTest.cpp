@@ -15,20 +15,22 @@
 #include "KVOCell.h"
 #include "KVODocument.h"
 #include "KVOEFaceVisProperties.h"
+#include "KVOESelectObjVisProperties.h"
 #include "KVOExtIVisuChildren.h"
-#include "KVOFeatureCatalog.h"
 #include "KVOGofApplicativeAttributes.h"
 #include "KVOGofColorOnNodeServices.h"
 #include "KVOGraphicPropertiesTransactionManager.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOIColorFace.h"
+#include "KVOIDruTemporaryVisProperties.h"
 #include "KVOIFaceColorFactory.h"
+#include "KVOIFaceForceColor.h"
 #include "KVOIGeometricalElement.h"
 #include "KVOIMeshGraphicProperties.h"
-#include "KVOInit.h"
 #include "KVOIPrtProperties.h"
 #include "KVOIPrtVisPropManager.h"
 #include "KVOIVisProperties.h"
+#include "KVOInit.h"
 #include "KVOMfBRepFeatureExt.h"
 #include "KVOMfGNServices.h"
 #include "KVOMfModel.h"
@@ -36,9 +38,11 @@
 #include "KVOMfVisuModes.h"
 #include "KVOPartBuilder.h"
 #include "KVOPathElement.h"
+#include "KVOPropertiesTestModel.h"
 #include "KVORep.h"
 #include "KVOSpecContainer.h"
 #include "KVOTestEnvironment.h"
+#include "KVOVisManager.h"
 #include "KVOWoxVisuTree.h"
 
 namespace {
@@ -46,24 +50,13 @@ KVOBaseUnknown* U(KVOSpecFeature* f) {
   return static_cast<KVOISpecObject*>(f);
 }
 
-KVOVisPropertiesValues Colour(unsigned r, unsigned g, unsigned b) {
-  KVOVisPropertiesValues v;
-  v.SetColor(r, g, b, 0);
-  return v;
-}
 KVOVisPropertiesValues Opacity(unsigned a) {
   KVOVisPropertiesValues v;
   v.SetOpacity(a, 0);
   return v;
 }
 
-// "r,g,b" or "none", and the opacity or -1.
-std::string Text(const KVOVisPropertiesValues& v) {
-  unsigned r = 0, g = 0, b = 0;
-  return SUCCEEDED(v.GetColor(r, g, b))
-             ? std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b)
-             : "none";
-}
+// The opacity, or -1.
 int OpacityOf(const KVOVisPropertiesValues& v) {
   unsigned a = 0;
   return SUCCEEDED(v.GetOpacity(a)) ? int(a) : -1;
@@ -86,8 +79,10 @@ struct Solid {
     if (KVOInit_var init{b.Document()}) init->Init(0);
   }
 
-  static KVOIBRepAccess_var FaceOf(KVOSpecFeature* f, int n) {
-    std::string name = "Face:(F" + std::to_string(f->GetId()) + ";" + std::to_string(n) + ")";
+  static KVOIBRepAccess_var FaceOf(KVOSpecFeature* f, int n) { return FaceOf(f, f, n); }
+  // The face n that maker made, in what the holder shows.
+  static KVOIBRepAccess_var FaceOf(KVOSpecFeature* f, KVOSpecFeature* maker, int n) {
+    std::string name = "Face:(F" + std::to_string(maker->GetId()) + ";" + std::to_string(n) + ")";
     KVOBody_var body(f->GetResult());
     KVOBaseUnknown_var cell = body ? body->FindCell(name.c_str()) : NULL_var;
     KVOIGeometricalElement_var element(U(f));
@@ -155,17 +150,6 @@ class TestBrotherChildren : public KVOExtIVisuChildren {
 };
 KVO_IMPLEMENT_EXTENSION(TestBrotherChildren, DataExtension, KVOExtIVisuChildren, "TestBrotherPlane")
 KVO_BOA(KVOIVisuChildren, TestBrotherChildren)
-
-void DeclareBrotherPlanes() {
-  static bool done = false;
-  if (done) return;
-  std::string error;
-  ASSERT_TRUE(KVOFeatureCatalog::LoadStandard(error)) << error;
-  const std::string path = KVOTestTempDir() + "/BrotherPlanes.feat";
-  std::ofstream(path) << "TestBrotherPlane : GSMPlane\n";
-  ASSERT_TRUE(KVOFeatureCatalog::Load(path, error)) << error;
-  done = true;
-}
 
 struct ColorsOnNodes {
   explicit ColorsOnNodes(int on) { KVOGofColorOnNodeServices::SetColorsOnNodes(on); }
@@ -262,7 +246,7 @@ TEST(KVOEFaceVisProperties, WhatTheColourFeatureDoesNotHoldComesFromItsFather) {
   ASSERT_EQ(S_OK, Set(U(s.pad), Colour(9, 8, 7), KVOVPColor));
   KVOVisPropertiesValues v;
   EXPECT_EQ(S_OK, Read(colour, KVOVPColor, v));
-  EXPECT_EQ("9,8,7", Text(v));
+  EXPECT_EQ("9,8,7", ColourText(v));
   KVOIVisProperties_var properties(colour);
   KVOIVisPropertiesAbstract_var owner;
   owner.Attach(properties->GetPropertyOwner(KVOVPRead, KVOVPMesh, 0));
@@ -270,7 +254,7 @@ TEST(KVOEFaceVisProperties, WhatTheColourFeatureDoesNotHoldComesFromItsFather) {
   // Its own value wins, and then it has no owner; nor for a set.
   ASSERT_EQ(S_OK, Set(colour, Colour(1, 1, 1), KVOVPColor));
   EXPECT_EQ(S_OK, Read(colour, KVOVPColor, v));
-  EXPECT_EQ("1,1,1", Text(v));
+  EXPECT_EQ("1,1,1", ColourText(v));
   owner.Attach(properties->GetPropertyOwner(KVOVPRead, KVOVPMesh, 0));
   EXPECT_FALSE(owner);
   owner.Attach(properties->GetPropertyOwner(KVOVPSet, KVOVPMesh, 0));
@@ -295,7 +279,7 @@ TEST(KVOEFaceVisProperties, FaceColoursReachTheCellsOfTheBodyShown) {
   // Its own colour.
   ASSERT_EQ(S_OK, Set(U(colour), Colour(200, 10, 10), KVOVPColor));
   EXPECT_EQ(S_OK, faces->ApplyFaceColors(pad, body));
-  EXPECT_EQ("200,10,10", Text(LeafValues(body.get(), s.pad, 2)));
+  EXPECT_EQ("200,10,10", ColourText(LeafValues(body.get(), s.pad, 2)));
 
   // Only the standard colour: a node colour that differs is shown instead.
   Reset(U(colour), KVOVPColor);
@@ -303,13 +287,13 @@ TEST(KVOEFaceVisProperties, FaceColoursReachTheCellsOfTheBodyShown) {
   face.Append(KVOBaseUnknown_var(s.Face(2).get()));
   ASSERT_EQ(S_OK, KVOGofApplicativeAttributes::SetColorsOnFaces(face, {5}, {6}, {7}, {255}));
   EXPECT_EQ(S_OK, faces->ApplyFaceColors(pad, body));
-  EXPECT_EQ("5,6,7", Text(LeafValues(body.get(), s.pad, 2)));
+  EXPECT_EQ("5,6,7", ColourText(LeafValues(body.get(), s.pad, 2)));
 
   // Neither its own nor a node colour: the father's.
   KVOGofApplicativeAttributes::RemoveColorsOnFaces(face);
   ASSERT_EQ(S_OK, Set(U(s.pad), Colour(1, 2, 3), KVOVPColor));
   EXPECT_EQ(S_OK, faces->ApplyFaceColors(pad, body));
-  EXPECT_EQ("1,2,3", Text(LeafValues(body.get(), s.pad, 2)));
+  EXPECT_EQ("1,2,3", ColourText(LeafValues(body.get(), s.pad, 2)));
 }
 
 TEST(KVOEFaceVisProperties, AnOpacityOnlyStandardTakesTheFathersWhenNoNodeHoldsOne) {
@@ -321,7 +305,7 @@ TEST(KVOEFaceVisProperties, AnOpacityOnlyStandardTakesTheFathersWhenNoNodeHoldsO
   LeafValues(body.get(), s.pad, 3);
   ASSERT_EQ(S_OK, KVOIColorFace_var(U(colour))->ApplyFaceColors(KVOISpecObject_var(U(s.pad)), body));
   EXPECT_EQ(77, OpacityOf(LeafValues(body.get(), s.pad, 3)));
-  EXPECT_EQ("1,2,3", Text(LeafValues(body.get(), s.pad, 3)));
+  EXPECT_EQ("1,2,3", ColourText(LeafValues(body.get(), s.pad, 3)));
 }
 
 TEST(KVOFeatFaceColorFactory, AFaceGetsOneColourFeatureWhateverTheNumberOfColours) {
@@ -338,7 +322,7 @@ TEST(KVOFeatFaceColorFactory, AFaceGetsOneColourFeatureWhateverTheNumberOfColour
   EXPECT_EQ(255u, b);
   KVOVisPropertiesValues v;
   EXPECT_EQ(S_OK, Read(U(colours[0]), KVOVPColor, v));
-  EXPECT_EQ("0,0,255", Text(v));
+  EXPECT_EQ("0,0,255", ColourText(v));
   // Another face of the same holder gets a duplicate of its own.
   ASSERT_EQ(S_OK, KVOIFaceColorFactory_var(U(s.FaceFeature(2)))->CreateFaceColor(1, 2, 3));
   EXPECT_EQ(2u, s.ColourFeatures().size());
@@ -359,7 +343,7 @@ TEST(KVOESelectObjVisProperties, APickedFaceIsColouredThroughItsColourFeatureAnd
   ASSERT_EQ(S_OK, Set(face.get(), Colour(255, 0, 0), KVOVPColor));
   ASSERT_EQ(1u, s.ColourFeatures().size());
   EXPECT_EQ(S_OK, Read(face.get(), KVOVPColor, v));
-  EXPECT_EQ("255,0,0", Text(v));
+  EXPECT_EQ("255,0,0", ColourText(v));
   // The other faces keep the pad's value.
   EXPECT_EQ(KVO_VIS_STANDARD_VALUE_ONLY, Read(s.Face(4).get(), KVOVPColor, v));
   // What the colour feature does not hold comes from the pad.
@@ -405,7 +389,7 @@ TEST(KVOESelectObjVisProperties, AColourSavedWithThePartIsFoundAndResetAfterItIs
     KVOIBRepAccess_var face = Solid::FaceOf(pad, 1);
     KVOVisPropertiesValues v;
     EXPECT_EQ(S_OK, Read(face.get(), KVOVPColor, v));
-    EXPECT_EQ("10,20,30", Text(v));
+    EXPECT_EQ("10,20,30", ColourText(v));
     // The colour feature made before the save is the one reset, and it goes.
     EXPECT_EQ(S_OK, Reset(face.get(), KVOVPColor));
     EXPECT_TRUE(Solid::ColourFeaturesOf(pad).empty());
@@ -439,7 +423,7 @@ TEST(KVOESelectObjVisProperties, ANodeColourOfTheFaceAnswersWithColoursOnNodes) 
   ASSERT_EQ(S_OK, KVOGofApplicativeAttributes::SetColorsOnFaces(faces, {11}, {12}, {13}, {255}));
   KVOVisPropertiesValues v;
   EXPECT_EQ(S_OK, Read(face.get(), KVOVPColor, v));
-  EXPECT_EQ("11,12,13", Text(v));
+  EXPECT_EQ("11,12,13", ColourText(v));
   // Found on the face's own node (priority 60): the last read leaves no owner to read through.
   KVOIVisProperties_var properties(face.get());
   KVOIVisPropertiesAbstract_var owner;
@@ -521,7 +505,7 @@ TEST(KVOMechFeatDeleteProperty, NodeDataGoesExceptFromAnImportWithoutLinkOrAbove
 }
 
 TEST(KVOMechFeatDeleteProperty, BrothersThatListEachOtherAreCleanedOnce) {
-  DeclareBrotherPlanes();
+  KVOPropertiesDeclareTestTypes();
   // Two planes, each drawn before the other: each is the other's visualisation brother.
   KVOPartBuilder b;
   KVOSpecFeature* set = b.Set("Geometrical Set.1", false);
@@ -542,4 +526,49 @@ TEST(KVOMechFeatDeleteProperty, BrothersThatListEachOtherAreCleanedOnce) {
   // The brother is cleaned and listed once; the plane asked is not listed through it.
   ASSERT_EQ(1, touched.Size());
   EXPECT_EQ(KVOIdentityOf(U(second)), KVOIdentityOf(touched[1].get()));
+}
+
+TEST(KVOESelectObjVisProperties, PreviewsAndForcedColoursAreKeptByTheEnvelopeAndSentToTheViewers) {
+  // The faces of a join of the pad: 3D geometry shown by its own geometry envelope.
+  Solid s;
+  KVOSpecFeature* join = s.b.Add(s.b.Set("Geometrical Set.1", false), "HYXGeom", "Join.1");
+  join->AppendFeatureAttr("Inputs", s.pad);
+  s.b.Part()->Update();
+  KVOIBRepAccess_var previewed = Solid::FaceOf(join, s.pad, 2), forcedFace = Solid::FaceOf(join, s.pad, 3);
+  KVOIDruTemporaryVisProperties_var preview(previewed.get());
+  KVOIFaceForceColor_var forced(forcedFace.get());
+  ASSERT_TRUE(preview && forced);
+  EXPECT_EQ(0, BrpObjectTemporaryVisPropertiesPrecond(previewed.get(), &IID_KVOIFaceForceColor));
+  EXPECT_EQ(0, BrpObjectFaceForceColorPrecond(U(s.pad), &IID_KVOIFaceForceColor));
+
+  KVOVisManager* manager = KVOVisManager::GetVisManager();
+  manager->ClearDispatchRecords();
+  manager->RecordDispatches(true);
+  KVOCallOnExit stop([manager] {
+    manager->RecordDispatches(false);
+    manager->ClearDispatchRecords();
+  });
+  const auto sent = [manager] {
+    std::string text;
+    for (const auto& r : manager->GetDispatchRecords()) text += r.notification + " " + r.arguments + ";";
+    manager->ClearDispatchRecords();
+    return text;
+  };
+  KVOVisPropertiesValues red = Colour(255, 0, 0);
+  // Edges take no preview; a preview of the face is sent to the viewers.
+  EXPECT_EQ(E_FAIL, preview->SetTemporaryVisProperties(&red, KVOVPColor, KVOVPEdge));
+  EXPECT_EQ("", sent());
+  EXPECT_EQ(S_OK, preview->SetTemporaryVisProperties(&red, KVOVPColor, KVOVPMesh));
+  EXPECT_EQ("KVOModifyVisProperties geometry 1 property 0;", sent());
+  // Reset to notify only: the viewers are told the temporary colour changed, once.
+  EXPECT_EQ(S_OK, preview->ResetTemporaryVisProperties(1));
+  EXPECT_EQ("KVOWoxModifyTemporaryColor ;", sent());
+  EXPECT_EQ(E_FAIL, preview->ResetTemporaryVisProperties(1));
+
+  // A forced colour has no geometry type to check; its reset shows the face's own value again.
+  forced->SetForcedColor(0, 0, 255);
+  EXPECT_EQ("KVOModifyVisProperties geometry 1 property 0;", sent());
+  forced->ResetForcedColor(0);
+  EXPECT_EQ("KVOModifyVisProperties geometry 1 property 0;", sent());
+  EXPECT_EQ(E_FAIL, KVOIDruTemporaryVisProperties_var(forcedFace.get())->ResetTemporaryVisProperties(1));
 }

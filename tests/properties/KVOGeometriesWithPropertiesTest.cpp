@@ -3,27 +3,62 @@
 // features (4), with and without a tag table.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <initializer_list>
 #include <map>
 #include <string>
 
+#include "KVO3DBagRep.h"
 #include "KVOBRepDecode.h"
 #include "KVOBody.h"
 #include "KVOBrpBucketTable.h"
 #include "KVOCell.h"
 #include "KVOGofApplicativeAttributes.h"
+#include "KVOI3DGeoVisu.h"
 #include "KVOIGeometricalElement.h"
 #include "KVOIQXProperties.h"
 #include "KVOIVisProperties.h"
+#include "KVOMechToolVisu.h"
 #include "KVOMfBRepFeatureExt.h"
 #include "KVOMfModel.h"
 #include "KVOMfTopoServices.h"
+#include "KVOMfViewDefs.h"
 #include "KVOPartBuilder.h"
+#include "KVOPropertiesTestModel.h"
 #include "KVOQXGeometryWithProperties.h"
 #include "KVOQXServicesForVisu.h"
+#include "KVOTestEnvironment.h"
+#include "KVOWoxToolVisuAbstract.h"
 
 namespace {
 KVOBaseUnknown* U(KVOSpecFeature* f) {
   return static_cast<KVOISpecObject*>(f);
+}
+
+// A set shown by the program's body envelope, whose visible children a test gives (Shows).
+class TestShownSetVisu : public KVOWoxToolVisuAbstract {
+  KVO_DECLARE_CLASS
+ public:
+  TestShownSetVisu() : KVOWoxToolVisuAbstract(IID_KVOI3DGeoVisu, MfDefault3DView) {
+    auto* letter = new KVOMechToolVisu(this);
+    letter->AddRef();  // handed over to the envelope
+    SetLetter(letter);
+  }
+};
+KVO_IMPLEMENT_EXTENSION(TestShownSetVisu, DataExtension, KVOWoxToolVisuAbstract, "TestShownSet")
+KVO_TIE(KVOI3DGeoVisu, TestShownSetVisu)
+
+// The set's letter builds its rep, then shows the extra children too.
+void Shows(KVOSpecFeature* set, std::initializer_list<KVOSpecFeature*> extra) {
+  KVOI3DGeoVisu_var visu(U(set));
+  auto* envelope = KVOImplAs<KVOWoxToolVisuAbstract>(visu.get());
+  ASSERT_TRUE(envelope);
+  KVOClassHandle<KVO3DBagRep> bag(new KVO3DBagRep);
+  static_cast<KVOMechToolVisu*>(envelope->GetLetter())->BuildBodyRep(bag.get());
+  bag->Destroy();
+  ASSERT_TRUE(envelope->ReadListOfVisibleChildren());
+  for (KVOSpecFeature* child : extra)
+    envelope->ReadListOfVisibleChildren()->Append(KVOBaseUnknown_var(U(child)));
 }
 
 // A join of a pad of six faces and a line: a surface of 3D geometry, no solid, that shows the cells of
@@ -36,6 +71,7 @@ struct Join {
       b.Line(set, "Line.1", b.Point(set, "Point.1", 0, 0, 0), b.Point(set, "Point.2", 1, 0, 0));
   KVOSpecFeature* join = b.Add(set, "HYXGeom", "Join.1");
   Join() {
+    KVOPropertiesDeclareTestTypes();
     join->AppendFeatureAttr("Inputs", pad);
     join->AppendFeatureAttr("Inputs", line);
     b.Part()->Update();
@@ -86,12 +122,12 @@ struct Answer {
   bool listMade = false;
   std::map<std::string, Record> records;
 };
-Answer Ask(KVOBaseUnknown* object, int mode, KVOBrpBucketTable* table = nullptr) {
+Answer Ask(KVOBaseUnknown* object, int mode, KVOBrpBucketTable* table = nullptr, unsigned filter = 0) {
   Answer answer;
   KVOIQXProperties_var properties(object);
   if (!properties) return answer;
   KVORawCollPV* list = nullptr;
-  answer.result = properties->GetGeometriesWithProperties(&list, mode, 0, 0, table);
+  answer.result = properties->GetGeometriesWithProperties(&list, mode, 0, filter, table);
   answer.listMade = list != nullptr;
   for (int i = 1; list && i <= list->Size(); ++i) {
     auto* record = static_cast<KVOQXGeometryWithProperties*>((*list)[i]);
@@ -249,4 +285,31 @@ TEST(KVOEToolProperties, ABodyThatShowsNothingOfItsOwnAnswersOne) {
   EXPECT_TRUE(a.listMade);
   EXPECT_TRUE(a.records.empty());
   EXPECT_EQ(E_FAIL, Ask(U(empty), 2).result);
+}
+
+TEST(KVOEToolProperties, ASetHandsOnWhatItShowsAndSetsThatShowEachOtherEnd) {
+  Join j;
+  // The first set shows a join of the pad and the line, and the second set, which shows the first too.
+  KVOSpecFeature* first = j.b.Add(j.b.Part(), "TestShownSet", "Set.A");
+  KVOSpecFeature* join = j.b.Add(first, "HYXGeom", "Join.A");
+  join->AppendFeatureAttr("Inputs", j.pad);
+  join->AppendFeatureAttr("Inputs", j.line);
+  KVOSpecFeature* second = j.b.Add(first, "TestShownSet", "Set.B");
+  j.b.SetCurrent(j.b.Point(second, "Point.B", 5, 5, 5));
+  j.b.Part()->Update();
+  ASSERT_EQ(S_OK, SetColour(U(join), 10, 0, 0));
+  Shows(first, {});
+  Shows(second, {first});
+  struct Case {
+    unsigned filter;
+    size_t records;
+  };
+  // Sets are handed on whatever the filter; a feature that is no solid only with 0 and 2.
+  const Case cases[] = {{0, 6}, {1, 0}, {2, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.filter);
+    Answer a = Ask(U(first), 1, nullptr, c.filter);
+    EXPECT_EQ(S_OK, a.result);
+    EXPECT_EQ(c.records, a.records.size());
+  }
 }

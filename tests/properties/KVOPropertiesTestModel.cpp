@@ -13,7 +13,10 @@ void KVOPropertiesDeclareTestTypes() {
   std::string error;
   ASSERT_TRUE(KVOFeatureCatalog::LoadStandard(error)) << error;
   const std::string path = KVOTestTempDir() + "/PropertiesTest.feat";
-  std::ofstream(path) << "TestFaceFeature : FeatureRSUR\n";
+  // A B-Rep face feature; a plane drawn after a brother it names; a set whose envelope shows what a
+  // test gives it.
+  std::ofstream(path)
+      << "TestFaceFeature : FeatureRSUR\nTestBrotherPlane : GSMPlane\nTestShownSet : HYXTool\n";
   ASSERT_TRUE(KVOFeatureCatalog::Load(path, error)) << error;
   done = true;
 }

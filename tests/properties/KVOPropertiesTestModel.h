@@ -1,6 +1,6 @@
 #pragma once
 // A small part for the vis-properties tests, built of the modeler's own geometry types, and the test
-// type TestFaceFeature (a B-Rep face feature).
+// types TestFaceFeature (a B-Rep face feature), TestBrotherPlane (a plane) and TestShownSet (a set).
 #include <memory>
 #include <string>
 
