@@ -155,3 +155,13 @@ KVOMetaClass* KVOMetaClass::DeclareLateType(const char* name, const char* baseNa
       new KVOMetaClass(name, KVOClassKind::Implementation, base, {}, "KVOPlatform", nullptr, true));
   return lateTypes->back();
 }
+
+KVOListValKVOString KVOMetaClass::ListOfSupportedClass(const char* interfaceName) {
+  KVOListValKVOString classes;
+  if (!interfaceName) return classes;
+  for (const KVOBinding* b : KVODictionary::AllBindings())
+    if (b->interfaceName && !std::strcmp(b->interfaceName, interfaceName) &&
+        !classes.Locate(KVOString(b->implClass)))
+      classes.Append(KVOString(b->implClass));
+  return classes;
+}

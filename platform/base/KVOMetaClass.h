@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "KVOListValKVOString.h"
 
 #include "KVOKind.h"
 
@@ -51,6 +52,9 @@ class KVOMetaClass {
   static KVOMetaClass* Find(const char* name);
   static KVOMetaClass* QueryMetaObject(const char* name) { return Find(name); }
   static std::vector<KVOMetaClass*> AllRegistered();
+  // The classes bound to the interface of that name in the interface dictionary, each once, in the
+  // order their first binding was registered; empty for none or a null name.
+  static KVOListValKVOString ListOfSupportedClass(const char* interfaceName);
 
   // A late type of the platform: made on first declaration and kept for the process. Declaring it
   // again (or without a base) answers the same type; null when the base is unknown or differs from the

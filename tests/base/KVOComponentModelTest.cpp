@@ -307,6 +307,30 @@ TEST(KVOComponentModel, LateTypesAreDeclaredOnceWithOneBase) {
   EXPECT_STREQ("KVOTests", TestCounterExt::MetaObject()->GetFramework());
 }
 
+// The classes an interface is bound to, as a caller that looks for one of them by name reads them.
+TEST(KVOComponentModel, TheClassesBoundToAnInterfaceComeOnceInTheOrderTheyWereRegistered) {
+  auto names = [](const char* interfaceName) {
+    std::vector<std::string> n;
+    KVOListValKVOString classes = KVOMetaClass::ListOfSupportedClass(interfaceName);
+    for (int i = 1; i <= classes.Size(); ++i) n.push_back(classes[i].str());
+    return n;
+  };
+  EXPECT_EQ((std::vector<std::string>{"TestCounterExt", "TestAwareExt"}), names("KVOITestCounter"));
+  EXPECT_EQ(std::vector<std::string>{"TestOptionalExt"}, names("KVOITestOptional"));
+  {
+    static const KVOBinding again{"TestOptionalExt",
+                                  &IID_KVOITestOptional,
+                                  "KVOITestOptional",
+                                  KVOBindingKind::BOA,
+                                  &KVOCreateBOA<KVOITestOptional, TestOptionalExt>,
+                                  nullptr};
+    KVOBindingRegistrar registrar(&again);
+    EXPECT_EQ(std::vector<std::string>{"TestOptionalExt"}, names("KVOITestOptional")) << "a class comes once";
+  }
+  EXPECT_EQ(std::vector<std::string>{}, names("KVOIInitOnInit"));
+  EXPECT_EQ(std::vector<std::string>{}, names(nullptr));
+}
+
 TEST(KVOComponentModel, MetaDescriptionsAndInterfaceNamesAreLookedUpByName) {
   EXPECT_EQ(KVOBaseUnknown::MetaObject(), KVOMetaClass::QueryMetaObject("KVOBaseUnknown"));
   EXPECT_EQ(nullptr, KVOMetaClass::QueryMetaObject("KVONoSuchClass"));
