@@ -84,7 +84,10 @@ bool KVOHostScript::RunLine(const std::string& line, int number) {
   } catch (...) {
     KVODescribeCurrentException(error);
   }
-  if (!done) return fail(words[0] + ": " + error);
+  std::string checked;
+  const bool clean = !_check || _check(checked);
+  if (!done) return fail(words[0] + ": " + error + (clean ? "" : "; " + checked));
+  if (!clean) return fail(words[0] + ": " + checked);
   return true;
 }
 

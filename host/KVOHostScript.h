@@ -24,6 +24,9 @@ class KVOHostScript {
   void AddAction(const std::string& name, const std::string& usage, const std::string& help, int minArgs,
                  int maxArgs, Handler handler);
   bool HasAction(const std::string& name) const;
+  // Asked after each action that succeeded (and after one that failed, so that what it reports is not
+  // left for the next line); false fails the line with the reason it gives.
+  void SetLineCheck(std::function<bool(std::string& error)> check) { _check = std::move(check); }
 
   // Answers the number of lines that failed.
   int Run(std::istream& in);
@@ -44,4 +47,5 @@ class KVOHostScript {
   std::ostream& _out;
   std::ostream& _err;
   std::vector<Action> _actions;
+  std::function<bool(std::string& error)> _check;
 };

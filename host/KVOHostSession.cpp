@@ -28,6 +28,7 @@
 #include "KVOFrmEditor.h"
 #include "KVOFrmLayout.h"
 #include "KVOFrmNavigGraphicWindow.h"
+#include "KVOFrmObjectEditor.h"
 #include "KVOGraphNode.h"
 #include "KVOGraphicPathElement.h"
 #include "KVOHostCCPActions.h"
@@ -37,12 +38,16 @@
 #include "KVOHostUpdateActions.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOICutAndPastable.h"
+#include "KVOIDocumentEdit.h"
+#include "KVOIEditor.h"
 #include "KVOIExecLogEnv.h"
 #include "KVOILoadMode.h"
+#include "KVOIUnfoldedGeoVisu.h"
 #include "KVOInteractiveApplication.h"
 #include "KVOLibraryManager.h"
 #include "KVOMetaClass.h"
 #include "KVOMfModel.h"
+#include "KVOMfViewDefs.h"
 #include "KVONavigBox.h"
 #include "KVOObject.h"
 #include "KVOPartBuilder.h"
@@ -64,14 +69,14 @@
 
 struct KVOHostSession::Document {
   std::string name;
-  KVODocument* document = nullptr;  // one reference
-  KVOClassHandle<KVOFrmEditor> editor;
-  KVOFrmNavigGraphicWindow* window = nullptr;  // held by the layout
-  std::unique_ptr<KVOViewer> viewer;
+  KVODocument* document = nullptr;      // one reference
+  KVOClassHandle<KVOFrmEditor> editor;  // its windows are the layout's
   KVOClassHandle<KVOHostDocumentLog> log;
 };
 
 namespace {
+const char* const kUnfoldedView = "MfUnfoldedView";
+
 std::string NameOf(KVOBaseUnknown* object) {
   if (!object) return "-";
   if (KVOSpecFeature* f = KVOSpecFeature::From(object)) {
@@ -231,12 +236,20 @@ void KVOHostSession::OpenFrame() {
   for (const char* mask : {"I_MaskToUpdate", "I_MaskInactive", "I_MaskUnresolved", "I_MaskIsolated",
                            "I_MaskQXLInternal", "I_MaskBody", "I_MaskBodyNegative"})
     KVOGraphNode::AddKnownPixmapName(mask);
+  // The frame's views, with the names windows show them by.
+  KVOMfViewDefs::DeclareView(kUnfoldedView);
+  KVOMfViewDefs::DeclareViewCustomisation(MfDefault3DView, "3D View", IID_KVOI3DGeoVisu);
+  KVOMfViewDefs::DeclareViewCustomisation(kUnfoldedView, "Unfolded View", IID_KVOIUnfoldedGeoVisu);
   KVOIExecLogEnv::StartLog();
   KVOVisManager::GetVisManager()->ClearDispatchRecords();
   KVOVisManager::GetVisManager()->RecordDispatches(true);
-  // Notices are answered from what the script queued, else with the box's safe default.
-  KVODlgNotify::SetAnswerProvider([this](const KVODlgNotifyRecord&) {
-    if (_answers.empty()) return 0;
+  // Notices are answered from what the script queued; one it did not expect gets the box's safe
+  // default and fails the script's line.
+  KVODlgNotify::SetAnswerProvider([this](const KVODlgNotifyRecord& record) {
+    if (_answers.empty()) {
+      _unexpected.push_back("\"" + record.title + "\": " + record.text);
+      return 0;
+    }
     int answer = _answers.front();
     _answers.pop_front();
     return answer;
@@ -247,8 +260,7 @@ void KVOHostSession::CloseFrame() {
   if (!_app) return;
   KVODlgNotify::SetAnswerProvider(nullptr);
   for (auto& d : _documents) {
-    d->viewer.reset();
-    if (d->window) _layout->CloseWindow(d->window);
+    d->editor->Close();
     d->editor = KVOClassHandle<KVOFrmEditor>();
   }
   _selector->RequestDelayedDestruction();
@@ -269,6 +281,9 @@ void KVOHostSession::CloseFrame() {
   _frame = nullptr;
   _app->Release();
   _app = nullptr;
+  KVOMfViewDefs::WithdrawViewCustomisation(kUnfoldedView);
+  KVOMfViewDefs::WithdrawViewCustomisation(MfDefault3DView);
+  KVOMfViewDefs::WithdrawView(kUnfoldedView);
   KVOIExecLogEnv::StopLog();
   KVOIExecLogEnv::ClearLog();
   KVODlgNotify::ClearRecords();
@@ -277,6 +292,7 @@ void KVOHostSession::CloseFrame() {
   KVOVisManager::GetVisManager()->ClearDispatchRecords();
   _record.reset();
   _answers.clear();
+  _unexpected.clear();
 }
 
 KVODialog* KVOHostSession::FindDialog(const std::string& name) const {
@@ -287,10 +303,7 @@ KVODialog* KVOHostSession::FindDialog(const std::string& name) const {
 }
 
 void KVOHostSession::Close(Document* d, std::ostream& out) {
-  d->viewer.reset();
-  if (d->window) _layout->CloseWindow(d->window);
-  d->window = nullptr;
-  if (KVOFrmEditor::GetCurrentEditor() == d->editor.get()) KVOFrmEditor::SetCurrentEditor(nullptr);
+  d->editor->Close();
   d->editor = KVOClassHandle<KVOFrmEditor>();
   std::string name = d->document->GetDisplayName();
   if (name.empty()) name = d->name;  // the sample has no name of its own
@@ -308,8 +321,24 @@ void KVOHostSession::Close(Document* d, std::ostream& out) {
 
 void KVOHostSession::MakeCurrent(Document* d) {
   KVOFrmEditor::SetCurrentEditor(d->editor.get());
-  _layout->SetCurrentWindow(d->window);
-  KVOViewer::SetCurrentViewer(d->viewer.get());
+  if (KVOFrmNavigGraphicWindow* w = WindowOf(d)) _layout->SetCurrentWindow(w);
+}
+
+KVOFrmNavigGraphicWindow* KVOHostSession::WindowOf(Document* d) const {
+  if (!d) return nullptr;
+  auto* current = dynamic_cast<KVOFrmNavigGraphicWindow*>(_layout->GetCurrentWindow());
+  if (current && current->GetEditor() == d->editor.get()) return current;
+  for (int i = 1; i <= _layout->GetWindowCount(); ++i) {
+    auto* w = dynamic_cast<KVOFrmNavigGraphicWindow*>(_layout->GetWindow(i));
+    if (w && w->GetEditor() == d->editor.get()) return w;
+  }
+  return nullptr;
+}
+
+KVOFrmNavigGraphicWindow* KVOHostSession::ShownWindow(Document* d, std::string& error) const {
+  KVOFrmNavigGraphicWindow* window = WindowOf(d);
+  if (!window) error = d ? d->name + " has no window" : "no document is open";
+  return window;
 }
 
 KVOHostSession::Document* KVOHostSession::Current() {
@@ -356,28 +385,49 @@ void KVOHostSession::SelectPath(Document* d, KVOPathElement* path, KVONotificati
   _selector->SendToActiveCommand(pick ? pick : selection.get());
 }
 
-bool KVOHostSession::Adopt(KVODocument* document, const std::string& name, std::ostream& out, std::string&) {
+bool KVOHostSession::Adopt(KVODocument* document, const std::string& name, std::ostream& out,
+                           std::string& error) {
   auto d = std::make_unique<Document>();
   d->name = name;
   d->document = document;
-  d->editor = KVOClassHandle<KVOFrmEditor>(new KVOFrmEditor(document));
+  // The document's own editor when it gives one, else the frame's; a document that refuses one stays
+  // closed, with its reasons.
+  if (KVOIEditor_var editing = static_cast<KVOBaseUnknown*>(document)) {
+    d->editor = KVOClassHandle<KVOFrmEditor>(editing->RequestEditor());
+    if (!d->editor) {
+      ShowSaveLoadErrors(out);
+      error = document->GetDisplayName() + " cannot be edited";
+      KVODocument::Remove(document, 0);
+      document->Release();
+      return false;
+    }
+  } else {
+    d->editor = KVOClassHandle<KVOFrmEditor>(new KVOFrmObjectEditor(document));
+    // The frame's own drag source and drop target, until an editor of the library brings its own.
+    d->editor->SetDropSource(new KVOCCPDropSource(d->editor.get()));
+    d->editor->SetDropTarget(new KVOCCPDropTarget(d->editor.get()));
+  }
   KVOFrmEditor::SetCurrentEditor(d->editor.get());
   KVOSpecFeature* part = KVOMfModel::PartOfContainer(document->GetSpecContainerImpl());
   KVOBaseUnknown* partObject = part ? static_cast<KVOISpecObject*>(part) : nullptr;
+  // The document opens its first window (none while a panel asks for something first) and names the
+  // path to activate; else the frame shows the part and activates it.
+  KVOIDocumentEdit_var edit = static_cast<KVOBaseUnknown*>(document);
   KVOPathElement active(document);
-  if (partObject) active.AddChildElement(partObject);
-  d->editor->SetUIActiveObject(active);
-  // The frame's own drag source and drop target, until an editor of the library brings its own.
-  d->editor->SetDropSource(new KVOCCPDropSource(d->editor.get()));
-  d->editor->SetDropTarget(new KVOCCPDropTarget(d->editor.get()));
-  d->window = new KVOFrmNavigGraphicWindow(name, d->editor.get(), partObject);
-  _layout->AddWindow(d->window);
-  _layout->SetCurrentWindow(d->window);
-  d->viewer = std::make_unique<KVOViewer>(name.c_str());
-  d->viewer->SetRoot(partObject, IID_KVOI3DGeoVisu);
+  if (edit) {
+    edit->OpenDefaultWindow(d->editor.get());
+    active = edit->GetPathToActivate();
+  } else {
+    IID visuIID = IID_KVOI3DGeoVisu;
+    auto* window = new KVOFrmNavigGraphicWindow(name, d->editor.get(), partObject, &visuIID, MfDefault3DView);
+    _layout->AddWindow(window);
+    _layout->SetCurrentWindow(window);
+    if (partObject) active.AddChildElement(partObject);
+  }
   d->log = KVOClassHandle<KVOHostDocumentLog>(
       new KVOHostDocumentLog(static_cast<KVOIProviders*>(document), name, out, &NameOf));
-  KVOViewer::SetCurrentViewer(d->viewer.get());
+  // Least form: a document whose first window opens later, from a panel, is not activated then.
+  if (WindowOf(d.get())) _frame->ActivateInEditor(d->editor.get(), active);
   out << "Opened " << name << " [" << document->GetKind() << "], part " << NameOf(partObject) << "\n";
   _documents.push_back(std::move(d));
   return true;
@@ -389,6 +439,13 @@ int KVOHostSession::RunScript(std::istream& in, std::ostream& out, std::ostream&
   {
     KVOHostScript script(out, err);
     AddActions(script, out);
+    script.SetLineCheck([this](std::string& error) {
+      if (_unexpected.empty()) return true;
+      error = "a notice no answer was queued for got its safe answer:";
+      for (const std::string& notice : _unexpected) error += " " + notice;
+      _unexpected.clear();
+      return false;
+    });
     failed = script.Run(in);
   }
   CloseFrame();
@@ -468,7 +525,9 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
         KVOClassHandle<KVOPathElement> path;
         KVOClassHandle<KVOActivate> click;
         if (a[0] == "tree") {
-          KVONavigController* c = d->window->GetNavigBox()->GetController();
+          KVOFrmNavigGraphicWindow* window = ShownWindow(d, error);
+          if (!window) return false;
+          KVONavigController* c = window->GetNavigBox()->GetController();
           c->Rebuild();
           KVOGraphNode* node = c->FindNode(names);
           if (!node || FAILED(c->Select(node))) {
@@ -478,15 +537,18 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
           path.Attach(c->DecodeSentCommand(node));
         } else if (a[0] == "scene") {
           // A click in the viewer: the active command hears it as one.
+          KVOFrmNavigGraphicWindow* window = ShownWindow(d, error);
+          if (!window) return false;
+          KVOViewer* viewer = window->GetViewer();
           KVOClassHandle<KVOPickPath> pick(new KVOPickPath);
           KVOClassHandle<KVOGraphicPathElement> picked(new KVOGraphicPathElement);
-          if (FAILED(d->viewer->PickPathByName(names, *pick.get())) ||
-              FAILED(d->viewer->Pick(*pick.get(), *picked.get()))) {
+          if (FAILED(viewer->PickPathByName(names, *pick.get())) ||
+              FAILED(viewer->Pick(*pick.get(), *picked.get()))) {
             error = "nothing the viewer shows is at " + a[1];
             return false;
           }
           path = KVOClassHandle<KVOPathElement>(picked.get());
-          KVOClassHandle<KVOViewerEvent> event(new KVOViewerEvent(d->viewer.get(), pick.get()));
+          KVOClassHandle<KVOViewerEvent> event(new KVOViewerEvent(viewer, pick.get()));
           click = KVOClassHandle<KVOActivate>(new KVOActivate);
           click->SetDataNotification(event.get());
         } else {
@@ -598,10 +660,12 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
                      return true;
                    });
   script.AddAction(
-      "dump", "dump scene|tree|dialogs|journal|selection|notices|dispatches|workshop | dump menu TYPE",
+      "dump",
+      "dump scene|tree|dialogs|journal|selection|notices|dispatches|workshop|windows|activation | dump menu "
+      "TYPE",
       "prints the scene graph, the tree, the panels shown, the journal, the selection, the notices, the "
-      "model events dispatched and the display updates, the workshop loaded, or the contextual sub-menu "
-      "an object of a late type offers",
+      "model events dispatched and the display updates, the workshop loaded, the windows, the steps of "
+      "the last activation, or the contextual sub-menu an object of a late type offers",
       1, 2, [this, &out](Args a, std::string& error) {
         const std::string& what = a[0];
         if ((what == "menu") != (a.size() == 2)) {
@@ -623,6 +687,28 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
           KVOCmdAccess* menu = KVOSubMenuPreconditions::GetOfferedSubMenu(object.get());
           out << "Contextual sub-menu of " << a[1] << (menu ? ":\n" : ": none\n");
           KVOCmdAccess::Dump(menu, out, 1);
+        } else if (what == "windows") {
+          out << "Windows: " << _layout->GetWindowCount() << "\n";
+          for (int i = 1; i <= _layout->GetWindowCount(); ++i) {
+            KVOFrmWindow* w = _layout->GetWindow(i);
+            std::string of = "-";
+            for (const auto& d : _documents)
+              if (d->editor.get() == w->GetEditor()) of = d->name;
+            auto* graph = dynamic_cast<KVOFrmGraphAnd3DWindow*>(w);
+            out << "  " << i << " \"" << w->GetBaseName().str() << "\" of " << of;
+            if (graph)
+              out << ", view " << (graph->GetViewName().IsEmpty() ? "-" : graph->GetViewName().str());
+            out << (w == _layout->GetCurrentWindow() ? ", current" : "") << "\n";
+          }
+        } else if (what == "activation") {
+          Document* d = Current();
+          if (!d) {
+            error = "no document is open";
+            return false;
+          }
+          const std::vector<std::string>& steps = d->editor->GetActivationRecord();
+          out << "Activation in " << d->name << ": " << steps.size() << " step(s)\n";
+          for (const std::string& step : steps) out << "  " << step << "\n";
         } else if (what == "scene") {
           out << KVODumpSceneGraph();
         } else if (what == "tree") {
@@ -631,7 +717,9 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
             error = "no document is open";
             return false;
           }
-          KVONavigController* c = d->window->GetNavigBox()->GetController();
+          KVOFrmNavigGraphicWindow* window = ShownWindow(d, error);
+          if (!window) return false;
+          KVONavigController* c = window->GetNavigBox()->GetController();
           c->Rebuild();
           out << "Tree of " << d->name << ":\n" << c->Dump();
         } else if (what == "dialogs") {
@@ -731,14 +819,80 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
                      out << "Saved " << d->name << " to " << file << "\n";
                      return true;
                    });
-  script.AddAction("close", "close", "closes the current document, its window and its editor", 0, 0,
-                   [this, &out](Args, std::string& error) {
+  script.AddAction(
+      "close", "close [window]",
+      "closes the current document with its windows and its editor, or only the current window (the last "
+      "window of a document closes the document)",
+      0, 1, [this, &out](Args a, std::string& error) {
+        Document* d = Current();
+        if (!d) {
+          error = "no document is open";
+          return false;
+        }
+        if (a.empty()) {
+          Close(d, out);
+          return true;
+        }
+        if (a[0] != "window") {
+          error = "close closes the current document, or its window: not '" + a[0] + "'";
+          return false;
+        }
+        KVOFrmWindow* window = _layout->GetCurrentWindow();
+        if (!window) {
+          error = "no window is open";
+          return false;
+        }
+        const std::string title = window->GetBaseName().str();
+        _layout->CloseWindow(window);
+        out << "Closed window \"" << title << "\"";
+        if (!WindowOf(d)) {
+          out << ", the last of " << d->name << "\n";
+          Close(d, out);
+          return true;
+        }
+        out << "; " << _layout->GetWindowCount() << " window(s) left, \""
+            << _layout->GetCurrentWindow()->GetBaseName().str() << "\" is current\n";
+        return true;
+      });
+  script.AddAction("window", "window VIEW",
+                   "opens a window on the current document's part for a view (MfDefault3DView, "
+                   "MfUnfoldedView), titled with the view's display name, and makes it current",
+                   1, 1, [this, &out](Args a, std::string& error) {
                      Document* d = Current();
-                     if (!d) {
-                       error = "no document is open";
+                     KVOFrmNavigGraphicWindow* shown = ShownWindow(d, error);
+                     if (!shown) return false;
+                     KVOUnicodeString display;
+                     IID visuIID = IID_KVOI3DGeoVisu;
+                     if (FAILED(KVOMfViewDefs::GetViewCustomisation(a[0], display, visuIID))) {
+                       error = "no view '" + a[0] + "' with a display name and a visualisation";
                        return false;
                      }
-                     Close(d, out);
+                     auto* window = new KVOFrmNavigGraphicWindow(d->name, d->editor.get(),
+                                                                 shown->GetShownObject(), &visuIID, a[0]);
+                     window->SetBaseName(d->name + " : " + display.str());
+                     _layout->AddWindow(window);
+                     _layout->SetCurrentWindow(window);
+                     out << "Window \"" << window->GetBaseName().str() << "\" on " << a[0] << ": "
+                         << _layout->GetWindowCount() << " window(s), this one current\n";
+                     return true;
+                   });
+  script.AddAction("activate", "activate PATH",
+                   "makes a feature of the current document UI-active by its names from the part, as "
+                   "Part/Body, and prints the steps of the activation",
+                   1, 1, [this, &out](Args a, std::string& error) {
+                     Document* d = Current();
+                     KVOClassHandle<KVOPathElement> path;
+                     path.Attach(ResolvePath(a[0], error));
+                     if (!path) return false;
+                     path->AddFatherElement(d->document);
+                     if (FAILED(_frame->ActivateInEditor(d->editor.get(), *path.get()))) {
+                       error = "the activation of " + a[0] + " was refused";
+                       for (const std::string& step : d->editor->GetActivationRecord()) error += "; " + step;
+                       return false;
+                     }
+                     out << "Activated " << a[0] << " in " << d->name << ":\n";
+                     for (const std::string& step : d->editor->GetActivationRecord())
+                       out << "  " << step << "\n";
                      return true;
                    });
   script.AddAction(
@@ -835,8 +989,10 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
           error = "W and H must be numbers from 1 to " + std::to_string(KVOPrint3DRepImage::kMaxSide);
           return false;
         }
-        KVOClassHandle<KVOPrint3DRepImage> image(
-            new KVOPrint3DRepImage(d->viewer->GetRootRep(), static_cast<int>(w), static_cast<int>(h)));
+        KVOFrmNavigGraphicWindow* window = ShownWindow(d, error);
+        if (!window) return false;
+        KVOClassHandle<KVOPrint3DRepImage> image(new KVOPrint3DRepImage(
+            window->GetViewer()->GetRootRep(), static_cast<int>(w), static_cast<int>(h)));
         KVOClassHandle<KVORasterImage> rendered;
         rendered.Attach(image->RenderFormat(KVOPrint3DRepImage::RGB24, 0.0));
         if (!rendered) {

@@ -55,6 +55,11 @@ class KVOHostSession {
   void Close(Document* document, std::ostream& out);
   Document* Current();
   void MakeCurrent(Document* document);
+  // The document's window the user looks at: the current window when it is one of the document's,
+  // else its first; null when it has none.
+  KVOFrmNavigGraphicWindow* WindowOf(Document* document) const;
+  // The same, with the reason when there is none (no document, or a document without a window).
+  KVOFrmNavigGraphicWindow* ShownWindow(Document* document, std::string& error) const;
   // A path of the current document's features from their names, as Part/Body/Pad (a new path with one
   // reference); null with the reason.
   KVOPathElement* ResolvePath(const std::string& text, std::string& error);
@@ -75,4 +80,5 @@ class KVOHostSession {
   std::unique_ptr<KVORecord> _record;
   std::vector<std::unique_ptr<Document>> _documents;
   std::deque<int> _answers;
+  std::vector<std::string> _unexpected;  // notices shown while no answer was queued
 };

@@ -101,3 +101,10 @@ void KVOCallbackManager::Compact() {
 KVOCallbackManager* GetDefaultCallbackManager(KVOBaseUnknown* publisher) {
   return publisher ? publisher->GetImpl(0)->GetCallbackManager(true) : nullptr;
 }
+
+std::vector<std::string> KVOCallbackManager::ListEvents(const KVOEventSubscriber* subscriber) const {
+  std::vector<std::string> events;
+  for (const Entry& e : _entries)
+    if (subscriber && e.subscriber == subscriber) events.push_back(e.event);
+  return events;
+}

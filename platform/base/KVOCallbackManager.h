@@ -40,6 +40,8 @@ class KVOCallbackManager {
                          KVOBaseUnknown* sender = nullptr);
   bool HasClients(KVOCallbackEvent event) const;
   int CountCallbacks() const;
+  // The events the subscriber listens to here, in the order it subscribed.
+  std::vector<std::string> ListEvents(const KVOEventSubscriber* subscriber) const;
 
   KVOBaseUnknown* GetPublisher() const { return _publisher; }
 

@@ -161,6 +161,11 @@ std::string KVODialog::Dump() const {
     if (title != d->GetName().str() && title != value) out += " \"" + title + "\"";
     if (!d->_icon.IsEmpty()) out += " icon=" + d->_icon.str();
     out += d->GetDumpDetails();
+    if (d->_gridSet) {
+      const KVOGridConstraints& g = d->_grid;
+      out += " grid=" + std::to_string(g.row) + "," + std::to_string(g.column) + "," +
+             std::to_string(g.width) + "x" + std::to_string(g.height) + "/" + std::to_string(g.attachment);
+    }
     if (!d->_sensitive) out += " insensitive";
     if (!d->_visible) out += " hidden";
     out += "\n";

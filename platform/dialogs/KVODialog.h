@@ -17,6 +17,7 @@
 #include "KVOBaseUnknown_WR.h"
 #include "KVOCommand.h"
 #include "KVODlgNotification.h"
+#include "KVOGridConstraints.h"
 #include "KVOHandle.h"
 #include "KVOUnicodeString.h"
 
@@ -44,8 +45,22 @@ class KVODialog : public KVOCommand {
   // panels and windows hidden.
   void SetVisibility(int visibility);
   int GetVisibility() const { return _visible ? Shown : Hidden; }
-  void SetSensitivity(int sensitive) { _sensitive = sensitive != 0; }
+  // Enabled (8) or any other non-zero value makes the dialog answer the user; Disabled (16) and 0
+  // make it refuse.
+  static constexpr int Enabled = 8;
+  static constexpr int Disabled = 16;
+  void SetSensitivity(int sensitive) { _sensitive = sensitive != 0 && sensitive != Disabled; }
   int GetSensitivity() const { return _sensitive ? 1 : 0; }
+
+  // Where the dialog stands in its parent's grid, kept for layouts and dumps (shown once set).
+  void SetGridConstraints(const KVOGridConstraints& constraints) {
+    _grid = constraints;
+    _gridSet = true;
+  }
+  void SetGridConstraints(int row, int column, int width, int height, int attachment) {
+    SetGridConstraints(KVOGridConstraints{row, column, width, height, attachment});
+  }
+  const KVOGridConstraints& GetGridConstraints() const { return _grid; }
 
   // Cursors of the toolkit: a pattern of width × height characters read row by row, with its hot spot
   // inside it. Answers the new cursor's number (never 0), or 0 for a pattern shorter than its size or a
@@ -132,6 +147,8 @@ class KVODialog : public KVOCommand {
   KVOUnicodeString _icon;
   bool _visible = false;
   bool _sensitive = true;
+  KVOGridConstraints _grid;
+  bool _gridSet = false;
   std::vector<ResourcePath> _paths;
   std::vector<KVOClassHandle<KVODlgNotification>> _notifications;
 };

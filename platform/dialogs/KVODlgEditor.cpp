@@ -32,6 +32,18 @@ void KVODlgEditor::SetValue(double value) {
   _text = buffer;
 }
 
+KVOUnicodeString KVODlgEditor::GetLine(int index) const {
+  if (index < 0) return KVOUnicodeString();
+  const std::string& text = _text.str();
+  std::size_t begin = 0;
+  for (int i = 0; i < index; ++i) {
+    begin = text.find('\n', begin);
+    if (begin == std::string::npos) return KVOUnicodeString();
+    ++begin;
+  }
+  return KVOUnicodeString(text.substr(begin, text.find('\n', begin) - begin));
+}
+
 void KVODlgEditor::AddLine(const KVOUnicodeString& line) {
   _text = _text.IsEmpty() ? line : KVOUnicodeString(_text.str() + "\n" + line.str());
 }
@@ -41,6 +53,7 @@ HRESULT KVODlgEditor::SetUserValue(const std::string& text) {
   double value = 0;
   if ((GetStyle() & NumericStyle) && !ParseNumber(text, value)) return E_INVALIDARG;
   _text = text;
+  _selected = false;
   Notify(KVODlgNotification::EditorModify);
   return S_OK;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A text field, of one line or several. The user's text (SetUserValue) is sent as EditorModify; a
-// numeric field refuses text that is not a number. The visible size is in characters and lines.
+// A text field, of one line or several. The user's text (SetUserValue) replaces the whole text, the
+// selection with it, and is sent as EditorModify; a numeric field refuses text that is not a number. The
+// visible size is in characters and lines.
 #include "KVODialog.h"
 
 class KVODlgEditor : public KVODialog {
@@ -11,8 +12,15 @@ class KVODlgEditor : public KVODialog {
   KVODlgEditor(KVODialog* parent, const KVOString& name, unsigned int style = 0);
   ~KVODlgEditor() override;
 
-  void SetText(const KVOUnicodeString& text) { _text = text; }
+  // With selected non-zero the whole text is selected, as for a proposal the user types over.
+  void SetText(const KVOUnicodeString& text, int selected = 0) {
+    _text = text;
+    _selected = selected != 0;
+  }
   const KVOUnicodeString& GetText() const { return _text; }
+  int IsTextSelected() const { return _selected ? 1 : 0; }
+  // The line of that index, from 0; empty past the last.
+  KVOUnicodeString GetLine(int index) const;
   // Appends a line (after a line break when there is text already).
   void AddLine(const KVOUnicodeString& line);
   // 0 when the text is no number.
@@ -30,6 +38,7 @@ class KVODlgEditor : public KVODialog {
 
  private:
   KVOUnicodeString _text;
+  bool _selected = false;
   int _visibleWidth = 0;
   int _visibleHeight = 0;
 };

@@ -5,6 +5,8 @@
 #include "KVOCmdWorkshop.h"
 #include "KVOCommandHeader.h"
 #include "KVODialog.h"
+#include "KVOFrmEditor.h"
+#include "KVOIUIActivate.h"
 #include "KVOIWorkshop.h"
 #include "KVOObject.h"
 #include "KVOVisContextualManager.h"
@@ -50,6 +52,7 @@ const HeaderEntry kOwn[] = {
 
 KVOApplicationFrame::KVOApplicationFrame()
     : _main(new KVODialog(nullptr, "KVOApplicationFrameMainWindow")),
+      _document(new KVODialog(_main, "KVOApplicationFrameDocument")),
       _contextual(new KVOVisContextualManager),
       _clipboards{KVOClassHandle<KVOCCPClipboard>(new KVOCCPClipboard),
                   KVOClassHandle<KVOCCPClipboard>(new KVOCCPClipboard)} {
@@ -86,6 +89,30 @@ HRESULT KVOApplicationFrame::LoadWorkshop(const char* name) {
   if (!tree) return E_FAIL;
   if (_workshop) _workshop->Release();
   _workshop = tree;
+  _workshopName = name;
+  return S_OK;
+}
+
+HRESULT KVOApplicationFrame::ActivateInEditor(KVOFrmEditor* editor, const KVOPathElement& path) {
+  if (!editor) return E_INVALIDARG;
+  KVOBaseUnknown_var before(editor->GetUIActiveElement());
+  HRESULT hr = editor->SetUIActiveObject(path);
+  if (FAILED(hr)) return hr;
+  KVOIUIActivate_var activable(editor->GetUIActiveElement());
+  if (!activable || (before && before->GetImpl(0) == activable->GetImpl(0))) return S_OK;
+  const std::string workshop = activable->GetWorkshop().str();
+  if (!workshop.empty() && workshop != _workshopName)
+    editor->RecordActivationStep("workshop " + workshop +
+                                 (SUCCEEDED(LoadWorkshop(workshop.c_str())) ? " loaded" : ": none answers"));
+  const KVOString command = activable->GetDefaultCommand();
+  if (command.str().empty()) return S_OK;
+  editor->SetDefaultCommand(command);
+  KVOCommandHeader* header = KVOCommandHeader::GetHeaderFromList(command);
+  KVOCommand* started = header ? header->StartCommand() : nullptr;
+  editor->RecordActivationStep("default command " + command.str() +
+                               (started  ? std::string(" started")
+                                : header ? ": " + header->GetLastError()
+                                         : std::string(": no header")));
   return S_OK;
 }
 

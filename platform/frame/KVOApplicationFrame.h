@@ -5,6 +5,7 @@
 // It holds the command headers: those made while it is the frame (the header's maker keeps nothing),
 // among them its own, for commands that other libraries bring and for the program's commands it starts
 // the program by; and the visualisation's contextual manager.
+#include <string>
 #include <vector>
 
 #include "KVOBaseUnknown.h"
@@ -13,6 +14,8 @@
 
 class KVOCmdWorkshop;
 class KVOCCPClipboard;
+class KVOFrmEditor;
+class KVOPathElement;
 class KVOCommandHeader;
 class KVODialog;
 class KVOVisContextualManager;
@@ -30,6 +33,16 @@ class KVOApplicationFrame : public virtual KVOBaseUnknown {
   KVODialog* GetMainWindow() const { return _main; }
   // The main window of the frame, or null without one.
   static KVODialog* GetFrameMainWindow();
+  // The window of the application's documents, child of the main window: the parent of panels about
+  // the whole session.
+  KVODialog* GetApplicationDocument() const { return _document; }
+
+  // Makes the path UI-active in the editor (KVOFrmEditor::SetUIActiveObject); when another object
+  // became UI-active, loads the workshop it names, unless that one is loaded, and starts the header of
+  // its default command, which the editor keeps. What it did is added to the editor's activation
+  // record. The activation's failure is answered (the frame then changes nothing), E_INVALIDARG for no
+  // editor.
+  HRESULT ActivateInEditor(KVOFrmEditor* editor, const KVOPathElement& path);
 
   // Takes a reference on a header made while this is the frame, kept until the frame goes.
   void AdoptHeader(KVOCommandHeader* header);
@@ -54,10 +67,12 @@ class KVOApplicationFrame : public virtual KVOBaseUnknown {
   KVOCCPClipboard* GetClipboard(int type) const;
 
  private:
-  KVODialog* _main;  // holds its creation reference
+  KVODialog* _main;      // holds its creation reference
+  KVODialog* _document;  // owned by the main window
   std::vector<KVOClassHandle<KVOCommandHeader>> _headers;
   KVOClassHandle<KVOVisContextualManager> _contextual;
   KVOCmdWorkshop* _workshop = nullptr;  // holds its creation reference
+  std::string _workshopName;
   KVOClassHandle<KVOCCPClipboard> _clipboards[2];
   int _busyCursors = 0;
   KVOUdfInstantiationError _udfErrorBox;

@@ -19,3 +19,23 @@ void KVOCmdContainer::DumpLine(std::ostream& out) const {
 void KVOCmdContainer::DumpBelow(std::ostream& out, int depth) const {
   Dump(_child, out, depth);
 }
+
+HRESULT KVOCmdContainer::AddChild(KVOCmdAccess* item, const KVOString& anchor) {
+  if (!item) return E_INVALIDARG;
+  item->SetAnchorName(anchor);
+  if (!_child) {
+    _child = item;
+    return S_OK;
+  }
+  KVOCmdAccess* after = nullptr;
+  KVOCmdAccess* last = _child;
+  for (KVOCmdAccess* at = _child; at; at = at->GetNext()) {
+    last = at;
+    if (!after && at->GetName() == anchor) after = at;
+  }
+  if (!after) after = last;
+  while (after->GetNext() && after->GetNext()->GetAnchorName() == anchor) after = after->GetNext();
+  item->SetNext(after->GetNext());
+  after->SetNext(item);
+  return S_OK;
+}

@@ -16,6 +16,11 @@ class KVOCmdContainer : public KVOCmdAccess {
   // linked.
   void SetChild(KVOCmdAccess* child) { _child = child; }
   KVOCmdAccess* GetChild() const { return _child; }
+  // Puts the item in the chain under the container after the item named anchor and after those added
+  // at that anchor before, so items added at one anchor keep their order; the item takes the anchor's
+  // name as its anchor name. Without an item of that name it ends the chain. The container releases it
+  // with the chain. E_INVALIDARG for null.
+  HRESULT AddChild(KVOCmdAccess* item, const KVOString& anchor);
   void AddView(int visibility, int position);
   const std::vector<std::pair<int, int>>& GetViews() const { return _views; }
 

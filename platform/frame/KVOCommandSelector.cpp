@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "KVOFrmEditor.h"
+#include "KVOFrmLayout.h"
 #include "KVOHandle.h"
 #include "KVOStateCancelNotification.h"
 
@@ -88,6 +90,15 @@ void KVOCommandSelector::ChildLeft(KVOCommand* child) {
   // The command it had deactivated takes up again.
   KVOCommand* next = GetActivatedCommand();
   if (wasRunning && next && !next->IsActive()) next->RequestStatusChange(KVOCommand::ActivationRequest);
+  KVOFrmLayout* layout = KVOFrmLayout::GetCurrentLayout();
+  if (wasRunning && layout && this == GetDefaultCommandSelectorInstance())
+    GetDefaultCallbackManager(layout)->DispatchCallbacks(KVOFrmEditor::KVOFRM_CURRENT_COMMAND_END(), nullptr);
+}
+
+KVOCommandSelector* KVOCommandSelector::GetCommandSelectorInstance(KVOCommand* command, int) {
+  for (KVOCommand* at = command ? command->GetFather() : nullptr; at; at = at->GetFather())
+    if (auto* selector = dynamic_cast<KVOCommandSelector*>(at)) return selector;
+  return nullptr;
 }
 
 int KVOCommandSelector::SendToActiveCommand(KVONotification* notification) {

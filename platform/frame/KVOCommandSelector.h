@@ -5,7 +5,8 @@
 // the exclusive one ends (it leaves its selector, EndCommand, or goes). A shared command runs on top
 // without deactivating anything. The frame's default selector is held weakly: whoever made it keeps it
 // alive. A selector that goes cancels (a KVOStateCancelNotification of type 1) the commands it still
-// runs.
+// runs. When the command the default selector runs leaves it, KVOFRM_CURRENT_COMMAND_END goes out on
+// the current layout (see KVOFrmEditor).
 #include <vector>
 
 #include "KVOBaseUnknown_WR.h"
@@ -21,6 +22,9 @@ class KVOCommandSelector : public KVOCommand {
   // Null when none was set or it is gone.
   static KVOCommandSelector* GetDefaultCommandSelectorInstance();
   static void SetDefaultCommandSelectorInstance(KVOCommandSelector* selector);
+  // The selector that hosts the command: the first up its father chain; null when none. The second
+  // argument is kept for callers.
+  static KVOCommandSelector* GetCommandSelectorInstance(KVOCommand* command, int = 0);
 
   // Hosts the command (becomes its father) and activates it now. E_INVALIDARG for null; S_FALSE when
   // it already runs it.

@@ -5,6 +5,7 @@
 #include "KVOCallOnExit.h"
 #include "KVODocEvents.h"
 #include "KVOFeatureDeletionRecord.h"
+#include "KVOFrmEditor.h"
 #include "KVOSpecFeature.h"
 #include "KVOSpecNotification.h"
 #include "KVOUndoNotification.h"
@@ -199,4 +200,9 @@ void KVODiaNoEngine::OnFeatureDeletion(KVOCallbackEvent, void*, KVONotification*
   for (int i = 1; i <= deletion->GetPath().Size(); ++i)
     if (KVOSpecFeature* feature = KVOSpecFeature::From(deletion->GetPath()[i].get()))
       Log(KVOClassHandle<KVOUndoRecord>(new KVOFeatureDeletionRecord(feature)).get());
+}
+
+KVODiaNoEngine* KVODiaNoEngine::GetNoEngine() {
+  KVOFrmEditor* editor = KVOFrmEditor::GetCurrentEditor();
+  return editor ? editor->GetNoEngine() : nullptr;
 }

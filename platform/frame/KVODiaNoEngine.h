@@ -62,6 +62,10 @@ class KVODiaNoEngine : public KVOEventSubscriber {
   int GetUndoCount() const { return static_cast<int>(_done.size()); }
   int GetRedoCount() const { return static_cast<int>(_undone.size()); }
   int IsUndoRedoRunning() const { return _replaying ? 1 : 0; }
+  // What commands ask of the dialog engine: the current editor's engine (null without one), and
+  // whether it is applying an undo or a redo.
+  static KVODiaNoEngine* GetNoEngine();
+  int GetUndoRedoMode() const { return IsUndoRedoRunning(); }
 
   // Logs the deletions of features the document announces (KVODocEvents::FeatureDeletionEvent).
   void FollowDocument(KVOBaseUnknown* document);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "KVOCommandSelector.h"
 #include "KVOFrmEditor.h"
+#include "KVOFrmGraphAnd3DWindow.h"
 #include "KVOFrmWindow.h"
 #include "KVOStructureStamp.h"
+#include "KVOViewer.h"
 
 KVO_IMPLEMENT_CLASS(KVOFrmLayout, Implementation, KVOBaseUnknown)
 
@@ -50,6 +53,15 @@ HRESULT KVOFrmLayout::AddWindow(KVOFrmWindow* window) {
 HRESULT KVOFrmLayout::CloseWindow(KVOFrmWindow* window) {
   if (!window || window->_layout != this) return E_FAIL;
   KVOBaseUnknown_var keep(window);
+  window->SendWindowNotification(KVOFrmWindow::WindClose);
+  window->DeleteWindow();
+  // A class that overrides DeleteWindow and forgets to call its base still leaves the layout.
+  if (window->_layout == this) RemoveWindow(window);
+  return S_OK;
+}
+
+void KVOFrmLayout::RemoveWindow(KVOFrmWindow* window) {
+  KVOBaseUnknown_var keep(window);
   if (_current == window) {
     KVOFrmWindow* next = nullptr;
     for (int i = 1; i <= GetWindowCount(); ++i)
@@ -61,7 +73,6 @@ HRESULT KVOFrmLayout::CloseWindow(KVOFrmWindow* window) {
   });
   window->_layout = nullptr;
   window->Announce(KVOFrmWindow::ClosedEvent());
-  return S_OK;
 }
 
 HRESULT KVOFrmLayout::SetCurrentWindow(KVOFrmWindow* window) {
@@ -73,7 +84,15 @@ HRESULT KVOFrmLayout::SetCurrentWindow(KVOFrmWindow* window) {
   if (old) old->Announce(KVOFrmWindow::DeactivatedEvent());
   if (window) {
     if (KVOFrmEditor* editor = window->GetEditor()) KVOFrmEditor::SetCurrentEditor(editor);
-    window->Announce(KVOFrmWindow::ActivatedEvent());
+    if (auto* graph = dynamic_cast<KVOFrmGraphAnd3DWindow*>(window))
+      KVOViewer::SetCurrentViewer(graph->GetViewer());
+    window->Announce(KVOFrmWindow::WINDOW_ACTIVATED());
+    GetDefaultCallbackManager(this)->DispatchCallbacks(KVOFrmWindow::WINDOW_ACTIVATED(), nullptr, window);
   }
   return S_OK;
+}
+
+KVOCommand* KVOFrmLayout::GetCurrentCommand() {
+  KVOCommandSelector* selector = KVOCommandSelector::GetDefaultCommandSelectorInstance();
+  return selector ? selector->GetActivatedCommand() : nullptr;
 }

@@ -3,10 +3,14 @@
 #include "KVOFrmWindow.h"
 #include "KVOHandle.h"
 #include "KVOIUdfComparisonWindow.h"
+#include "KVOIWindowWithGraph.h"
 
-class KVOUdfComparisonWindow : public KVOFrmWindow, public KVOIUdfComparisonWindow {
+// Its tree for the frame's window services (KVOIWindowWithGraph) is the compared object's.
+class KVOUdfComparisonWindow : public KVOFrmWindow,
+                               public KVOIUdfComparisonWindow,
+                               public KVOIWindowWithGraph {
   KVO_DECLARE_CLASS
-  KVO_OWN_INTERFACES(KVOUdfComparisonWindow, KVOBaseUnknown, KVOIUdfComparisonWindow)
+  KVO_OWN_INTERFACES(KVOUdfComparisonWindow, KVOBaseUnknown, KVOIUdfComparisonWindow, KVOIWindowWithGraph)
  public:
   KVOUdfComparisonWindow(const KVOString& name, KVOFrmEditor* editor, KVOBaseUnknown* object,
                          KVOBaseUnknown* counterpart);
@@ -18,6 +22,7 @@ class KVOUdfComparisonWindow : public KVOFrmWindow, public KVOIUdfComparisonWind
   KVOHSO* GetHSO(int side) override;
   KVOISO* GetISO(int side) override;
   KVONavigBox* GetNavigBox(int side) override;
+  KVONavigBox* GetGraph() override { return GetNavigBox(0); }
 
  private:
   struct Side {

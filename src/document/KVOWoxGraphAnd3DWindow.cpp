@@ -49,7 +49,7 @@ void KVOWoxGraphAnd3DWindow::UpdateViewNames(const KVOUnicodeString& view, int k
   KVOFrmGraphAnd3DWindow::SetViewName(view);
   IID unused;
   KVOWoxMultiViewer::GetViewInfos(view, _displayName, unused);
-  if (keepTitle == 0) SetTitle(GetPartName() + " : " + _displayName);
+  if (keepTitle == 0) SetBaseName(GetPartName() + " : " + _displayName);
 }
 
 void KVOWoxGraphAnd3DWindow::Activate() {

@@ -80,7 +80,7 @@ void KVOWoxWindowManager::SetBaseName(KVOWoxGraphAnd3DWindow* window,
   KVOUnicodeString title = window->GetPartName() + " : " + window->GetDisplayName();
   KVOUnicodeString toolView;
   if (!currentView.IsEmpty() && QueryCurrentView(toolView) && toolView == currentView) title += " (current)";
-  window->SetTitle(title);
+  window->SetBaseName(title);
 }
 
 KVOWoxGraphAnd3DWindow* KVOWoxWindowManager::LocateWindow(const KVOUnicodeString& view) const {
@@ -111,7 +111,7 @@ void KVOWoxWindowManager::EraseAll(int mode) {
       survived = true;
       SetToolView(window->GetViewName());
       window->ConnectToWindowManager(NULL_var);
-      window->SetTitle(window->GetPartName());
+      window->SetBaseName(window->GetPartName());
     }
   }
   ReleaseViewManager();
@@ -276,7 +276,7 @@ HRESULT KVOWoxWindowManager::SwitchViewInsideWindow(KVOFrmWindow* window, const 
     if (KVOWoxGraphAnd3DWindow* other = LocateWindow(view)) {
       RemoveWindow(oldView, KVOWoxRemoveByManager);
       other->Activate();
-      if (_windows->Size() == 1) other->SetTitle(other->GetPartName());
+      if (_windows->Size() == 1) other->SetBaseName(other->GetPartName());
     } else {
       _viewNames->RemoveValue(oldView);
       _viewNames->Append(view);

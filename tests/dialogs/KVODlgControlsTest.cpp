@@ -315,3 +315,38 @@ TEST(KVODialog, TextsComeFromThePanelsResourcesOrAreTheNames) {
   panel->RequestDelayedDestruction();
   app.RunIdle();
 }
+
+TEST_F(ControlsTest, TheToolkitsSensitivityValuesEnableAndDisable) {
+  struct Case {
+    int value;
+    int sensitive;
+  };
+  for (const Case& c : {Case{KVODialog::Disabled, 0}, Case{KVODialog::Enabled, 1}, Case{0, 0}, Case{1, 1}}) {
+    check->SetSensitivity(c.value);
+    EXPECT_EQ(c.sensitive, check->GetSensitivity()) << c.value;
+    EXPECT_EQ(c.sensitive ? S_OK : E_FAIL, check->SetUserValue("on")) << c.value;
+  }
+}
+
+TEST_F(ControlsTest, AProposedTextIsSelectedUntilTheUserTypesAndLinesAreReadByIndex) {
+  auto* name = new KVODlgEditor(frame, "Name");
+  name->SetText("Bracket", 1);
+  EXPECT_EQ(1, name->IsTextSelected());
+  EXPECT_EQ("Bracket", name->GetLine(0).str());
+  ASSERT_EQ(S_OK, name->SetUserValue("Plate\nsecond"));
+  EXPECT_EQ(0, name->IsTextSelected()) << "typed over";
+  EXPECT_EQ("Plate", name->GetLine(0).str());
+  EXPECT_EQ("second", name->GetLine(1).str());
+  EXPECT_EQ("", name->GetLine(2).str());
+  EXPECT_EQ("", name->GetLine(-1).str());
+}
+
+TEST_F(ControlsTest, GridConstraintsAreKeptAndShownOnceSet) {
+  EXPECT_EQ(std::string::npos, panel->Dump().find("grid="));
+  label->SetGridConstraints(1, 0, 1, 1, 126);
+  const KVOGridConstraints& g = label->GetGridConstraints();
+  EXPECT_EQ(1, g.row);
+  EXPECT_EQ(126, g.attachment);
+  EXPECT_NE(std::string::npos, panel->Dump().find("KVODlgLabel Hint = Pick a face grid=1,0,1x1/126\n"))
+      << panel->Dump();
+}

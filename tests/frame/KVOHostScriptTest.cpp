@@ -89,6 +89,36 @@ TEST_F(ReaderTest, ScriptGoesOnAfterABadLineAndCountsTheFailures) {
   EXPECT_NE(std::string::npos, err.str().find("line 4:"));
 }
 
+TEST_F(ReaderTest, ALineWhoseActionLeftSomethingUnexpectedFailsWithTheReasonTheCheckGives) {
+  std::vector<std::string> pending;
+  script.AddAction("notice", "notice", "leaves a notice nobody expected", 0, 0,
+                   [&pending](const std::vector<std::string>&, std::string&) {
+                     pending.push_back("Update error");
+                     return true;
+                   });
+  script.AddAction("notice-and-fail", "notice-and-fail", "both", 0, 0,
+                   [&pending](const std::vector<std::string>&, std::string& error) {
+                     pending.push_back("Save error");
+                     error = "as asked";
+                     return false;
+                   });
+  script.SetLineCheck([&pending](std::string& error) {
+    if (pending.empty()) return true;
+    error = "unexpected " + pending.front();
+    pending.clear();
+    return false;
+  });
+  std::istringstream in("say a\nnotice\nsay b\nnotice-and-fail\nfail\n");
+  EXPECT_EQ(3, script.Run(in));
+  EXPECT_EQ(
+      "halvorn: line 2: notice: unexpected Update error\n"
+      "halvorn: line 4: notice-and-fail: as asked; unexpected Save error\n"
+      "halvorn: line 5: fail: as asked\n",
+      err.str())
+      << "what a line left is reported on that line only";
+  EXPECT_EQ((std::vector<std::string>{"a", "b"}), said);
+}
+
 TEST_F(ReaderTest, WhatAnActionThrowsFailsItsLineAndTheScriptGoesOn) {
   script.AddAction("throw", "throw KIND", "throws", 1, 1,
                    [](const std::vector<std::string>& a, std::string&) {

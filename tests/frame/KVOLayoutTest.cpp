@@ -36,7 +36,7 @@ TEST_F(LayoutTest, CurrentWindowMakesItsEditorCurrentAndIsAnnounced) {
   auto* two = dynamic_cast<KVOFrmWindow*>(w2.get());
   for (KVOFrmWindow* w : {one, two})
     for (KVOCallbackEvent e :
-         {KVOFrmWindow::ActivatedEvent(), KVOFrmWindow::DeactivatedEvent(), KVOFrmWindow::ClosedEvent()})
+         {KVOFrmWindow::WINDOW_ACTIVATED(), KVOFrmWindow::DeactivatedEvent(), KVOFrmWindow::ClosedEvent()})
       log->Listen(w, e);
   EXPECT_EQ(S_OK, layout->AddWindow(one));
   EXPECT_EQ(one, layout->GetCurrentWindow()) << "the first window added is current";
@@ -62,9 +62,9 @@ TEST_F(LayoutTest, GraphAnd3DWindowKeepsItsVisualisationViewAndTitle) {
   w->SetVisuIID(IID_KVOIUnfoldedGeoVisu);
   EXPECT_TRUE(w->GetVisuIID() == IID_KVOIUnfoldedGeoVisu);
   w->SetViewName("MfDefault3DView");
-  w->SetTitle("Part1 : Default");
+  w->SetBaseName("Part1 : Default");
   EXPECT_EQ("MfDefault3DView", w->GetViewName().str());
-  EXPECT_EQ("Part1 : Default", w->GetTitle().str());
+  EXPECT_EQ("Part1 : Default", w->GetBaseName().str());
   EXPECT_STREQ("KVOFrmGraphAnd3DWindow", w->IsA());
   EXPECT_FALSE(w->IsAKindOf("KVOFrmNavigGraphicWindow"));
 }

@@ -123,14 +123,14 @@ TEST_F(SetTest, InteractiveSetShowsTheRepsOfWhatItHolds) {
 }
 
 TEST_F(SetTest, UIActivePathIsSetByCopyAndAnnounced) {
-  log->Listen(editor.get(), KVOFrmEditor::UIActiveChangedEvent());
+  log->Listen(editor.get(), KVOFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED());
   KVOPathElement path(doc.get());
   KVOBaseUnknown_var part(NewFrmPlain());
   path.AddChildElement(part);
   editor->SetUIActiveObject(path);
   path.RemoveElement(part);
   EXPECT_EQ(2, editor->GetUIActiveObject().GetSize());
-  EXPECT_EQ((std::vector<std::string>{"KVOFrmEditorUIActiveChanged"}), log->lines);
+  EXPECT_EQ((std::vector<std::string>{"UIACTIVEOBJECT_CHANGECOMPLETED"}), log->lines);
 }
 
 TEST_F(SetTest, ModelMatrixIsIdentityUntilSet) {

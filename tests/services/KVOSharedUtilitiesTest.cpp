@@ -214,7 +214,7 @@ TEST(KVOWoxSwitchViewForTool, AGraphWindowOfTheProgramIsRetitledAndTheViewRecord
     w.layout->AddWindow(window);
     EXPECT_EQ(S_OK, KVOWoxSwitchViewForTool(Spec(w.b.MainBody()), KVOUnicodeString("TestUnfolded"), c.keep));
     EXPECT_EQ(KVOUnicodeString("TestUnfolded"), window->GetViewName());
-    EXPECT_NE(-1, window->GetTitle().SearchSubString(" : "));
+    EXPECT_NE(-1, window->GetBaseName().SearchSubString(" : "));
     EXPECT_EQ(KVOUnicodeString(c.recorded ? "TestUnfolded" : MfDefault3DView), CurrentViewOf(w.b.MainBody()));
   }
 }

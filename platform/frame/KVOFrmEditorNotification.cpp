@@ -1,0 +1,3 @@
+#include "KVOFrmEditorNotification.h"
+
+KVO_IMPLEMENT_CLASS(KVOFrmEditorNotification, Implementation, KVONotification)

@@ -1,0 +1,3 @@
+#include "KVOFrmObjectEditor.h"
+
+KVO_IMPLEMENT_CLASS(KVOFrmObjectEditor, Implementation, KVOFrmEditor)

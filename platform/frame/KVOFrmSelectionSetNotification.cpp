@@ -1,0 +1,3 @@
+#include "KVOFrmSelectionSetNotification.h"
+
+KVO_IMPLEMENT_CLASS(KVOFrmSelectionSetNotification, Implementation, KVONotification)

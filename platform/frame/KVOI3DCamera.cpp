@@ -1,0 +1,6 @@
+#include "KVOI3DCamera.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOI3DCamera, "{8F61C2A4-0B5D-4E97-A3C8-5D2E9B71F046}")
+KVO_QUERYABLE(KVOI3DCamera)

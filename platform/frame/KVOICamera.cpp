@@ -1,0 +1,6 @@
+#include "KVOICamera.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOICamera, "{2B9E4D17-6C83-4A05-9F3E-71D0A8C5B264}")
+KVO_QUERYABLE(KVOICamera)

@@ -1,0 +1,6 @@
+#include "KVOIEditor.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIEditor, "{6D14A0B9-27E3-4C58-B1F6-93A0E4D7C215}")
+KVO_QUERYABLE(KVOIEditor)

@@ -1,0 +1,6 @@
+#include "KVOIHideShow.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIHideShow, "{91B7E04C-5F2A-4D63-A8B9-C0E61D3F2A74}")
+KVO_QUERYABLE(KVOIHideShow)

@@ -1,0 +1,6 @@
+#include "KVOInPlace3DSite.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOInPlace3DSite, "{A7D2E9F0-4B61-4C3A-8E95-0F1B6D2C7E48}")
+KVO_QUERYABLE(KVOInPlace3DSite)
