@@ -482,25 +482,26 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
         PrintUnread(doc, "  left unread:", out);
         return true;
       });
-  script.AddAction("create", "create [sample|part|shape|KIND]",
-                   "builds the sample part, or a new part or shape document (KIND: KVOPart, KVOShape)", 0, 1,
-                   [this, &out](Args a, std::string& error) {
-                     if (a.empty() || a[0] == "sample") {
-                       try {
-                         return Adopt(KVOPartBuilder::BuildSample(), "sample", out, error);
-                       } catch (const std::exception& e) {
-                         error = std::string("the sample part cannot be built: ") + e.what();
-                         return false;
-                       }
-                     }
-                     std::string kind = a[0] == "part" ? "KVOPart" : a[0] == "shape" ? "KVOShape" : a[0];
-                     KVODocument* doc = nullptr;
-                     if (FAILED(KVODocument::New(kind.c_str(), &doc)) || !doc) {
-                       error = "no document kind '" + a[0] + "' (part, shape, or a kind such as KVOPart)";
-                       return false;
-                     }
-                     return Adopt(doc, doc->GetDisplayName(), out, error);
-                   });
+  script.AddAction(
+      "create", "create [sample|part|shape|KIND]",
+      "builds the sample part, or a new part or shape document (KIND: KVOPart, KVOShape)", 0, 1,
+      [this, &out](Args a, std::string& error) {
+        if (a.empty() || a[0] == "sample") {
+          try {
+            return Adopt(KVOPartBuilder::BuildSample(), "sample", out, error);
+          } catch (const std::exception& e) {
+            error = std::string("the sample part cannot be built: ") + e.what();
+            return false;
+          }
+        }
+        std::string kind = a[0] == "part" ? "KVOPart" : a[0] == "shape" ? "KVOShape" : a[0];
+        KVODocument* doc = nullptr;
+        if (FAILED(_frame->NewDocument(kind.c_str(), KVOApplicationFrame::NewPartCommand, &doc)) || !doc) {
+          error = "no document kind '" + a[0] + "' (part, shape, or a kind such as KVOPart)";
+          return false;
+        }
+        return Adopt(doc, doc->GetDisplayName(), out, error);
+      });
   script.AddAction("select", "select PATH", "selects a feature by its names from the part, as Part/Body/Pad",
                    1, 1, [this, &out](Args a, std::string& error) {
                      Document* d = Current();

@@ -2,9 +2,12 @@
 
 #include "KVOApplication.h"
 #include "KVOCCPClipboard.h"
+#include "KVOCallOnExit.h"
 #include "KVOCmdWorkshop.h"
 #include "KVOCommandHeader.h"
+#include "KVOCommandSelector.h"
 #include "KVODialog.h"
+#include "KVODocument.h"
 #include "KVOFrmEditor.h"
 #include "KVOIUIActivate.h"
 #include "KVOIWorkshop.h"
@@ -91,6 +94,19 @@ HRESULT KVOApplicationFrame::LoadWorkshop(const char* name) {
   _workshop = tree;
   _workshopName = name;
   return S_OK;
+}
+
+HRESULT KVOApplicationFrame::NewDocument(const char* kind, const KVOString& command, KVODocument** document) {
+  KVOClassHandle<KVOCommandSelector> selector(KVOCommandSelector::GetDefaultCommandSelectorInstance());
+  if (!selector) return KVODocument::New(kind, document);
+  // Shared, so that the command running stays active; it ends, and goes, however New ends.
+  auto* creating = new KVOCommand(nullptr, command, KVOCommandModeShared);
+  KVOCallOnExit end([&selector, creating] {
+    selector->EndCommand(creating);
+    creating->RequestDelayedDestruction();
+  });
+  selector->StartCommand(creating);
+  return KVODocument::New(kind, document);
 }
 
 HRESULT KVOApplicationFrame::ActivateInEditor(KVOFrmEditor* editor, const KVOPathElement& path) {

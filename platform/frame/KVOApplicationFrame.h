@@ -10,10 +10,12 @@
 
 #include "KVOBaseUnknown.h"
 #include "KVOHandle.h"
+#include "KVOString.h"
 #include "KVOUdfInstantiationError.h"
 
 class KVOCmdWorkshop;
 class KVOCCPClipboard;
+class KVODocument;
 class KVOFrmEditor;
 class KVOPathElement;
 class KVOCommandHeader;
@@ -36,6 +38,13 @@ class KVOApplicationFrame : public virtual KVOBaseUnknown {
   // The window of the application's documents, child of the main window: the parent of panels about
   // the whole session.
   KVODialog* GetApplicationDocument() const { return _document; }
+
+  // The frame's "New" command: a new document of that kind (KVODocument::New, whose answer it gives),
+  // made while a command of that name is the one the default selector runs, so that the document's
+  // initialisation can tell which command made it. Without a default selector the document is made
+  // all the same.
+  static constexpr const char* NewPartCommand = "NewPartAndSketch";
+  HRESULT NewDocument(const char* kind, const KVOString& command, KVODocument** document);
 
   // Makes the path UI-active in the editor (KVOFrmEditor::SetUIActiveObject); when another object
   // became UI-active, loads the workshop it names, unless that one is loaded, and starts the header of

@@ -1,5 +1,7 @@
 #pragma once
 // The box of a window that shows a specification tree; it owns the tree's controller.
+#include <vector>
+
 #include "KVOHandle.h"
 #include "KVONavigController.h"
 
@@ -12,6 +14,12 @@ class KVONavigBox : public virtual KVOBaseUnknown {
   KVONavigBox& operator=(const KVONavigBox&) = delete;
 
   KVONavigController* GetController() const { return _controller.get(); }
+
+  // The roots of its trees, in order.
+  std::vector<KVOBaseUnknown_var> GetAllRoots() const;
+  // See KVONavigController::AddRoot and RemoveRoot.
+  HRESULT AddRoot(KVOBaseUnknown* root) { return _controller->AddRoot(root); }
+  HRESULT RemoveRoot(KVOBaseUnknown* root) { return _controller->RemoveRoot(root); }
 
  private:
   KVOClassHandle<KVONavigController> _controller;

@@ -121,6 +121,22 @@ HRESULT KVONavigController::AddRoot(KVOBaseUnknown* root) {
   return S_OK;
 }
 
+HRESULT KVONavigController::RemoveRoot(KVOBaseUnknown* root) {
+  if (!root) return E_FAIL;
+  for (std::size_t i = 0; i < _roots.size(); ++i) {
+    if (!_roots[i]->IsEqual(root)) continue;
+    KVOBaseUnknown_var going = _roots[i];
+    _roots.erase(_roots.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i < _rootNodes.size()) {
+      KVOClassHandle<KVOGraphNode> node = _rootNodes[i];
+      _rootNodes.erase(_rootNodes.begin() + static_cast<std::ptrdiff_t>(i));
+      Detach(node.get());
+    }
+    return S_OK;
+  }
+  return E_FAIL;
+}
+
 void KVONavigController::Rebuild() {
   std::vector<KVOClassHandle<KVOGraphNode>> former;
   former.swap(_rootNodes);

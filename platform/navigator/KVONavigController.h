@@ -45,6 +45,9 @@ class KVONavigController : public virtual KVOBaseUnknown {
   KVOGraphNode* GetRootNode(int index = 1) const;
   // Another tree beside the others, built at once. E_INVALIDARG for null.
   HRESULT AddRoot(KVOBaseUnknown* root);
+  // The first tree whose root stands for the same object (IsEqual) goes with its nodes. E_FAIL when no
+  // root is that object.
+  HRESULT RemoveRoot(KVOBaseUnknown* root);
   // Builds every tree again (new nodes).
   void Rebuild();
   // Made with the controller and held by it; no reference added.

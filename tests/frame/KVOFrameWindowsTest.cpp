@@ -13,6 +13,7 @@
 #include "KVOCommandSetCmd.h"
 #include "KVODiaNoEngine.h"
 #include "KVODialog.h"
+#include "KVODocument.h"
 #include "KVOFrameTestObjects.h"
 #include "KVOFrm3DCamera.h"
 #include "KVOFrmEditor.h"
@@ -26,6 +27,7 @@
 #include "KVOIUdfComparisonWindow.h"
 #include "KVOIUnfoldedGeoVisu.h"
 #include "KVOIWindowWithGraph.h"
+#include "KVOInit.h"
 #include "KVONavigBox.h"
 #include "KVOUdfComparisonWindow.h"
 #include "KVOViewer.h"
@@ -185,6 +187,29 @@ TEST_F(WindowsTest, ASelectionSetActivatedGoesOutOnTheLayoutWithItsPaths) {
   EXPECT_EQ(E_FAIL, editor->ActivateSelectionSet({})) << "without a layout";
 }
 
+TEST_F(WindowsTest, ATreeTakesAndDropsRootsBesideItsFirstComparedByTheObjectTheyStandFor) {
+  KVOClassHandle<KVOFrmNavigGraphicWindow> w(new KVOFrmNavigGraphicWindow("W", editor.get(), shape.get()));
+  KVONavigBox* box = w->GetNavigBox();
+  KVOBaseUnknown_var extra(NewFrmPlain());
+  ASSERT_EQ(S_OK, box->AddRoot(extra.get()));
+  EXPECT_EQ(E_INVALIDARG, box->AddRoot(nullptr));
+  std::vector<KVOBaseUnknown_var> roots = box->GetAllRoots();
+  ASSERT_EQ(2u, roots.size());
+  EXPECT_EQ(shape->GetImpl(0), roots[0]->GetImpl(0));
+  EXPECT_EQ(2, box->GetController()->GetRootCount());
+  ASSERT_NE(nullptr, box->GetController()->GetRootNode(2));
+  roots.clear();
+  KVOBaseUnknown_var stranger(NewFrmPlain());
+  EXPECT_EQ(E_FAIL, box->RemoveRoot(stranger.get()));
+  EXPECT_EQ(E_FAIL, box->RemoveRoot(nullptr));
+  ASSERT_EQ(S_OK, box->RemoveRoot(extra.get()));
+  EXPECT_EQ(1, box->GetController()->GetRootCount());
+  EXPECT_EQ(nullptr, box->GetController()->GetRootNode(2)) << "its nodes went with it";
+  EXPECT_EQ(shape->GetImpl(0), box->GetController()->GetRoot(1)->GetImpl(0));
+  box->GetController()->Rebuild();
+  EXPECT_EQ(1, box->GetController()->GetRootCount());
+}
+
 TEST_F(WindowsTest, TheComparisonWindowGivesTheTreeOfItsComparedObjectAsItsGraph) {
   KVOBaseUnknown_var counterpart(NewFrmPlain());
   KVOClassHandle<KVOUdfComparisonWindow> cmp(
@@ -326,6 +351,50 @@ TEST(KVODiaNoEngine, TheEngineOfTheCurrentEditorAnswersAndSaysWhenItReplays) {
   ASSERT_EQ(editor->GetNoEngine(), KVODiaNoEngine::GetNoEngine());
   EXPECT_EQ(0, KVODiaNoEngine::GetNoEngine()->GetUndoRedoMode());
   KVOFrmEditor::SetCurrentEditor(nullptr);
+}
+
+namespace {
+// What the initialisation of a new document of a kind no library extends here sees of the frame.
+class FrmTestProcessInit : public KVOInit {
+  KVO_DECLARE_CLASS
+ public:
+  void Init(int) override {
+    KVOCommand* current = KVOFrmLayout::GetCurrentCommand();
+    KVOCommandSelector* selector = KVOCommandSelector::GetCommandSelectorInstance(current, 0);
+    KVOCommand* activated = selector ? selector->GetActivatedCommand() : nullptr;
+    made.push_back(activated ? activated->GetName().str() : "-");
+  }
+  KVOBaseUnknown* GetRootContainer(const char*) override { return nullptr; }
+  static std::vector<std::string> made;
+};
+std::vector<std::string> FrmTestProcessInit::made;
+}  // namespace
+
+KVO_IMPLEMENT_EXTENSION(FrmTestProcessInit, DataExtension, KVOBaseUnknown, "KVOProcess")
+KVO_BOA(KVOInit, FrmTestProcessInit)
+
+TEST(KVOApplicationFrame, ANewDocumentIsMadeUnderTheCreatingCommandWhichThenEnds) {
+  KVOApplication app;
+  KVOClassHandle<KVOApplicationFrame> frame(new KVOApplicationFrame);
+  KVOClassHandle<KVOFrmLayout> layout(new KVOFrmLayout);
+  FrmTestProcessInit::made.clear();
+  KVODocument* doc = nullptr;
+  ASSERT_EQ(S_OK, frame->NewDocument("KVOProcess", KVOApplicationFrame::NewPartCommand, &doc));
+  doc->Release();
+  auto* selector = new KVOCommandSelector;
+  KVOCommandSelector::SetDefaultCommandSelectorInstance(selector);
+  auto* running = new KVOCommand(nullptr, "Running", KVOCommandModeExclusive);
+  selector->StartCommand(running);
+  ASSERT_EQ(S_OK, frame->NewDocument("KVOProcess", KVOApplicationFrame::NewPartCommand, &doc));
+  doc->Release();
+  EXPECT_EQ(E_INVALIDARG, frame->NewDocument("NoSuchKind", KVOApplicationFrame::NewPartCommand, &doc));
+  EXPECT_EQ((std::vector<std::string>{"-", "NewPartAndSketch"}), FrmTestProcessInit::made)
+      << "without a selector the document is made all the same";
+  EXPECT_EQ(running, selector->GetActivatedCommand()) << "the creating command ended";
+  EXPECT_EQ(1, running->IsActive()) << "and deactivated nothing";
+  running->RequestDelayedDestruction();
+  selector->RequestDelayedDestruction();
+  app.RunIdle();
 }
 
 TEST(KVOApplicationFrame, TheApplicationDocumentIsAWindowUnderTheMainWindow) {
