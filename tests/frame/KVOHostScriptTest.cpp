@@ -15,10 +15,13 @@
 #include "KVOError.h"
 #include "KVOHostScript.h"
 #include "KVOHostSession.h"
+#include "KVOIEditor.h"
 #include "KVOIPrdVisuPreInit.h"
 #include "KVOLibraryManager.h"
 #include "KVOMfModel.h"
 #include "KVOPartBuilder.h"
+#include "KVOSaveLoadError.h"
+#include "KVOSession.h"
 #include "KVOTestEnvironment.h"
 
 namespace {
@@ -216,6 +219,34 @@ TEST(KVOHostSession, BadLinesAreReportedAndTheSessionGoesOn) {
         "line 6: press: no dialog 'NoPanel'", "line 7: idle: COUNT must be"})
     EXPECT_NE(std::string::npos, err.find(message)) << message << "\n" << err;
   EXPECT_NE(std::string::npos, out.find("  Part1/PartBody\n")) << "the line after the errors ran";
+}
+
+namespace {
+// A kind of document no library edits here, whose editor is refused with the reason the session
+// collects, as a document whose containers were not read well enough to edit.
+class FrmTestRefusedEditor : public KVOIEditor {
+  KVO_DECLARE_CLASS
+ public:
+  KVOFrmEditor* RequestEditor() override {
+    KVOClassHandle<KVOSaveLoadError> error(new KVOSaveLoadError(1, "ERR_0002", "KVOQXSaveLoadError"));
+    KVOUnicodeString name("Product1.KVOProduct");
+    error->SetNLSParameters(1, &name);
+    KVOSession::GetPtrSession()->CollectSaveLoadError(error.get());
+    return nullptr;
+  }
+};
+}  // namespace
+
+KVO_IMPLEMENT_EXTENSION(FrmTestRefusedEditor, DataExtension, KVOBaseUnknown, "KVOProduct")
+KVO_BOA(KVOIEditor, FrmTestRefusedEditor)
+
+TEST(KVOHostSession, ADocumentThatRefusesAnEditorIsClosedAgainWithItsReasons) {
+  std::string out, err;
+  EXPECT_EQ(2, RunSession("create KVOProduct\ndump windows\nclose\n", out, err));
+  EXPECT_NE(std::string::npos, out.find("Save-load error ERR_0002")) << out;
+  EXPECT_NE(std::string::npos, err.find("line 1: create: Product1.KVOProduct cannot be edited")) << err;
+  EXPECT_NE(std::string::npos, out.find("Windows: 0")) << out;
+  EXPECT_NE(std::string::npos, err.find("line 3: close: no document is open")) << err;
 }
 
 TEST(KVOHostSession, QueuedAnswersAnswerTheNextNotices) {
