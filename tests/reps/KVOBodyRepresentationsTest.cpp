@@ -67,10 +67,11 @@ class KVORepsRefusingChildren : public KVOExtIVisuChildren {
 KVO_IMPLEMENT_EXTENSION(KVORepsRefusingChildren, OtherExtension, KVOExtIVisuChildren, "KVORepsRefusingPoint")
 KVO_BOA(KVOIVisuChildren, KVORepsRefusingChildren)
 
-void EnsureRefusingType() {
-  if (KVOFeatureCatalog::IsKnown(kRefusingType)) return;
-  const std::string file = KVOTestTempDir() + "/KVORepsRefusing.feat";
-  std::ofstream(file) << kRefusingType << " : GSMPoint\n";
+// Declares a kind of point of the test's own, once per process.
+void EnsurePointType(const char* type) {
+  if (KVOFeatureCatalog::IsKnown(type)) return;
+  const std::string file = KVOTestTempDir() + "/" + type + ".feat";
+  std::ofstream(file) << type << " : GSMPoint\n";
   std::string error;
   if (!KVOFeatureCatalog::Load(file, error)) throw std::runtime_error(error);
 }
@@ -399,7 +400,7 @@ TEST(KVOMechToolVisu, TheRefreshReachesChildrenByThePropagationStatus) {
 }
 
 TEST(KVOMechToolVisu, ABuildThatThrowsLeavesTheNestingCounterAndTheBuildStatusAsTheyWere) {
-  EnsureRefusingType();
+  EnsurePointType(kRefusingType);
   Model m;
   m.b.Add(m.body, kRefusingType, "Refusing.1");
   KVOWoxToolVisuAbstract* envelope = EnvelopeOf<KVOWoxToolVisuAbstract>(m.body);
@@ -497,7 +498,7 @@ std::string ViewOf(KVOSpecFeature* part) {
 }  // namespace
 
 TEST(KVOWoxToolVisuAbstract, ASimulationGivesTheLetterAndThePartsViewBackWhateverItsEnd) {
-  EnsureRefusingType();
+  EnsurePointType(kRefusingType);
   Model m;
   m.b.SetCurrent(m.pocket1);
   KVOWoxToolVisuAbstract* envelope = EnvelopeOf<KVOWoxToolVisuAbstract>(m.body);
@@ -730,17 +731,10 @@ class KVORepsReenteringVisu : public KVOExtIVisu {
 KVO_IMPLEMENT_EXTENSION(KVORepsReenteringVisu, DataExtension, KVOExtIVisu, "KVORepsReenteringPoint")
 KVO_TIE_CHAINED(KVOI3DGeoVisu, KVORepsReenteringVisu)
 
-void EnsureReenteringType() {
-  if (KVOFeatureCatalog::IsKnown(kReenteringType)) return;
-  const std::string file = KVOTestTempDir() + "/KVORepsReentering.feat";
-  std::ofstream(file) << kReenteringType << " : GSMPoint\n";
-  std::string error;
-  if (!KVOFeatureCatalog::Load(file, error)) throw std::runtime_error(error);
-}
 }  // namespace
 
 TEST(KVOMechToolVisu, TheWalkGoesOnWhenAChildsBuildEmptiesTheListOfAllChildren) {
-  EnsureReenteringType();
+  EnsurePointType(kReenteringType);
   KVOPartBuilder b;
   KVOSpecFeature* set = b.Set("GS.1", false);
   b.Point(set, "Point.1", 0, 0, 0);
