@@ -7,6 +7,7 @@
 KVO_IMPLEMENT_EXTENSION(KVODocCompoundContainer, CodeExtension, KVOBaseUnknown, "KVODocument")
 KVO_BOA(KVOICompoundContainer, KVODocCompoundContainer)
 KVO_BOA(KVOIContainer, KVODocCompoundContainer)
+KVO_BOA(KVOIFactoryOfContainers, KVODocCompoundContainer)
 
 KVOBaseUnknown_var KVODocCompoundContainer::FindContainer(const char* name) {
   auto* document = dynamic_cast<KVODocument*>(ExtendedObject());
@@ -29,4 +30,11 @@ KVOListPtrKVOBaseUnknown* KVODocCompoundContainer::ListMembers(const char* inter
   KVOListValKVOBaseUnknown_var members;
   ListMembersHere(interfaceName, members);
   return KVOHandOverMembers(members);
+}
+
+KVOBaseUnknown* KVODocCompoundContainer::Create(const char* type, const char*, const char*) {
+  auto* document = dynamic_cast<KVODocument*>(ExtendedObject());
+  KVOBaseUnknown* made = nullptr;
+  if (document) document->CreateContainer(type, &made);
+  return made;
 }

@@ -13,6 +13,7 @@
 #include "KVOGeoContainer.h"
 #include "KVOICompoundContainer.h"
 #include "KVOIDocPersistencyExits.h"
+#include "KVOILoadMode.h"
 #include "KVOInit.h"
 #include "KVOMfMultiVisuCleaner.h"
 #include "KVOQueryByName.h"
@@ -22,6 +23,7 @@
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 #include "KVOStorageManager.h"
+#include "KVOUnreadContainerReader.h"
 #include "LifeCycleObject.h"
 
 namespace {
@@ -51,6 +53,9 @@ std::string FileKey(const std::string& path) {
   return failed ? absolute.string() : file.string();
 }
 
+// What a document holds that no initialisation made.
+constexpr const char* kContainersOfEveryDocument[] = {"AppliCont", "KVOPrtCont", "TVRGeom", "KVOMFBRP"};
+
 std::string FileName(const std::string& path) {
   size_t slash = path.find_last_of("/\\");
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -58,6 +63,13 @@ std::string FileName(const std::string& path) {
 }  // namespace
 
 HRESULT KVODocument::Create(const char* kind, KVODocument** document) {
+  HRESULT hr = CreateEmpty(kind, document);
+  if (SUCCEEDED(hr))
+    for (const char* name : kContainersOfEveryDocument) (*document)->MakeContainer(name);
+  return hr;
+}
+
+HRESULT KVODocument::CreateEmpty(const char* kind, KVODocument** document) {
   if (!document) return E_INVALIDARG;
   *document = nullptr;
   static const char* const kinds[] = {"KVOPart", "KVOShape", "KVOProduct", "KVOProcess"};
@@ -73,37 +85,72 @@ HRESULT KVODocument::Create(const char* kind, KVODocument** document) {
 }
 
 HRESULT KVODocument::New(const char* kind, KVODocument** document) {
-  HRESULT hr = Create(kind, document);
+  // Made with no containers: its initialisation makes them.
+  HRESULT hr = CreateEmpty(kind, document);
   if (FAILED(hr)) return hr;
+  KVODocument* made = *document;
   // Numbered per kind, as the frame names new documents.
-  static std::map<std::string, int> made;
+  static std::map<std::string, int> numbers;
   std::string type = kind;
-  (*document)->_newName = type.substr(3) + std::to_string(++made[type]) + "." + type;
-  // A document made while another is read (by its initialisation) is new all the same.
-  const int reading = KVOStorageManager::GetLoadMode();
-  KVOCallOnExit restore([reading] { KVOStorageManager::SetLoadMode(reading); });
-  KVOStorageManager::SetLoadMode(0);
-  if (KVOInit_var init = static_cast<KVOIProviders*>(*document)) init->Init(0);
+  made->_newName = type.substr(3) + std::to_string(++numbers[type]) + "." + type;
+  {
+    // A document made while another is read (by its initialisation) is new all the same.
+    const int reading = KVOStorageManager::GetLoadMode();
+    KVOCallOnExit restore([reading] { KVOStorageManager::SetLoadMode(reading); });
+    KVOStorageManager::SetLoadMode(0);
+    if (KVOInit_var init = static_cast<KVOIProviders*>(made)) init->Init(0);
+  }
+  // Least form: the object modeler makes the containers an initialisation did not, as every document
+  // of the stand-in holds them.
+  for (const char* name : kContainersOfEveryDocument)
+    if (!made->FindContainer(name)) made->MakeContainer(name);
   return S_OK;
 }
 
-KVODocument::KVODocument(KVOMetaClass* kind) : _kind(kind) {
-  _spec = KVOClassHandle<KVOSpecContainer>(
-      new KVOSpecContainer("KVOPrtCont", KVOFeatureCatalog::FindType("KVOPrtCont"), this, &_observer));
-  _geometry =
-      KVOClassHandle<KVOGeoContainer>(new KVOGeoContainer(KVOFeatureCatalog::FindType("TVRGeom"), this));
-  _brep = KVOClassHandle<KVOSpecContainer>(
-      new KVOSpecContainer("KVOMFBRP", KVOFeatureCatalog::FindType("KVOMFBRP"), this, &_observer));
-  // B-Rep objects carry no properties of their own: what their property page shows comes from extensions.
-  _brep->LendPropertiesToExtensions();
-  _root = KVOClassHandle<KVOSpecContainer>(
-      new KVOSpecContainer("AppliCont", KVOFeatureCatalog::FindType("AppliCont"), this, &_observer));
+KVODocument::KVODocument(KVOMetaClass* kind) : _kind(kind) {}
+
+KVOBaseUnknown* KVODocument::MakeContainer(const char* name) {
+  if (!name || _removing || _layout == Layout::RootIsPart || FindContainer(name)) return nullptr;
+  auto features = [this](const char* type) {
+    return KVOClassHandle<KVOSpecContainer>(
+        new KVOSpecContainer(type, KVOFeatureCatalog::FindType(type), this, &_observer));
+  };
+  if (!std::strcmp(name, "AppliCont")) {
+    _root = features(name);
+  } else if (!std::strcmp(name, "KVOPrtCont")) {
+    _spec = features(name);
+    SetLayout(_layout);
+  } else if (!std::strcmp(name, "TVRGeom") || !std::strcmp(name, "BraskGeom")) {
+    _geometry =
+        KVOClassHandle<KVOGeoContainer>(new KVOGeoContainer(KVOFeatureCatalog::FindType("TVRGeom"), this));
+  } else if (!std::strcmp(name, "KVOMFBRP")) {
+    _brep = features(name);
+    // B-Rep objects carry no properties of their own: what their property page shows comes from
+    // extensions.
+    _brep->LendPropertiesToExtensions();
+  } else if (!std::strcmp(name, "KVOProdCont")) {
+    _product = features(name);
+  } else {
+    // Least form: the document keeps no container of another type.
+    return nullptr;
+  }
+  return FindContainer(name);
+}
+
+HRESULT KVODocument::CreateContainer(const char* name, KVOBaseUnknown** container) {
+  if (!container) return E_INVALIDARG;
+  *container = nullptr;
+  // A document being read keeps what its file holds: it never gets a container its file lacks.
+  if (KVOStorageManager::GetLoadMode() != 0) return E_FAIL;
+  KVOBaseUnknown* made = MakeContainer(name);
+  if (!made) return E_FAIL;
+  made->AddRef();  // the caller's reference
+  *container = made;
+  return S_OK;
 }
 
 KVOSpecContainer* KVODocument::AddProductContainer() {
-  if (!_product)
-    _product = KVOClassHandle<KVOSpecContainer>(
-        new KVOSpecContainer("KVOProdCont", KVOFeatureCatalog::FindType("KVOProdCont"), this, &_observer));
+  MakeContainer("KVOProdCont");
   return _product.get();
 }
 
@@ -111,7 +158,7 @@ void KVODocument::SetLayout(Layout layout) {
   _layout = layout;
   std::vector<KVOBaseUnknown*> under;
   if (layout != Layout::SideBySide) under = {FindContainer("TVRGeom"), FindContainer("KVOMFBRP")};
-  _spec->SetMemberContainers(std::move(under));
+  if (_spec) _spec->SetMemberContainers(std::move(under));
 }
 
 namespace {
@@ -143,11 +190,11 @@ KVOBaseUnknown* KVODocument::GetRootContainer(const char* interfaceName) const {
 
 std::vector<KVOBaseUnknown*> KVODocument::ListCompoundMembers() const {
   if (_removing) return {};
-  if (_layout != Layout::SideBySide) return {FindContainer("KVOPrtCont")};
-  std::vector<KVOBaseUnknown*> members{FindContainer("KVOPrtCont")};
-  if (_product) members.push_back(FindContainer("KVOProdCont"));
-  members.push_back(FindContainer("TVRGeom"));
-  members.push_back(FindContainer("KVOMFBRP"));
+  std::vector<KVOBaseUnknown*> members;
+  for (const char* name : {"KVOPrtCont", "KVOProdCont", "TVRGeom", "KVOMFBRP"})
+    if (KVOBaseUnknown* c = FindContainer(name);
+        c && (_layout == Layout::SideBySide || c == FindContainer("KVOPrtCont")))
+      members.push_back(c);
   return members;
 }
 
@@ -162,7 +209,7 @@ HRESULT KVODocument::RemoveContainers() {
   KVOSession::GetPtrSession()->BindDocument(static_cast<KVOIProviders*>(this), "");
   // Features go before the geometry their results live in. Whoever follows a container hears that it
   // goes while its features are still there.
-  _spec->SetMemberContainers({});
+  if (_spec) _spec->SetMemberContainers({});
   for (KVOClassHandle<KVOSpecContainer>* c : {&_brep, &_spec, &_product, &_root}) {
     if (!*c) continue;
     if (KVOCallbackManager* callbacks = (*c)->GetCallbackManager(false))
@@ -170,7 +217,7 @@ HRESULT KVODocument::RemoveContainers() {
     (*c)->DetachDocument();
     *c = KVOClassHandle<KVOSpecContainer>();
   }
-  _geometry->DetachDocument();
+  if (_geometry) _geometry->DetachDocument();
   _geometry = KVOClassHandle<KVOGeoContainer>();
   return S_OK;
 }
@@ -219,6 +266,12 @@ HRESULT KVODocument::Open(const std::string& path, KVODocument** document, std::
     return hr;
   }
   if (KVOInit_var init = static_cast<KVOIProviders*>(*document)) init->Init(0);
+  // The containers its mode left unread are read when the document's load mode names them.
+  if (!(*document)->GetUnread().empty())
+    if (KVOILoadMode_var mode = static_cast<KVOIProviders*>(*document)) {
+      KVOClassHandle<KVOUnreadContainerReader> reader(new KVOUnreadContainerReader);
+      mode->AddListener(reader.get());
+    }
   return S_OK;
 }
 
@@ -310,7 +363,7 @@ HRESULT KVODocument::ReadUnread(const std::string& container) {
 
 KVOListValKVOBaseUnknown_var* KVODocument::GiveDocRoots() {
   auto* roots = new KVOListValKVOBaseUnknown_var;
-  if (_removing) return roots;
+  if (_removing || !_spec) return roots;
   for (KVOSpecFeature* r : _spec->GetRoots())
     roots->Append(KVOBaseUnknown_var(static_cast<KVOISpecObject*>(r)));
   return roots;

@@ -3,7 +3,7 @@
 // "KVOProduct" or "KVOProcess" (each a kind of "KVODocument", none a kind of another), so the extensions
 // of that kind answer its interfaces; the stand-in gives every kind the containers of a part. It owns its
 // containers: its root ("AppliCont"), features ("KVOPrtCont"), geometry ("BraskGeom"), B-Rep objects
-// ("KVOMFBRP") and, when its file has one, products ("KVOProdCont").
+// ("KVOMFBRP") and, when its file or its initialisation gives it one, products ("KVOProdCont").
 //
 // Where the containers stand is the layout the document was written with (a new document has its
 // containers side by side, and a save writes them so):
@@ -38,8 +38,8 @@ class KVODocument : public KVOIDocRoots,
   // A new empty document of a kind, with one reference for the caller; E_INVALIDARG for another kind.
   // Nothing initialises it: New does.
   static HRESULT Create(const char* kind, KVODocument** document);
-  // A new document as the frame makes one: created, then initialised by its own KVOInit with the load
-  // mode at 0 (KVOStorageManager).
+  // A new document as the frame makes one: created with no containers, then initialised by its own
+  // KVOInit with the load mode at 0 (KVOStorageManager), which makes them (CreateContainer).
   static HRESULT New(const char* kind, KVODocument** document);
   // Reads a document, then initialises its containers and itself (KVOInit) while the load mode is still
   // non-zero, so that an initialisation can tell a loaded document from a new one. On failure
@@ -73,6 +73,7 @@ class KVODocument : public KVOIDocRoots,
   void SetStorageName(const std::string& name);
   KVOUnicodeString StorageName() const { return KVOUnicodeString(_storageName); }
 
+  // Null only while a new document's initialisation has not made them.
   KVOSpecContainer* GetSpecContainerImpl() const { return _spec.get(); }
   KVOGeoContainer* GetGeometricContainerImpl() const { return _geometry.get(); }
   KVOSpecContainer* GetBRepContainerImpl() const { return _brep.get(); }
@@ -80,6 +81,11 @@ class KVODocument : public KVOIDocRoots,
   KVOSpecContainer* GetProductContainerImpl() const { return _product.get(); }
   // Gives the document an empty product container, once; answers it.
   KVOSpecContainer* AddProductContainer();
+  // Makes a container the document lacks, of a type it keeps ("AppliCont", "KVOPrtCont", "TVRGeom",
+  // "KVOMFBRP", "KVOProdCont"), and hands it over with one reference. E_FAIL, *container null, for
+  // another type, one the document has, a document removed or one whose containers stand in its part
+  // container, and while any document is read: a document read keeps the containers its file holds.
+  HRESULT CreateContainer(const char* name, KVOBaseUnknown** container);
   // A container by name ("AppliCont", "KVOPrtCont", "KVOProdCont", "BraskGeom", "KVOMFBRP"), without a
   // reference; null when none. The geometry container answers to "TVRGeom" too, its type, the name by
   // which the document's own code knows it.
@@ -125,6 +131,10 @@ class KVODocument : public KVOIDocRoots,
   ~KVODocument() override;
 
  private:
+  static HRESULT CreateEmpty(const char* kind, KVODocument** document);
+  // Null when it cannot (see CreateContainer); no reference for the caller.
+  KVOBaseUnknown* MakeContainer(const char* name);
+
   KVOMetaClass* _kind;
   std::string _storageName;
   std::string _newName;

@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include <algorithm>
+
 #include "KVOICompoundContainer.h"
+#include "KVOILoadModeListener.h"
 #include "KVOMfLoadModeString.h"
 
 KVO_IMPLEMENT_EXTENSION(KVODocLoadMode, DataExtension, KVOBaseUnknown, "KVODocument")
@@ -30,14 +33,50 @@ HRESULT KVODocLoadMode::GetCurrentMode(KVOUnicodeString& mode) {
 HRESULT KVODocLoadMode::ChangeMode(KVOUnicodeString& mode, unsigned char) {
   for (const char* m : kModes)
     if (mode.str() == m) {
+      const KVOUnicodeString from(_mode);
       _mode = m;
       // Asking the compound container for a container reads it when it was left unread.
       if (KVOICompoundContainer_var compound = ExtendedObject())
         for (const char* c : kContainers)
           if (TestContainer(c) == 0) compound->FindContainer(c);
+      const KVOUnicodeString to(_mode);
+      Tell([&](KVOILoadModeListener* l) { l->OnModeChange(ExtendedObject(), from, to); });
       return S_OK;
     }
   return E_FAIL;
+}
+
+HRESULT KVODocLoadMode::AddListener(KVOBaseUnknown* listener) {
+  if (!listener) return E_FAIL;
+  KVOBaseUnknown* impl = listener->GetImpl(0);
+  if (std::none_of(_listeners.begin(), _listeners.end(),
+                   [impl](const KVOBaseUnknown_var& l) { return l.get() == impl; }))
+    _listeners.emplace_back(impl);
+  return S_OK;
+}
+
+HRESULT KVODocLoadMode::RemoveListener(KVOBaseUnknown* listener) {
+  if (!listener) return E_INVALIDARG;
+  KVOBaseUnknown* impl = listener->GetImpl(0);
+  return std::erase_if(_listeners, [impl](const KVOBaseUnknown_var& l) { return l.get() == impl; }) ? S_OK
+                                                                                                    : 1;
+}
+
+HRESULT KVODocLoadMode::NotifyContainer(KVOBaseUnknown* container) {
+  Tell([&](KVOILoadModeListener* l) { l->OnContainer(ExtendedObject(), container); });
+  return S_OK;
+}
+
+HRESULT KVODocLoadMode::NotifyValues(std::intptr_t first, std::intptr_t second) {
+  Tell([&](KVOILoadModeListener* l) { l->OnValues(ExtendedObject(), first, second); });
+  return S_OK;
+}
+
+// A copy is walked: a listener may add or remove listeners while it is told.
+void KVODocLoadMode::Tell(const std::function<void(KVOILoadModeListener*)>& told) {
+  const std::vector<KVOBaseUnknown_var> listeners = _listeners;
+  for (const KVOBaseUnknown_var& l : listeners)
+    if (KVOILoadModeListener_var listener = l) told(listener.get());
 }
 
 HRESULT KVODocLoadMode::TestContainer(const char* type) {

@@ -10,8 +10,12 @@
 //                       E_FAIL for a null or unknown type. Reading a document, the object modeler reads
 //                       at once only the containers answering 0, each other one when it is first asked
 //                       for by name (KVOICompoundContainer);
-//   AddListener, RemoveListener, NotifyContainer, NotifyValues
-//                       the load-mode listeners and what they are told of (a container, two values);
+//   AddListener         E_FAIL for null; lists the object (by its GetImpl, once) to be told, through
+//                       KVOILoadModeListener, of every switch and of what NotifyContainer and
+//                       NotifyValues pass on; 0;
+//   RemoveListener      E_INVALIDARG for null; otherwise the object is listed no more;
+//   NotifyContainer, NotifyValues
+//                       tell every listener of a container, or of two values, with the document; 0;
 //   Reserved            answers E_FAIL.
 #include <cstdint>
 

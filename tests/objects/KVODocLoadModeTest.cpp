@@ -11,6 +11,7 @@
 #include "KVODocumentWriter.h"
 #include "KVOICompoundContainer.h"
 #include "KVOILoadMode.h"
+#include "KVOILoadModeListener.h"
 #include "KVOMfLoadModeString.h"
 #include "KVOPartBuilder.h"
 #include "KVOSession.h"
@@ -23,6 +24,33 @@ std::string Current(KVOILoadMode* mode) {
   EXPECT_EQ(S_OK, mode->GetCurrentMode(name));
   return name.str();
 }
+
+// Writes down what it is told, as "document: what".
+class RecordingListener : public KVOILoadModeListener {
+  KVO_OWN_INTERFACES(RecordingListener, KVOBaseUnknown, KVOILoadModeListener)
+ public:
+  explicit RecordingListener(std::vector<std::string>& heard) : _heard(heard) {}
+  HRESULT OnContainer(KVOBaseUnknown* document, KVOBaseUnknown* container) override {
+    _heard.push_back(Name(document) + ": container " + (container ? container->IsA() : "none"));
+    return S_OK;
+  }
+  HRESULT OnModeChange(KVOBaseUnknown* document, const KVOUnicodeString& from,
+                       const KVOUnicodeString& to) override {
+    _heard.push_back(Name(document) + ": " + from.str() + " -> " + to.str());
+    return S_OK;
+  }
+  HRESULT OnValues(KVOBaseUnknown* document, std::intptr_t first, std::intptr_t second) override {
+    _heard.push_back(Name(document) + ": " + std::to_string(first) + ", " + std::to_string(second));
+    return S_OK;
+  }
+
+ private:
+  static std::string Name(KVOBaseUnknown* document) {
+    auto* doc = KVOImplAs<KVODocument>(document);
+    return doc ? doc->GetKind() : "no document";
+  }
+  std::vector<std::string>& _heard;
+};
 
 std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -92,6 +120,38 @@ TEST(KVOILoadMode, EachModeReadsItsContainers) {
   }
 }
 
+// Listeners are listed once by the object they stand for, hear every switch asked for and what is passed
+// on, with the document, until they are removed; a refused name tells nobody.
+TEST(KVOILoadMode, ListenersHearOfSwitchesContainersAndValuesUntilRemoved) {
+  KVODocument* doc = nullptr;
+  ASSERT_EQ(S_OK, KVODocument::Create("KVOShape", &doc));
+  KVOCallOnExit release([doc] { doc->Release(); });
+  KVOILoadMode_var mode(static_cast<KVOIProviders*>(doc));
+  std::vector<std::string> heard;
+  KVOClassHandle<RecordingListener> listener(new RecordingListener(heard));
+  EXPECT_EQ(E_FAIL, mode->AddListener(nullptr));
+  EXPECT_EQ(S_OK, mode->AddListener(listener.get()));
+  // Through its interface it is the same object, listed once.
+  EXPECT_EQ(S_OK, mode->AddListener(KVOILoadModeListener_var(listener.get()).get()));
+  KVOUnicodeString asked(KVOMfLoadModeString::ProdMode);
+  ASSERT_EQ(S_OK, mode->ChangeMode(asked, 0));
+  KVOUnicodeString unknown("LightMode");
+  ASSERT_EQ(E_FAIL, mode->ChangeMode(unknown, 0));
+  KVOUnicodeString again(KVOMfLoadModeString::ProdMode);
+  ASSERT_EQ(S_OK, mode->ChangeMode(again, 0));
+  EXPECT_EQ(S_OK, mode->NotifyContainer(doc->FindContainer("KVOPrtCont")));
+  EXPECT_EQ(S_OK, mode->NotifyValues(3, -4));
+  const std::vector<std::string> expected{"KVOShape: EditMode -> ProdMode", "KVOShape: ProdMode -> ProdMode",
+                                          "KVOShape: container KVOPrtCont", "KVOShape: 3, -4"};
+  EXPECT_EQ(expected, heard);
+  EXPECT_EQ(E_INVALIDARG, mode->RemoveListener(nullptr));
+  EXPECT_EQ(S_OK, mode->RemoveListener(KVOILoadModeListener_var(listener.get()).get()));
+  EXPECT_EQ(1, mode->RemoveListener(listener.get())) << "listed no more";
+  KVOUnicodeString edit(KVOMfLoadModeString::EditMode);
+  ASSERT_EQ(S_OK, mode->ChangeMode(edit, 0));
+  EXPECT_EQ(expected, heard);
+}
+
 TEST(KVODocumentLoadMode, ContainersTheModeDoesNotReadAreReadWhenFirstAskedFor) {
   KVOClassHandle<KVODocument> sample;
   sample.Attach(KVOPartBuilder::BuildSample());
@@ -100,8 +160,10 @@ TEST(KVODocumentLoadMode, ContainersTheModeDoesNotReadAreReadWhenFirstAskedFor) 
   std::ofstream(path, std::ios::binary) << text;
   const size_t features = sample->GetSpecContainerImpl()->Count();
   struct Case {
-    const char* how;  // asked through the compound container, switched to the edit mode, or saved
-  } cases[] = {{"asked"}, {"switched"}, {"saved"}};
+    // asked through the compound container, switched to the edit mode, named to the load mode's
+    // listeners, or saved
+    const char* how;
+  } cases[] = {{"asked"}, {"switched"}, {"told"}, {"saved"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
     KVOClassHandle<KVODocument> doc = Opened(path, KVOMfLoadModeString::ProdMode);
@@ -113,6 +175,11 @@ TEST(KVODocumentLoadMode, ContainersTheModeDoesNotReadAreReadWhenFirstAskedFor) 
     } else if (std::string(c.how) == "switched") {
       KVOUnicodeString edit(KVOMfLoadModeString::EditMode);
       ASSERT_EQ(S_OK, KVOILoadMode_var(static_cast<KVOIProviders*>(doc.get()))->ChangeMode(edit, 0));
+    } else if (std::string(c.how) == "told") {
+      KVOILoadMode_var mode(static_cast<KVOIProviders*>(doc.get()));
+      ASSERT_EQ(S_OK, mode->NotifyContainer(doc->FindContainer("TVRGeom")));
+      EXPECT_EQ(std::vector<std::string>{"KVOPrtCont"}, doc->GetUnread()) << "read already";
+      ASSERT_EQ(S_OK, mode->NotifyContainer(doc->FindContainer("KVOPrtCont")));
     } else {
       std::string error;
       ASSERT_EQ(S_OK, doc->Save(path, error)) << error;

@@ -1,0 +1,6 @@
+#include "KVOIDocData.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIDocData, "{73C95A2E-0F48-4D1B-96E7-B8D24C61F039}")
+KVO_QUERYABLE(KVOIDocData)

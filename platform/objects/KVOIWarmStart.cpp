@@ -1,0 +1,6 @@
+#include "KVOIWarmStart.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIWarmStart, "{E41B7D08-6C2A-4F95-8D13-A25F90C7B3E6}")
+KVO_QUERYABLE(KVOIWarmStart)
