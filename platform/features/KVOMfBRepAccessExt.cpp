@@ -10,7 +10,9 @@
 #include "KVOGeoBody.h"
 #include "KVOGeoContainer.h"
 #include "KVOGeoSurface.h"
+#include "KVOIMf3DBehavior.h"
 #include "KVOKind.h"
+#include "KVOMfResultExt.h"
 #include "KVOSpecContainer.h"
 
 namespace {
@@ -44,6 +46,7 @@ KVO_BOA_IF(KVOIFVertexAccess, KVOMfBRepAccessExt, IsVertex)
 KVO_BOA_IF(KVOIMfAxis, KVOMfBRepAccessExt, IsAxis)
 KVO_BOA_IF(KVOLine, KVOMfBRepAccessExt, IsAxis)
 KVO_BOA_IF(KVOPoint, KVOMfBRepAccessExt, IsExtremity)
+KVO_BOA_IF(KVOIOrientation, KVOMfBRepAccessExt, IsFace)
 
 KVOSpecFeature* KVOMfBRepAccessExt::Master() const {
   KVOSpecFeature* self = Feature();
@@ -155,4 +158,13 @@ void KVOMfBRepAccessExt::GetDirection(double& x, double& y, double& z) {
 KVOMathPoint KVOMfBRepAccessExt::GetMathPoint() {
   KVOPoint_var point(GetGeometry());
   return point ? point->GetMathPoint() : KVOMathPoint();
+}
+
+HRESULT KVOMfBRepAccessExt::GetOrientation(KVOBaseUnknown_var& volume) {
+  volume = NULL_var;
+  KVOSpecFeature* master = Master();
+  KVOIMf3DBehavior_var behaviour(static_cast<KVOISpecObject*>(master));
+  if (!behaviour || behaviour->IsASolid() != S_OK) return E_FAIL;
+  volume = KVOMfResultExt::BodyOf(static_cast<KVOISpecObject*>(master));
+  return volume ? S_OK : E_FAIL;
 }

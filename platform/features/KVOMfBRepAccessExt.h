@@ -5,9 +5,10 @@
 // container. Faces answer KVOIRSur, edges KVOIREdgeAccess, vertices KVOIFVertexAccess; the axis of a
 // face ("KVOAxisImpl") answers KVOIMfAxis and is a line along that axis, and the extremity of a face
 // ("KVOExtremityImpl") gives its point as geometry and is that point. Their box and tag are those of
-// their geometry.
+// their geometry. A face tells the side its material lies on when its feature is a solid.
 #include "KVOIFVertexAccess.h"
 #include "KVOIMfAxis.h"
+#include "KVOIOrientation.h"
 #include "KVOIREdgeAccess.h"
 #include "KVOIRSur.h"
 #include "KVOLine.h"
@@ -20,6 +21,7 @@ class KVOMfBRepAccessExt : public KVOIRSur,
                            public KVOIMfAxis,
                            public KVOLine,
                            public KVOPoint,
+                           public KVOIOrientation,
                            public KVOMfExtension {
   KVO_DECLARE_CLASS
  public:
@@ -39,6 +41,7 @@ class KVOMfBRepAccessExt : public KVOIRSur,
   void GetDirection(double& x, double& y, double& z) override;
   // The extremity; the origin when the face is gone.
   KVOMathPoint GetMathPoint() override;
+  HRESULT GetOrientation(KVOBaseUnknown_var& volume) override;
 
   // The designated feature, or null when it left the model.
   KVOSpecFeature* Master() const;

@@ -19,18 +19,23 @@ namespace {
 int IsFace(KVOBaseUnknown* o, const IID*) {
   return KVOSpecFeature::IsFeatureOfType(o, "FeatureRSUR"_kind);
 }
-// A face feature, or an axis feature under the feature that carries it (not a body or a set).
+int IsEdge(KVOBaseUnknown* o, const IID*) {
+  return KVOSpecFeature::IsFeatureOfType(o, "FeatureREDGE"_kind);
+}
+// A face or edge feature, or an axis feature under the feature that carries it (not a body or a set).
 int IsCarried(KVOBaseUnknown* o, const IID*) {
-  if (IsFace(o, nullptr)) return 1;
+  if (IsFace(o, nullptr) || IsEdge(o, nullptr)) return 1;
   KVOSpecFeature* f = KVOSpecFeature::From(o);
   KVOSpecFeature* father = f && f->IsSubTypeOf("FeatureAXIS"_kind) ? f->GetFatherFeature() : nullptr;
   return father && !KVOMfModel::IsContainerLike(father);
 }
 }  // namespace
 
-KVO_IMPLEMENT_EXTENSION(KVOMfBRepFeatureExt, CodeExtension, KVOBaseUnknown, "FeatureRSUR", "FeatureAXIS")
+KVO_IMPLEMENT_EXTENSION(KVOMfBRepFeatureExt, CodeExtension, KVOBaseUnknown, "FeatureRSUR", "FeatureREDGE",
+                        "FeatureAXIS")
 KVO_BOA_IF(KVOIMfBRep, KVOMfBRepFeatureExt, IsCarried)
 KVO_BOA_IF(KVOIMfRsur, KVOMfBRepFeatureExt, IsFace)
+KVO_BOA_IF(KVOIMfRedge, KVOMfBRepFeatureExt, IsEdge)
 
 KVOISpecObject_var KVOMfBRepFeatureExt::GetCarryingFeature() {
   KVOSpecFeature* f = Feature();
@@ -57,7 +62,7 @@ HRESULT KVOMfBRepFeatureExt::GetCellsInGeometry(KVOBaseUnknown* geometry,
   int before = cells.Size();
   KVOMfBRepAccessExt::CellsNamed(body.get(), NameOf(Feature()), cells);
   if (cells.Size() == before)
-    throw new KVOError(KVOUnicodeString("the face " + NameOf(Feature()) + " is not in that result"));
+    throw new KVOError(KVOUnicodeString("the cell " + NameOf(Feature()) + " is not in that result"));
   return S_OK;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// B-Rep face features ("FeatureRSUR"): a face of the result of a feature ("Master"), designated by the
-// face's name ("Name"). They are children of the feature that carries them. An axis feature
-// ("FeatureAXIS") under the feature that carries it is a B-Rep feature of that feature too.
+// B-Rep face and edge features ("FeatureRSUR", "FeatureREDGE"): a face or an edge of the result of a
+// feature ("Master"), designated by the cell's name ("Name"). They are children of the feature that
+// carries them. An axis feature ("FeatureAXIS") under the feature that carries it is a B-Rep feature of
+// that feature too.
 #include "KVOIMfBRep.h"
+#include "KVOIMfRedge.h"
 #include "KVOIMfRsur.h"
 #include "KVOMfExtension.h"
 
-class KVOMfBRepFeatureExt : public KVOIMfBRep, public KVOIMfRsur, public KVOMfExtension {
+class KVOMfBRepFeatureExt : public KVOIMfBRep, public KVOIMfRsur, public KVOIMfRedge, public KVOMfExtension {
   KVO_DECLARE_CLASS
  public:
   KVOISpecObject_var GetCarryingFeature() override;

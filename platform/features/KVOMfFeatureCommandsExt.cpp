@@ -19,6 +19,16 @@ int IsIsolable(KVOBaseUnknown* o, const IID*) {
 int IsImport(KVOBaseUnknown* o, const IID*) {
   return KVOSpecFeature::IsFeatureOfType(o, "MechanicalImport"_kind);
 }
+int IsInAGraph(KVOBaseUnknown* o, const IID*) {
+  KVOSpecFeature* f = KVOSpecFeature::From(o);
+  return f && !f->IsSubTypeOf("MechanicalPart"_kind) && !f->IsSubTypeOf("FeatureExtension"_kind);
+}
+int IsSplit(KVOBaseUnknown* o, const IID*) {
+  return KVOSpecFeature::IsFeatureOfType(o, "Split"_kind);
+}
+int IsMirror(KVOBaseUnknown* o, const IID*) {
+  return KVOSpecFeature::IsFeatureOfType(o, "Mirror"_kind);
+}
 int IsOld(KVOBaseUnknown* o, const IID*) {
   KVOSpecFeature* f = KVOSpecFeature::From(o);
   return f && !f->IsCurrentVersion();
@@ -29,6 +39,10 @@ KVO_BOA_IF(KVOIOsmExtension, KVOMfFeatureCommandsExt, IsExtension)
 KVO_BOA_IF(KVOIIsolate, KVOMfFeatureCommandsExt, IsIsolable)
 KVO_BOA_IF(KVOIBreak, KVOMfFeatureCommandsExt, IsImport)
 KVO_BOA_IF(KVOIUpgrade, KVOMfFeatureCommandsExt, IsOld)
+KVO_BOA_IF(KVOIDruPositioningSet, KVOMfFeatureCommandsExt, IsImport)
+KVO_BOA_IF(KVOIParentChildrenList, KVOMfFeatureCommandsExt, IsInAGraph)
+KVO_BOA_IF(KVOISuSplit, KVOMfFeatureCommandsExt, IsSplit)
+KVO_BOA_IF(KVOIPrtMirror, KVOMfFeatureCommandsExt, IsMirror)
 
 HRESULT KVOMfFeatureCommandsExt::GetBreakStatus(int& status) {
   const KVOSpecAttribute* source = Feature()->FindAttribute("SourceName");
@@ -38,4 +52,10 @@ HRESULT KVOMfFeatureCommandsExt::GetBreakStatus(int& status) {
 
 HRESULT KVOMfFeatureCommandsExt::Upgrade(const KVOUpgradeContext* context) {
   return context ? Feature()->Upgrade("Current", 0) : E_INVALIDARG;
+}
+
+int KVOMfFeatureCommandsExt::IsPositionable() {
+  int broken = 1;
+  GetBreakStatus(broken);
+  return broken ? 0 : 1;
 }

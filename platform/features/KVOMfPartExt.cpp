@@ -26,6 +26,19 @@ HRESULT KVOMfPartExt::SetCurrentFeature(KVOISpecObject* feature) {
 KVOISpecObject_var KVOMfPartExt::GetMainBody() {
   return AsSpec(Feature()->GetFeatureAttr("MainBody"));
 }
+KVOIBasicTool_var KVOMfPartExt::GetCurrentTool() {
+  KVOSpecFeature* part = Feature();
+  for (KVOSpecFeature* f = KVOMfModel::GetCurrentFeature(part); f && f != part; f = f->GetFatherFeature())
+    if (KVOMfModel::IsContainerLike(f)) return KVOIBasicTool_var(static_cast<KVOISpecObject*>(f));
+  return KVOIBasicTool_var(static_cast<KVOISpecObject*>(part->GetFeatureAttr("MainBody")));
+}
+
+HRESULT KVOMfPartExt::SetCurrentTool(KVOIBasicTool* tool) {
+  KVOSpecFeature* f = KVOSpecFeature::From(tool);
+  if (!f || f == Feature() || !KVOMfModel::IsContainerLike(f)) return E_INVALIDARG;
+  return KVOMfModel::SetCurrentFeature(Feature(), f);
+}
+
 KVOISpecObject_var KVOMfPartExt::GetExternalReferenceBody() {
   return AsSpec(Feature()->GetFeatureAttr("ExternalReferences"));
 }

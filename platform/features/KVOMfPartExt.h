@@ -17,6 +17,8 @@ class KVOMfPartExt : public KVOIPrtPart,
   KVOISpecObject_var GetCurrentFeature() override;
   HRESULT SetCurrentFeature(KVOISpecObject* feature) override;
   KVOISpecObject_var GetMainBody() override;
+  KVOIBasicTool_var GetCurrentTool() override;
+  HRESULT SetCurrentTool(KVOIBasicTool* tool) override;
   KVOISpecObject_var GetExternalReferenceBody() override;
   KVOISpecObject_var GetIsolatedExternalReferenceBody() override;
   HRESULT SetMainBody(KVOISpecObject* body) override;

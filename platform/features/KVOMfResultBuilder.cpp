@@ -51,9 +51,17 @@ void Box(KVOGeoContainer* geo, KVOGeoBody* body, KVOSpecFeature* f, double size,
     geo->CreateCell(body, 2, CellName("Face", f, 6 * solid + i), "Plane", KVOMathBox(a, b),
                     geo->CreatePlane(KVOMathPlane(a, u, v), size));
   }
+  // The twelve edges, four along each axis, each where two faces meet.
   for (int i = 1; i <= 12; ++i) {
-    KVOMathPoint o(x0, 0, z0);
-    geo->CreateCell(body, 1, CellName("Edge", f, 12 * solid + i), "", KVOMathBox(o, hi), nullptr);
+    const int axis = (i - 1) / 4, corner = (i - 1) % 4;
+    KVOMathPoint a = lo, b = hi;
+    double* ends[3][2] = {{&a.x, &b.x}, {&a.y, &b.y}, {&a.z, &b.z}};
+    const double low[3] = {lo.x, lo.y, lo.z}, high[3] = {hi.x, hi.y, hi.z};
+    for (int other = 0, bit = 0; other < 3; ++other) {
+      if (other == axis) continue;
+      *ends[other][0] = *ends[other][1] = (corner >> bit++) & 1 ? high[other] : low[other];
+    }
+    geo->CreateCell(body, 1, CellName("Edge", f, 12 * solid + i), "", KVOMathBox(a, b), nullptr);
   }
   for (int i = 1; i <= 8; ++i) {
     KVOMathPoint p((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);

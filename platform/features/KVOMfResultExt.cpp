@@ -18,6 +18,9 @@ namespace {
 int IsPart(KVOBaseUnknown* o, const IID*) {
   return o && o->IsAKindOf("MechanicalPart"_kind);
 }
+int IsBodyOrSet(KVOBaseUnknown* o, const IID*) {
+  return KVOSpecFeature::IsFeatureOfType(o, "MechanicalSet"_kind);
+}
 }  // namespace
 
 KVO_IMPLEMENT_EXTENSION(KVOMfResultExt, CodeExtension, KVOBaseUnknown, "MechanicalElement", "MechanicalSet",
@@ -26,6 +29,7 @@ KVO_BOA(KVOIGeometricalElement, KVOMfResultExt)
 KVO_BOA(KVOIMfGeometryAccess, KVOMfResultExt)
 KVO_BOA(KVOIMfViewResult, KVOMfResultExt)
 KVO_BOA_IF(KVOINamingPart, KVOMfResultExt, IsPart)
+KVO_BOA_IF(KVOIBodyRequest, KVOMfResultExt, IsBodyOrSet)
 
 KVOBaseUnknown_var KVOMfResultExt::BodyOf(KVOBaseUnknown* result) {
   if (KVOBody_var body = result) return KVOBaseUnknown_var(body);
@@ -102,5 +106,18 @@ HRESULT KVOMfResultExt::GetCellsFromSource(KVOBaseUnknown* source, KVOBaseUnknow
     KVOClassHandle<KVOBrpObject> node = KVOBrpObject::OfCell(targetCells[i].get());
     if (node && fromSource.count({node->GetCreator(), node->GetCellName()})) cells.Append(targetCells[i]);
   }
+  return S_OK;
+}
+
+HRESULT KVOMfResultExt::GetResults(const KVOUnicodeString& view, KVOListValKVOBaseUnknown_var& results) {
+  if (view.IsEmpty()) return E_INVALIDARG;
+  KVOSpecFeature* f = Feature();
+  if (KVOMfModel::IsBody(f)) {
+    if (KVOISpecObject_var out = KVOMfProceduralServices::GetFeatResultOut(static_cast<KVOISpecObject*>(f)))
+      results.Append(KVOBaseUnknown_var(out));
+    return S_OK;
+  }
+  for (KVOSpecFeature* child : f->GetChildren())
+    if (child->GetResult()) results.Append(KVOBaseUnknown_var(static_cast<KVOISpecObject*>(child)));
   return S_OK;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What a feature answers about its result: the result itself and its scope, its cells, its results in
-// a view; and, on the part, the naming service that follows cells from one result into another.
+// a view; on a body or a set, what it shows in a view; and, on the part, the naming service that follows
+// cells from one result into another.
+#include "KVOIBodyRequest.h"
 #include "KVOIGeometricalElement.h"
 #include "KVOIMfGeometryAccess.h"
 #include "KVOIMfViewResult.h"
@@ -11,6 +13,7 @@ class KVOMfResultExt : public KVOIGeometricalElement,
                        public KVOIMfGeometryAccess,
                        public KVOIMfViewResult,
                        public KVOINamingPart,
+                       public KVOIBodyRequest,
                        public KVOMfExtension {
   KVO_DECLARE_CLASS
  public:
@@ -28,6 +31,8 @@ class KVOMfResultExt : public KVOIGeometricalElement,
 
   HRESULT GetCellsFromSource(KVOBaseUnknown* source, KVOBaseUnknown* target,
                              KVOListValKVOBaseUnknown_var& cells) override;
+
+  HRESULT GetResults(const KVOUnicodeString& view, KVOListValKVOBaseUnknown_var& results) override;
 
   // The topological body of a result given as a feature or as the body itself; null when none.
   static KVOBaseUnknown_var BodyOf(KVOBaseUnknown* result);

@@ -4,6 +4,7 @@
 
 KVO_IMPLEMENT_EXTENSION(KVOMfSketchElementExt, CodeExtension, KVOBaseUnknown, "SketchElement")
 KVO_BOA(KVOISketchElement, KVOMfSketchElementExt)
+KVO_BOA(KVOI2DWFGeometry, KVOMfSketchElementExt)
 
 HRESULT KVOMfSketchElementExt::GetSketch(KVOISketch_var& sketch) {
   sketch = NULL_var;

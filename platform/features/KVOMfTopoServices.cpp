@@ -5,6 +5,8 @@
 #include "KVOBody.h"
 #include "KVOBrpObject.h"
 #include "KVOCell.h"
+#include "KVOGeoCell.h"
+#include "KVOGeoContainer.h"
 #include "KVOIMf3DBehavior.h"
 #include "KVOMfResultExt.h"
 #include "KVOSpecFeature.h"
@@ -36,4 +38,41 @@ int KVOMfTopoServices::GetLowDimension(KVOBaseUnknown* body) {
 unsigned KVOMfTopoServices::GetTag(KVOBaseUnknown* cell) {
   KVOGeometry_var g(cell);
   return g ? g->GetPersistentTag() : 0;
+}
+
+namespace {
+// The body a stand-in cell was made in, while its container lives.
+KVOBody_var MadeIn(KVOCell* cell) {
+  auto* own = dynamic_cast<KVOGeoCell*>(cell->GetImpl(0));
+  KVOGeoContainer* container = own ? own->GetFactory() : nullptr;
+  return container ? KVOBody_var(container->Find(own->GetBodyTag())) : NULL_var;
+}
+
+bool LiesOn(const KVOMathBox& edge, const KVOMathBox& face) {
+  constexpr double tolerance = 1e-9;
+  const KVOMathPoint el = edge.GetLow(), eh = edge.GetHigh(), fl = face.GetLow(), fh = face.GetHigh();
+  return !edge.IsEmpty() && !face.IsEmpty() && el.x >= fl.x - tolerance && el.y >= fl.y - tolerance &&
+         el.z >= fl.z - tolerance && eh.x <= fh.x + tolerance && eh.y <= fh.y + tolerance &&
+         eh.z <= fh.z + tolerance;
+}
+}  // namespace
+
+KVOCell_var KVOMfTopoServices::GetCommonEdge(KVOCell* first, KVOCell* second, KVOBaseUnknown* body) {
+  if (!first || !second || first->GetDimension() != 2 || second->GetDimension() != 2 ||
+      KVOIdentityOf(first) == KVOIdentityOf(second))
+    return NULL_var;
+  KVOMathBox a, b;
+  first->GetBoundingBox(a);
+  second->GetBoundingBox(b);
+  const KVOBody_var bodies[] = {body ? KVOBody_var(body) : MadeIn(first), body ? NULL_var : MadeIn(second)};
+  for (const KVOBody_var& in : bodies) {
+    KVOListValKVOBaseUnknown_var edges;
+    if (!in || FAILED(in->GetAllCells(edges, 1))) continue;
+    for (int i = 1; i <= edges.Size(); ++i) {
+      KVOCell_var edge(edges[i]);
+      KVOMathBox e;
+      if (edge && SUCCEEDED(edge->GetBoundingBox(e)) && LiesOn(e, a) && LiesOn(e, b)) return edge;
+    }
+  }
+  return NULL_var;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Topology of results.
 #include "KVOBaseUnknown.h"
+#include "KVOCell.h"
 
 class KVOMfTopoServices {
  public:
@@ -9,4 +10,7 @@ class KVOMfTopoServices {
   static int GetLowDimension(KVOBaseUnknown* body);
   // The persistent tag of a cell or other geometry; 0 for anything else.
   static unsigned GetTag(KVOBaseUnknown* cell);
+  // The edge where two faces meet: an edge of the body given, or else of a body that made one of the
+  // faces, that lies on both; null when they do not meet (or are the same face, or are not faces).
+  static KVOCell_var GetCommonEdge(KVOCell* first, KVOCell* second, KVOBaseUnknown* body = nullptr);
 };

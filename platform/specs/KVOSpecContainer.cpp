@@ -64,6 +64,19 @@ std::vector<KVOSpecFeature*> KVOSpecContainer::AllFeatures() const {
   return all;
 }
 
+std::vector<KVOSpecFeature*> KVOSpecContainer::FeaturesInModelOrder() const {
+  std::vector<KVOSpecFeature*> ordered;
+  // Depth first without recursion.
+  std::vector<KVOSpecFeature*> stack(_roots.rbegin(), _roots.rend());
+  while (!stack.empty()) {
+    KVOSpecFeature* f = stack.back();
+    stack.pop_back();
+    ordered.push_back(f);
+    stack.insert(stack.end(), f->GetChildren().rbegin(), f->GetChildren().rend());
+  }
+  return ordered;
+}
+
 void KVOSpecContainer::AddRoot(KVOSpecFeature* feature) {
   if (!feature || std::find(_roots.begin(), _roots.end(), feature) != _roots.end()) return;
   _roots.push_back(feature);

@@ -38,6 +38,8 @@ class KVOSpecContainer : public KVOIContainer, public KVOILinkableObject {
   size_t Count() const { return _features.size(); }
   // By increasing persistent number.
   std::vector<KVOSpecFeature*> AllFeatures() const;
+  // The features under its roots in model order: each before its children, a root's after it.
+  std::vector<KVOSpecFeature*> FeaturesInModelOrder() const;
 
   void AddRoot(KVOSpecFeature* feature);
   void RemoveRoot(KVOSpecFeature* feature);

@@ -1,10 +1,11 @@
 #pragma once
 // The path of a graphic pick. Besides its elements it may keep the path it was made from (the original
 // path, a clone it holds), so that what a pick first met can still be told after the path was rebuilt,
-// and where the pick met its leaf: the point and the normal there. These are held beside the elements,
-// so the leaf stays what was picked; Search finds them before the elements.
+// the viewer it was picked in, and where the pick met its leaf: the point and the normal there. These are
+// held beside the elements, so the leaf stays what was picked; Search finds them before the elements.
 #include "KVOGraphicElementIntersection.h"
 #include "KVOGraphicElementNormale.h"
+#include "KVOGraphicElementViewer.h"
 #include "KVOPathElement.h"
 
 class KVOGraphicPathElement : public KVOPathElement {
@@ -30,6 +31,10 @@ class KVOGraphicPathElement : public KVOPathElement {
     _normal = KVOClassHandle<KVOGraphicElementNormale>(normal);
   }
   KVOGraphicElementNormale* GetNormal() const { return _normal.get(); }
+  void SetViewer(KVOGraphicElementViewer* viewer) {
+    _viewer = KVOClassHandle<KVOGraphicElementViewer>(viewer);
+  }
+  KVOGraphicElementViewer* GetViewerElement() const { return _viewer.get(); }
 
   HRESULT FindElement(const IID& iid, void** out) const override;
 
@@ -37,4 +42,5 @@ class KVOGraphicPathElement : public KVOPathElement {
   KVOClassHandle<KVOPathElement> _original;
   KVOClassHandle<KVOGraphicElementIntersection> _point;
   KVOClassHandle<KVOGraphicElementNormale> _normal;
+  KVOClassHandle<KVOGraphicElementViewer> _viewer;
 };

@@ -8,9 +8,9 @@
 
 class KVOIModelFather;
 
-#define KVOIModelFather_METHODS(M)                                 \
-  M(int, IsLinkedTo, (KVOIModelFather * other), (other), )         \
-  M(HRESULT, AddFather, (KVOBaseUnknown * feature), (feature), )   \
-  M(HRESULT, RemoveFather, (KVOIModelFather * record), (record), ) \
+#define KVOIModelFather_METHODS(M)                                \
+  M(int, IsLinkedTo, (KVOIModelFather * other), (other), )        \
+  M(HRESULT, AddFather, (KVOBaseUnknown * feature), (feature), )  \
+  M(HRESULT, RemoveFather, (KVOBaseUnknown * father), (father), ) \
   M(HRESULT, GetFathers, (int& count, KVOBaseUnknown**& fathers), (count, fathers), )
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIModelFather, KVOBaseUnknown)

@@ -44,12 +44,12 @@ HRESULT KVOModelFather::AddFather(KVOBaseUnknown* feature) {
   return S_OK;
 }
 
-HRESULT KVOModelFather::RemoveFather(KVOIModelFather* record) {
+HRESULT KVOModelFather::RemoveFather(KVOBaseUnknown* father) {
   if (!Active()) return E_FAIL;
-  if (!record) return E_INVALIDARG;
-  KVOBaseUnknown* father = record->GetImpl(0);
+  if (!father) return E_INVALIDARG;
+  KVOBaseUnknown* identity = KVOIdentityOf(father);
   auto it = std::find_if(_fathers.begin(), _fathers.end(),
-                         [&](const KVOBaseUnknown_WR& f) { return f.Raw() == father; });
+                         [&](const KVOBaseUnknown_WR& f) { return f.Raw() == identity; });
   if (it == _fathers.end()) return S_FALSE;
   _fathers.erase(it);
   return S_OK;

@@ -17,9 +17,10 @@ class KVOModelFather : public KVOIModelFather {
   int IsLinkedTo(KVOIModelFather* other) override;
   // S_OK when added, S_FALSE when already a father; E_INVALIDARG for null or the object itself.
   HRESULT AddFather(KVOBaseUnknown* feature) override;
-  // Forgets the father that record stands for: S_OK, or S_FALSE when it is not a father;
-  // E_INVALIDARG for null.
-  HRESULT RemoveFather(KVOIModelFather* record) override;
+  // Forgets a father, given as any interface of it: its record, or the element GetFathers lists, as a
+  // walk over the fathers passes it. S_OK, the fathers after it moving up one place; S_FALSE when it is
+  // not a father; E_INVALIDARG for null.
+  HRESULT RemoveFather(KVOBaseUnknown* father) override;
   HRESULT GetFathers(int& count, KVOBaseUnknown**& fathers) override;
 
  private:

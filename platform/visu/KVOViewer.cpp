@@ -105,6 +105,8 @@ HRESULT KVOViewer::Pick(const KVOPickPath& pick, KVOGraphicPathElement& path) {
   KVOGraphicPathElement decoded;
   HRESULT hr = Pick(pick, pick.GetInteractiveContext(), decoded);
   if (FAILED(hr)) return hr;
+  KVOClassHandle<KVOGraphicElementViewer> in(new KVOGraphicElementViewer(*this));
+  decoded.SetViewer(in.get());
   if (pick.HasIntersection()) {
     const KVOMathPointf at = pick.GetMatrix().Apply(pick.GetIntersection());
     // The normal turns with the placement, without its translation.

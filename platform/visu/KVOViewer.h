@@ -13,8 +13,12 @@ class KVOMathPoint2Df;
 class KVOPickPath;
 class KVOPickPathList;
 
+// Paths name the viewer they were picked in by this identifier (KVOGraphicElementViewer).
+extern const IID IID_KVOViewer;
+
 class KVOViewer {
  public:
+  static const IID& ClassId() { return IID_KVOViewer; }
   explicit KVOViewer(const char* name = "Viewer");
   ~KVOViewer();
   KVOViewer(const KVOViewer&) = delete;
@@ -53,8 +57,8 @@ class KVOViewer {
 
   // Decodes the reps picked (root first) into path, starting at the top rep's model object.
   HRESULT Pick(const KVORepPath& reps, int interactiveContext, KVOPathElement& path);
-  // The same for a pick path, into a graphic path that also gets the point where the pick met its leaf
-  // and the normal there, in the scene's coordinates, when the pick met one.
+  // The same for a pick path, into a graphic path that also gets this viewer and, when the pick met its
+  // leaf, the point where it did and the normal there, in the scene's coordinates.
   HRESULT Pick(const KVOPickPath& pick, KVOGraphicPathElement& path);
   // The reps shown under an area of the support, as pick paths appended to list (KVOAreaPick): style 0 a
   // click in the square of width by height centred on the pixel, style 2 the rectangle from it.

@@ -5,11 +5,13 @@
 #include "KVOBody.h"
 #include "KVOIGeometricalElement.h"
 #include "KVOIMfImport.h"
+#include "KVOIMfInternalImportFactory.h"
 #include "KVOISpecImportManager.h"
 #include "KVOISynchronize.h"
 #include "KVOMfImportManagerExt.h"
 #include "KVOMfModel.h"
 #include "KVOPartBuilder.h"
+#include "KVOSpecContainer.h"
 
 namespace {
 KVOBaseUnknown* Obj(KVOSpecFeature* f) {
@@ -221,4 +223,22 @@ TEST_F(ImportFixture, AFaceOfAResultIsFeaturizedIntoTheFeatureThatDesignatesIt) 
   edgePath->AddChildElement(KVOBRepDecode(edges[1].get(), element.get()).get());
   EXPECT_EQ(nullptr, manager->Featurize(edgePath.get(), MfFunctionalFeaturization, 0, nullptr, nullptr));
   EXPECT_EQ(children, pad->GetChildren().size());
+}
+
+TEST_F(ImportFixture, AnImportReachesAnotherDocumentThroughTheProductNearestTheElementPicked) {
+  KVOIMfInternalImportFactory_var factory(
+      static_cast<KVOIContainer*>(target.Document()->GetSpecContainerImpl()));
+  ASSERT_TRUE(!!factory);
+  KVOSpecContainer* products = source.Document()->GetSpecContainerImpl();
+  KVOSpecFeature* assembly = products->CreateFeature("Product", "Assembly");
+  KVOSpecFeature* instance = products->CreateFeature("Product", "Instance.1");
+  KVOClassHandle<KVOPathElement> inAssembly = PathTo(point);
+  inAssembly->AddFatherElement(Obj(instance));
+  inAssembly->AddFatherElement(Obj(assembly));
+  KVOBaseUnknown_var product;
+  EXPECT_EQ(S_OK, factory->GetProductOfPath(inAssembly.get(), product));
+  EXPECT_EQ(instance, KVOSpecFeature::From(product.get()));
+  EXPECT_EQ(E_FAIL, factory->GetProductOfPath(PathTo(point).get(), product));
+  EXPECT_FALSE(product);
+  EXPECT_EQ(E_INVALIDARG, factory->GetProductOfPath(nullptr, product));
 }

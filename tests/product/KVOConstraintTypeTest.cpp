@@ -1,7 +1,12 @@
-// The type of a constraint with the resource catalog of its icon, and connectors with their targets.
+// The type of a constraint with the resource catalog of its icon, what it constrains, whether it is 2D
+// wireframe geometry, and connectors with their targets.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "KVOI2DWFGeometry.h"
 #include "KVOIConnector.h"
+#include "KVOICstElement.h"
 #include "KVOICstInternal.h"
 #include "KVOIUsrCstType.h"
 #include "KVOPartBuilder.h"
@@ -58,4 +63,43 @@ TEST(KVOIConnector, AConnectorGivesItsTargetAndItsType) {
   EXPECT_EQ(S_OK, c->GetTarget(target));
   EXPECT_TRUE(target == KVOBaseUnknown_var(U(b.MainBody())));
   EXPECT_EQ("ElectricalConnector", c->GetConnectorType().str());
+}
+
+TEST(KVOICstElement, AConstraintTellsWhatItConstrainsAndASketchsConstraintIsWireframe) {
+  KVOPartBuilder b;
+  KVOSpecFeature* sketch = b.Sketch(b.MainBody(), "Sketch.1");
+  KVOSpecFeature* set = b.Set("Geometrical Set.1", false);
+  KVOSpecFeature* p1 = b.Point(set, "Point.1", 0, 0, 0);
+  KVOSpecFeature* p2 = b.Point(set, "Point.2", 1, 0, 0);
+  struct Case {
+    KVOSpecFeature* constraint;
+    int dimension, count;
+    bool wireframe;
+  };
+  const Case cases[] = {
+      {b.Constraint(sketch, "Length.1", sketch), 1, 1, true},
+      {b.Constraint(sketch, "Coincidence.1", sketch, p1, false), 0, 2, true},
+      {b.Constraint(set, "Distance.1", p1, p2), 1, 2, false},
+      {b.Constraint(set, "Fix.1", nullptr, nullptr, false), 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    const std::string name = c.constraint->GetAlias().str();
+    KVOICstElement_var element(U(c.constraint));
+    ASSERT_TRUE(!!element) << name;
+    EXPECT_EQ(c.dimension, element->IsDimension()) << name;
+    EXPECT_EQ(c.count, element->GetElementCount()) << name;
+    EXPECT_EQ(c.wireframe, !!KVOI2DWFGeometry_var(U(c.constraint))) << name;
+  }
+  KVOListValKVOBaseUnknown_var elements;
+  KVOICstElement_var distance(U(cases[2].constraint));
+  EXPECT_EQ(S_OK, distance->ListElements(elements));
+  ASSERT_EQ(2, elements.Size());
+  EXPECT_EQ(p2, KVOSpecFeature::From(elements[2].get()));
+  // An element that goes leaves the constraint fewer.
+  p1->remove(0);
+  EXPECT_EQ(1, distance->GetElementCount());
+
+  EXPECT_TRUE(KVOI2DWFGeometry_var(U(b.Add(sketch, "SketchOutput", "Output.1"))));
+  EXPECT_FALSE(KVOI2DWFGeometry_var(U(p2)));
+  EXPECT_FALSE(KVOI2DWFGeometry_var(U(sketch)));
 }

@@ -97,3 +97,17 @@ TEST(KVOModelFather, OffTheSwitchNothingWorksAndNothingRecordedIsLost) {
   ConnectionWithFather on(1);
   EXPECT_EQ((std::vector<KVOBaseUnknown*>{father.get()}), FathersOf(childRecord.get()));
 }
+
+TEST(KVOModelFather, AFatherIsRemovedByAnyInterfaceOfItAsAWalkOverTheFathersMeetsIt) {
+  ConnectionWithFather on(1);
+  Object child = New(), a = New(), b = New(), c = New();
+  KVOIModelFather_var record(child.get());
+  for (const Object& f : {a, b, c}) ASSERT_EQ(S_OK, record->AddFather(f.get()));
+  // By the element the list gives, by the father's record, by the object itself.
+  EXPECT_EQ(S_OK, record->RemoveFather(FathersOf(record.get())[1]));
+  EXPECT_EQ((std::vector<KVOBaseUnknown*>{a.get(), c.get()}), FathersOf(record.get()));
+  EXPECT_EQ(S_OK, record->RemoveFather(KVOIModelFather_var(c.get()).get()));
+  EXPECT_EQ(S_FALSE, record->RemoveFather(c.get()));
+  EXPECT_EQ(S_OK, record->RemoveFather(a.get()));
+  EXPECT_TRUE(FathersOf(record.get()).empty());
+}

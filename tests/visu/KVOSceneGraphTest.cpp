@@ -2,6 +2,8 @@
 // highlights and the scene-graph dump.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cmath>
 
 #include "KVO3DLineRep.h"
@@ -11,6 +13,7 @@
 #include "KVOCleaner.h"
 #include "KVODelete.h"
 #include "KVODeliveryTarget.h"
+#include "KVOGraphicElementViewer.h"
 #include "KVOGraphicPathElement.h"
 #include "KVOGraphicPropertiesTransactionManager.h"
 #include "KVOModifyShowAttribut.h"
@@ -346,6 +349,32 @@ TEST(KVOViewer, PicksByNameFollowTheSceneGraphShown) {
   KVOViewer empty("Empty");
   KVOGraphicPathElement path;
   EXPECT_EQ(E_FAIL, empty.PickByName({"VisTestNode"}, path));
+}
+
+// A path picked in a viewer names it, so that the pick can be made again there; once the viewer is gone
+// the path still names it, but gives no viewer.
+TEST(KVOViewer, APathPickedInAViewerNamesTheViewerWhileItLives) {
+  Model m;
+  auto viewer = std::make_unique<KVOViewer>("Main");
+  ASSERT_EQ(S_OK, viewer->SetRoot(m.part.get(), IID_KVOI3DGeoVisu));
+  KVOClassHandle<KVOGraphicPathElement> path(new KVOGraphicPathElement);
+  void* out = nullptr;
+  EXPECT_TRUE(FAILED(path->Search(KVOViewer::ClassId(), &out)));
+  ASSERT_EQ(S_OK, viewer->PickByName({"VisTestNode", "Face.4"}, *path.get()));
+  EXPECT_EQ(m.face2.get(), path->GetLeafElement());  // the viewer is beside the elements, not one of them
+  KVOClassHandle<KVOPathElement> kept;
+  kept.Attach(static_cast<KVOPathElement*>(path.get())->Clone());
+  for (KVOPathElement* p : {static_cast<KVOPathElement*>(path.get()), kept.get()}) {
+    KVOGraphicElementViewer* in = nullptr;
+    ASSERT_EQ(S_OK, p->Search(KVOViewer::ClassId(), reinterpret_cast<void**>(&in)));
+    EXPECT_EQ(viewer.get(), in->GetViewer());
+    in->Release();
+  }
+  viewer.reset();
+  KVOGraphicElementViewer* in = nullptr;
+  ASSERT_EQ(S_OK, kept->Search(KVOViewer::ClassId(), reinterpret_cast<void**>(&in)));
+  EXPECT_EQ(nullptr, in->GetViewer());
+  in->Release();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
 #include "KVOExtIVisuChildren.h"
 #include "KVOFeatureCatalog.h"
@@ -47,11 +48,15 @@ KVO_BOA(KVOIVisuChildren, KVOTestBesideChildren)
 
 void KVOEnsureTestTypes(const char* catalog,
                         std::initializer_list<std::pair<const char*, const char*>> types) {
-  if (KVOFeatureCatalog::IsKnown(types.begin()->first)) return;
+  // Only the types the catalogs do not hold already, whichever of them the shipped catalog came to hold.
+  std::vector<std::pair<const char*, const char*>> missing;
+  for (const auto& type : types)
+    if (!KVOFeatureCatalog::IsKnown(type.first)) missing.push_back(type);
+  if (missing.empty()) return;
   const std::string file = KVOTestTempDir() + "/" + catalog + ".feat";
   {
     std::ofstream out(file);
-    for (const auto& [name, base] : types) out << name << " : " << base << "\n";
+    for (const auto& [name, base] : missing) out << name << " : " << base << "\n";
   }
   std::string error;
   if (!KVOFeatureCatalog::Load(file, error)) throw std::runtime_error(error);

@@ -1,0 +1,6 @@
+#include "KVOI2DWFGeometry.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOI2DWFGeometry, "{56F42D9B-18BE-43C0-876D-DDA630A6588B}")
+KVO_QUERYABLE(KVOI2DWFGeometry)

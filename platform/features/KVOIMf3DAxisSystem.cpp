@@ -1,0 +1,6 @@
+#include "KVOIMf3DAxisSystem.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIMf3DAxisSystem, "{617F362B-1669-4DB2-AC50-D0A8BCAFA509}")
+KVO_QUERYABLE(KVOIMf3DAxisSystem)

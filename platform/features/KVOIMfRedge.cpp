@@ -1,0 +1,6 @@
+#include "KVOIMfRedge.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIMfRedge, "{91781DB0-D8D3-415B-AFFF-0A25231DA1F6}")
+KVO_QUERYABLE(KVOIMfRedge)

@@ -1,0 +1,6 @@
+#include "KVOIPrtMirror.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIPrtMirror, "{5DFF9484-846D-4ACE-BE9E-BDE7B12E197F}")
+KVO_QUERYABLE(KVOIPrtMirror)

@@ -1,0 +1,6 @@
+#include "KVOISuSplit.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOISuSplit, "{88B107AE-AA41-4C2D-9A0E-21949C33D3C3}")
+KVO_QUERYABLE(KVOISuSplit)

@@ -1,0 +1,6 @@
+#include "KVOI3DCompassSnap.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOI3DCompassSnap, "{AA70764D-4AEC-456B-A856-3DB91E1D73B1}")
+KVO_QUERYABLE(KVOI3DCompassSnap)

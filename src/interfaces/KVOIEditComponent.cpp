@@ -1,0 +1,3 @@
+#include "KVOIEditComponent.h"
+
+KVO_DEFINE_IID(KVOIEditComponent, "{E906E69E-6821-11D2-A5FE-00A0C95AF84C}")
