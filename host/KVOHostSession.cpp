@@ -35,6 +35,7 @@
 #include "KVOHostDocumentLog.h"
 #include "KVOHostModelActions.h"
 #include "KVOHostScript.h"
+#include "KVOHostSettingActions.h"
 #include "KVOHostUpdateActions.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOICutAndPastable.h"
@@ -801,6 +802,7 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
   KVOHostModelActions::Add(
       script, out, [this](const std::string& names, std::string& error) { return ResolvePath(names, error); },
       &PathText);
+  KVOHostSettingActions::Add(script, out);
   script.AddAction("save", "save [FILE]",
                    "saves the current document to its file, or to FILE, which becomes its file", 0, 1,
                    [this, &out](Args a, std::string& error) {

@@ -102,7 +102,7 @@ TEST_F(KVOMechPartZukInitTest, EachChangedSettingHasItsRedrawOrRefresh) {
        {},
        {"KVOModify Part1"}},
       {"constraints in the geometry", {"ConstraintsInGeometry"}, {}, {"KVOModify Part1"}},
-      {"hybrid design: every body's node", {"HybridDesignMode"}, {"PartBody", "Body.2"}, {}},
+      {"hybrid design: the node of every body the tree shows", {"HybridDesignMode"}, {"PartBody"}, {}},
       {"tree and geometry together",
        {"ConstraintsInGeometry", "ConstraintsNodeInTree"},
        {"Part1"},

@@ -135,6 +135,8 @@ struct PartTreeTest : ::testing::Test {
 };
 }  // namespace
 
+// The part's children are those of the program's navigation, which leaves the external references out
+// while their setting is off.
 TEST_F(PartTreeTest, TheDumpShowsLooksAndCollapsedNodesBeforeAndAfterAnExpand) {
   KVONavigController c(Obj(part));
   EXPECT_EQ(
@@ -142,7 +144,6 @@ TEST_F(PartTreeTest, TheDumpShowsLooksAndCollapsedNodesBeforeAndAfterAnExpand) {
       "  1   PartBody  icon=I_MechanicalTool  masks=I_MaskToUpdate\n"
       "  2     Sketch.1\n"
       "  2     Pad.1  icon=I_Pad  masks=I_MaskToUpdate  current\n"
-      "  1   External References  icon=I_HYXTool  masks=I_MaskToUpdate  collapsed\n"
       "  1   Construction  icon=I_HYXTool  masks=I_MaskToUpdate  collapsed\n"
       "  1   Geometrical Set.1  icon=I_HYXTool  masks=I_MaskToUpdate  collapsed\n",
       c.Dump());
@@ -153,7 +154,6 @@ TEST_F(PartTreeTest, TheDumpShowsLooksAndCollapsedNodesBeforeAndAfterAnExpand) {
       "  1   PartBody  icon=I_MechanicalTool  masks=I_MaskToUpdate\n"
       "  2     Sketch.1\n"
       "  2     Pad.1  icon=I_Pad  masks=I_MaskToUpdate  current\n"
-      "  1   External References  icon=I_HYXTool  masks=I_MaskToUpdate  collapsed\n"
       "  1   Construction  icon=I_HYXTool  masks=I_MaskToUpdate  collapsed\n"
       "  1   Geometrical Set.1  icon=I_HYXTool  masks=I_MaskToUpdate\n"
       "  2     Point.1  icon=I_GSMPoint  masks=I_MaskToUpdate\n",

@@ -40,5 +40,7 @@ TEST(KVOPrdNavigate, AProductShowsItsPartNumberAndItsChildrenInModelOrder) {
 
   // A product without children is a leaf; the part it shows is not its child.
   EXPECT_EQ(nullptr, KVOINavigateObject_var(U(leaf))->GetChildren());
-  EXPECT_FALSE(KVOINavigateObject_var(U(b.Part())));
+  // The part keeps a navigation of its own (the program's, once loaded), never the product's.
+  KVOINavigateObject_var part(U(b.Part()));
+  EXPECT_TRUE(!part || std::string(part->GetImpl(1)->IsA()) != "KVOPrdNavigateExt");
 }

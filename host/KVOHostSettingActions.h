@@ -1,0 +1,11 @@
+#pragma once
+// The script's action on the part-infrastructure settings: a setting written as the user's check
+// buttons write it, so that what reads it (the specification tree among others) follows.
+#include <ostream>
+
+class KVOHostScript;
+
+class KVOHostSettingActions {
+ public:
+  static void Add(KVOHostScript& script, std::ostream& out);
+};

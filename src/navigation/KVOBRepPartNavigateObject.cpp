@@ -1,0 +1,4 @@
+#include "KVOBRepPartNavigateObject.h"
+
+KVO_IMPLEMENT_EXTENSION(KVOBRepPartNavigateObject, DataExtension, KVOPrtGraphNavig, "KVOPrtCont")
+KVO_BOA(KVOINavigateObject, KVOBRepPartNavigateObject)
