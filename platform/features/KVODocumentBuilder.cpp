@@ -40,6 +40,18 @@ const char* KVODocumentBuilder::IntProblem(const Value& value, int& out) {
   return nullptr;
 }
 
+bool KVODocumentBuilder::NumberOf(const Value& value, double& out) {
+  if (value.kind == Value::kReal)
+    out = value.real;
+  else if (value.kind == Value::kUnsigned)
+    out = static_cast<double>(value.whole);
+  else if (value.kind == Value::kNegative)
+    out = static_cast<double>(value.negative);
+  else
+    return false;
+  return true;
+}
+
 KVODocumentBuilder::Member KVODocumentBuilder::MemberOf(Frame frame, std::string_view name) {
   using Name = std::pair<std::string_view, Member>;
   static constexpr Name root[] = {
@@ -60,7 +72,7 @@ KVODocumentBuilder::Member KVODocumentBuilder::MemberOf(Frame frame, std::string
   static constexpr Name attribute[] = {{"name", Member::kName},       {"kind", Member::kAttributeKind},
                                        {"quality", Member::kQuality}, {"element", Member::kElement},
                                        {"value", Member::kValue},     {"refs", Member::kReferences},
-                                       {"ints", Member::kIntegers}};
+                                       {"ints", Member::kIntegers},   {"reals", Member::kReals}};
   static constexpr Name property[] = {
       {"name", Member::kPropertyName}, {"value", Member::kPropertyValue}, {"text", Member::kPropertyText}};
   std::span<const Name> names;
@@ -319,6 +331,15 @@ void KVODocumentBuilder::Place(Value&& value, Frame* opened) {
       if (!(_integerList.problem = IntProblem(value, v))) _integers.push_back(v);
       return;
     }
+    case Frame::kReals: {
+      double v = 0;
+      if (_realList.problem) return;
+      if (NumberOf(value, v))
+        _reals.push_back(v);
+      else
+        _realList.problem = "expected a number";
+      return;
+    }
     case Frame::kSkipped:
       return;
   }
@@ -398,6 +419,9 @@ KVODocumentBuilder::List* KVODocumentBuilder::ListOf(Member member, Frame& eleme
     case Member::kIntegers:
       elements = Frame::kIntegers;
       return &_integerList;
+    case Member::kReals:
+      elements = Frame::kReals;
+      return &_realList;
     default:
       return nullptr;
   }
@@ -754,9 +778,10 @@ void KVODocumentBuilder::EndProperty() {
 
 void KVODocumentBuilder::BeginAttribute() {
   for (Value* v : {&_name, &_attributeKind, &_quality, &_element, &_value}) v->kind = Value::kAbsent;
-  _referenceList = _integerList = List{};
+  _referenceList = _integerList = _realList = List{};
   _references.clear();
   _integers.clear();
+  _reals.clear();
 }
 
 void KVODocumentBuilder::EndAttribute() {
@@ -790,16 +815,7 @@ void KVODocumentBuilder::CheckAttribute(KVOSpecAttribute& a) {
         if (const char* problem = IntProblem(_value, a.intValue)) throw named(problem);
       break;
     case tk_double:
-      if (a.valued) {
-        if (_value.kind == Value::kReal)
-          a.doubleValue = _value.real;
-        else if (_value.kind == Value::kUnsigned)
-          a.doubleValue = static_cast<double>(_value.whole);
-        else if (_value.kind == Value::kNegative)
-          a.doubleValue = static_cast<double>(_value.negative);
-        else
-          throw named("expected a number");
-      }
+      if (a.valued && !NumberOf(_value, a.doubleValue)) throw named("expected a number");
       break;
     case tk_string:
       if (a.valued) {
@@ -812,8 +828,17 @@ void KVODocumentBuilder::CheckAttribute(KVOSpecAttribute& a) {
       if (a.kind == tk_list) {
         if (_element.kind == Value::kAbsent) throw named("missing \"element\"");
         if (const char* problem = IntProblem(_element, a.elementKind)) throw named(problem);
-        if (a.elementKind != tk_component && a.elementKind != tk_integer)
-          throw named("list elements must be of kind 23 or 28");
+        if (a.elementKind != tk_component && a.elementKind != tk_integer && a.elementKind != tk_double)
+          throw named("list elements must be of kind 23, 27 or 28");
+      }
+      if (a.kind == tk_list && a.elementKind == tk_double) {
+        if (_realList.kind != Value::kAbsent) {
+          if (_realList.kind != Value::kList) throw named("\"reals\" must be a list");
+          if (_realList.problem) throw named(_realList.problem);
+          a.reals = std::move(_reals);
+          a.valued = true;
+        }
+        break;
       }
       if (a.kind == tk_list && a.elementKind == tk_integer) {
         if (_integerList.kind != Value::kAbsent) {

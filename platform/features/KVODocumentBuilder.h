@@ -96,6 +96,7 @@ class KVODocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
     kAttribute,
     kReferences,
     kIntegers,
+    kReals,
     kRoots,
     kSkipped
   };
@@ -128,6 +129,7 @@ class KVODocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
     kValue,
     kReferences,
     kIntegers,
+    kReals,
     kPropertyName,
     kPropertyValue,
     kPropertyText
@@ -159,6 +161,7 @@ class KVODocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
 
   static const char* IdProblem(const Value& value);
   static const char* IntProblem(const Value& value, int& out);
+  static bool NumberOf(const Value& value, double& out);
   // False when a stamp is given that is not one; stamp is 0 when none is given.
   static bool IsStamp(const Value& value, unsigned& stamp);
   Member MemberOf(Frame frame, std::string_view name);
@@ -248,7 +251,8 @@ class KVODocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
 
   // The attribute being read.
   Value _name, _attributeKind, _quality, _element, _value;
-  List _referenceList, _integerList;
+  List _referenceList, _integerList, _realList;
   std::vector<unsigned> _references;
   std::vector<int> _integers;
+  std::vector<double> _reals;
 };

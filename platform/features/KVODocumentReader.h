@@ -9,7 +9,8 @@
 //   { "id": n > 0, "type": late type of a catalog, "alias": text, "children": [ids], "active": bool,
 //     "show": 0 | 1, "upToDate": bool, "stamp": n, "error": 0 | 1, "properties": [names],
 //     "attributes": [ { "name": text, "kind": 23 | 25 | 26 | 27 | 28, "quality": 1 | 2,
-//                       "element": 23 | 28 (lists), "value": number or text, "refs": [ids], "ints": [n] } ] }
+//                       "element": 23 | 27 | 28 (lists), "value": number or text, "refs": [ids], "ints": [n],
+//                       "reals": [numbers] } ] }
 // A feature's father is the feature that lists it among its children. Everything is checked before the
 // document is handed out: a bad file gives an error naming the problem and no document. Beyond JSON,
 // no key may stand twice in one object and no text may hold a NUL character (KVODocumentSyntaxCheck).

@@ -53,6 +53,7 @@ void WriteAttribute(KVODocumentText& out, const KVOSpecContainer& c, const KVOSp
       if (c.Find(id)) out.Whole(id);
     });
   if (!a.ints.empty()) ListMember(out, "ints", a.ints, [&](int v) { out.Whole(v); });
+  if (!a.reals.empty()) ListMember(out, "reals", a.reals, [&](double v) { out.Real(v); });
   out.EndObject();
 }
 

@@ -14,5 +14,6 @@ struct KVOSpecAttribute {
   double doubleValue = 0.0;
   std::string stringValue;
   std::vector<int> ints;
+  std::vector<double> reals;
   std::vector<unsigned> refs;  // persistent numbers of the features held
 };

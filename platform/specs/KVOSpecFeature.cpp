@@ -1,6 +1,7 @@
 #include "KVOSpecFeature.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
@@ -134,7 +135,8 @@ HRESULT KVOSpecFeature::DeclareAttribute(const std::string& name, int kind, int 
     return a->kind == kind && (kind != tk_list || a->elementKind == elementKind) ? S_OK : E_FAIL;
   static const int kinds[] = {tk_component, tk_list, tk_string, tk_double, tk_integer};
   if (std::find(std::begin(kinds), std::end(kinds), kind) == std::end(kinds)) return E_INVALIDARG;
-  if (kind == tk_list && elementKind != tk_component && elementKind != tk_integer) return E_INVALIDARG;
+  if (kind == tk_list && elementKind != tk_component && elementKind != tk_integer && elementKind != tk_double)
+    return E_INVALIDARG;
   KVOSpecAttribute a;
   a.name = name;
   a.kind = kind;
@@ -328,10 +330,16 @@ HRESULT KVOSpecFeature::SetString(KVOISpecAttrKey* key, const KVOUnicodeString& 
   return a->kind == tk_string ? SetStringAttr(a->name, value.str()) : E_FAIL;
 }
 
+namespace {
+size_t ListSize(const KVOSpecAttribute& a) {
+  if (a.elementKind == tk_integer) return a.ints.size();
+  return a.elementKind == tk_double ? a.reals.size() : a.refs.size();
+}
+}  // namespace
+
 int KVOSpecFeature::GetListSize(KVOISpecAttrKey* key) {
   KVOSpecAttribute* a = AttributeOfKey(key);
-  if (!a || a->kind != tk_list) return 0;
-  return static_cast<int>(a->elementKind == tk_integer ? a->ints.size() : a->refs.size());
+  return a && a->kind == tk_list ? static_cast<int>(ListSize(*a)) : 0;
 }
 
 int KVOSpecFeature::GetListInteger(KVOISpecAttrKey* key, int index) {
@@ -407,10 +415,13 @@ HRESULT KVOSpecFeature::ListAttrKeys(KVOListValKVOBaseUnknown_var& keys) {
 HRESULT KVOSpecFeature::RemoveListValue(KVOISpecAttrKey* key, int index) {
   KVOSpecAttribute* a = AttributeOfKey(key);
   if (!a || a->kind != tk_list) return E_INVALIDARG;
-  const bool ints = a->elementKind == tk_integer;
-  if (index < 1 || index > static_cast<int>(ints ? a->ints.size() : a->refs.size())) return E_INVALIDARG;
-  if (ints) {
+  if (index < 1 || index > static_cast<int>(ListSize(*a))) return E_INVALIDARG;
+  if (a->elementKind == tk_integer) {
     a->ints.erase(a->ints.begin() + (index - 1));
+    return S_OK;
+  }
+  if (a->elementKind == tk_double) {
+    a->reals.erase(a->reals.begin() + (index - 1));
     return S_OK;
   }
   UnlinkReference(Resolve(a->refs[index - 1]));
@@ -702,4 +713,60 @@ void KVOSpecFeature::MarkOutOfDate() {
     work.insert(work.end(), f->_pointedBy.begin(), f->_pointedBy.end());
     if (f->_father && f->_father->_upToDate) work.push_back(f->_father);
   }
+}
+
+KVOISpecAttrKey* KVOSpecFeature::CreateAttribute(const char* name, int kind, int elementCode, int quality) {
+  if (!name || !*name || FindAttribute(name)) return nullptr;
+  // The element codes callers pass for a list, and the kinds they stand for.
+  static constexpr std::pair<int, int> kElements[] = {
+      {7, tk_double}, {tk_component, tk_component}, {tk_integer, tk_integer}};
+  int elementKind = 0;
+  if (kind == tk_list) {
+    auto it = std::find_if(std::begin(kElements), std::end(kElements),
+                           [&](const std::pair<int, int>& e) { return e.first == elementCode; });
+    if (it == std::end(kElements)) return nullptr;
+    elementKind = it->second;
+  }
+  if (FAILED(DeclareAttribute(name, kind, elementKind, quality))) return nullptr;
+  KVOStructureStamp::Advance();
+  return GetAttrKey(name);
+}
+
+HRESULT KVOSpecFeature::ResetAttribute(KVOISpecAttrKey* key) {
+  KVOSpecAttribute* a = AttributeOfKey(key);
+  if (!a) return E_INVALIDARG;
+  const bool held = !a->refs.empty();
+  for (unsigned id : a->refs) UnlinkReference(Resolve(id));
+  KVOSpecAttribute emptied;
+  emptied.name = a->name;
+  emptied.kind = a->kind;
+  emptied.elementKind = a->elementKind;
+  emptied.quality = a->quality;
+  *a = emptied;
+  KVOStructureStamp::Advance();
+  // Like any change of its inputs, losing features it held puts the feature out of date.
+  if (held) MarkOutOfDate();
+  return S_OK;
+}
+
+double KVOSpecFeature::GetListDouble(KVOISpecAttrKey* key, int index) {
+  KVOSpecAttribute* a = AttributeOfKey(key);
+  if (!a || a->kind != tk_list || a->elementKind != tk_double) return 0.0;
+  if (index <= 0) index = 1;
+  return index <= static_cast<int>(a->reals.size()) ? a->reals[index - 1] : 0.0;
+}
+
+HRESULT KVOSpecFeature::SetListDouble(KVOISpecAttrKey* key, double value, int index) {
+  KVOSpecAttribute* a = AttributeOfKey(key);
+  if (!a) return E_INVALIDARG;
+  if (a->kind != tk_list || a->elementKind != tk_double) return E_FAIL;
+  // A document keeps finite numbers only: another one would make every later save of it fail.
+  if (!std::isfinite(value) || index < 0 || index > static_cast<int>(a->reals.size())) return E_INVALIDARG;
+  if (index == 0)
+    a->reals.push_back(value);
+  else
+    a->reals[index - 1] = value;
+  a->valued = true;
+  KVOStructureStamp::Advance();
+  return S_OK;
 }

@@ -92,6 +92,10 @@ class KVOSpecFeature : public KVOISpecObject,
   HRESULT ListPointingObjects(KVOListValKVOBaseUnknown_var& objects, const char* attributeName) override;
   HRESULT ListAttrKeys(KVOListValKVOBaseUnknown_var& keys) override;
   HRESULT RemoveListValue(KVOISpecAttrKey* key, int index) override;
+  KVOISpecAttrKey* CreateAttribute(const char* name, int kind, int elementCode, int quality) override;
+  HRESULT ResetAttribute(KVOISpecAttrKey* key) override;
+  double GetListDouble(KVOISpecAttrKey* key, int index) override;
+  HRESULT SetListDouble(KVOISpecAttrKey* key, double value, int index) override;
 
   // KVOIDescendants
   HRESULT Append(KVOISpecObject* child) override { return AddChild(child, 0); }

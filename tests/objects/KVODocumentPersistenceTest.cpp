@@ -39,6 +39,9 @@ KVODocument* RichSample() {
   pad->AppendListInteger(codes, 4);
   pad->AppendListInteger(codes, -7);
   pad->AppendFeatureAttr("ListSpec", Find(doc, "Point.1"), 1);
+  KVOISpecAttrKey_var placement;
+  placement.Attach(pad->CreateAttribute("_TmpTransfo", tk_list, 7, 0));
+  for (double v : {0.1, -2.5e-7, 1e300}) pad->SetListDouble(placement, v, 0);
   pad->SetProperty("ListVisuIntf");
   pad->SetShow(1);
   KVOMfModel::SetActivity(Find(doc, "Pocket.1"), false);
@@ -63,6 +66,7 @@ TEST(KVODocumentPersistence, ARoundTripKeepsEveryAttributeAndState) {
   EXPECT_EQ(1, pad->GetIntegerAttr("VisuOnOff"));
   EXPECT_EQ("first pad \"quoted\" é", pad->FindAttribute("Comment")->stringValue);
   EXPECT_EQ((std::vector<int>{4, -7}), pad->FindAttribute("Codes")->ints);
+  EXPECT_EQ((std::vector<double>{0.1, -2.5e-7, 1e300}), pad->FindAttribute("_TmpTransfo")->reals);
   EXPECT_EQ(Find(read, "Point.1"), pad->GetFeatureAttr("ListSpec"));
   EXPECT_EQ(1, pad->HasProperty("ListVisuIntf"));
   EXPECT_EQ(1, pad->GetShowState());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <string>
@@ -133,6 +134,89 @@ TEST(KVOSpecAttrAccess, TypedValuesThroughKeys) {
   KVOListValKVOBaseUnknown_var after;
   pointAccess->ListPointingObjects(after, nullptr);
   EXPECT_EQ(0, after.Size());
+}
+
+// Attributes made from the codes callers pass: the kind, a list's element code, the quality.
+TEST(KVOSpecAttrAccess, AttributesAreMadeFromTheirCodes) {
+  struct Case {
+    int kind, elementCode, quality;
+    bool made;
+    int type, listType, keptQuality;
+  };
+  const Case cases[] = {
+      {tk_list, 7, 0, true, tk_list, tk_double, sp_referenced},
+      {tk_list, tk_component, sp_aggregated, true, tk_list, tk_component, sp_aggregated},
+      {tk_list, tk_integer, 2, true, tk_list, tk_integer, sp_referenced},
+      {tk_integer, 0, 0, true, tk_integer, 0, sp_referenced},
+      {tk_double, 7, 0, true, tk_double, 0, sp_referenced},
+      {tk_list, tk_double, 0, false, 0, 0, 0},  // the element code of reals is 7
+      {tk_list, tk_string, 0, false, 0, 0, 0},
+      {tk_list, 0, 0, false, 0, 0, 0},
+      {99, 0, 0, false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.elementCode));
+    KVOPartBuilder b;
+    KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", nullptr);
+    KVOISpecAttrKey_var key;
+    key.Attach(pad->CreateAttribute("A", c.kind, c.elementCode, c.quality));
+    ASSERT_EQ(c.made, !!key);
+    EXPECT_EQ(c.made, pad->FindAttribute("A") != nullptr);
+    if (!c.made) continue;
+    EXPECT_EQ(c.type, key->GetType());
+    EXPECT_EQ(c.listType, key->GetListType());
+    EXPECT_EQ(c.keptQuality, key->GetQuality());
+    // A name held already is not made twice.
+    EXPECT_EQ(nullptr, pad->CreateAttribute("A", c.kind, c.elementCode, c.quality));
+  }
+}
+
+TEST(KVOSpecAttrAccess, AListOfRealsIsWrittenInOrderAndReset) {
+  KVOPartBuilder b;
+  KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", nullptr);
+  KVOISpecAttrAccess_var access(static_cast<KVOISpecObject*>(pad));
+  KVOISpecAttrKey_var reals;
+  reals.Attach(access->CreateAttribute("_TmpTransfo", tk_list, 7, 0));
+  ASSERT_TRUE(!!reals);
+  EXPECT_EQ(0, access->TestAttributeValue(reals));
+  // Index 0 appends: two writes at 0 give u then v.
+  EXPECT_EQ(S_OK, access->SetListDouble(reals, 12.5, 0));
+  EXPECT_EQ(S_OK, access->SetListDouble(reals, -3.0, 0));
+  EXPECT_EQ(2, access->GetListSize(reals));
+  EXPECT_EQ(12.5, access->GetListDouble(reals, 1));
+  EXPECT_EQ(-3.0, access->GetListDouble(reals, 2));
+  EXPECT_EQ(S_OK, access->SetListDouble(reals, 4.0, 2));
+  EXPECT_EQ(4.0, access->GetListDouble(reals, 2));
+  EXPECT_EQ(E_INVALIDARG, access->SetListDouble(reals, 1.0, 3));
+  EXPECT_EQ(E_INVALIDARG, access->SetListDouble(reals, 1.0, -1));
+  EXPECT_EQ(E_INVALIDARG, access->SetListDouble(reals, std::nan(""), 0));
+  EXPECT_EQ(E_INVALIDARG, access->SetListDouble(reals, HUGE_VAL, 1));
+  EXPECT_EQ(2, access->GetListSize(reals));
+  EXPECT_EQ(S_OK, access->RemoveListValue(reals, 1));
+  EXPECT_EQ(4.0, access->GetListDouble(reals, 1));
+  EXPECT_EQ(S_OK, access->ResetAttribute(reals));
+  EXPECT_EQ(0, access->GetListSize(reals));
+  EXPECT_EQ(0, access->TestAttributeValue(reals));
+  EXPECT_EQ(1, access->IsKnown(reals));
+  // Reals go only into a list of reals.
+  KVOISpecAttrKey_var ints;
+  ints.Attach(access->CreateAttribute("Codes", tk_list, tk_integer, 0));
+  EXPECT_EQ(E_FAIL, access->SetListDouble(ints, 1.0, 0));
+  EXPECT_EQ(E_INVALIDARG, access->SetListDouble(nullptr, 1.0, 0));
+  EXPECT_EQ(E_INVALIDARG, access->ResetAttribute(nullptr));
+}
+
+TEST(KVOSpecAttrAccess, AResetListOfFeaturesNoLongerPointsToThem) {
+  KVOPartBuilder b;
+  KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", nullptr);
+  KVOSpecFeature* point = b.Point(b.Set("GS", false), "Point.1", 1, 2, 3);
+  KVOISpecAttrKey_var list;
+  list.Attach(pad->CreateAttribute("Held", tk_list, tk_component, 0));
+  ASSERT_EQ(S_OK, pad->AppendSpecObject(list, point));
+  ASSERT_EQ(S_OK, pad->ResetAttribute(list));
+  KVOListValKVOBaseUnknown_var pointing;
+  KVOISpecAttrAccess_var(static_cast<KVOISpecObject*>(point))->ListPointingObjects(pointing, nullptr);
+  EXPECT_EQ(0, pointing.Size());
 }
 
 TEST(KVOSpecObject, ChildrenRefuseCyclesAndStrangers) {
