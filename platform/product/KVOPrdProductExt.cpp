@@ -1,9 +1,14 @@
 #include "KVOPrdProductExt.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "KVODocument.h"
 #include "KVOKind.h"
+#include "KVOMfModel.h"
 #include "KVOPathElement.h"
+#include "KVOPrdRootProduct.h"
+#include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 
 KVO_IMPLEMENT_EXTENSION(KVOPrdProductExt, CodeExtension, KVOBaseUnknown, "Product")
@@ -13,8 +18,7 @@ KVO_BOA(ORVIXProduct, KVOPrdProductExt)
 
 HRESULT KVOPrdProductExt::GetShapeRep(KVOBaseUnknown_var& rep, int mode) {
   rep = NULL_var;
-  KVOSpecFeature* product = Feature();
-  KVOSpecFeature* shown = product && mode == 0 ? product->GetFeatureAttr("ShapeRep") : nullptr;
+  KVOSpecFeature* shown = mode == 0 ? KVOPrdRootProduct::ShownPart(Feature()) : nullptr;
   if (!shown) return E_FAIL;
   rep = static_cast<KVOISpecObject*>(shown);
   return S_OK;
@@ -23,6 +27,25 @@ HRESULT KVOPrdProductExt::GetShapeRep(KVOBaseUnknown_var& rep, int mode) {
 HRESULT KVOPrdProductExt::GetRepresentation(const char* name, KVOBaseUnknown_var& rep, int) {
   rep = NULL_var;
   return name && std::string(name) == "Default" ? GetShapeRep(rep, 0) : E_FAIL;
+}
+
+HRESULT KVOPrdProductExt::AddShapeRep(KVOBaseUnknown* part, const char*, int& index, int) {
+  KVOSpecFeature* product = Feature();
+  KVOSpecFeature* p = KVOSpecFeature::From(part);
+  if (!product || !p || !p->IsSubTypeOf("MechanicalPart"_kind)) return E_INVALIDARG;
+  if (KVODocument* document = KVOPrdRootProduct::PartDocumentOf(product->GetContainer())) {
+    const std::vector<KVOSpecFeature*>& roots = product->GetContainer()->GetRoots();
+    if (p != KVOMfModel::PartOfContainer(document->GetSpecContainerImpl()) ||
+        std::find(roots.begin(), roots.end(), product) == roots.end())
+      return E_INVALIDARG;
+    KVOSpecFeature* own = KVOPrdRootProduct::Of(document);
+    if (own && own != product) return E_FAIL;
+    product->SetProperty("FromKVOPart");
+  } else if (FAILED(product->SetFeatureAttr("ShapeRep", p))) {
+    return E_INVALIDARG;
+  }
+  index = 1;
+  return S_OK;
 }
 
 KVOBaseUnknown_var KVOPrdProductExt::GetReferenceProduct() {

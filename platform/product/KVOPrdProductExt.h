@@ -20,6 +20,7 @@ class KVOPrdProductExt : public KVOIProduct,
   HRESULT SetPartNumber(const KVOString& number) override;
   // "Default" is the part it shows (as GetShapeRep); E_FAIL (null rep) for another name.
   HRESULT GetRepresentation(const char* name, KVOBaseUnknown_var& rep, int load) override;
+  HRESULT AddShapeRep(KVOBaseUnknown* part, const char* name, int& index, int activate) override;
   // The products from the top one down to this one; a new path with one reference for the caller.
   KVOPathElement* GetPath() override;
 };

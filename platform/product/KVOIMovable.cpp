@@ -1,0 +1,6 @@
+#include "KVOIMovable.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIMovable, "{B771CA00-A2EE-4B37-8EE2-1BCEFED75E67}")
+KVO_QUERYABLE(KVOIMovable)

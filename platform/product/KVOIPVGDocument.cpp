@@ -1,0 +1,6 @@
+#include "KVOIPVGDocument.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIPVGDocument, "{0C442046-02F9-4527-8F54-878CF7617125}")
+KVO_QUERYABLE(KVOIPVGDocument)
