@@ -136,16 +136,20 @@ HRESULT KVOGofToolForVisu::CheckCurrentInLinearBody(KVOBaseUnknown* body,
     allChildren = &own;
   }
   if (allChildren->Size() == 0) return E_FAIL;
-  KVOSpecFeature* last = nullptr;
-  for (int i = 1; i <= allChildren->Size(); ++i) {
-    KVOSpecFeature* child = KVOSpecFeature::From((*allChildren)[i].get());
-    if (!child) continue;
-    last = child;
-    if (child == c || child->IsAncestorOf(c)) {
-      current = AsUnknown(child);
-      return S_OK;
-    }
+  // The first child that is the current feature or holds it. The current feature has few fathers and
+  // the body may have many children: each father is looked up, rather than each child tested.
+  int first = 0;
+  for (KVOSpecFeature* up = c; up; up = up->GetFatherFeature()) {
+    const int at = allChildren->Locate(AsUnknown(up), 1);
+    if (at && (!first || at < first)) first = at;
   }
+  if (first) {
+    current = AsUnknown(KVOSpecFeature::From((*allChildren)[first].get()));
+    return S_OK;
+  }
+  KVOSpecFeature* last = nullptr;
+  for (int i = allChildren->Size(); i >= 1 && !last; --i)
+    last = KVOSpecFeature::From((*allChildren)[i].get());
   if (!last) return E_FAIL;
   KVOSpecFeature* part = KVOMfModel::FindPart(b);
   bool reached = c == b || c->IsAncestorOf(b);

@@ -4,13 +4,16 @@
 #include "KVOEDocumentStandards.h"
 #include "KVOGofApplicativeAttributes.h"
 #include "KVOGraphicPropertiesTransactionManager.h"
+#include "KVOIPartDoc.h"
 #include "KVOIPrtVisPropManager.h"
 #include "KVOInit.h"
 #include "KVOQueryByName.h"
+#include "KVOStorageManager.h"
 
 KVO_IMPLEMENT_EXTENSION(KVOPartDoc, DataExtension, KVOBaseUnknown, "KVOPart", "KVOShape")
 KVO_TIE(KVOInit, KVOPartDoc)
 KVO_TIE(KVOIPrtVisPropManager, KVOPartDoc)
+KVO_TIE(KVOIPartDoc, KVOPartDoc)
 
 KVOPartDoc::KVOPartDoc() : _transactionManager(KVOGraphicPropertiesTransactionManager::Get()) {}
 
@@ -25,7 +28,17 @@ void KVOPartDoc::Init(int) {
   AddCallback(manager, KVOGraphicPropertiesTransactionManager::GRAPHICPROPERTIES_END_TRANSACTION(),
               KVO_CALLBACK_METHOD(KVOPartDoc::OnEndGPTransaction));
   KVOEDocumentStandards::InitDocument(GetImpl(0));
+  // A document read from a file is initialised while its load mode is still set.
+  _createdHere = KVOStorageManager::GetLoadMode() == 0 ? 1 : 0;
   _initialized = 1;
+}
+
+HRESULT KVOPartDoc::GetLastSaveLevel(int&, int&) {
+  return E_NOTIMPL;
+}
+
+HRESULT KVOPartDoc::IsNewDocument() {
+  return _createdHere ? S_OK : E_FAIL;
 }
 
 KVOBaseUnknown* KVOPartDoc::GetRootContainer(const char* interfaceName) {

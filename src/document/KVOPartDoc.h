@@ -23,6 +23,11 @@ class KVO_EXPORT KVOPartDoc : public KVOEventSubscriber {
   KVOBaseUnknown* GetRootContainer(const char* interfaceName);
   unsigned char IsInitialized() const { return _initialized; }
 
+  // KVOIPartDoc. Least form: the new-document test answers from the load mode the initialisation ran
+  // in, without the part container's layout lookup, and the last-save level is not answered.
+  HRESULT GetLastSaveLevel(int& version, int& level);
+  HRESULT IsNewDocument();
+
   // KVOIPrtVisPropManager. IsTransactionOpen answers 0 while a transaction is open, 1 when none is.
   HRESULT IsTransactionOpen();
   HRESULT SetAction(int action);
@@ -42,6 +47,7 @@ class KVO_EXPORT KVOPartDoc : public KVOEventSubscriber {
   };
 
   unsigned char _initialized = 0;
+  unsigned char _createdHere = 0;
   int _transactionOpen = 0;
   std::vector<BatchedFace> _faces;
   KVOGraphicPropertiesTransactionManager* _transactionManager = nullptr;

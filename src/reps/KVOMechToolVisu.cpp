@@ -3,11 +3,14 @@
 #include <memory>
 
 #include "KVO3DBagRep.h"
+#include "KVOAppendConstraint.h"
+#include "KVOAppendToolConstraint.h"
 #include "KVOBagRepBuilder.h"
 #include "KVOCallOnExit.h"
 #include "KVOEnv.h"
 #include "KVOGetUpdateNeededRGB.h"
 #include "KVOGofColorOnNodeServices.h"
+#include "KVOGofListManager.h"
 #include "KVOGofSetServices.h"
 #include "KVOGofToolForVisu.h"
 #include "KVOGofVisPropServices.h"
@@ -19,18 +22,23 @@
 #include "KVOIInputDescription.h"
 #include "KVOIMechanicalProperties.h"
 #include "KVOIModelEvents.h"
+#include "KVOIPrtContainer.h"
 #include "KVOIShapeFeatureBody.h"
 #include "KVOISketch.h"
 #include "KVOISolidToolVisu.h"
 #include "KVOIVisProperties.h"
+#include "KVOIWoxPartModelEventManagement.h"
 #include "KVOIWoxVisuLife.h"
 #include "KVOIZukShowManage.h"
 #include "KVOInterfaceCast.h"
 #include "KVOKind.h"
 #include "KVOListValKVOISpecObject_var.h"
 #include "KVOMechGeomVisu.h"
+#include "KVOMechPartModelEvent.h"
 #include "KVOMfViewDefs.h"
 #include "KVOMmSpecRelations.h"
+#include "KVOModifyReloadVisProperties.h"
+#include "KVOModifyShowAttribut.h"
 #include "KVOModifyVisProperties.h"
 #include "KVOOmbMonitor.h"
 #include "KVOPathElement.h"
@@ -39,12 +47,18 @@
 #include "KVOSpecNewEvents.h"
 #include "KVOSysSimpleHashTable.h"
 #include "KVOWoxAnnotationManager.h"
+#include "KVOWoxAppend.h"
 #include "KVOWoxAppendConstraint.h"
+#include "KVOWoxChangeCurrent.h"
 #include "KVOWoxCheckRecursion.h"
+#include "KVOWoxDisplayParameter.h"
 #include "KVOWoxGeomVisuAbstract.h"
 #include "KVOWoxModifyAttribute.h"
 #include "KVOWoxModifyGeom.h"
+#include "KVOWoxModifyInLinearBody.h"
+#include "KVOWoxModifySolid.h"
 #include "KVOWoxObjectQueries.h"
+#include "KVOWoxRemove.h"
 #include "KVOWoxRemoveConstraint.h"
 #include "KVOWoxServicesForLinearBody.h"
 #include "KVOWoxShapeBodyServices.h"
@@ -54,6 +68,7 @@
 #include "KVOWoxVisuTree.h"
 #include "KVOZOLTServices.h"
 #include "KVOZOLTVisuInternalServices.h"
+#include "KVOZukViewServices.h"
 
 KVO_IMPLEMENT_CLASS(KVOMechToolVisu, Implementation, KVOQXVisu)
 
@@ -102,14 +117,6 @@ bool IsGS(KVOBaseUnknown* o) {
 }
 bool IsOGS(KVOBaseUnknown* o) {
   return o && KVOGofSetServices::IsAnOGS(o, 0) == S_OK;
-}
-
-bool Answers(KVOBaseUnknown* object, const IID& iid) {
-  void* out = nullptr;
-  if (!object || object->QueryInterface(iid, &out) != S_OK || !out) return false;
-  KVOBaseUnknown_var held;
-  held.Attach(KVOUnknownOfInterface(iid, out));  // the query's reference
-  return true;
 }
 
 // The body envelope and body letter behind an object's visualisation of that interface, or null.
@@ -217,6 +224,8 @@ KVOWoxToolVisuAbstract* KVOMechToolVisu::ToolEnvelope() const {
 void KVOMechToolVisu::EmptyLists() {
   for (List* list : {_visibleChildren, _mainSolids, _secondarySolids, _allChildren, _insertedChildren})
     Empty(list);
+  _allPositions.clear();
+  _visibleInOrder = false;
 }
 
 void KVOMechToolVisu::DeleteLists() {
@@ -225,6 +234,8 @@ void KVOMechToolVisu::DeleteLists() {
     delete *list;
     *list = nullptr;
   }
+  _allPositions.clear();
+  _visibleInOrder = false;
 }
 
 void KVOMechToolVisu::ReleaseLetterData() {
@@ -532,6 +543,7 @@ bool KVOMechToolVisu::IsHiddenNoShowBody() {
 
 HRESULT KVOMechToolVisu::ComputeAllChildren(const KVOUnicodeString& view) {
   Empty(_allChildren);
+  _allPositions.clear();
   _flags &= ~AllChildrenStale;
   List children;
   if (FAILED(KVOGofToolForVisu::GetVisuChildren(Body(), children, view, 0))) return E_FAIL;
@@ -554,6 +566,7 @@ void KVOMechToolVisu::SortVisibleChildren() {
     if (_visibleChildren->Size() == visible.Size()) break;
     if (visible.Locate(KVOIdentityOf(child.get()))) _visibleChildren->Append(child);
   }
+  _visibleInOrder = true;
 }
 
 void KVOMechToolVisu::TruncateMainSolids(const KVOBaseUnknown_var& lastSolid) {
@@ -828,6 +841,8 @@ int KVOMechToolVisu::BuildLinearBodyRep(KVO3DBagRep* bag) {
         }
         SetMainSolidInView(mainSolid, view);
         Made(_visibleChildren).Append(newlyShown);
+        // The service lists them in the order of all children; inputs shown in their place are not.
+        _visibleInOrder = newlyShown.Size() == 0;
       }
       if (parameters && drawings)
         for (const KVOBaseUnknown_var& sketch : *drawings)
@@ -1145,4 +1160,574 @@ int KVOMechToolVisu::CanPropagateTo(const KVOBaseUnknown_var& child, KVOIVisu_va
       if (childEnvelope) childEnvelope->SetPropagationStatus(ZOLTPropagateSets);
       return 1;
   }
+}
+
+// ---- refresh notifications ----
+
+namespace {
+using Function = KVOQXVisu::BuilderFunction;
+constexpr Function kAdd = &KVOBagRepBuilder::AddChildRep;
+constexpr Function kRemove = &KVOBagRepBuilder::RemoveChildRep;
+
+KVOListValKVOBaseUnknown_var HiddenInputsOf(KVOBaseUnknown* element) {
+  List inputs;
+  if (element) KVOGofToolForVisu::FindInputsToRemoveFromVisualization(element, inputs, 0);
+  return inputs;
+}
+
+bool IsSketch(KVOBaseUnknown* object) {
+  return Answers<KVOISketch>(object);
+}
+}  // namespace
+
+KVO3DBagRep* KVOMechToolVisu::HeldBag() const {
+  return dynamic_cast<KVO3DBagRep*>(GetHeldRep());
+}
+
+void KVOMechToolVisu::RebuildInPlace() {
+  // BuildBodyRep hands ordered geometrical sets to BuildLinearBodyRep itself: a body is rebuilt by the
+  // builder that built it first, whatever refresh asks.
+  if (KVO3DBagRep* bag = HeldBag()) BuildBodyRep(bag);
+}
+
+void KVOMechToolVisu::RebuildFully() {
+  RebuildInPlace();
+  RefreshAfterModification(KVOWoxChildrenType0);
+}
+
+int KVOMechToolVisu::ModifyRep(const KVONotification& notification) {
+  if (!GetEnvelope()) return 0;
+  // A move of the current feature leaves the body's children as they are: recomputing them at every
+  // step would make a sweep through a long set quadratic.
+  if (!dynamic_cast<const KVOWoxChangeCurrent*>(&notification)) _flags |= AllChildrenStale;
+  KVOBaseUnknown* body = Body();
+  KVO3DBagRep* rep = HeldBag();
+  auto* entity = dynamic_cast<const KVOModelEntityNotification*>(&notification);
+  const bool aboutBody = entity && Same(entity->GetObject(), body);
+
+  if (auto* n = dynamic_cast<const KVOAppendConstraint*>(&notification)) {
+    if (aboutBody) {
+      const KVOZukConstraintMode mode = n->GetConstraintMode();
+      AddAnnotations(GetView(), rep, n->GetGeometricalElement(),
+                     (mode & KVOZukConstraintAdd) ? kAdd : kRemove, (mode & KVOZukConstraintFlag) ? 1 : 0);
+      return 1;
+    }
+  } else if (auto* n = dynamic_cast<const KVOAppendToolConstraint*>(&notification)) {
+    if (aboutBody) {
+      ApplyToolConstraints(body, n->GetMode() ? kRemove : kAdd, GetVisuIID(), rep);
+      return 1;
+    }
+  } else if (dynamic_cast<const KVOWoxDisplayParameter*>(&notification)) {
+    return OnDisplayParameter(notification);
+  } else if (dynamic_cast<const KVOWoxChangeCurrent*>(&notification)) {
+    if (!IsOrderedSet(body)) {
+      RebuildInPlace();
+    } else if (OnChangeCurrentInOrderedSet(rep) != 0) {
+      return 1;
+    }
+    RefreshAfterModification(KVOWoxChildrenType0);
+    return 1;
+  } else if (auto* n = dynamic_cast<const KVOWoxModifySolid*>(&notification)) {
+    RebuildInPlace();
+    RefreshAfterModification(n->GetChildrenType());
+    return 1;
+  } else if (dynamic_cast<const KVOWoxModifyInLinearBody*>(&notification)) {
+    return OnModifyInLinearBody(notification);
+  } else if (auto* n = dynamic_cast<const KVOWoxModifyAttribute*>(&notification)) {
+    RefreshAfterModification(n->GetChildrenType());
+    return 1;
+  } else if (auto* n = dynamic_cast<const KVOModifyVisProperties*>(&notification)) {
+    if (n->GetPropertyType() == KVOVPShow) return KVOExtIVisu::ModifyRep(notification);
+    RefreshAfterModification(KVOWoxChildrenType0);
+    return 1;
+  } else if (dynamic_cast<const KVOModifyReloadVisProperties*>(&notification)) {
+    KVOWoxToolVisuAbstract* envelope = ToolEnvelope();
+    if (!envelope) return KVOQXVisu::ModifyRep(notification);
+    const ZOLTPropagationStatus saved = envelope->GetPropagationStatus();
+    envelope->SetPropagationStatus(ZOLTPropagateAll);
+    KVOCallOnExit restore([envelope, saved] { envelope->SetPropagationStatus(saved); });
+    return KVOQXVisu::ModifyRep(notification);
+  } else if (auto* n = dynamic_cast<const KVOModifyShowAttribut*>(&notification)) {
+    if (kNoRepForNoShowBody && IsSurfaceSet(body)) {
+      RebuildInPlace();
+      if (n->GetShowAttribut() == 0) SetGraphicAttribut();
+    }
+  } else if (auto* n = dynamic_cast<const KVOWoxAppend*>(&notification)) {
+    const KVOBaseUnknown_var child = n->GetChild();
+    if (child && !Holds(_visibleChildren, child)) {
+      Made(_visibleChildren).Append(child);
+      _visibleInOrder = false;
+    }
+  }
+  if (auto* n = dynamic_cast<const KVOWoxRemove*>(&notification))
+    if (_visibleChildren) _visibleChildren->RemoveValue(n->GetChild());
+  return KVOQXVisu::ModifyRep(notification);
+}
+
+int KVOMechToolVisu::OnDisplayParameter(const KVONotification& notification) {
+  const auto& n = static_cast<const KVOWoxDisplayParameter&>(notification);
+  const KVOBaseUnknown_var parameter = n.GetParameter();
+  if (!Same(n.GetObject(), Body()) || !parameter) return 0;
+  const KVOBaseUnknown_var origin = n.GetOriginElement();
+  if (!origin) {
+    ApplyToChildren(HeldBag(), parameter.get(), n.GetDisplayMode() == 1 ? kAdd : kRemove);
+    return 1;
+  }
+  const KVOBaseUnknown_var target = GetImpactTarget(GetView(), origin);
+  if (!target) return 0;
+  if (KVOIVisu_var visu = VisuOf(target.get(), GetVisuIID()))
+    visu->ModifyRep(KVOWoxDisplayParameter(target.get(), parameter.get(), n.GetDisplayMode()));
+  return 1;
+}
+
+KVOBaseUnknown_var KVOMechToolVisu::GetImpactTarget(const KVOUnicodeString& view,
+                                                    const KVOBaseUnknown_var& element) {
+  if (!element) return NULL_var;
+  const KVOWoxImpactMode mode = KVOWoxServicesForLinearBody::WhichImpacts(element.get());
+  if (mode == KVOWoxNoImpact) return element;
+  List* impacted = nullptr;
+  KVOWoxServicesForLinearBody::GetVisPropertiesImpacts(element.get(), &impacted, mode, 0, view);
+  std::unique_ptr<List> owned(impacted);
+  if (owned && owned->Size() > 0 && (*owned)[1]) return (*owned)[1];
+  return element;
+}
+
+void KVOMechToolVisu::ApplyToolConstraints(KVOBaseUnknown* feature, Function function, const IID& visuIID,
+                                           KVO3DBagRep* rep) {
+  if (!feature || !function) return;
+  if (!rep) {
+    KVOIVisu_var visu = VisuOf(feature, visuIID);
+    rep = visu ? dynamic_cast<KVO3DBagRep*>(visu->GiveRep()) : nullptr;
+    if (!rep) return;
+  }
+  KVOBagRepBuilder builder(rep, visuIID);
+  const bool parameters =
+      function == kAdd && Setting(&KVOIDruPartInfrastructureSettingAtt::GetParameterDisplayMode);
+  KVOUnicodeString view(MfDefault3DView);
+  KVOZukViewServices::GetViewContextInCurrentWindow(KVOISpecObject_var(feature).get(), view);
+  List children;
+  KVOGofToolForVisu::GetVisuChildren(feature, children, view, 0);
+  for (const KVOBaseUnknown_var& child : children) {
+    if (!KVOISpecObject_var(child.get())) continue;
+    if (Answers<KVOIDimGraphicalAnnotation>(child.get())) {
+      if (parameters && Answers<KVOIDimDimensionStyle>(child.get()) &&
+          !KVOZOLTVisuInternalServices::IsParameterToBeDisplayed(KVOIDimDimensionStyle_var(child)))
+        continue;
+      (builder.*function)(child.get());
+    } else if (IsSurfaceSet(child.get())) {
+      ApplyToolConstraints(child.get(), function, visuIID, nullptr);
+    }
+  }
+}
+
+int KVOMechToolVisu::PositionInAllChildren(const KVOBaseUnknown_var& element) {
+  if (!element || !_allChildren) return 0;
+  if (_allPositions.empty() && _allChildren->Size() > 0) {
+    _allPositions.reserve(_allChildren->Size());
+    for (int i = 1; i <= _allChildren->Size(); ++i)
+      _allPositions.emplace(KVOIdentityOf((*_allChildren)[i].get()), i);
+  }
+  const auto found = _allPositions.find(KVOIdentityOf(element.get()));
+  if (found == _allPositions.end()) return 0;
+  // The list is the letter's, but handed out: an entry no longer where it was makes the index anew.
+  if (found->second > _allChildren->Size() || (*_allChildren)[found->second] != element) {
+    _allPositions.clear();
+    return _allChildren->Locate(element);
+  }
+  return found->second;
+}
+
+int KVOMechToolVisu::IsVisible(const KVOBaseUnknown_var& element) const {
+  return KVOGofListManager::QuickLocate(_visibleChildren, element) > 0 ? 1 : 0;
+}
+
+int KVOMechToolVisu::OnChangeCurrentInOrderedSet(KVO3DBagRep* rep) {
+  if (!GetEnvelope()) return -1;
+  KVOBaseUnknown* body = Body();
+  if (Setting(&KVOIDruPartInfrastructureSettingAtt::GetFutureGeometryMode)) {
+    RebuildInPlace();
+    return 0;
+  }
+  if (!rep) return -1;
+  // Only the linear build is followed step by step: the main build of a solid body shows its solids
+  // through their common result and one main solid, which adding and removing children would not keep.
+  if (!IsOrderedSet(body) || !IsSurfaceSet(body) || !_visibleChildren) {
+    RebuildInPlace();
+    return 0;
+  }
+  // From here on the lists change: a step that cannot be taken rebuilds, so that they describe the rep.
+  auto rebuilt = [this] {
+    RebuildInPlace();
+    return 0;
+  };
+  const KVOUnicodeString view = GetView();
+  if ((_flags & AllChildrenStale) && FAILED(ComputeAllChildren(view))) return rebuilt();
+  if (_mainSolids && KVOGofSetServices::IsABody(body)) {
+    if (_mainSolids->Size() > 0) _flags |= MainSolidsStale;
+    _mainSolids->RemoveAll();
+  }
+  List& visible = *_visibleChildren;
+  if (_secondarySolids && _secondarySolids->Size() > 0) {
+    visible.Append(*_secondarySolids);
+    _secondarySolids->RemoveAll();
+    _visibleInOrder = false;
+  }
+  if (_insertedChildren && _insertedChildren->Size() > 0) {
+    // Their reps go with them: the steps below show them again where the current feature reaches them,
+    // and the bag would otherwise hold them twice, or after the current feature.
+    KVOBagRepBuilder builder(rep, GetVisuIID());
+    for (const KVOBaseUnknown_var& inserted : *_insertedChildren)
+      if (IsVisible(inserted)) builder.RemoveChildRep(inserted.get());
+    RemoveAll(_visibleChildren, *_insertedChildren);
+    _insertedChildren->RemoveAll();
+  }
+  if (!_visibleInOrder) SortVisibleChildren();
+  if (visible.Size() == 0) return rebuilt();
+  ResetAuxiliaryBags(1);
+
+  KVOBaseUnknown_var current(KVOZOLTServices(body).CurrentFeature().get());
+  if (!current || FAILED(KVOGofToolForVisu::CheckCurrentInLinearBody(body, _allChildren, view, current)) ||
+      !current)
+    return rebuilt();
+  List nested;
+  for (const KVOBaseUnknown_var& child : visible)
+    if (IsSolidSet(child.get())) nested.Append(child);
+  if (!_allChildren) return 0;
+  const int oldPosition = PositionInAllChildren(visible[visible.Size()]);
+  const int newPosition = PositionInAllChildren(current);
+  if (oldPosition == 0 || newPosition == 0) return rebuilt();
+  if (oldPosition == newPosition) {
+    NotifySolidsModified(nested);
+    if (_flags & MainSolidsStale) TruncateMainSolids(current);
+    return 1;
+  }
+
+  const List& all = *_allChildren;
+  List additions, removals;
+  bool tookOut = false;
+  auto takeOut = [&](const KVOBaseUnknown_var& element) {
+    if (KVOGofListManager::QuickLocateAndRemove(&visible, element) == 0) return false;
+    tookOut = true;
+    return true;
+  };
+  if (newPosition < oldPosition) {
+    // What the children up to the new place absorb, gathered only when a hidden input asks.
+    List absorbed;
+    bool gathered = false;
+    ObjectSet kept;
+    bool hiddenAdded = false;
+    const KVOBaseUnknown_var& atNew = all[newPosition];
+    kept.Insert(atNew.get());
+    if (!IsVisible(atNew)) additions.Append(atNew);
+    for (int i = newPosition + 1; i <= oldPosition; ++i) {
+      const KVOBaseUnknown_var& child = all[i];
+      if (!child) continue;
+      // Nested bodies and sets come and go with the place of the current feature, as the linear build
+      // lists them, and hide nothing.
+      if (IsSolidSet(child.get()) || IsSurfaceSet(child.get())) {
+        if (takeOut(child)) {
+          removals.Append(child);
+          nested.RemoveValue(child);
+        }
+        continue;
+      }
+      if (takeOut(child)) {
+        removals.Append(child);
+        KVOBaseUnknown_var input;
+        if (FindVisibleInput(child, input, nullptr) && input) {
+          removals.Append(input);
+          if (kept.Holds(input.get())) additions.Append(input);
+        }
+      }
+      for (const KVOBaseUnknown_var& hidden : HiddenInputsOf(child.get())) {
+        if (IsVisible(hidden)) {
+          kept.Insert(hidden.get());
+          continue;
+        }
+        const int at = PositionInAllChildren(hidden);
+        if (at == 0 || at >= newPosition) continue;
+        if (!gathered) {
+          KVOGofToolForVisu::GetVisuAbsorption(all, newPosition, absorbed);
+          gathered = true;
+        }
+        if (absorbed.Locate(hidden)) continue;
+        additions.Append(hidden);
+        hiddenAdded = true;
+        absorbed.Append(HiddenInputsOf(hidden.get()));
+      }
+    }
+    if (hiddenAdded) additions.RemoveDuplicates();
+  } else {
+    const int inEdition = IsPartInEdition();
+    const bool parameters = Setting(&KVOIDruPartInfrastructureSettingAtt::GetParameterDisplayMode);
+    for (int i = oldPosition + 1; i <= newPosition; ++i) {
+      const KVOBaseUnknown_var& child = all[i];
+      if (!child) continue;
+      if (IsSolidSet(child.get()) || IsSurfaceSet(child.get())) {
+        additions.Append(child);
+        continue;
+      }
+      if (Answers<KVOIDimGraphicalAnnotation>(child.get())) {
+        if (!inEdition) continue;
+        if (parameters && Answers<KVOIDimDimensionStyle>(child.get()) &&
+            !KVOZOLTVisuInternalServices::IsParameterToBeDisplayed(KVOIDimDimensionStyle_var(child)))
+          continue;
+      }
+      additions.Append(child);
+      for (const KVOBaseUnknown_var& hidden : HiddenInputsOf(child.get())) {
+        if (takeOut(hidden)) {
+          removals.Append(hidden);
+          KVOBaseUnknown_var input;
+          if (FindVisibleInput(hidden, input, _allChildren) && input) removals.Append(input);
+        } else {
+          additions.RemoveValue(hidden);
+        }
+      }
+    }
+  }
+  if (tookOut) KVOGofListManager::RemoveNulls(&visible);
+  // Additions that all come after the last visible child keep the list in order.
+  int last = visible.Size() > 0 ? PositionInAllChildren(visible[visible.Size()]) : 0;
+  for (const KVOBaseUnknown_var& added : additions) {
+    const int at = PositionInAllChildren(added);
+    if (at <= last) _visibleInOrder = false;
+    last = at;
+  }
+  visible.Append(additions);
+  NotifySolidsModified(nested);
+  ApplyChildChanges(view, rep, additions, removals);
+  return 1;
+}
+
+int KVOMechToolVisu::FindVisibleInput(const KVOBaseUnknown_var& element, KVOBaseUnknown_var& input,
+                                      const List* list) {
+  input = NULL_var;
+  if (!element || !element->IsAKindOf("GeometricalElement3D"_kind)) return 0;
+  KVOIVisu_var visu = VisuOf(element.get(), GetVisuIID());
+  auto* geometry = EnvelopeOf<KVOWoxGeomVisuAbstract>(visu);
+  if (!geometry) return 0;
+  KVORep* shown = visu->GetRep();
+  const KVOListPtrKVORep* children = shown ? shown->GetChildren() : nullptr;
+  if (children && children->Size() > 0) return 0;
+  KVOWoxCheckRecursion guard;
+  KVOBaseUnknown_var from = element;
+  while (from) {
+    KVOIInputDescription_var description(from.get());
+    int kind = 0;
+    KVOISpecObject_var main;
+    if (!description || FAILED(description->GetFeatureType(kind)) || kind != 1 ||
+        FAILED(description->GetMainInput(main)) || !main)
+      return 0;
+    const KVOBaseUnknown_var next(main.get());
+    if (FAILED(guard.AreDataValid(next))) return 0;
+    if (KVOGofListManager::QuickLocateAndRemove(_visibleChildren, next) > 0) {
+      KVOGofListManager::RemoveNulls(_visibleChildren);
+      input = next;
+      return 1;
+    }
+    const bool listed = list == _allChildren || !list ? PositionInAllChildren(next) > 0 : Holds(list, next);
+    if (!listed) return 0;
+    from = next;
+  }
+  return 0;
+}
+
+int KVOMechToolVisu::OnModifyInLinearBody(const KVONotification& notification) {
+  const auto& n = static_cast<const KVOWoxModifyInLinearBody&>(notification);
+  const int mode = n.GetModifyMode();
+  const KVOBaseUnknown_var element = n.GetElement();
+  // As for a move of the current feature, only ordered geometrical sets are kept step by step.
+  if (mode != KVOZukModified && IsSurfaceSet(Body())) {
+    if (mode == KVOZukSolidGeometry) {
+      if (!(_flags & MainSolidsStale)) return OnElementModified(element);
+      _flags &= ~MainSolidsStale;
+    } else if (SUCCEEDED(OnLinearBodyInsertion(element, mode))) {
+      return 1;
+    }
+  }
+  RebuildFully();
+  return 1;
+}
+
+int KVOMechToolVisu::OnElementModified(const KVOBaseUnknown_var& element) {
+  if (!element) return 1;
+  if (!_visibleChildren) {
+    RebuildFully();
+    return 1;
+  }
+  if (!IsVisible(element)) return 1;
+  List inputs = HiddenInputsOf(element.get());
+  for (int i = inputs.Size(); i >= 1; --i)
+    if (!_visibleChildren->RemoveValue(inputs[i])) inputs.RemovePosition(i);
+  if (inputs.Size() > 0) {
+    KVOBaseUnknown_var managed;
+    List ignored;
+    if (SUCCEEDED(GetManagedObjectInShapeBody(managed, ignored)) && Same(managed.get(), element.get()))
+      AddInputsToRemove(inputs, 0);
+  }
+  List add;
+  add.Append(element);
+  ApplyChildChanges(GetView(), HeldBag(), add, inputs);
+  return 1;
+}
+
+HRESULT KVOMechToolVisu::OnLinearBodyInsertion(const KVOBaseUnknown_var& element, int mode) {
+  KVOBaseUnknown_var managed;
+  List inputs;
+  if (FAILED(GetManagedObjectInShapeBody(managed, inputs)) || !managed) return E_FAIL;
+  const KVOUnicodeString view = GetView();
+  if (!Same(managed.get(), element.get())) {
+    if (!IsSurfaceSet(managed.get())) return E_FAIL;
+    if (!Holds(&inputs, element)) {
+      List children;
+      KVOGofToolForVisu::GetVisuChildrenForRootLinearBody(managed.get(), children, view, 1, 1);
+      if (!Holds(&children, element)) return E_FAIL;
+    }
+    if (mode == KVOZukChildRemoved) {
+      RemoveVisibleChild(element);
+      return S_OK;
+    }
+    InsertVisibleChild(element, nullptr);
+    List alone;
+    alone.Append(element);
+    AddInputsToRemove(alone, 1);
+    return S_OK;
+  }
+  if (IsSurfaceSet(element.get())) {
+    List children;
+    KVOGofToolForVisu::GetVisuChildrenForRootLinearBody(element.get(), children, view, 1, 1);
+    for (const KVOBaseUnknown_var& child : children) InsertVisibleChild(child, nullptr);
+    if (children.Size() > 0) AddInputsToRemove(children, 0);
+  } else {
+    InsertVisibleChild(element, &inputs);
+    AddInputsToRemove(inputs, 0);
+  }
+  return S_OK;
+}
+
+void KVOMechToolVisu::InsertVisibleChild(const KVOBaseUnknown_var& element, List* list) {
+  if (!element) return;
+  if (!_visibleChildren || _visibleChildren->Size() == 0) {
+    RebuildFully();
+    return;
+  }
+  List toRemove, toAdd;
+  const List hidden = HiddenInputsOf(element.get());
+  const bool given = list && list->Size() > 0;
+  if (!given) {
+    toRemove = hidden;
+  } else {
+    for (const KVOBaseUnknown_var& input : hidden)
+      if (!list->RemoveValue(input)) toRemove.Append(input);
+    toAdd = *list;
+  }
+  if (list) {
+    list->RemoveAll();
+    list->Append(given ? hidden : toRemove);
+  }
+  RemoveAll(_visibleChildren, toRemove);
+  _visibleChildren->Append(toAdd);
+  // An element told again (its creation, then its main input) is shown once: its rep is in the bag.
+  if (!IsVisible(element)) {
+    _visibleChildren->Append(element);
+    Made(_insertedChildren).Append(element);
+    toAdd.Append(element);
+  }
+  _visibleInOrder = false;
+  ApplyChildChanges(GetView(), HeldBag(), toAdd, toRemove);
+}
+
+void KVOMechToolVisu::RemoveVisibleChild(const KVOBaseUnknown_var& element) {
+  if (!element || !_visibleChildren || _visibleChildren->Size() == 0) return;
+  List toRemove;
+  if (_visibleChildren->RemoveValue(element)) toRemove.Append(element);
+  const List toAdd = HiddenInputsOf(element.get());
+  _visibleChildren->Append(toAdd);
+  if (toAdd.Size() > 0) _visibleInOrder = false;
+  ApplyChildChanges(GetView(), HeldBag(), toAdd, toRemove);
+}
+
+void KVOMechToolVisu::ApplyChildChanges(const KVOUnicodeString& view, KVO3DBagRep* rep, const List& add,
+                                        const List& remove) {
+  if (add.Size() == 0 && remove.Size() == 0) return;
+  const bool parameters = Setting(&KVOIDruPartInfrastructureSettingAtt::GetParameterDisplayMode);
+  KVOBagRepBuilder builder(rep, GetVisuIID());
+  bool solidRemoved = false;
+  for (const KVOBaseUnknown_var& element : remove) {
+    if (!element) continue;
+    builder.RemoveChildRep(element.get());
+    if (IsASolid(element.get())) solidRemoved = true;
+    if (parameters && IsSketch(element.get())) AddChildrenOfKind(1, rep, element, kRemove);
+  }
+  if (add.Size() > 0 && !_visibleChildren) return;
+  bool mainShown = false;
+  KVOBaseUnknown_var mainSolid;
+  List newlyShown;
+  for (const KVOBaseUnknown_var& element : add) {
+    if (!element || !IsVisible(element)) continue;
+    if (IsSolidSet(element.get())) {
+      MarkNotUpToDate(element.get(), GetVisuIID());
+      builder.AddChildRep(element.get());
+      continue;
+    }
+    KVOBaseUnknown_var shown = element;
+    if (SUCCEEDED(ShowLinearChild(view, builder, shown, newlyShown))) {
+      if (IsASolid(element.get())) {
+        mainSolid = shown;
+        mainShown = true;
+      } else if (shown) {
+        RefreshChildAttributes(VisuOf(shown.get(), GetVisuIID()), KVOWoxChildrenType0);
+      }
+    }
+    if (parameters && IsSketch(element.get())) AddChildrenOfKind(1, rep, element, kAdd);
+  }
+  if (newlyShown.Size() > 0) {
+    _visibleChildren->Append(newlyShown);
+    _visibleInOrder = false;
+  }
+  if (solidRemoved || mainShown) {
+    SetMainSolidInView(mainSolid, view);
+    TruncateMainSolids(mainSolid);
+    RefreshAfterModification(KVOWoxChildrenType1);
+  }
+  AddAnnotations(view, rep, NULL_var, kAdd, 1);
+}
+
+void KVOMechToolVisu::NotifySolidsModified(const List& solids) {
+  if (solids.Size() == 0) return;
+  const KVOIPrtContainer_var container = KVOZOLTServices(Body()).Container();
+  const KVOISpecObject_var part = container ? container->GetPart() : NULL_var;
+  KVOIModelEvents_var events(part.get());
+  if (!events) return;
+  auto* partEvents = KVOImplAs<KVOMechPartModelEvent>(events.get());
+  // A copy: the nested bodies' rebuilds may change what the caller walks.
+  const List each = solids;
+  for (const KVOBaseUnknown_var& solid : each) {
+    if (!solid) continue;
+    // What waits for the nested body goes first: the refresh sent now is the one that counts, and under
+    // buffering it must not be dropped with the others.
+    if (partEvents) partEvents->RemovePendingNotifications(solid.get());
+    KVOWoxModifySolid refresh(solid.get(), KVOWoxChildrenType1);
+    events->Dispatch(refresh);
+  }
+}
+
+HRESULT KVOMechToolVisu::GetManagedObjectInShapeBody(KVOBaseUnknown_var& managed, List& inputs) {
+  managed = NULL_var;
+  inputs.RemoveAll();
+  const KVOISpecObject_var father = FatherOf(Body());
+  if (!father || !IsPartClass(father.get())) return E_FAIL;
+  KVOIWoxPartModelEventManagement_var management(father.get());
+  auto* events = KVOImplAs<KVOMechPartModelEvent>(management.get());
+  if (!events) return E_FAIL;
+  events->GetManagedObjectInShapeBody(managed, inputs);
+  return managed ? S_OK : E_FAIL;
+}
+
+void KVOMechToolVisu::AddInputsToRemove(const List& inputs, int append) {
+  const KVOISpecObject_var father = FatherOf(Body());
+  if (!father || !IsPartClass(father.get())) return;
+  KVOIWoxPartModelEventManagement_var management(father.get());
+  if (auto* events = KVOImplAs<KVOMechPartModelEvent>(management.get()))
+    events->AddInputsToRemove(inputs, append);
 }

@@ -5,6 +5,7 @@
 // Ordered geometrical sets take their visible children from the linear-body service. The body's
 // graphic attributes are re-applied to what the bag shows, the main solid in the update-needed colour
 // while it is stale.
+#include <unordered_map>
 #include <vector>
 
 #include "KVOBagRepBuilder.h"
@@ -53,6 +54,11 @@ class KVO_EXPORT KVOMechToolVisu : public KVOQXVisu, public KVOEventSubscriber {
   void ReleaseLetterData() override;
   void BeforeSetVisuRep() override;
   void CompleteBag(KVO3DBagRep* bag) override;
+  // The refreshes of the body, tested by class in a fixed order: 1 when handled here, else the letter
+  // base's answer; 0 without envelope. Ordered geometrical sets follow a move of the current feature and
+  // an insertion or removal inside them step by step; any other body, and a step that cannot be taken,
+  // rebuilds the rep in place.
+  int ModifyRep(const KVONotification& notification) override;
 
   // 0 nothing built (internal tool, no current feature), 1 built, -1 without envelope.
   int BuildBodyRep(KVO3DBagRep* bag);
@@ -130,6 +136,34 @@ class KVO_EXPORT KVOMechToolVisu : public KVOQXVisu, public KVOEventSubscriber {
   void Unfollow(KVOBaseUnknown* solid);
   void AddAnnotations(const KVOUnicodeString& view, KVO3DBagRep* bag, const KVOBaseUnknown_var& feature,
                       BuilderFunction function, int showChildren);
+  // Refresh notifications.
+  KVO3DBagRep* HeldBag() const;
+  // The rep built anew into the bag the letter holds, by the builder the body's first build used.
+  void RebuildInPlace();
+  // RebuildInPlace, then the attributes for every child, whatever the propagation status was.
+  void RebuildFully();
+  int OnDisplayParameter(const KVONotification& notification);
+  KVOBaseUnknown_var GetImpactTarget(const KVOUnicodeString& view, const KVOBaseUnknown_var& element);
+  void ApplyToolConstraints(KVOBaseUnknown* feature, BuilderFunction function, const IID& visuIID,
+                            KVO3DBagRep* rep);
+  // 1 handled, 0 rebuilt, -1 nothing done (no envelope or no rep).
+  int OnChangeCurrentInOrderedSet(KVO3DBagRep* rep);
+  int FindVisibleInput(const KVOBaseUnknown_var& element, KVOBaseUnknown_var& input,
+                       const KVOListValKVOBaseUnknown_var* list);
+  int OnModifyInLinearBody(const KVONotification& notification);
+  int OnElementModified(const KVOBaseUnknown_var& element);
+  HRESULT OnLinearBodyInsertion(const KVOBaseUnknown_var& element, int mode);
+  void InsertVisibleChild(const KVOBaseUnknown_var& element, KVOListValKVOBaseUnknown_var* list);
+  void RemoveVisibleChild(const KVOBaseUnknown_var& element);
+  void ApplyChildChanges(const KVOUnicodeString& view, KVO3DBagRep* rep,
+                         const KVOListValKVOBaseUnknown_var& add, const KVOListValKVOBaseUnknown_var& remove);
+  void NotifySolidsModified(const KVOListValKVOBaseUnknown_var& solids);
+  HRESULT GetManagedObjectInShapeBody(KVOBaseUnknown_var& managed, KVOListValKVOBaseUnknown_var& inputs);
+  void AddInputsToRemove(const KVOListValKVOBaseUnknown_var& inputs, int append);
+  // The 1-based place of the element in _AllChildren, 0 when absent; through an index made once per
+  // list, since a move of the current feature asks it at every step.
+  int PositionInAllChildren(const KVOBaseUnknown_var& element);
+  int IsVisible(const KVOBaseUnknown_var& element) const;
   void OnMainSolidUpdate(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData, KVOCallback);
   void OnFollowedUpdate(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData, KVOCallback);
 
@@ -157,6 +191,9 @@ class KVO_EXPORT KVOMechToolVisu : public KVOQXVisu, public KVOEventSubscriber {
   KVOListValKVOBaseUnknown_var* _insertedChildren = nullptr;
   KVOClassHandle<KVO3DBagRep> _auxiliaryBag;
   KVOClassHandle<KVOWoxAnnotationManager> _annotationManager;
+  std::unordered_map<KVOBaseUnknown*, int> _allPositions;  // identity to place in _AllChildren
+  // Whether _VisibleChildren stands in the order of _AllChildren: sorting it costs a walk of all children.
+  bool _visibleInOrder = false;
   unsigned _flags = AllChildrenStale;
   int _solidEvents = 0;
   std::vector<KVOBaseUnknown_WR> _followed;  // weakly: a followed feature may go first

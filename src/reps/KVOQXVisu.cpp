@@ -7,7 +7,6 @@
 #include "KVOEMechFeatVisProperties.h"
 #include "KVOGetUpdateNeededRGB.h"
 #include "KVOGofSetServices.h"
-#include "KVOGofToolForVisu.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOICst.h"
 #include "KVOIDescendants.h"
@@ -262,12 +261,4 @@ void KVOQXVisu::ApplyVisProperties(int keepLayer, KVOIVisProperties* properties)
   const bool rendered =
       KVOGofSetServices::IsASurfaceSet(feature, 0) == S_FALSE || KVOGofSetServices::IsABody(feature) == 1;
   if (rendered && read(KVOVPRendering, values)) SetRenderingGraphicAttribute(rep, values);
-}
-
-KVO3DBagRep* KVOQXVisu::BuildBagOfVisuChildren() {
-  KVOBagRepBuilder builder(GetVisuIID());
-  List children;
-  KVOGofToolForVisu::GetVisuChildren(GetImpl(0), children, GetView(), 1);
-  for (const KVOBaseUnknown_var& child : children) builder.AddChildRep(child.get());
-  return builder.GetBag();
 }

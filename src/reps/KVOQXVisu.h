@@ -73,11 +73,6 @@ class KVO_EXPORT KVOQXVisu : public KVOExtIVisu {
   // The function on a builder of the bag (under the adapter's identifier) with the object.
   virtual void ApplyToChildren(KVO3DBagRep* bag, KVOBaseUnknown* object, BuilderFunction function);
 
- protected:
-  // A new bag of the reps of the feature's visualisation children, in model order: the least form of the
-  // part build, which lacks its visible children.
-  KVO3DBagRep* BuildBagOfVisuChildren();
-
  private:
   KVOWoxVisu* _envelope;  // not owned: the envelope owns the letter
 };

@@ -14,6 +14,13 @@
 #include "KVOWoxVisuTree.h"
 
 namespace KVOWoxObjectQueries {
+bool Answers(KVOBaseUnknown* object, const IID& iid) {
+  void* out = nullptr;
+  if (!object || object->QueryInterface(iid, &out) != S_OK || !out) return false;
+  KVOBaseUnknown_var held;
+  held.Attach(KVOUnknownOfInterface(iid, out));  // the query's reference
+  return true;
+}
 
 KVOISpecObject_var VisuParentOf(KVOBaseUnknown* object) {
   KVOISpecObject* parent = nullptr;

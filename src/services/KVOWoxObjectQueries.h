@@ -12,6 +12,8 @@ template <class I>
 bool Answers(KVOBaseUnknown* object) {
   return object && !KVOHandle<I>(object).IsNull();
 }
+// Whether the object answers the interface of that identifier.
+bool Answers(KVOBaseUnknown* object, const IID& iid);
 // The visualisation parent in the unset view; null when the object has none.
 KVOISpecObject_var VisuParentOf(KVOBaseUnknown* object);
 // The specification father; null for an object that is no feature or has none.

@@ -90,17 +90,6 @@ const char* const kOnlyCurrentBody = "OnlyCurrentOperatedSolidSetInGeometry";
 const char* const kFutureGeometry = "DisplayGeometryAfterCurrent";
 const char* const kParameters = "ParametersInGeometry";
 
-std::string AliasOf(KVOBaseUnknown* object) {
-  KVOSpecFeature* f = KVOSpecFeature::From(object);
-  return f ? f->GetAlias().str() : object ? "?" : "null";
-}
-std::string Names(const KVOListValKVOBaseUnknown_var* list) {
-  std::string out;
-  if (list)
-    for (const KVOBaseUnknown_var& o : *list) out += (out.empty() ? "" : " ") + AliasOf(o.get());
-  return out;
-}
-
 KVOMechToolVisu* LetterOf(KVOSpecFeature* f) {
   auto* envelope = EnvelopeOf<KVOWoxToolVisuAbstract>(f);
   return envelope ? dynamic_cast<KVOMechToolVisu*>(envelope->GetLetter()) : nullptr;
@@ -112,19 +101,6 @@ std::string MainSolidOf(KVOSpecFeature* body, const char* view = MfDefault3DView
   KVOBaseUnknown_var solid;
   perView->GetMainSolid(solid, KVOUnicodeString(view));
   return AliasOf(solid.get());
-}
-
-// What a bag shows, by alias (the reps of results and other objects by their class).
-std::string Shown(KVORep* bag) {
-  std::string out;
-  const KVOListPtrKVORep* children = bag ? bag->GetChildren() : nullptr;
-  for (KVORep* child : children ? *children : KVOListPtrKVORep()) {
-    if (!child) break;
-    KVOBaseUnknown* object = child->GetIdentificator().GetId();
-    KVOSpecFeature* f = KVOSpecFeature::From(object);
-    out += (out.empty() ? "" : " ") + (f ? f->GetAlias().str() : object ? std::string(object->IsA()) : "?");
-  }
-  return out;
 }
 
 // A solid body of a pad and two pockets on a sketch with a geometrical set nested in it, and an ordered
@@ -197,10 +173,10 @@ TEST(KVOMechToolVisu, TheBodyShowsItsChildrenAndMainSolidByTheSettingsAndThePlac
     KVORep* bag = m.Build(m.body);
     KVOMechToolVisu* letter = LetterOf(m.body);
     ASSERT_NE(nullptr, letter);
-    EXPECT_EQ(c.visible, Names(letter->ReadListOfVisibleChildren()));
-    EXPECT_EQ(c.candidates, Names(letter->ReadListOfMainSolids()));
+    EXPECT_EQ(c.visible, AliasesOf(letter->ReadListOfVisibleChildren()));
+    EXPECT_EQ(c.candidates, AliasesOf(letter->ReadListOfMainSolids()));
     EXPECT_EQ(c.mainSolid, MainSolidOf(m.body));
-    EXPECT_EQ(c.shown, Shown(bag));
+    EXPECT_EQ(c.shown, AliasesShown(bag));
     EXPECT_EQ(1, KVOQXVisu::IsBuildFree());
   }
 }
@@ -211,7 +187,7 @@ TEST(KVOMechToolVisu, WithoutCurrentFeatureABodyGetsAnEmptyBagStampedWithItsIden
   b.Point(set, "Point.1", 0, 0, 0);
   KVOClassHandle<KVORep> bag(KVOI3DGeoVisu_var(Unk(set))->BuildRep());
   ASSERT_TRUE(bag);
-  EXPECT_EQ("", Shown(bag.get()));
+  EXPECT_EQ("", AliasesShown(bag.get()));
   EXPECT_EQ(KVOMfGetDiezele(Unk(set)), bag->GetVAVId());
   EXPECT_EQ(1, bag->GetNamingContext());
   bag->Destroy();
@@ -235,8 +211,8 @@ TEST(KVOMechToolVisu, TheOrderedSetShowsWhatTheLinearBodyServiceDeclaresVisible)
     SCOPED_TRACE(AliasOf(Unk(m.*c.current)));
     m.b.SetCurrent(m.*c.current);
     KVORep* bag = m.Build(m.ogs);
-    EXPECT_EQ(c.visible, Names(LetterOf(m.ogs)->ReadListOfVisibleChildren()));
-    EXPECT_EQ(c.shown, Shown(bag));
+    EXPECT_EQ(c.visible, AliasesOf(LetterOf(m.ogs)->ReadListOfVisibleChildren()));
+    EXPECT_EQ(c.shown, AliasesShown(bag));
   }
 }
 
@@ -250,15 +226,15 @@ TEST(KVOMechToolVisu, AModificationWithoutGeometryShowsWithItsNearestMainInputTh
   m.b.SetCurrent(trim2);
   KVOISpecObject_var(Unk(m.b.Part()))->Update();
   // Trim.1 was shown on the way and taken out again.
-  EXPECT_EQ("P1 P2 Trim.2 Split.1", Shown(m.Build(m.ogs)));
-  EXPECT_EQ("P1 P2 Trim.2 Split.1", Names(LetterOf(m.ogs)->ReadListOfVisibleChildren()));
+  EXPECT_EQ("P1 P2 Trim.2 Split.1", AliasesShown(m.Build(m.ogs)));
+  EXPECT_EQ("P1 P2 Trim.2 Split.1", AliasesOf(LetterOf(m.ogs)->ReadListOfVisibleChildren()));
 
   // An input shown already (for Trim.2) ends the walk: nothing more is shown for the modification.
   KVOSpecFeature* other = m.b.Add(m.ogs, "HYXGeom", "Other.1");
   KVOMfModel::SetMainInput(other, m.split);
   m.b.SetCurrent(other);
   KVOISpecObject_var(Unk(m.b.Part()))->Update();
-  EXPECT_EQ("P1 P2 Trim.2 Split.1 Other.1", Shown(m.Build(m.ogs)));
+  EXPECT_EQ("P1 P2 Trim.2 Split.1 Other.1", AliasesShown(m.Build(m.ogs)));
 }
 
 TEST(KVOMechToolVisu, TheBuildModeOfTheLinearBodyFollowsTheSettings) {
@@ -279,12 +255,12 @@ TEST(KVOMechToolVisu, TheBuildModeOfTheLinearBodyFollowsTheSettings) {
     std::vector<std::unique_ptr<Setting>> on;
     for (const char* s : c.settings) on.push_back(std::make_unique<Setting>(s, 1));
     m.Build(m.ogs);
-    EXPECT_EQ(c.visible, Names(LetterOf(m.ogs)->ReadListOfVisibleChildren())) << c.settings.size();
+    EXPECT_EQ(c.visible, AliasesOf(LetterOf(m.ogs)->ReadListOfVisibleChildren())) << c.settings.size();
   }
   // With only current body and the current feature outside, nothing.
   Setting onlyBody(kOnlyCurrentBody, 1);
   m.b.SetCurrent(m.pocket2);
-  EXPECT_EQ("", Shown(m.Build(m.ogs)));
+  EXPECT_EQ("", AliasesShown(m.Build(m.ogs)));
 }
 
 TEST(KVOMechToolVisu, TheMonitorCountsMainBuildsLinearBuildsAndAttributeApplications) {
@@ -433,13 +409,13 @@ TEST(KVOMechToolVisu, ANestedBodyThatIsItsOwnTopShapeBodyKeepsItsLists) {
   m.b.SetCurrent(m.pocket2);
   m.Build(m.body);
   KVOMechToolVisu* letter = LetterOf(m.body);
-  const std::string visible = Names(letter->ReadListOfVisibleChildren());
-  const std::string solids = Names(letter->ReadListOfMainSolids());
+  const std::string visible = AliasesOf(letter->ReadListOfVisibleChildren());
+  const std::string solids = AliasesOf(letter->ReadListOfMainSolids());
   KVOBaseUnknown_var tool;
   EXPECT_EQ(0, letter->HandOverMainSolid(KVOUnicodeString(MfDefault3DView), 0,
                                          KVOBaseUnknown_var(Unk(m.pocket2)), tool));
-  EXPECT_EQ(visible, Names(letter->ReadListOfVisibleChildren()));
-  EXPECT_EQ(solids, Names(letter->ReadListOfMainSolids()));
+  EXPECT_EQ(visible, AliasesOf(letter->ReadListOfVisibleChildren()));
+  EXPECT_EQ(solids, AliasesOf(letter->ReadListOfMainSolids()));
 }
 
 TEST(KVOMechToolVisu, SortedVisibleChildrenFollowTheBodysOrderAndDropWhatIsNoChild) {
@@ -451,7 +427,7 @@ TEST(KVOMechToolVisu, SortedVisibleChildrenFollowTheBodysOrderAndDropWhatIsNoChi
   visible->RemoveAll();
   for (KVOSpecFeature* f : {m.gs, m.p1, m.sketch, m.pad}) visible->Append(KVOBaseUnknown_var(Unk(f)));
   letter->SortVisibleChildren();
-  EXPECT_EQ("Sketch.1 Pad.1 GS.1", Names(visible));
+  EXPECT_EQ("Sketch.1 Pad.1 GS.1", AliasesOf(visible));
 }
 
 TEST(KVOMechToolVisu, TheSimulationViewWithoutSimulatedObjectBuildsNothing) {
@@ -464,7 +440,7 @@ TEST(KVOMechToolVisu, TheSimulationViewWithoutSimulatedObjectBuildsNothing) {
   KVOWoxSimulationServices::SetSimulatedObject(NULL_var);
   KVOClassHandle<KVO3DBagRep> bag(new KVO3DBagRep);
   EXPECT_EQ(0, letter->BuildBodyRep(bag.get()));
-  EXPECT_EQ("", Shown(bag.get()));
+  EXPECT_EQ("", AliasesShown(bag.get()));
 }
 
 // "NO_REP_FOR_NS_BODY" is read when the library loads: the check runs in a process started with it.
@@ -478,11 +454,12 @@ TEST(KVOMechToolVisu, WithNoRepForNoShowBodiesAHiddenGeometricalSetShowsNothingA
     for (KVOSpecFeature* f : {m.gs, m.ogs, m.body})
       KVOIVisProperties_var(Unk(f))->SetPropertiesAtt(hidden, KVOVPShow, 0, 0, 0);
     std::string failed;
-    if (const std::string gs = Shown(m.Build(m.gs)); !gs.empty()) failed += "set shows " + gs + "; ";
+    if (const std::string gs = AliasesShown(m.Build(m.gs)); !gs.empty()) failed += "set shows " + gs + "; ";
     m.b.SetCurrent(m.split);
-    if (const std::string ogs = Shown(m.Build(m.ogs)); !ogs.empty())
+    if (const std::string ogs = AliasesShown(m.Build(m.ogs)); !ogs.empty())
       failed += "ordered set shows " + ogs + "; ";
-    if (Shown(m.Build(m.body)).find("Sketch.1") == std::string::npos) failed += "the body lost its children";
+    if (AliasesShown(m.Build(m.body)).find("Sketch.1") == std::string::npos)
+      failed += "the body lost its children";
     return failed;
   });
   unsetenv("NO_REP_FOR_NS_BODY");
@@ -539,21 +516,21 @@ TEST(KVOWoxToolVisuAbstract, TheSimulatedRepShowsTheBodyAtTheSimulatedObjectAndI
   Model m;
   m.b.SetCurrent(m.pocket2);
   KVOWoxToolVisuAbstract* envelope = EnvelopeOf<KVOWoxToolVisuAbstract>(m.body);
-  const std::string shown = Shown(m.Build(m.body));
+  const std::string shown = AliasesShown(m.Build(m.body));
   KVORep* simulated = nullptr;
   ASSERT_EQ(S_OK, envelope->SimulateCurrentFeature(KVOBaseUnknown_var(Unk(m.pad)), &simulated));
   ASSERT_NE(nullptr, simulated);
   KVOClassHandle<KVORep> owned;
   owned.Attach(simulated);  // the caller's reference
   // At the pad, the pad is the main solid; the body's own rep is as it was.
-  EXPECT_EQ("Sketch.1 KVOGeoBody GS.1 Pad.1", Shown(simulated));
-  EXPECT_EQ(shown, Shown(m.Build(m.body)));
+  EXPECT_EQ("Sketch.1 KVOGeoBody GS.1 Pad.1", AliasesShown(simulated));
+  EXPECT_EQ(shown, AliasesShown(m.Build(m.body)));
   // Destroyed without being emptied first, it lets go of the reps it shares with the display.
   KVORep* displayed = simulated->GetChildren() ? (*simulated->GetChildren())[1] : nullptr;
   ASSERT_NE(nullptr, displayed);
   simulated->Destroy();
   EXPECT_FALSE(displayed->IsDead());
-  EXPECT_EQ(shown, Shown(m.Build(m.body)));
+  EXPECT_EQ(shown, AliasesShown(m.Build(m.body)));
 
   // A geometrical set is not simulated: the rep argument stays as it was.
   KVORep* untouched = reinterpret_cast<KVORep*>(0x1);
@@ -571,7 +548,7 @@ TEST(KVOWoxToolVisuAbstract, ListsAreNullUntilTheLetterBuiltAndTheListenerIsQuie
   envelope->AddSecondarySolid(KVOBaseUnknown_var(Unk(m.pad)));
   envelope->AddSecondarySolid(KVOBaseUnknown_var(Unk(m.pad)));
   envelope->AddSecondarySolid(NULL_var);
-  EXPECT_EQ("Pad.1", Names(LetterOf(m.body)->ReadListOfSecondarySolids()));
+  EXPECT_EQ("Pad.1", AliasesOf(LetterOf(m.body)->ReadListOfSecondarySolids()));
 
   KVOVisManager* manager = KVOVisManager::GetVisManager();
   manager->ClearDispatchRecords();
@@ -639,9 +616,9 @@ TEST(KVOWoxSimulationServices, TheRepForSimulationByKindOfObject) {
     if (std::string(c.shown) == "own")
       EXPECT_EQ(KVOI3DGeoVisu_var(c.object)->GiveRep(), rep);
     else
-      EXPECT_EQ(c.shown, Shown(rep));
+      EXPECT_EQ(c.shown, AliasesShown(rep));
   }
-  EXPECT_EQ("Sketch.1 KVOGeoBody GS.1 Pocket.1", Shown(m.Build(m.body)));
+  EXPECT_EQ("Sketch.1 KVOGeoBody GS.1 Pocket.1", AliasesShown(m.Build(m.body)));
 }
 
 // ---- visualisation children of boolean operations ----
@@ -681,7 +658,7 @@ TEST(KVOOperatedVisuChildren, AnOperatedBodyComesBeforeItsOperationWhenHiddenOrU
     KVOListValKVOBaseUnknown_var* after = nullptr;
     const HRESULT hr = children->GetChildrenToVisualizeBeforeAndAfterMyRep(&before, &after, kView);
     EXPECT_EQ(*c.before ? S_OK : E_FAIL, hr);
-    EXPECT_EQ(c.before, Names(before));
+    EXPECT_EQ(c.before, AliasesOf(before));
     EXPECT_EQ(nullptr, after);
     delete before;
   }
@@ -710,7 +687,7 @@ TEST(KVOOperatedVisuChildren, TheBodyOfABooleanShowsTheOperatedBodyBeforeTheOper
   b.SetCurrent(add);
   KVOISpecObject_var(Unk(b.Part()))->Update();
   KVORep* bag = KVOI3DGeoVisu_var(Unk(b.MainBody()))->GiveRep();
-  EXPECT_EQ("Sketch.1 KVOGeoBody Body.2 Add.1", Shown(bag));
+  EXPECT_EQ("Sketch.1 KVOGeoBody Body.2 Add.1", AliasesShown(bag));
 }
 
 namespace {
@@ -745,7 +722,7 @@ TEST(KVOMechToolVisu, TheWalkGoesOnWhenAChildsBuildEmptiesTheListOfAllChildren) 
   KVOISpecObject_var(Unk(b.Part()))->Update();
   g_reenteredBody = EnvelopeOf<KVOWoxToolVisuAbstract>(set);
   KVOCallOnExit forget([] { g_reenteredBody = nullptr; });
-  EXPECT_EQ("Point.1 Reentering.1 Point.2 Point.3", Shown(KVOI3DGeoVisu_var(Unk(set))->GiveRep()));
+  EXPECT_EQ("Point.1 Reentering.1 Point.2 Point.3", AliasesShown(KVOI3DGeoVisu_var(Unk(set))->GiveRep()));
 }
 
 TEST(KVOMechToolVisu, TheAuxiliaryBagIsEmptiedWithoutHarmToTheRepsItShares) {
@@ -759,7 +736,7 @@ TEST(KVOMechToolVisu, TheAuxiliaryBagIsEmptiedWithoutHarmToTheRepsItShares) {
   ASSERT_EQ(S_OK, auxiliary->AddChild(shared));
   letter->ResetAuxiliaryBags(1);
   EXPECT_EQ(auxiliary, letter->GetAuxiliaryBag());
-  EXPECT_EQ("", Shown(auxiliary));
+  EXPECT_EQ("", AliasesShown(auxiliary));
   EXPECT_FALSE(shared->IsDead());
   letter->GetAuxiliaryBag()->AddChild(shared);
   letter->ResetAuxiliaryBags(0);
@@ -821,9 +798,9 @@ TEST(KVOMechToolVisu, ARepRebuiltInPlaceEqualsAFreshBuildAfterEachChange) {
     KVOISpecObject_var(Unk(m.b.Part()))->Update();
     for (KVOSpecFeature* tool : {m.body, m.gs, m.ogs}) {
       SCOPED_TRACE(AliasOf(Unk(tool)));
-      const std::string inPlace = Shown(m.Build(tool));
+      const std::string inPlace = AliasesShown(m.Build(tool));
       KVOClassHandle<KVORep> fresh(KVOI3DGeoVisu_var(Unk(tool))->BuildRep());
-      EXPECT_EQ(Shown(fresh.get()), inPlace);
+      EXPECT_EQ(AliasesShown(fresh.get()), inPlace);
       fresh->Destroy();
     }
   }
@@ -836,7 +813,7 @@ TEST(KVOMechToolVisu, AnUnresolvedSolidEndsTheCandidatesForTheMainSolid) {
   KVOIUpdateError_var(Unk(m.pocket1))->SetUpdateError(error);
   error->Release();  // the feature holds it now
   m.Build(m.body);
-  EXPECT_EQ("Pad.1", Names(LetterOf(m.body)->ReadListOfMainSolids()));
+  EXPECT_EQ("Pad.1", AliasesOf(LetterOf(m.body)->ReadListOfMainSolids()));
   EXPECT_EQ("Pad.1", MainSolidOf(m.body));
   KVOIUpdateError_var(Unk(m.pocket1))->UnsetUpdateError();
   m.Build(m.body);

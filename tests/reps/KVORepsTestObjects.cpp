@@ -37,3 +37,27 @@ int KVORepsStaleMarks(KVOSpecFeature* annotation) {
   auto* visu = EnvelopeOf<KVORepsDrawnVisu>(annotation);
   return visu ? visu->staleMarks : -1;
 }
+
+std::string AliasOf(KVOBaseUnknown* object) {
+  KVOSpecFeature* f = KVOSpecFeature::From(object);
+  return f ? f->GetAlias().str() : object ? "?" : "null";
+}
+
+std::string AliasesOf(const KVOListValKVOBaseUnknown_var* list) {
+  std::string out;
+  if (list)
+    for (const KVOBaseUnknown_var& o : *list) out += (out.empty() ? "" : " ") + AliasOf(o.get());
+  return out;
+}
+
+std::string AliasesShown(KVORep* bag) {
+  std::string out;
+  const KVOListPtrKVORep* children = bag ? bag->GetChildren() : nullptr;
+  for (KVORep* child : children ? *children : KVOListPtrKVORep()) {
+    if (!child) break;
+    KVOBaseUnknown* object = child->GetIdentificator().GetId();
+    KVOSpecFeature* f = KVOSpecFeature::From(object);
+    out += (out.empty() ? "" : " ") + (f ? f->GetAlias().str() : object ? std::string(object->IsA()) : "?");
+  }
+  return out;
+}

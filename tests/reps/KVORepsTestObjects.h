@@ -8,6 +8,7 @@
 #include "KVO3DBagRep.h"
 #include "KVOError.h"
 #include "KVOI3DGeoVisu.h"
+#include "KVOListValKVOBaseUnknown_var.h"
 #include "KVOMfViewDefs.h"
 #include "KVOQXVisu.h"
 #include "KVOSpecFeature.h"
@@ -84,6 +85,12 @@ class KVORepsTestEnvelope : public KVOWoxVisu {
     return letter;
   }
 };
+
+// An object by its alias ("?" for one without, "null" for none); a list by the aliases of its entries.
+std::string AliasOf(KVOBaseUnknown* object);
+std::string AliasesOf(const KVOListValKVOBaseUnknown_var* list);
+// What a bag shows, by alias (the reps of results and other objects by their class).
+std::string AliasesShown(KVORep* bag);
 
 // A parameter and an annotation of another library that are drawn (a bag each), from a catalog of their
 // own; the annotation's visualisation counts how often it was told its rep is stale.

@@ -1,0 +1,6 @@
+#include "KVOIPartDoc.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIPartDoc, "{6E0B3F84-2C9A-4D71-A8E6-1B5F7C3D9A20}")
+KVO_QUERYABLE(KVOIPartDoc)

@@ -1,0 +1,6 @@
+#include "KVOISiMeasure.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOISiMeasure, "{9D4E2B17-61C8-4A3F-B0E5-7C29A1F60D48}")
+KVO_QUERYABLE(KVOISiMeasure)
