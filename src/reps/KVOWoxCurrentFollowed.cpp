@@ -1,0 +1,3 @@
+#include "KVOWoxCurrentFollowed.h"
+
+KVO_IMPLEMENT_CLASS(KVOWoxCurrentFollowed, Implementation, KVOBaseUnknown)
