@@ -1,9 +1,9 @@
 // A body of N features shown in a viewer, its current feature stepped one place back or forward at each
 // iteration, and one of its features modified: the refresh the body's letter makes of it, against the
 // baseline of a full rebuild of the same rep after the same change. In an ordered geometrical set a step
-// should not grow with the set: at N = 10,000 within 3 times its time at N = 1,000. An ordered solid body
-// re-applies attributes to its main solids at each step, and a full build walks every child: there, 10
-// times the features within 12 times the time.
+// should not grow with the set: at N = 10,000 within 3 times its time at N = 1,000, and a refresh of one
+// feature should not cost a rebuild. An ordered solid body re-applies attributes to its main solids at
+// each step, and a full build walks every child: there, 10 times the features within 12 times the time.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -146,18 +146,20 @@ void BM_FullBuild(benchmark::State& state) {
 }
 }  // namespace
 
+// The solid body is measured at a tenth of the set's sizes: each step re-applies attributes to all its
+// solids, over the cells of their common result.
 BENCHMARK(BM_SetStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SetStepRebuilt)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SetModifyOne)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SetModifyRebuilt)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SolidBodyStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SolidBodyStepRebuilt)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SolidBodyModify)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SolidBodyStep)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SolidBodyStepRebuilt)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SolidBodyModify)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullBuild)
     ->Args({1000, 1})
     ->Args({10000, 1})
+    ->Args({100, 0})
     ->Args({1000, 0})
-    ->Args({10000, 0})
     ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

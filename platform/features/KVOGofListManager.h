@@ -14,6 +14,16 @@ class KVOGofListManager {
     return list && value ? list->Locate(value) : 0;
   }
 
+  // The position of the last equal element, searched from the end: for lists that grow at their end,
+  // where what was added last is looked for first.
+  template <class List, class T>
+  static int QuickLocateFromEnd(List* list, const T& value) {
+    if (!list || !value) return 0;
+    for (int i = list->Size(); i >= 1; --i)
+      if ((*list)[i] == value) return i;
+    return 0;
+  }
+
   template <class List, class T>
   static int QuickLocateAndRemove(List* list, const T& value) {
     int position = QuickLocate(list, value);

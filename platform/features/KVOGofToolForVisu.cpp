@@ -1,6 +1,8 @@
 #include "KVOGofToolForVisu.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "KVOIFeatureStateTest.h"
 #include "KVOIVisuChildren.h"
@@ -137,16 +139,16 @@ HRESULT KVOGofToolForVisu::CheckCurrentInLinearBody(KVOBaseUnknown* body,
   }
   if (allChildren->Size() == 0) return E_FAIL;
   // The first child that is the current feature or holds it. The current feature has few fathers and
-  // the body may have many children: each father is looked up, rather than each child tested.
-  int first = 0;
-  for (KVOSpecFeature* up = c; up; up = up->GetFatherFeature()) {
-    const int at = allChildren->Locate(AsUnknown(up), 1);
-    if (at && (!first || at < first)) first = at;
-  }
-  if (first) {
-    current = AsUnknown(KVOSpecFeature::From((*allChildren)[first].get()));
-    return S_OK;
-  }
+  // the body may have many children: each child is compared with the fathers, rather than asked for its
+  // descendants, and the walk stops at the first met.
+  std::vector<KVOBaseUnknown*> chain;
+  for (KVOSpecFeature* up = c; up; up = up->GetFatherFeature())
+    chain.push_back(KVOIdentityOf(static_cast<KVOISpecObject*>(up)));
+  for (const KVOBaseUnknown_var& child : *allChildren)
+    if (std::find(chain.begin(), chain.end(), KVOIdentityOf(child.get())) != chain.end()) {
+      current = AsUnknown(KVOSpecFeature::From(child.get()));
+      return S_OK;
+    }
   KVOSpecFeature* last = nullptr;
   for (int i = allChildren->Size(); i >= 1 && !last; --i)
     last = KVOSpecFeature::From((*allChildren)[i].get());

@@ -224,7 +224,7 @@ KVOWoxToolVisuAbstract* KVOMechToolVisu::ToolEnvelope() const {
 void KVOMechToolVisu::EmptyLists() {
   for (List* list : {_visibleChildren, _mainSolids, _secondarySolids, _allChildren, _insertedChildren})
     Empty(list);
-  _allPositions.clear();
+  ForgetChildrenIndex();
   _visibleInOrder = false;
 }
 
@@ -234,7 +234,7 @@ void KVOMechToolVisu::DeleteLists() {
     delete *list;
     *list = nullptr;
   }
-  _allPositions.clear();
+  ForgetChildrenIndex();
   _visibleInOrder = false;
 }
 
@@ -543,7 +543,7 @@ bool KVOMechToolVisu::IsHiddenNoShowBody() {
 
 HRESULT KVOMechToolVisu::ComputeAllChildren(const KVOUnicodeString& view) {
   Empty(_allChildren);
-  _allPositions.clear();
+  ForgetChildrenIndex();
   _flags &= ~AllChildrenStale;
   List children;
   if (FAILED(KVOGofToolForVisu::GetVisuChildren(Body(), children, view, 0))) return E_FAIL;
@@ -762,13 +762,20 @@ void KVOMechToolVisu::ResetAuxiliaryBags(int keep) {
   KVOBaseUnknown* body = Body();
   KVOIDescendants_var descendants(body);
   if (!descendants || !IsOGS(body)) return;
-  KVOListValKVOISpecObject_var nested;
-  descendants->GetAllChildren("KVOIHYXTool", nested);
-  for (int i = 1; i <= nested.Size(); ++i) {
-    KVOBaseUnknown* set = nested[i].get();
-    if (!IsOGS(set) || Same(set, body)) continue;
-    if (KVOMechToolVisu* letter = ToolLetterOf(set, GetVisuIID())) letter->ResetAuxiliaryBags(0);
+  // Walking every descendant at each step of the current feature would cost the whole set: the nested
+  // ordered sets are kept while the children stay as they were.
+  if (!_nestedOrderedSetsKnown || (_flags & AllChildrenStale)) {
+    _nestedOrderedSets.clear();
+    KVOListValKVOISpecObject_var sets;
+    descendants->GetAllChildren("KVOIHYXTool", sets);
+    for (int i = 1; i <= sets.Size(); ++i)
+      if (IsOGS(sets[i].get()) && !Same(sets[i].get(), body)) _nestedOrderedSets.emplace_back(sets[i].get());
+    _nestedOrderedSetsKnown = !(_flags & AllChildrenStale);
   }
+  const std::vector<KVOBaseUnknown_WR> nested = _nestedOrderedSets;
+  for (const KVOBaseUnknown_WR& set : nested)
+    if (KVOBaseUnknown_var held = set.Get())
+      if (KVOMechToolVisu* letter = ToolLetterOf(held.get(), GetVisuIID())) letter->ResetAuxiliaryBags(0);
 }
 
 KVO3DBagRep* KVOMechToolVisu::GetAuxiliaryBag() {
@@ -1320,12 +1327,23 @@ void KVOMechToolVisu::ApplyToolConstraints(KVOBaseUnknown* feature, Function fun
   }
 }
 
+void KVOMechToolVisu::ForgetChildrenIndex() {
+  _allPositions.clear();
+  _solidSetPlaces.clear();
+  _nestedOrderedSets.clear();
+  _nestedOrderedSetsKnown = false;
+}
+
 int KVOMechToolVisu::PositionInAllChildren(const KVOBaseUnknown_var& element) {
   if (!element || !_allChildren) return 0;
   if (_allPositions.empty() && _allChildren->Size() > 0) {
     _allPositions.reserve(_allChildren->Size());
-    for (int i = 1; i <= _allChildren->Size(); ++i)
-      _allPositions.emplace(KVOIdentityOf((*_allChildren)[i].get()), i);
+    _solidSetPlaces.clear();
+    for (int i = 1; i <= _allChildren->Size(); ++i) {
+      KVOBaseUnknown* child = (*_allChildren)[i].get();
+      _allPositions.emplace(KVOIdentityOf(child), i);
+      if (IsSolidSet(child)) _solidSetPlaces.push_back(i);
+    }
   }
   const auto found = _allPositions.find(KVOIdentityOf(element.get()));
   if (found == _allPositions.end()) return 0;
@@ -1337,8 +1355,38 @@ int KVOMechToolVisu::PositionInAllChildren(const KVOBaseUnknown_var& element) {
   return found->second;
 }
 
+const std::vector<int>& KVOMechToolVisu::SolidSetPlaces() {
+  if (_allPositions.empty() && _allChildren && _allChildren->Size() > 0)
+    PositionInAllChildren((*_allChildren)[1]);
+  return _solidSetPlaces;
+}
+
+// Searched from the end: what a step of the current feature asks of stands mostly where it moved.
 int KVOMechToolVisu::IsVisible(const KVOBaseUnknown_var& element) const {
-  return KVOGofListManager::QuickLocate(_visibleChildren, element) > 0 ? 1 : 0;
+  return KVOGofListManager::QuickLocateFromEnd(_visibleChildren, element) > 0 ? 1 : 0;
+}
+
+int KVOMechToolVisu::TakeOutOfVisible(const KVOBaseUnknown_var& element) {
+  const int at = KVOGofListManager::QuickLocateFromEnd(_visibleChildren, element);
+  if (at) _visibleChildren->RemovePosition(at);
+  return at ? 1 : 0;
+}
+
+HRESULT KVOMechToolVisu::StandingForCurrent(const KVOUnicodeString& view, KVOBaseUnknown_var& current) {
+  int first = 0;
+  KVOISpecObject_var up(current.get());
+  for (int hops = 0; up && hops < 256; ++hops) {
+    if (const int at = PositionInAllChildren(KVOBaseUnknown_var(up.get())); at && (!first || at < first))
+      first = at;
+    KVOISpecObject_var father;
+    father.Attach(up->GetFather());  // handed over with one reference
+    up = father;
+  }
+  if (first) {
+    current = (*_allChildren)[first];
+    return S_OK;
+  }
+  return KVOGofToolForVisu::CheckCurrentInLinearBody(Body(), _allChildren, view, current);
 }
 
 int KVOMechToolVisu::OnChangeCurrentInOrderedSet(KVO3DBagRep* rep) {
@@ -1386,13 +1434,11 @@ int KVOMechToolVisu::OnChangeCurrentInOrderedSet(KVO3DBagRep* rep) {
   ResetAuxiliaryBags(1);
 
   KVOBaseUnknown_var current(KVOZOLTServices(body).CurrentFeature().get());
-  if (!current || FAILED(KVOGofToolForVisu::CheckCurrentInLinearBody(body, _allChildren, view, current)) ||
-      !current)
-    return rebuilt();
-  List nested;
-  for (const KVOBaseUnknown_var& child : visible)
-    if (IsSolidSet(child.get())) nested.Append(child);
+  if (!current || FAILED(StandingForCurrent(view, current)) || !current) return rebuilt();
   if (!_allChildren) return 0;
+  List nested;
+  for (int place : SolidSetPlaces())
+    if (IsVisible((*_allChildren)[place])) nested.Append((*_allChildren)[place]);
   const int oldPosition = PositionInAllChildren(visible[visible.Size()]);
   const int newPosition = PositionInAllChildren(current);
   if (oldPosition == 0 || newPosition == 0) return rebuilt();
@@ -1404,12 +1450,7 @@ int KVOMechToolVisu::OnChangeCurrentInOrderedSet(KVO3DBagRep* rep) {
 
   const List& all = *_allChildren;
   List additions, removals;
-  bool tookOut = false;
-  auto takeOut = [&](const KVOBaseUnknown_var& element) {
-    if (KVOGofListManager::QuickLocateAndRemove(&visible, element) == 0) return false;
-    tookOut = true;
-    return true;
-  };
+  auto takeOut = [this](const KVOBaseUnknown_var& element) { return TakeOutOfVisible(element) != 0; };
   if (newPosition < oldPosition) {
     // What the children up to the new place absorb, gathered only when a hidden input asks.
     List absorbed;
@@ -1485,7 +1526,6 @@ int KVOMechToolVisu::OnChangeCurrentInOrderedSet(KVO3DBagRep* rep) {
       }
     }
   }
-  if (tookOut) KVOGofListManager::RemoveNulls(&visible);
   // Additions that all come after the last visible child keep the list in order.
   int last = visible.Size() > 0 ? PositionInAllChildren(visible[visible.Size()]) : 0;
   for (const KVOBaseUnknown_var& added : additions) {
@@ -1520,8 +1560,7 @@ int KVOMechToolVisu::FindVisibleInput(const KVOBaseUnknown_var& element, KVOBase
       return 0;
     const KVOBaseUnknown_var next(main.get());
     if (FAILED(guard.AreDataValid(next))) return 0;
-    if (KVOGofListManager::QuickLocateAndRemove(_visibleChildren, next) > 0) {
-      KVOGofListManager::RemoveNulls(_visibleChildren);
+    if (TakeOutOfVisible(next)) {
       input = next;
       return 1;
     }

@@ -163,7 +163,16 @@ class KVO_EXPORT KVOMechToolVisu : public KVOQXVisu, public KVOEventSubscriber {
   // The 1-based place of the element in _AllChildren, 0 when absent; through an index made once per
   // list, since a move of the current feature asks it at every step.
   int PositionInAllChildren(const KVOBaseUnknown_var& element);
+  // The places in _AllChildren of nested solid bodies, with the same index.
+  const std::vector<int>& SolidSetPlaces();
+  // Made anew with _AllChildren.
+  void ForgetChildrenIndex();
   int IsVisible(const KVOBaseUnknown_var& element) const;
+  // Takes the element out of _VisibleChildren: 1 when it was there.
+  int TakeOutOfVisible(const KVOBaseUnknown_var& element);
+  // The child of _AllChildren that stands for the current feature, as CheckCurrentInLinearBody finds
+  // it, through the index of the children when the feature lies in one of them.
+  HRESULT StandingForCurrent(const KVOUnicodeString& view, KVOBaseUnknown_var& current);
   void OnMainSolidUpdate(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData, KVOCallback);
   void OnFollowedUpdate(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData, KVOCallback);
 
@@ -192,6 +201,10 @@ class KVO_EXPORT KVOMechToolVisu : public KVOQXVisu, public KVOEventSubscriber {
   KVOClassHandle<KVO3DBagRep> _auxiliaryBag;
   KVOClassHandle<KVOWoxAnnotationManager> _annotationManager;
   std::unordered_map<KVOBaseUnknown*, int> _allPositions;  // identity to place in _AllChildren
+  std::vector<int> _solidSetPlaces;
+  // The ordered sets nested at any depth, weakly, while the children stay as they were.
+  std::vector<KVOBaseUnknown_WR> _nestedOrderedSets;
+  bool _nestedOrderedSetsKnown = false;
   // Whether _VisibleChildren stands in the order of _AllChildren: sorting it costs a walk of all children.
   bool _visibleInOrder = false;
   unsigned _flags = AllChildrenStale;
