@@ -1,28 +1,15 @@
 // The update engine on a chain of N features, each the input of the next: marking the feature at the
-// start of the chain marks every feature after it, and the update of the part computes them all again. Goal: the
-// time at N = 100,000 within 12 times the time at N = 10,000. The baseline is the first update of the
+// start of the chain marks every feature after it, and the update of the part computes them all again. Goal:
+// the time at N = 100,000 within 12 times the time at N = 10,000. The baseline is the first update of the
 // same part, which computes every feature too.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
-#include "KVODocument.h"
-#include "KVOMfModel.h"
-#include "KVOPartBuilder.h"
-#include "KVOSpecContainer.h"
+#include "KVOBenchChain.h"
 
 namespace {
-struct Chain {
-  explicit Chain(int n) : doc(KVOPartBuilder::BuildChain(n)) {
-    part = KVOMfModel::PartOfContainer(doc->GetSpecContainerImpl());
-    for (KVOSpecFeature* f : doc->GetSpecContainerImpl()->AllFeatures())
-      if (f->GetAlias().str() == "Pad.1") first = f;
-  }
-  ~Chain() { doc->Release(); }
-  KVODocument* doc;
-  KVOSpecFeature* part = nullptr;
-  KVOSpecFeature* first = nullptr;
-};
+using Chain = KVOBenchChain;
 
 void BM_MarkFirstAndUpdatePart(benchmark::State& state) {
   Chain chain(static_cast<int>(state.range(0)));

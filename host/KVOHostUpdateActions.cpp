@@ -17,6 +17,7 @@
 #include "KVOIPrtContainer.h"
 #include "KVOMfErrUpdate.h"
 #include "KVOMfModel.h"
+#include "KVOProgressTaskUI.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecCycleError.h"
 #include "KVOSpecFeature.h"
@@ -131,7 +132,7 @@ void KVOHostUpdateActions::Add(KVOHostScript& script, std::ostream& out,
   script.AddAction(
       "interrupt", "interrupt at POLL|never",
       "the user stops the next updates at that poll of the interrupt, counted from each update's "
-      "start, or never",
+      "start, or never; an update run as a progress task stops at that question of its dialog",
       1, 2, [&out](Args a, std::string& error) {
         int at = 0;
         bool never = a.size() == 1 && a[0] == "never";
@@ -140,6 +141,7 @@ void KVOHostUpdateActions::Add(KVOHostScript& script, std::ostream& out,
           return false;
         }
         _interruptAt = at;
+        KVOProgressTaskUI::SetInterruptRule({at, -1});
         out << "Interrupt " << (_interruptAt ? "at poll " + std::to_string(_interruptAt) : "never") << "\n";
         return true;
       });

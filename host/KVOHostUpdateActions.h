@@ -1,8 +1,8 @@
 #pragma once
 // The script's actions on the update of a part: what computing a feature does (succeed, fail with a
 // diagnosis and sick features, throw another error, meet a cycle, take long), at which poll of the
-// geometry's interrupt function the user stops it, and the update itself, which prints each feature it
-// recomputed and what it threw.
+// geometry's interrupt function (or question of a progress task's dialog) the user stops it, and the
+// update itself, which prints each feature it recomputed and what it threw.
 #include <functional>
 #include <iosfwd>
 

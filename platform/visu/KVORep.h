@@ -62,7 +62,9 @@ class KVORep : public virtual KVOBaseUnknown {
 
   // Drawing style the rep keeps for its viewers: inheritance bits (set adds to those set), a colour
   // index, thickness, line type, pick and highlight modes, and whether it is drawn in the 3D background.
+  // Unset takes inheritance bits out again.
   void SetInheritanceMode(int bits) { _inheritance |= bits; }
+  void UnsetInheritanceMode(int bits) { _inheritance &= ~bits; }
   int GetInheritanceMode() const { return _inheritance; }
   void SetColor(int index) { _colorIndex = index; }
   int GetColor() const { return _colorIndex; }

@@ -1,0 +1,5 @@
+#include "KVOPrtUpdateCommandSelector.h"
+
+HRESULT KVOPrtUpdateCommandSelector::SetOldSelectorAsDefault() {
+  return E_FAIL;
+}

@@ -1,0 +1,3 @@
+#include "KVOStopUpdateError.h"
+
+KVO_IMPLEMENT_CLASS(KVOStopUpdateError, Implementation, KVOInternalError)

@@ -1,0 +1,8 @@
+#pragma once
+// The specification tree of a part document's windows kept in step with the part: the extra roots it
+// shows beside the part, rebuilt on request.
+#include "KVOInterface.h"
+
+#define KVOIPartGraph_METHODS(M) M(HRESULT, RefreshPartGraph, (), (), )
+
+KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIPartGraph, KVOBaseUnknown)
