@@ -37,6 +37,7 @@
 #include "KVOHostScript.h"
 #include "KVOHostSettingActions.h"
 #include "KVOHostUpdateActions.h"
+#include "KVOHostWindowWatch.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOICutAndPastable.h"
 #include "KVOIDocumentEdit.h"
@@ -73,6 +74,8 @@ struct KVOHostSession::Document {
   KVODocument* document = nullptr;      // one reference
   KVOClassHandle<KVOFrmEditor> editor;  // its windows are the layout's
   KVOClassHandle<KVOHostDocumentLog> log;
+  // What the document names to make UI-active while its first window has not opened yet.
+  KVOClassHandle<KVOPathElement> toActivate;
 };
 
 namespace {
@@ -259,6 +262,7 @@ void KVOHostSession::OpenFrame() {
 
 void KVOHostSession::CloseFrame() {
   if (!_app) return;
+  _windowWatch = KVOClassHandle<KVOHostWindowWatch>();
   KVODlgNotify::SetAnswerProvider(nullptr);
   for (auto& d : _documents) {
     d->editor->Close();
@@ -427,15 +431,31 @@ bool KVOHostSession::Adopt(KVODocument* document, const std::string& name, std::
   }
   d->log = KVOClassHandle<KVOHostDocumentLog>(
       new KVOHostDocumentLog(static_cast<KVOIProviders*>(document), name, out, &NameOf));
-  // Least form: a document whose first window opens later, from a panel, is not activated then.
-  if (WindowOf(d.get())) _frame->ActivateInEditor(d->editor.get(), active);
+  if (WindowOf(d.get()))
+    _frame->ActivateInEditor(d->editor.get(), active);
+  else
+    d->toActivate = KVOClassHandle<KVOPathElement>(new KVOPathElement(active));
   out << "Opened " << name << " [" << document->GetKind() << "], part " << NameOf(partObject) << "\n";
   _documents.push_back(std::move(d));
   return true;
 }
 
+void KVOHostSession::ActivateOnFirstWindow(KVOFrmWindow* window, std::ostream& out) {
+  auto waiting = std::find_if(_documents.begin(), _documents.end(), [window](const auto& d) {
+    return d->toActivate && d->editor.get() == window->GetEditor();
+  });
+  if (waiting == _documents.end()) return;
+  Document* d = waiting->get();
+  const KVOClassHandle<KVOPathElement> path = std::move(d->toActivate);
+  _frame->ActivateInEditor(d->editor.get(), *path.get());
+  out << "First window of " << d->name << ": activated " << PathText(path.get()) << "\n";
+  for (const std::string& step : d->editor->GetActivationRecord()) out << "  " << step << "\n";
+}
+
 int KVOHostSession::RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
   OpenFrame();
+  _windowWatch = KVOClassHandle<KVOHostWindowWatch>(new KVOHostWindowWatch(
+      _layout, [this, &out](KVOFrmWindow* window) { ActivateOnFirstWindow(window, out); }));
   int failed = 0;
   {
     KVOHostScript script(out, err);

@@ -18,8 +18,10 @@ class KVODocument;
 class KVOFrmEditor;
 class KVOFrmLayout;
 class KVOFrmNavigGraphicWindow;
+class KVOFrmWindow;
 class KVOPathElement;
 class KVOHostScript;
+class KVOHostWindowWatch;
 class KVONotification;
 class KVORecord;
 class KVOViewer;
@@ -70,6 +72,10 @@ class KVOHostSession {
   // A panel by its name, else a dialog of the main window or of the running command; null when none.
   KVODialog* FindDialog(const std::string& name) const;
 
+  // Makes UI-active the path a document named when it opened without a window, once the window made
+  // current is its first.
+  void ActivateOnFirstWindow(KVOFrmWindow* window, std::ostream& out);
+
   std::string _library;
   bool _loaded = false;
   long _liveBefore = 0;
@@ -81,4 +87,5 @@ class KVOHostSession {
   std::vector<std::unique_ptr<Document>> _documents;
   std::deque<int> _answers;
   std::vector<std::string> _unexpected;  // notices shown while no answer was queued
+  KVOClassHandle<KVOHostWindowWatch> _windowWatch;
 };

@@ -5,8 +5,16 @@
 namespace {
 constexpr int kCount = static_cast<int>(KVOUILevelManager::Level::LevelCount);
 
+bool IsOnByDefault(int level) {
+  return level == static_cast<int>(KVOUILevelManager::Level::IRD_NEWPART_PANEL);
+}
+
 std::atomic<bool>* Switches() {
-  static std::atomic<bool> switches[kCount] = {};
+  static std::atomic<bool>* switches = [] {
+    static std::atomic<bool> made[kCount];
+    for (int i = 0; i < kCount; ++i) made[i].store(IsOnByDefault(i));
+    return made;
+  }();
   return switches;
 }
 
@@ -24,5 +32,5 @@ void KVOUILevelManager::SetActive(Level level, bool active) {
 }
 
 void KVOUILevelManager::Reset() {
-  for (int i = 0; i < kCount; ++i) Switches()[i].store(false);
+  for (int i = 0; i < kCount; ++i) Switches()[i].store(IsOnByDefault(i));
 }

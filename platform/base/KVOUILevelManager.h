@@ -1,7 +1,7 @@
 #pragma once
-// Switches for behaviours of the interactive layer that are being phased in; all off by default. Each
-// switch is one flag; callers ask it either by IsActive or by its accessor of the same name, which
-// answers 1 or 0.
+// Switches for behaviours of the interactive layer that are being phased in; off by default but
+// IRD_NEWPART_PANEL, which lets a new part ask for its name. Each switch is one flag; callers ask it
+// either by IsActive or by its accessor of the same name, which answers 1 or 0.
 class KVOUILevelManager {
  public:
   enum class Level {
@@ -28,6 +28,9 @@ class KVOUILevelManager {
     IRD_BRANCH,
     IRD_C1BRANCH,
     CustomerConversion,
+    IRD_CCP_ALLVIEWS_MODE,
+    IRD_NEWPART_PANEL,
+    IRD_BACKUP_STARTUP,
     LevelCount
   };
   // The switches asked by IsActive only.
@@ -65,5 +68,12 @@ class KVOUILevelManager {
   KVO_UI_LEVEL(IRD_BRANCH)
   KVO_UI_LEVEL(IRD_C1BRANCH)
   KVO_UI_LEVEL(CustomerConversion)
+  KVO_UI_LEVEL(IRD_CCP_ALLVIEWS_MODE)
+  KVO_UI_LEVEL(IRD_NEWPART_PANEL)
+  KVO_UI_LEVEL(IRD_BACKUP_STARTUP)
 #undef KVO_UI_LEVEL
+  // The part-context switch, by the name the part document's code asks it by.
+  static int RUZ15_MANAGE_PRT_CONTEXT() {
+    return IsActive(Level::MANAGE_PRT_CONTEXT) ? 1 : 0;
+  }
 };

@@ -170,6 +170,8 @@ int KVOExtIVisu::ModifyRep(const KVONotification& notification) {
     return 1;
   }
   if (dynamic_cast<const KVODelete*>(&notification)) {
+    // The object is gone: no bag shows its rep any more.
+    if (KVORep* rep = _rep.get()) rep->Destroy();
     UnreferenceRep();
     return 1;
   }

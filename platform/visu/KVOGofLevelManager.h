@@ -8,9 +8,12 @@ class KVOGofLevelManager {
   static void SetReorderPosition(int on) { _reorderPosition = on; }
   static int USE_REORDER_IN_DRAG_AND_DROP() { return _reorderInDragAndDrop; }
   static void SetReorderInDragAndDrop(int on) { _reorderInDragAndDrop = on; }
+  static int PART_R201() { return _partR201; }
+  static void SetPartR201(int on) { _partR201 = on; }
 
  private:
   static inline int _connectionWithFather = 0;
   static inline int _reorderPosition = 0;
   static inline int _reorderInDragAndDrop = 0;
+  static inline int _partR201 = 0;
 };

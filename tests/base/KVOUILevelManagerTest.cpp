@@ -40,3 +40,21 @@ TEST(KVOUILevelManager, AnAccessorAnswersItsOwnSwitchAsOneOrZero) {
   }
   L::Reset();
 }
+
+// The new part's name panel is on unless switched off; the part-context switch answers by both its
+// names.
+TEST(KVOUILevelManager, TheNamePanelIsOnByDefaultAndThePartContextHasTwoNames) {
+  using L = KVOUILevelManager;
+  L::Reset();
+  EXPECT_EQ(1, L::IRD_NEWPART_PANEL());
+  EXPECT_EQ(0, L::IRD_CCP_ALLVIEWS_MODE());
+  EXPECT_EQ(0, L::IRD_BACKUP_STARTUP());
+  EXPECT_EQ(0, L::RUZ15_MANAGE_PRT_CONTEXT());
+  L::SetActive(L::Level::IRD_NEWPART_PANEL, false);
+  L::SetActive(L::MANAGE_PRT_CONTEXT, true);
+  EXPECT_EQ(0, L::IRD_NEWPART_PANEL());
+  EXPECT_EQ(1, L::RUZ15_MANAGE_PRT_CONTEXT());
+  L::Reset();
+  EXPECT_EQ(1, L::IRD_NEWPART_PANEL());
+  EXPECT_EQ(0, L::RUZ15_MANAGE_PRT_CONTEXT());
+}

@@ -12,13 +12,19 @@
 #include "KVODlgCheckButton.h"
 #include "KVODlgDialog.h"
 #include "KVODlgMultiList.h"
+#include "KVODlgNotification.h"
 #include "KVOError.h"
+#include "KVOFrmLayout.h"
+#include "KVOFrmNavigGraphicWindow.h"
 #include "KVOHostScript.h"
 #include "KVOHostSession.h"
+#include "KVOI3DGeoVisu.h"
+#include "KVOIDocumentEdit.h"
 #include "KVOIEditor.h"
 #include "KVOIPrdVisuPreInit.h"
 #include "KVOLibraryManager.h"
 #include "KVOMfModel.h"
+#include "KVOMfViewDefs.h"
 #include "KVOPartBuilder.h"
 #include "KVOSaveLoadError.h"
 #include "KVOSession.h"
@@ -235,10 +241,53 @@ class FrmTestRefusedEditor : public KVOIEditor {
     return nullptr;
   }
 };
+
+// A kind of document that opens its first window only once its name panel is answered, as a new part
+// whose panel asks for its name: the frame makes it UI-active then.
+class FrmTestNamePanelMaker : public KVODialog {
+ public:
+  FrmTestNamePanelMaker(KVOFrmEditor* editor, KVOBaseUnknown* shown)
+      : KVODialog(nullptr, "FrmTestNamePanelMaker"), _editor(editor), _shown(shown) {
+    (new KVODlgDialog(this, "NamePanel"))->Show();
+  }
+
+ protected:
+  int AnalyseNotification(KVOCommand* sender, KVONotification* notification) override {
+    if (!notification || !notification->IsAKindOf(KVODlgNotification::OK))
+      return KVODialog::AnalyseNotification(sender, notification);
+    IID visuIID = IID_KVOI3DGeoVisu;
+    auto* window = new KVOFrmNavigGraphicWindow("Process window", _editor, _shown, &visuIID, MfDefault3DView);
+    KVOFrmLayout::GetCurrentLayout()->AddWindow(window);
+    KVOFrmLayout::GetCurrentLayout()->SetCurrentWindow(window);
+    return 1;
+  }
+
+ private:
+  KVOFrmEditor* _editor;
+  KVOBaseUnknown* _shown;  // the document, which outlives its extension
+};
+
+class FrmTestLateWindowEdit : public KVOIDocumentEdit {
+  KVO_DECLARE_CLASS
+ public:
+  HRESULT RefreshPartGraph() override { return S_OK; }
+  void ClearUpdateErrors() override {}
+  KVOFrmWindow* OpenDefaultWindow(KVOFrmEditor* editor) override {
+    _panel.Attach(new FrmTestNamePanelMaker(editor, ExtendedObject()));  // its creation reference
+    return nullptr;
+  }
+  KVORasterImage* RenderImage(unsigned short, int, int) override { return nullptr; }
+  KVOPathElement GetPathToActivate() override { return KVOPathElement(ExtendedObject()); }
+
+ private:
+  KVOClassHandle<FrmTestNamePanelMaker> _panel;
+};
 }  // namespace
 
 KVO_IMPLEMENT_EXTENSION(FrmTestRefusedEditor, DataExtension, KVOBaseUnknown, "KVOProduct")
 KVO_BOA(KVOIEditor, FrmTestRefusedEditor)
+KVO_IMPLEMENT_EXTENSION(FrmTestLateWindowEdit, DataExtension, KVOBaseUnknown, "KVOProcess")
+KVO_BOA(KVOIDocumentEdit, FrmTestLateWindowEdit)
 
 TEST(KVOHostSession, ADocumentThatRefusesAnEditorIsClosedAgainWithItsReasons) {
   std::string out, err;
@@ -247,6 +296,25 @@ TEST(KVOHostSession, ADocumentThatRefusesAnEditorIsClosedAgainWithItsReasons) {
   EXPECT_NE(std::string::npos, err.find("line 1: create: Product1.KVOProduct cannot be edited")) << err;
   EXPECT_NE(std::string::npos, out.find("Windows: 0")) << out;
   EXPECT_NE(std::string::npos, err.find("line 3: close: no document is open")) << err;
+}
+
+// Opened while its name panel waits, the document has no window and nothing is UI-active; the window
+// the panel opens is the first, and the document's path becomes UI-active then, once.
+TEST(KVOHostSession, ADocumentWhoseFirstWindowOpensFromItsPanelIsActivatedThen) {
+  std::string out, err;
+  EXPECT_EQ(0, RunSession("create KVOProcess\ndump windows\ndump activation\npress NamePanel OK\n"
+                          "dump windows\nwindow MfDefault3DView\nclose\n",
+                          out, err))
+      << err;
+  const size_t opened = out.find("Opened Process1.KVOProcess [KVOProcess]");
+  const size_t none = out.find("Windows: 0\nActivation in Process1.KVOProcess: 0 step(s)", opened);
+  const size_t activated = out.find("First window of Process1.KVOProcess: activated", none);
+  const size_t shown = out.find("Windows: 1", activated);
+  EXPECT_NE(std::string::npos, opened) << out;
+  EXPECT_NE(std::string::npos, none) << out;
+  EXPECT_NE(std::string::npos, activated) << out;
+  EXPECT_NE(std::string::npos, shown) << out;
+  EXPECT_EQ(std::string::npos, out.find("First window of", activated + 1)) << "activated once: " << out;
 }
 
 TEST(KVOHostSession, QueuedAnswersAnswerTheNextNotices) {

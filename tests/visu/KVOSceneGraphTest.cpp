@@ -206,11 +206,22 @@ TEST(KVOViewer, AttributeNotificationsReachTheRep) {
   EXPECT_EQ(KVONoShow, bodyRep->GetShowMode());
   EXPECT_EQ(0, KVOCleaner::CountPending());
 
-  // A delete makes the visualisation forget its rep.
+  // A delete makes the visualisation forget its rep, which leaves the scene.
+  KVORep* partRep = VisuOf(m.part.get())->GetRep();
+  auto shows = [&] {
+    for (KVORep* child : *partRep->GetChildren())
+      if (child == bodyRep) return true;
+    return false;
+  };
+  ASSERT_TRUE(shows());
+  KVOClassHandle<KVORep> deleted(bodyRep);
   int before = VisuOf(m.body.get())->modifyCalls;
   Dispatch(m.body.get(), new KVODelete(m.body.get()));
   EXPECT_EQ(before + 1, VisuOf(m.body.get())->modifyCalls);
   EXPECT_FALSE(VisuOf(m.body.get())->HasRep());
+  EXPECT_TRUE(deleted->IsDead());
+  EXPECT_EQ(0, deleted->GetNbParents());
+  EXPECT_FALSE(shows());
 }
 
 // A visualisation that throws ends the delivery as any end does: what waited for its end goes.
