@@ -9,6 +9,7 @@
 #include "KVODocument.h"
 #include "KVOError.h"
 #include "KVOIGeometricalElement.h"
+#include "KVOKind.h"
 #include "KVOMfProceduralServices.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
@@ -34,6 +35,24 @@ KVOIBRepAccess_var Decode(KVOBaseUnknown* cell, KVOSpecFeature* feature) {
   return KVOBRepAccessOf(feature, c->GetCellName(), c->GetDimension());
 }
 }  // namespace
+
+KVOBRepElementKind KVOBRepElementKindOf(KVOSpecFeature* feature) {
+  struct Row {
+    const KVOKind& type;
+    KVOBRepElementKind kind;
+  };
+  // An axis is a line and an extremity a point, though both are found by the face they belong to.
+  static const Row kRows[] = {
+      {"KVORSurImpl"_kind, KVOBRepFace},        {"KVOREdgeImpl"_kind, KVOBRepEdge},
+      {"KVOFVertexImpl"_kind, KVOBRepVertex},   {"KVOAxisImpl"_kind, KVOBRepEdge},
+      {"KVOExtremityImpl"_kind, KVOBRepVertex}, {"FeatureRSUR"_kind, KVOBRepFace},
+      {"FeatureREDGE"_kind, KVOBRepEdge},       {"FeatureRVERTEX"_kind, KVOBRepVertex},
+      {"FeatureAXIS"_kind, KVOBRepEdge},
+  };
+  for (const Row& row : kRows)
+    if (feature && feature->IsSubTypeOf(row.type)) return row.kind;
+  return KVOBRepNoElement;
+}
 
 KVOIBRepAccess_var KVOBRepAccessOf(KVOSpecFeature* feature, const char* cellName, int dimension) {
   return KVOBRepAccessOfType(feature, cellName, LateTypeOf(dimension));

@@ -2,6 +2,7 @@
 // B-Rep access objects for cells. An access lives in the document's B-Rep container; decoding the same
 // cell of the same feature twice gives the same access. Each form raises a KVOError when the cell is
 // not in the result it is decoded against.
+#include "KVOBRepElementKind.h"
 #include "KVOIBRepAccess.h"
 #include "KVOListValKVOBaseUnknown_var.h"
 
@@ -23,3 +24,5 @@ KVOListValKVOBaseUnknown_var KVOBRepDecode(const char* faceName, KVOIGeometrical
 KVOIBRepAccess_var KVOBRepAccessOf(KVOSpecFeature* feature, const char* cellName, int dimension);
 // The same for an access of the given late type (an axis or extremity designated by a face).
 KVOIBRepAccess_var KVOBRepAccessOfType(KVOSpecFeature* feature, const char* cellName, const char* lateType);
+// The kind of element a B-Rep access or a B-Rep feature designates, by its late type.
+KVOBRepElementKind KVOBRepElementKindOf(KVOSpecFeature* feature);

@@ -1,7 +1,10 @@
 #pragma once
-// A B-Rep feature: the feature that carries it, the B-Rep access objects of what it designates in
-// the result of a feature, and the cells it designates in a geometry (a KVOError when it designates
-// nothing there).
+// A B-Rep feature: the feature that carries it, the B-Rep access objects of what it designates in the
+// result of a feature, the cells it designates in a geometry (a KVOError when it designates nothing
+// there), the kind of element it designates (as KVOIBRepAccess reports it for an access, known also when
+// the cell is gone), and the first cell it designates in the result of the feature it designates (null
+// when that result has none).
+#include "KVOBRepElementKind.h"
 #include "KVOISpecObject.h"
 #include "KVOInterface.h"
 #include "KVOListValKVOBaseUnknown_var.h"
@@ -11,6 +14,8 @@
   M(HRESULT, ListDesignatedObjects,                                                                       \
     (KVOListValKVOBaseUnknown_var & objects, KVOBaseUnknown * resultFeature), (objects, resultFeature), ) \
   M(HRESULT, GetCellsInGeometry, (KVOBaseUnknown * geometry, KVOListValKVOBaseUnknown_var & cells),       \
-    (geometry, cells), )
+    (geometry, cells), )                                                                                  \
+  M(KVOBRepElementKind, GetElementKind, (), (), )                                                         \
+  M(KVOBaseUnknown_var, GetFirstCell, (), (), )
 
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIMfBRep, KVOBaseUnknown)

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "KVOBRepDecode.h"
 #include "KVOBody.h"
 #include "KVOBrpObject.h"
 #include "KVOCell.h"
@@ -131,6 +132,18 @@ HRESULT KVOMfBRepAccessExt::GetCellsInBody(KVOBaseUnknown* body, int, KVOListVal
   int before = cells.Size();
   CellsNamed(body, NameOf(Feature()), cells);
   return cells.Size() > before ? S_OK : E_FAIL;
+}
+
+KVOBRepElementKind KVOMfBRepAccessExt::GetElementKind() {
+  return KVOBRepElementKindOf(Feature());
+}
+
+int KVOMfBRepAccessExt::IsSameElement(KVOIBRepAccess* other, int mode) {
+  KVOSpecFeature* self = Feature();
+  KVOSpecFeature* that = KVOSpecFeature::From(other);
+  if (!that || !that->IsSubTypeOf("KVOBRepAccessSubElemImpl"_kind)) return 0;
+  if (KVOBRepElementKindOf(that) != GetElementKind() || NameOf(that) != NameOf(self)) return 0;
+  return mode == 5 || that->GetIntegerAttr("MasterId", 0) == self->GetIntegerAttr("MasterId", 0);
 }
 
 unsigned KVOMfBRepAccessExt::GetPersistentTag() {

@@ -32,6 +32,8 @@ class KVOMfBRepAccessExt : public KVOIRSur,
   KVOBaseUnknown_var GetGeometry() override;
   KVOBaseUnknown_var GetNode() override;
   HRESULT GetCellsInBody(KVOBaseUnknown* body, int option, KVOListValKVOBaseUnknown_var& cells) override;
+  KVOBRepElementKind GetElementKind() override;
+  int IsSameElement(KVOIBRepAccess* other, int mode) override;
   // E_FAIL when the face is gone or is not of revolution.
   HRESULT GetAxis(KVOMathPoint& origin, KVOMathPoint& direction) override;
   unsigned GetPersistentTag() override;

@@ -22,9 +22,11 @@ int IsFace(KVOBaseUnknown* o, const IID*) {
 int IsEdge(KVOBaseUnknown* o, const IID*) {
   return KVOSpecFeature::IsFeatureOfType(o, "FeatureREDGE"_kind);
 }
-// A face or edge feature, or an axis feature under the feature that carries it (not a body or a set).
+// A face, edge or vertex feature, or an axis feature under the feature that carries it (not a body or a
+// set).
 int IsCarried(KVOBaseUnknown* o, const IID*) {
-  if (IsFace(o, nullptr) || IsEdge(o, nullptr)) return 1;
+  if (IsFace(o, nullptr) || IsEdge(o, nullptr) || KVOSpecFeature::IsFeatureOfType(o, "FeatureRVERTEX"_kind))
+    return 1;
   KVOSpecFeature* f = KVOSpecFeature::From(o);
   KVOSpecFeature* father = f && f->IsSubTypeOf("FeatureAXIS"_kind) ? f->GetFatherFeature() : nullptr;
   return father && !KVOMfModel::IsContainerLike(father);
@@ -32,7 +34,7 @@ int IsCarried(KVOBaseUnknown* o, const IID*) {
 }  // namespace
 
 KVO_IMPLEMENT_EXTENSION(KVOMfBRepFeatureExt, CodeExtension, KVOBaseUnknown, "FeatureRSUR", "FeatureREDGE",
-                        "FeatureAXIS")
+                        "FeatureRVERTEX", "FeatureAXIS")
 KVO_BOA_IF(KVOIMfBRep, KVOMfBRepFeatureExt, IsCarried)
 KVO_BOA_IF(KVOIMfRsur, KVOMfBRepFeatureExt, IsFace)
 KVO_BOA_IF(KVOIMfRedge, KVOMfBRepFeatureExt, IsEdge)
@@ -64,6 +66,17 @@ HRESULT KVOMfBRepFeatureExt::GetCellsInGeometry(KVOBaseUnknown* geometry,
   if (cells.Size() == before)
     throw new KVOError(KVOUnicodeString("the cell " + NameOf(Feature()) + " is not in that result"));
   return S_OK;
+}
+
+KVOBRepElementKind KVOMfBRepFeatureExt::GetElementKind() {
+  return KVOBRepElementKindOf(Feature());
+}
+
+KVOBaseUnknown_var KVOMfBRepFeatureExt::GetFirstCell() {
+  KVOSpecFeature* master = Feature()->GetFeatureAttr("Master");
+  KVOListValKVOBaseUnknown_var cells;
+  if (master) KVOMfBRepAccessExt::CellsNamed(master->GetResult(), NameOf(Feature()), cells);
+  return cells.Size() ? cells[1] : NULL_var;
 }
 
 HRESULT KVOMfBRepFeatureExt::GetCellsInResult(KVOBaseUnknown* result, KVOListValKVOBaseUnknown_var& cells) {

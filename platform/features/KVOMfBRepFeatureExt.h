@@ -1,8 +1,8 @@
 #pragma once
-// B-Rep face and edge features ("FeatureRSUR", "FeatureREDGE"): a face or an edge of the result of a
-// feature ("Master"), designated by the cell's name ("Name"). They are children of the feature that
-// carries them. An axis feature ("FeatureAXIS") under the feature that carries it is a B-Rep feature of
-// that feature too.
+// B-Rep face, edge and vertex features ("FeatureRSUR", "FeatureREDGE", "FeatureRVERTEX"): a cell of the
+// result of a feature ("Master"), designated by the cell's name ("Name"). They are children of the
+// feature that carries them. An axis feature ("FeatureAXIS") under the feature that carries it is a
+// B-Rep feature of that feature too: it designates an edge (it is a line) but names no cell.
 #include "KVOIMfBRep.h"
 #include "KVOIMfRedge.h"
 #include "KVOIMfRsur.h"
@@ -15,6 +15,8 @@ class KVOMfBRepFeatureExt : public KVOIMfBRep, public KVOIMfRsur, public KVOIMfR
   HRESULT ListDesignatedObjects(KVOListValKVOBaseUnknown_var& objects,
                                 KVOBaseUnknown* resultFeature) override;
   HRESULT GetCellsInGeometry(KVOBaseUnknown* geometry, KVOListValKVOBaseUnknown_var& cells) override;
+  KVOBRepElementKind GetElementKind() override;
+  KVOBaseUnknown_var GetFirstCell() override;
   int IsSameFace(KVOIRSur* face) override;
   HRESULT GetCellsInResult(KVOBaseUnknown* result, KVOListValKVOBaseUnknown_var& cells) override;
 

@@ -1,5 +1,5 @@
-// Where the faces of a result meet, which side of a face holds material, edge features, and what the
-// modeler's B-Rep dump writes.
+// Where the faces of a result meet, which side of a face holds material, B-Rep features and accesses
+// with the kind and cells of what they designate, and what the modeler's B-Rep dump writes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "KVOCell.h"
 #include "KVOEnv.h"
 #include "KVOGofBrepDump.h"
+#include "KVOIGeometricalElement.h"
 #include "KVOIMfBRep.h"
 #include "KVOIMfRedge.h"
 #include "KVOIOrientation.h"
@@ -37,10 +38,31 @@ struct Pad {
     plane = b.Plane(b.Set("Geometry", false), "Plane.1", 0.0);
     KVOMfUpdateEngine::Update(b.Part());
   }
+  // A B-Rep feature of the given late type under the pad, designating the named cell of its result.
+  KVOSpecFeature* BRep(const char* lateType, const std::string& name) {
+    KVOSpecFeature* f = b.Add(pad, lateType, "");
+    f->SetFeatureAttr("Master", pad);
+    f->SetStringAttr("Name", name);
+    return f;
+  }
   KVOPartBuilder b;
   KVOSpecFeature* pad;
   KVOSpecFeature* plane;
 };
+
+std::string KindName(KVOBRepElementKind kind) {
+  switch (kind) {
+    case KVOBRepFace:
+      return "face";
+    case KVOBRepEdge:
+      return "edge";
+    case KVOBRepVertex:
+      return "vertex";
+    case KVOBRepNoElement:
+      break;
+  }
+  return "none";
+}
 }  // namespace
 
 TEST(KVOMfBRepTopology, TwoFacesMeetAtTheOneEdgeTheyBothBound) {
@@ -102,6 +124,92 @@ TEST(KVOMfBRepTopology, AnEdgeFeatureDesignatesItsEdgeAndAFaceFeatureIsNoEdgeFea
   EXPECT_EQ(S_OK, designating->GetCellsInGeometry(U(p.pad), cells));
   ASSERT_EQ(1, cells.Size());
   EXPECT_EQ(CellOf(p.pad, "Edge", 2).get(), KVOCell_var(cells[1]).get());
+}
+
+// A drop compares the kind a dragged input designates with the kind of the access it lands on, and a
+// replace matches an input by its first cell or by its accesses: all three must agree with the cell.
+TEST(KVOMfBRepTopology, ABRepFeatureTellsTheKindAndFirstCellOfWhatItDesignatesAsItsAccessesDo) {
+  Pad p;
+  struct Case {
+    const char* lateType;
+    const char* cellKind;
+    int n;
+    const char* kind;
+  };
+  const Case cases[] = {
+      {"FeatureRSUR", "Face", 4, "face"},
+      {"FeatureREDGE", "Edge", 7, "edge"},
+      {"FeatureRVERTEX", "Vertex", 3, "vertex"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lateType);
+    KVOIMfBRep_var brep(U(p.BRep(c.lateType, Name(p.pad, c.cellKind, c.n))));
+    ASSERT_TRUE(!!brep);
+    EXPECT_EQ(c.kind, KindName(brep->GetElementKind()));
+    KVOCell_var cell = CellOf(p.pad, c.cellKind, c.n);
+    ASSERT_TRUE(!!cell);
+    EXPECT_EQ(static_cast<KVOBaseUnknown*>(cell.get()), brep->GetFirstCell().get());
+    KVOListValKVOBaseUnknown_var accesses;
+    ASSERT_EQ(S_OK, brep->ListDesignatedObjects(accesses, U(p.pad)));
+    ASSERT_EQ(1, accesses.Size());
+    KVOIBRepAccess_var access(accesses[1]);
+    ASSERT_TRUE(!!access);
+    EXPECT_EQ(c.kind, KindName(access->GetElementKind()));
+    EXPECT_EQ(cell.get(), KVOCell_var(access->GetCell()).get());
+  }
+}
+
+TEST(KVOMfBRepTopology, TheKindOfWhatIsDesignatedIsKnownWhenTheCellIsNot) {
+  Pad p;
+  const std::string gone = "Face:(F" + std::to_string(p.pad->GetId()) + ";99)";
+  KVOIMfBRep_var face(U(p.BRep("FeatureRSUR", gone)));
+  ASSERT_TRUE(!!face);
+  EXPECT_EQ("face", KindName(face->GetElementKind()));
+  EXPECT_FALSE(face->GetFirstCell());
+  EXPECT_EQ("face", KindName(KVOBRepAccessOf(p.pad, gone.c_str(), 2)->GetElementKind()));
+  // An axis is a line and its extremity a point, though both are found by a face.
+  const std::string side = Name(p.pad, "Face", 1);
+  EXPECT_EQ("edge", KindName(KVOBRepAccessOfType(p.pad, side.c_str(), "KVOAxisImpl")->GetElementKind()));
+  EXPECT_EQ("vertex",
+            KindName(KVOBRepAccessOfType(p.pad, side.c_str(), "KVOExtremityImpl")->GetElementKind()));
+  // An axis feature under the pad designates a line of its own, no cell of the pad.
+  KVOIMfBRep_var axis(U(p.b.Add(p.pad, "FeatureAXIS", "Axis")));
+  ASSERT_TRUE(!!axis);
+  EXPECT_EQ("edge", KindName(axis->GetElementKind()));
+  EXPECT_FALSE(axis->GetFirstCell());
+}
+
+TEST(KVOMfBRepTopology, AccessesAreTheSameElementInMode5WhicheverResultShowsTheCell) {
+  Pad p;
+  KVOSpecFeature* pocket = p.b.Pocket(p.b.MainBody(), "Pocket.1", p.b.Sketch(p.b.MainBody(), "Sketch.2"));
+  KVOMfUpdateEngine::Update(p.b.Part());
+  auto onPad = [&](const char* kind, int n, int dimension) {
+    return KVOBRepAccessOf(p.pad, Name(p.pad, kind, n).c_str(), dimension);
+  };
+  KVOIBRepAccess_var face = onPad("Face", 2, 2);
+  // Decoding checks that the pocket's result still shows the pad's face.
+  KVOIBRepAccess_var sameFaceOnPocket =
+      KVOBRepDecode(CellOf(p.pad, "Face", 2).get(), KVOIGeometricalElement_var(U(pocket)).get());
+  ASSERT_TRUE(face && sameFaceOnPocket);
+  ASSERT_NE(face.get(), sameFaceOnPocket.get());
+  struct Case {
+    const char* what;
+    KVOIBRepAccess_var other;
+    int mode5, mode0;
+  };
+  const Case cases[] = {
+      {"itself", face, 1, 1},
+      {"the same face through the pocket", sameFaceOnPocket, 1, 0},
+      {"another face", onPad("Face", 3, 2), 0, 0},
+      {"the axis of that face", KVOBRepAccessOfType(p.pad, Name(p.pad, "Face", 2).c_str(), "KVOAxisImpl"), 0,
+       0},
+      {"an edge", onPad("Edge", 2, 1), 0, 0},
+      {"nothing", KVOIBRepAccess_var(), 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.mode5, face->IsSameElement(c.other.get(), 5)) << c.what;
+    EXPECT_EQ(c.mode0, face->IsSameElement(c.other.get(), 0)) << c.what;
+  }
 }
 
 TEST(KVOMfBRepTopology, TheDumpWritesALineForEachObjectWhileItsTraceIsOn) {

@@ -1,0 +1,6 @@
+#include "KVOIMfLoadMode.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIMfLoadMode, "{D24DA154-C454-4520-B1EA-C743A5505098}")
+KVO_QUERYABLE(KVOIMfLoadMode)
