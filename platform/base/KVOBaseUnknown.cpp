@@ -166,7 +166,7 @@ void KVOBaseUnknown::DestroyExtensions() {
   _store->callbacks = nullptr;
   delete _store;
   _store = nullptr;
-  _keptInStore = false;
+  _keptInStore = 0;
 }
 
 void KVOBaseUnknown::ChangeExtensionsState(KVOComponentState oldState, KVOComponentState newState) {
@@ -261,9 +261,10 @@ void KVOBaseUnknown::KeepAnswer(const IID& iid, void* itf, unsigned generation) 
   if (_store->answersGeneration != generation) {
     _store->answers.clear();
     _store->answersGeneration = generation;
+    _keptInStore = 0;
   }
   _store->answers.push_back({iid, itf});
-  _keptInStore = true;
+  _keptInStore |= KeptBit(iid);
 }
 
 KVOCallbackManager* KVOBaseUnknown::GetCallbackManager(bool create) {

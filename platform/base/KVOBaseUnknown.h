@@ -7,6 +7,8 @@
 // - once an interface is answered for an object it stays answered (bindings are only added at load).
 // A data extension lives with its object and shares its reference count; a code extension and a tie
 // have their own count and keep the object alive.
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "KVOIID.h"
@@ -94,7 +96,7 @@ class KVOBaseUnknown {
   // valid for one dictionary generation.
   void* FindKeptAnswer(const IID& iid, unsigned generation) const {
     if (_keptGeneration == generation && _keptIid && *_keptIid == iid) return _keptItf;
-    return _keptInStore ? FindKeptAnswerInStore(iid, generation) : nullptr;
+    return (_keptInStore & KeptBit(iid)) ? FindKeptAnswerInStore(iid, generation) : nullptr;
   }
   void KeepAnswer(const IID& iid, void* itf, unsigned generation);
 
@@ -107,6 +109,13 @@ class KVOBaseUnknown {
 
  private:
   struct Store;
+  // One bit of the identifier: most queries ask for an interface the store does not keep, and the bits
+  // of those it keeps tell so without reaching the store.
+  static std::uint32_t KeptBit(const IID& iid) {
+    std::uint64_t w[2];
+    std::memcpy(w, &iid, sizeof w);
+    return std::uint32_t(1) << (((w[0] ^ w[1]) * 0x9E3779B97F4A7C15ull) >> 59);
+  }
   void DestroyExtensions();
   void* FindKeptAnswerInStore(const IID& iid, unsigned generation) const;
   void DetachWeak();
@@ -114,8 +123,8 @@ class KVOBaseUnknown {
   ULONG _refCount = 0;
   Role _role = Role::Plain;
   bool _destroying = false;
-  // Answers beyond the first are kept in the store.
-  bool _keptInStore = false;
+  // Answers beyond the first are kept in the store; these are the bits of their identifiers.
+  std::uint32_t _keptInStore = 0;
   KVOBaseUnknown* _extended = nullptr;
   Store* _store = nullptr;
   KVOWeakBlock* _weak = nullptr;

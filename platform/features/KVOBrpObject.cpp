@@ -19,22 +19,29 @@ KVOBrpObject::KVOBrpObject(KVOBaseUnknown* cell, KVOSpecFeature* creator, std::s
       _creator(creator),
       _name(std::move(name)) {}
 
-KVOClassHandle<KVOBrpObject> KVOBrpObject::OfCell(KVOBaseUnknown* cell) {
+KVOSpecFeature* KVOBrpObject::CreatorOfCell(KVOBaseUnknown* cell, const char** name) {
   auto* c = cell ? dynamic_cast<KVOGeoCell*>(cell->GetImpl(0)) : nullptr;
   KVOGeoContainer* geo = c ? c->GetFactory() : nullptr;
   auto* body = geo ? dynamic_cast<KVOGeoBody*>(geo->Find(c->GetBodyTag())) : nullptr;
   KVODocument* doc = geo ? geo->GetDocument() : nullptr;
   KVOSpecFeature* creator = body && doc ? doc->GetSpecContainerImpl()->Find(body->GetCreator()) : nullptr;
+  if (creator && name) *name = c->GetCellName();
+  return creator;
+}
+
+KVOClassHandle<KVOBrpObject> KVOBrpObject::OfCell(KVOBaseUnknown* cell) {
+  const char* name = nullptr;
+  KVOSpecFeature* creator = CreatorOfCell(cell, &name);
   if (!creator) return {};
-  return KVOClassHandle<KVOBrpObject>(new KVOBrpObject(static_cast<KVOCell*>(c), creator, c->GetCellName()));
+  return KVOClassHandle<KVOBrpObject>(new KVOBrpObject(cell->GetImpl(0), creator, name));
 }
 
 KVOClassHandle<KVOBrpScope> KVOBrpObject::GetCreatingScope() {
   return KVOBrpScope::Of(_creator);
 }
 
-bool KVOBrpObject::Read(int slots[6]) const {
-  const KVOSpecAttribute* a = _creator->FindAttribute(AttributeName());
+bool KVOBrpObject::Read(const KVOSpecFeature* creator, std::string_view name, int slots[6]) {
+  const KVOSpecAttribute* a = creator->FindAttribute(AttributeName(name));
   // A saved file may hold anything: a value of another shape counts as nothing set.
   if (!a || a->kind != tk_list || a->elementKind != tk_integer || a->ints.size() != 6) {
     for (int i = 0; i < 6; ++i) slots[i] = 0;
@@ -45,7 +52,7 @@ bool KVOBrpObject::Read(int slots[6]) const {
 }
 
 bool KVOBrpObject::Write(const int slots[6]) {
-  std::string name = AttributeName();
+  std::string name = AttributeName(_name);
   if (!_creator->FindAttribute(name) && (slots[0] || slots[4]))
     _creator->DeclareAttribute(name, tk_list, tk_integer);
   KVOSpecAttribute* a = _creator->FindAttribute(name);
@@ -55,10 +62,14 @@ bool KVOBrpObject::Write(const int slots[6]) {
   return true;
 }
 
-bool KVOBrpObject::HasVisProperties() const {
+bool KVOBrpObject::HasVisProperties(const KVOSpecFeature* creator, std::string_view name) {
   int s[6];
-  Read(s);
+  Read(creator, name, s);
   return s[0] > 0 || s[4] > 0;
+}
+
+bool KVOBrpObject::HasVisProperties() const {
+  return HasVisProperties(_creator, _name);
 }
 
 HRESULT KVOBrpObject::ReadVisProperties(KVOVisPropertiesValues& values) const {

@@ -5,6 +5,7 @@
 // Each of colour and opacity carries the priority of the source that set it: 3 for a colour given to
 // a whole feature or body, 60 for a colour given to the face itself.
 #include <string>
+#include <string_view>
 
 #include "KVOBaseUnknown.h"
 #include "KVOHandle.h"
@@ -21,6 +22,10 @@ class KVOBrpObject : public KVOBaseUnknown {
 
   // The node of a cell of a model's geometry; null when the cell belongs to no feature any more.
   static KVOClassHandle<KVOBrpObject> OfCell(KVOBaseUnknown* cell);
+  // What names that node, without making it: the creator (null as above) and the cell's name.
+  static KVOSpecFeature* CreatorOfCell(KVOBaseUnknown* cell, const char** name);
+  // Whether the node of that name holds a colour or an opacity.
+  static bool HasVisProperties(const KVOSpecFeature* creator, std::string_view name);
   static KVOBrpObject* From(KVOBaseUnknown* object) { return KVOImplAs<KVOBrpObject>(object, 0); }
 
   // The scope of the feature that created the cell.
@@ -45,11 +50,13 @@ class KVOBrpObject : public KVOBaseUnknown {
   int ResetVisProperties(int type, int priority);
 
  private:
+  friend class KVOBrpScope;  // makes the nodes of its cells when they are first asked for
   KVOBrpObject(KVOBaseUnknown* cell, KVOSpecFeature* creator, std::string name);
   static bool IsVisPropKey(const char* key);
-  std::string AttributeName() const { return "VisProp:" + _name; }
+  static std::string AttributeName(std::string_view name) { return std::string("VisProp:").append(name); }
   // colour priority, r, g, b, opacity priority, opacity
-  bool Read(int slots[6]) const;
+  static bool Read(const KVOSpecFeature* creator, std::string_view name, int slots[6]);
+  bool Read(int slots[6]) const { return Read(_creator, _name, slots); }
   // False when an attribute of another kind holds the name: nothing can be stored there.
   bool Write(const int slots[6]);
 

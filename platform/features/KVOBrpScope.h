@@ -1,8 +1,9 @@
 #pragma once
 // The naming-graph scope of a feature: the B-Rep nodes of the cells of its result, in the order of the
 // result's cells. Made on request; the nodes' values live in the model, so two scopes of one feature
-// see the same values.
-#include <string>
+// see the same values. A node is made when first asked for and kept with the scope: a scope is mostly
+// searched or read, and a large result would otherwise make a node per cell for nothing.
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -24,7 +25,7 @@ class KVOBrpScope : public KVOBaseUnknown {
   // The node of the cell when the scope's result holds that cell (by name of the same creator); the
   // nodes are KVOBrpObject (KVOBrpObject::From).
   HRESULT FindNodesAssociatedToObject(KVOBaseUnknown* cell, KVOListValKVOBaseUnknown_var& nodes);
-  int GetNbNodes() const { return static_cast<int>(_nodes.size()); }
+  int GetNbNodes() const { return static_cast<int>(_cells.size()); }
   // 1-based; null out of range.
   KVOClassHandle<KVOBrpObject> GetNode(int index) const;
 
@@ -33,9 +34,27 @@ class KVOBrpScope : public KVOBaseUnknown {
  private:
   explicit KVOBrpScope(KVOSpecFeature* feature);
 
+  // A node by what names it: its creator and its cell's name (which the cell, held here, keeps).
+  struct Key {
+    const KVOSpecFeature* creator;
+    std::string_view name;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const noexcept;
+  };
+  // What a node is made of: the cell, and its creator held as long as the scope.
+  struct Cell {
+    KVOBaseUnknown_var cell;
+    KVOBaseUnknown_var creatorRef;
+    KVOSpecFeature* creator;
+    const char* name;
+  };
+
   KVOBaseUnknown_var _featureRef;
   KVOSpecFeature* _feature;
-  std::vector<KVOClassHandle<KVOBrpObject>> _nodes;
+  std::vector<Cell> _cells;
+  mutable std::vector<KVOClassHandle<KVOBrpObject>> _nodes;
   // The first node of each creator and cell name.
-  std::unordered_map<std::string, size_t> _positions;
+  std::unordered_map<Key, size_t, KeyHash> _positions;
 };

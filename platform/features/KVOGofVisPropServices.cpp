@@ -1,8 +1,8 @@
 #include "KVOGofVisPropServices.h"
 
-#include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "KVOBody.h"
@@ -62,19 +62,43 @@ KVOSpecFeature* CreatorOf(KVOIBRepAccess* access) {
 }
 
 // A face as a colour feature designates it: the feature whose result holds it and its name there.
-std::string FaceKey(const KVOSpecFeature* master, const std::string& name) {
-  return std::to_string(reinterpret_cast<std::uintptr_t>(master)) + '|' + name;
-}
+struct FaceKey {
+  const KVOSpecFeature* master;
+  std::string name;
+};
+// Searched by a view of the face's name, so that a search copies nothing.
+struct FaceKeyView {
+  const KVOSpecFeature* master;
+  std::string_view name;
+};
+struct FaceKeyHash {
+  using is_transparent = void;
+  size_t operator()(const FaceKeyView& k) const noexcept {
+    return std::hash<std::string_view>()(k.name) ^
+           (std::hash<const void*>()(k.master) * 0x9E3779B97F4A7C15ull);
+  }
+  size_t operator()(const FaceKey& k) const noexcept { return (*this)(FaceKeyView{k.master, k.name}); }
+};
+struct FaceKeyEqual {
+  using is_transparent = void;
+  static FaceKeyView View(const FaceKey& k) { return {k.master, k.name}; }
+  static FaceKeyView View(const FaceKeyView& k) { return k; }
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const noexcept {
+    return View(a).master == View(b).master && View(a).name == View(b).name;
+  }
+};
+using ColourFeatures = std::unordered_map<FaceKey, KVOSpecFeature*, FaceKeyHash, FaceKeyEqual>;
 
 // The colour features of each holder asked about, by the face they designate (the first in child
 // order wins), for one position of the structure stamp. Raw pointers only: any removal moves the stamp,
 // and the index is then dropped before anything in it is used again.
 struct ColourIndex {
   unsigned stamp = 0;
-  std::unordered_map<const KVOSpecFeature*, std::unordered_map<std::string, KVOSpecFeature*>> holders;
+  std::unordered_map<const KVOSpecFeature*, ColourFeatures> holders;
 };
 
-const std::unordered_map<std::string, KVOSpecFeature*>& ColourFeaturesOf(KVOSpecFeature* holder) {
+const ColourFeatures& ColourFeaturesOf(KVOSpecFeature* holder) {
   // Never destroyed: it holds no reference, and features may outlive static destruction.
   static auto* index = new ColourIndex;
   if (index->stamp != KVOStructureStamp::Current()) {
@@ -86,7 +110,7 @@ const std::unordered_map<std::string, KVOSpecFeature*>& ColourFeaturesOf(KVOSpec
     for (KVOSpecFeature* child : holder->GetChildren())
       if (child->IsSubTypeOf("FeatureRSUR"_kind) && child->HasProperty("FeatureForColor")) {
         const KVOSpecAttribute* name = child->FindAttribute("Name");
-        it->second.try_emplace(FaceKey(child->GetFeatureAttr("Master"), name ? name->stringValue : ""),
+        it->second.try_emplace(FaceKey{child->GetFeatureAttr("Master"), name ? name->stringValue : ""},
                                child);
       }
   return it->second;
@@ -95,9 +119,9 @@ const std::unordered_map<std::string, KVOSpecFeature*>& ColourFeaturesOf(KVOSpec
 KVOISpecObject_var ColourFeatureUnder(KVOSpecFeature* holder, KVOIRSur* face) {
   KVOSpecFeature* master = holder && face ? FeatureOf(face) : nullptr;
   if (!master) return NULL_var;
-  std::string name = face->GetFaceName(1).c_str();
-  const auto& features = ColourFeaturesOf(holder);
-  auto found = features.find(FaceKey(master, name));
+  const KVOString name = face->GetFaceName(1);
+  const ColourFeatures& features = ColourFeaturesOf(holder);
+  auto found = features.find(FaceKeyView{master, name.c_str()});
   return found == features.end() ? NULL_var : KVOISpecObject_var(static_cast<KVOISpecObject*>(found->second));
 }
 

@@ -114,18 +114,28 @@ void KVOSpecFeature::Update(KVOIDomain*) {
 
 // ---- attributes
 
-KVOSpecAttribute* KVOSpecFeature::FindAttribute(const std::string& name) {
-  for (KVOSpecAttribute& a : _attributes)
-    if (a.name == name) return &a;
+namespace {
+std::uint32_t NameHash(std::string_view name) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : name) h = (h ^ c) * 16777619u;
+  return h;
+}
+}  // namespace
+
+KVOSpecAttribute* KVOSpecFeature::FindAttribute(std::string_view name) {
+  const std::uint32_t h = NameHash(name);
+  for (size_t i = 0; i < _attributeHashes.size(); ++i)
+    if (_attributeHashes[i] == h && _attributes[i].name == name) return &_attributes[i];
   return nullptr;
 }
 
-const KVOSpecAttribute* KVOSpecFeature::FindAttribute(const std::string& name) const {
+const KVOSpecAttribute* KVOSpecFeature::FindAttribute(std::string_view name) const {
   return const_cast<KVOSpecFeature*>(this)->FindAttribute(name);
 }
 
 KVOSpecAttribute& KVOSpecFeature::AddAttributeUnchecked(KVOSpecAttribute attribute) {
   KVOStructureStamp::Advance();
+  _attributeHashes.push_back(NameHash(attribute.name));
   _attributes.push_back(std::move(attribute));
   return _attributes.back();
 }
@@ -142,6 +152,7 @@ HRESULT KVOSpecFeature::DeclareAttribute(const std::string& name, int kind, int 
   a.kind = kind;
   a.elementKind = kind == tk_list ? elementKind : 0;
   a.quality = quality == 1 ? 1 : 2;
+  _attributeHashes.push_back(NameHash(a.name));
   _attributes.push_back(std::move(a));
   return S_OK;
 }

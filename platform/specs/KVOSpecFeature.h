@@ -3,8 +3,10 @@
 // for that type (and its bases) through the interface dictionary answer its interfaces. It lives in
 // one container, which keeps it alive; its father and children are features of the same container.
 // Attributes that designate features hold persistent numbers, resolved through the container.
+#include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "KVOIAlias.h"
@@ -153,8 +155,8 @@ class KVOSpecFeature : public KVOISpecObject,
 
   // Attributes by name; the setters make the attribute when it is missing and refuse another kind.
   const std::vector<KVOSpecAttribute>& GetAttributes() const { return _attributes; }
-  KVOSpecAttribute* FindAttribute(const std::string& name);
-  const KVOSpecAttribute* FindAttribute(const std::string& name) const;
+  KVOSpecAttribute* FindAttribute(std::string_view name);
+  const KVOSpecAttribute* FindAttribute(std::string_view name) const;
   HRESULT DeclareAttribute(const std::string& name, int kind, int elementKind = 0, int quality = 2);
   HRESULT SetIntegerAttr(const std::string& name, int value);
   HRESULT SetDoubleAttr(const std::string& name, double value);
@@ -242,7 +244,10 @@ class KVOSpecFeature : public KVOISpecObject,
   void SetPropertyValues(std::map<std::string, CORBAAny> values) { _propertyValues = std::move(values); }
   void SetAliasQuiet(KVOUnicodeString alias) { _alias = std::move(alias); }
   KVOSpecAttribute& AddAttributeUnchecked(KVOSpecAttribute attribute);
-  void ReserveAttributes(size_t count) { _attributes.reserve(count); }
+  void ReserveAttributes(size_t count) {
+    _attributes.reserve(count);
+    _attributeHashes.reserve(count);
+  }
 
  private:
   KVOSpecFeature* Resolve(unsigned id) const;
@@ -262,6 +267,9 @@ class KVOSpecFeature : public KVOISpecObject,
   std::vector<std::string> _properties;
   std::map<std::string, CORBAAny> _propertyValues;  // only those defined with a value
   std::vector<KVOSpecAttribute> _attributes;
+  // The hash of each attribute's name, in the same order: a search reads these rather than every
+  // attribute.
+  std::vector<std::uint32_t> _attributeHashes;
   bool _active = true;
   CATLONG32 _show = 0;
   bool _upToDate = false;

@@ -1,5 +1,7 @@
 #include "KVOGeoBodyVisu.h"
 
+#include <vector>
+
 #include "KVO3DBagRep.h"
 #include "KVOBody.h"
 #include "KVOCell.h"
@@ -30,12 +32,16 @@ KVORep* KVOGeoBodyVisu::BuildRep() {
   auto* bag = new KVO3DBagRep;
   KVOListValKVOBaseUnknown_var cells;
   body->GetAllCells(cells, -1);
-  // Faces, then edges, then vertices: the order a viewer draws and picks them in.
-  for (int dimension : {2, 1, 0})
-    for (int i = 1; i <= cells.Size(); ++i) {
-      KVOCell_var cell(cells[i]);
-      if (cell && cell->GetDimension() == dimension) bag->AddChild(KVOGeoCellVisu::MakeCellRep(cell.get()));
-    }
+  // Faces, then edges, then vertices: the order a viewer draws and picks them in. Each cell is read
+  // once; the list holds them while they wait.
+  std::vector<KVOCell*> byDimension[3];
+  for (int i = 1; i <= cells.Size(); ++i) {
+    KVOCell_var cell(cells[i]);
+    const int dimension = cell ? cell->GetDimension() : -1;
+    if (dimension >= 0 && dimension <= 2) byDimension[2 - dimension].push_back(cell.get());
+  }
+  for (const std::vector<KVOCell*>& dimension : byDimension)
+    for (KVOCell* cell : dimension) bag->AddChild(KVOGeoCellVisu::MakeCellRep(cell));
   return bag;
 }
 

@@ -18,6 +18,7 @@
 #include "KVOIGeometricalElement.h"
 #include "KVOIQXProperties.h"
 #include "KVOIVisProperties.h"
+#include "KVOInit.h"
 #include "KVOMechToolVisu.h"
 #include "KVOMfBRepFeatureExt.h"
 #include "KVOMfModel.h"
@@ -27,6 +28,7 @@
 #include "KVOPropertiesTestModel.h"
 #include "KVOQXGeometryWithProperties.h"
 #include "KVOQXServicesForVisu.h"
+#include "KVORep.h"
 #include "KVOTestEnvironment.h"
 #include "KVOWoxToolVisuAbstract.h"
 
@@ -120,6 +122,7 @@ std::ostream& operator<<(std::ostream& out, const Record& r) {
 struct Answer {
   HRESULT result = E_FAIL;
   bool listMade = false;
+  int listed = 0;  // records in the list, a cell listed twice counting twice
   std::map<std::string, Record> records;
 };
 Answer Ask(KVOBaseUnknown* object, int mode, KVOBrpBucketTable* table = nullptr, unsigned filter = 0) {
@@ -129,6 +132,7 @@ Answer Ask(KVOBaseUnknown* object, int mode, KVOBrpBucketTable* table = nullptr,
   KVORawCollPV* list = nullptr;
   answer.result = properties->GetGeometriesWithProperties(&list, mode, 0, filter, table);
   answer.listMade = list != nullptr;
+  answer.listed = list ? list->Size() : 0;
   for (int i = 1; list && i <= list->Size(); ++i) {
     auto* record = static_cast<KVOQXGeometryWithProperties*>((*list)[i]);
     KVOCell_var cell(record->GetGeometry());
@@ -311,5 +315,91 @@ TEST(KVOEToolProperties, ASetHandsOnWhatItShowsAndSetsThatShowEachOtherEnd) {
     Answer a = Ask(U(first), 1, nullptr, c.filter);
     EXPECT_EQ(S_OK, a.result);
     EXPECT_EQ(c.records, a.records.size());
+  }
+}
+
+namespace {
+// The pad of six faces in the part's body, current, its body's rep built; a node colour on face 2 and,
+// through face 1's selection object, a colour feature on face 1.
+struct PadInBody {
+  KVOPartBuilder b;
+  KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", b.Sketch(b.MainBody(), "Sketch.1"));
+  KVOListValKVOBaseUnknown_var cells;
+  PadInBody() {
+    b.SetCurrent(pad);
+    b.Part()->Update();
+    if (KVOInit_var init{b.Document()}) init->Init(0);
+    KVOClassHandle<KVORep> rep(KVOI3DGeoVisu_var(U(b.MainBody()))->BuildRep());
+    if (rep) rep->Destroy();
+    KVOBody_var(pad->GetResult())->GetAllCells(cells, -1);
+    KVOListValKVOBaseUnknown_var second;
+    second.Append(KVOBaseUnknown_var(Face(2).get()));
+    KVOGofApplicativeAttributes::SetColorsOnFaces(second, {0}, {20}, {0}, {255});
+    SetColour(Face(1).get(), 0, 0, 30);
+  }
+  std::string FaceName(int n) const {
+    return "Face:(F" + std::to_string(pad->GetId()) + ";" + std::to_string(n) + ")";
+  }
+  KVOIBRepAccess_var Face(int n) const {
+    KVOBaseUnknown_var cell = KVOBody_var(pad->GetResult())->FindCell(FaceName(n).c_str());
+    return KVOBRepDecode(cell.get(), KVOIGeometricalElement_var(U(pad)).get());
+  }
+};
+}  // namespace
+
+TEST(KVOEToolProperties, ASolidBodyTellsEachCellOfItsMainSolidOnceWithOrWithoutATagTable) {
+  PadInBody p;
+  ASSERT_EQ(S_OK, SetColour(U(p.pad), 10, 0, 0));
+  struct Case {
+    int face;
+    short priority;
+    const char* colour;
+  };
+  const Case cases[] = {{1, 4, "0,0,30"}, {2, 3, "0,20,0"}, {3, 2, "10,0,0"},
+                        {4, 2, "10,0,0"}, {5, 2, "10,0,0"}, {6, 2, "10,0,0"}};
+  // The pad's colour goes to every cell the body shows of it, its edges and vertices too.
+  KVOBrpBucketTable table;
+  Answer without = Ask(U(p.b.MainBody()), 1), with = Ask(U(p.b.MainBody()), 1, &table);
+  for (const Answer* a : {&without, &with}) {
+    SCOPED_TRACE(a == &with ? "with a tag table" : "without a tag table");
+    EXPECT_EQ(S_OK, a->result);
+    EXPECT_EQ(p.cells.Size(), a->listed);
+    EXPECT_EQ(size_t(p.cells.Size()), a->records.size());
+    for (const auto& [name, record] : a->records)
+      if (name.rfind("Face:", 0) != 0) {
+        EXPECT_EQ(2, record.priority) << name;
+        EXPECT_EQ("10,0,0", record.colour) << name;
+      }
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.face);
+      auto found = a->records.find(p.FaceName(c.face));
+      ASSERT_NE(a->records.end(), found);
+      EXPECT_EQ(c.priority, found->second.priority);
+      EXPECT_EQ(c.colour, found->second.colour);
+    }
+  }
+  EXPECT_EQ(without.records, with.records);
+}
+
+TEST(KVOEToolProperties, ASolidOfStandardColourGetsItOnlyOnRecordsATagTableMakesNew) {
+  PadInBody p;
+  KVOBrpBucketTable table;
+  Answer without = Ask(U(p.b.MainBody()), 1), with = Ask(U(p.b.MainBody()), 1, &table);
+  for (const Answer* a : {&without, &with}) {
+    SCOPED_TRACE(a == &with ? "with a tag table" : "without a tag table");
+    EXPECT_EQ(S_OK, a->result);
+    EXPECT_EQ(p.cells.Size(), a->listed);
+    EXPECT_EQ(size_t(p.cells.Size()), a->records.size());
+  }
+  EXPECT_EQ("0,0,30", without.records[p.FaceName(1)].colour);
+  EXPECT_EQ("0,20,0", without.records[p.FaceName(2)].colour);
+  const std::string standard = with.records[p.FaceName(3)].colour;
+  EXPECT_NE("none", standard);
+  for (const auto& [name, record] : without.records) {
+    if (name == p.FaceName(1) || name == p.FaceName(2)) continue;
+    SCOPED_TRACE(name);
+    EXPECT_EQ(2, record.priority);
+    EXPECT_EQ("none", record.colour);
+    EXPECT_EQ(standard, with.records[name].colour);
   }
 }
