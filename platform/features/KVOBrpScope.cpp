@@ -1,6 +1,8 @@
 #include "KVOBrpScope.h"
 
+#include <cstring>
 #include <functional>
+#include <string_view>
 
 #include "KVOBody.h"
 #include "KVOBrpObject.h"
@@ -8,9 +10,8 @@
 
 KVO_IMPLEMENT_CLASS(KVOBrpScope, Implementation, KVOBaseUnknown)
 
-size_t KVOBrpScope::KeyHash::operator()(const Key& k) const noexcept {
-  return std::hash<std::string_view>()(k.name) ^
-         (std::hash<const void*>()(k.creator) * 0x9E3779B97F4A7C15ull);
+size_t KVOBrpScope::Hash(const KVOSpecFeature* creator, const char* name) {
+  return std::hash<std::string_view>()(name) ^ (std::hash<const void*>()(creator) * 0x9E3779B97F4A7C15ull);
 }
 
 KVOBrpScope::KVOBrpScope(KVOSpecFeature* feature)
@@ -19,15 +20,29 @@ KVOBrpScope::KVOBrpScope(KVOSpecFeature* feature)
   KVOListValKVOBaseUnknown_var cells;
   if (body) body->GetAllCells(cells, -1);
   _cells.reserve(cells.Size());
-  _positions.reserve(cells.Size());
   for (int i = 1; i <= cells.Size(); ++i) {
     const char* name = nullptr;
-    KVOSpecFeature* creator = KVOBrpObject::CreatorOfCell(cells[i].get(), &name);
-    if (!creator) continue;
-    _positions.try_emplace(Key{creator, name}, _cells.size());
-    _cells.push_back({cells[i], KVOBaseUnknown_var(static_cast<KVOISpecObject*>(creator)), creator, name});
+    if (KVOSpecFeature* creator = KVOBrpObject::CreatorOfCell(cells[i].get(), &name))
+      _cells.push_back(
+          {cells[i], KVOBaseUnknown_var(static_cast<KVOISpecObject*>(creator)), creator, name, 0});
   }
   _nodes.resize(_cells.size());
+}
+
+void KVOBrpScope::Index() {
+  size_t size = 2;
+  while (size < 2 * _cells.size()) size *= 2;
+  _slots.assign(size, 0);
+  for (size_t e = 0; e < _cells.size(); ++e) {
+    Cell& c = _cells[e];
+    c.hash = Hash(c.creator, c.name);
+    size_t i = c.hash & (size - 1);
+    for (; _slots[i]; i = (i + 1) & (size - 1)) {
+      const Cell& held = _cells[_slots[i] - 1];
+      if (held.hash == c.hash && held.creator == c.creator && !std::strcmp(held.name, c.name)) break;
+    }
+    if (!_slots[i]) _slots[i] = static_cast<unsigned>(e + 1);
+  }
 }
 
 KVOClassHandle<KVOBrpScope> KVOBrpScope::Of(KVOSpecFeature* feature) {
@@ -44,11 +59,16 @@ int KVOBrpScope::HasVisualProperty() {
 HRESULT KVOBrpScope::FindNodesAssociatedToObject(KVOBaseUnknown* cell, KVOListValKVOBaseUnknown_var& nodes) {
   const char* name = nullptr;
   KVOSpecFeature* creator = KVOBrpObject::CreatorOfCell(cell, &name);
-  if (!creator) return E_FAIL;
-  auto found = _positions.find(Key{creator, name});
-  if (found == _positions.end()) return E_FAIL;
-  nodes.Append(KVOBaseUnknown_var(GetNode(static_cast<int>(found->second) + 1).get()));
-  return S_OK;
+  if (!creator || _cells.empty()) return E_FAIL;
+  if (_slots.empty()) Index();
+  const size_t hash = Hash(creator, name), mask = _slots.size() - 1;
+  for (size_t i = hash & mask; _slots[i]; i = (i + 1) & mask) {
+    const Cell& c = _cells[_slots[i] - 1];
+    if (c.hash != hash || c.creator != creator || std::strcmp(c.name, name)) continue;
+    nodes.Append(KVOBaseUnknown_var(GetNode(static_cast<int>(_slots[i])).get()));
+    return S_OK;
+  }
+  return E_FAIL;
 }
 
 KVOClassHandle<KVOBrpObject> KVOBrpScope::GetNode(int index) const {

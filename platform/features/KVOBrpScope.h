@@ -3,8 +3,6 @@
 // result's cells. Made on request; the nodes' values live in the model, so two scopes of one feature
 // see the same values. A node is made when first asked for and kept with the scope: a scope is mostly
 // searched or read, and a large result would otherwise make a node per cell for nothing.
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "KVOBaseUnknown.h"
@@ -34,27 +32,21 @@ class KVOBrpScope : public KVOBaseUnknown {
  private:
   explicit KVOBrpScope(KVOSpecFeature* feature);
 
-  // A node by what names it: its creator and its cell's name (which the cell, held here, keeps).
-  struct Key {
-    const KVOSpecFeature* creator;
-    std::string_view name;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    size_t operator()(const Key& k) const noexcept;
-  };
-  // What a node is made of: the cell, and its creator held as long as the scope.
+  // What a node is made of: the cell, and its creator held as long as the scope; the hash of what names
+  // the node (creator and cell name, which the cell keeps) once the scope is searched.
   struct Cell {
     KVOBaseUnknown_var cell;
     KVOBaseUnknown_var creatorRef;
     KVOSpecFeature* creator;
     const char* name;
+    size_t hash;
   };
-
+  static size_t Hash(const KVOSpecFeature* creator, const char* name);
+  // The position + 1 of the first node of each creator and cell name, by open addressing (0 is free).
+  void Index();
   KVOBaseUnknown_var _featureRef;
   KVOSpecFeature* _feature;
   std::vector<Cell> _cells;
   mutable std::vector<KVOClassHandle<KVOBrpObject>> _nodes;
-  // The first node of each creator and cell name.
-  std::unordered_map<Key, size_t, KeyHash> _positions;
+  std::vector<unsigned> _slots;
 };

@@ -344,6 +344,12 @@ struct PadInBody {
     KVOBaseUnknown_var cell = KVOBody_var(pad->GetResult())->FindCell(FaceName(n).c_str());
     return KVOBRepDecode(cell.get(), KVOIGeometricalElement_var(U(pad)).get());
   }
+  // A successful answer with one record for each cell of the pad, none listed twice.
+  void ExpectEachCellOnce(const Answer& a) const {
+    EXPECT_EQ(S_OK, a.result);
+    EXPECT_EQ(cells.Size(), a.listed);
+    EXPECT_EQ(size_t(cells.Size()), a.records.size());
+  }
 };
 }  // namespace
 
@@ -362,9 +368,7 @@ TEST(KVOEToolProperties, ASolidBodyTellsEachCellOfItsMainSolidOnceWithOrWithoutA
   Answer without = Ask(U(p.b.MainBody()), 1), with = Ask(U(p.b.MainBody()), 1, &table);
   for (const Answer* a : {&without, &with}) {
     SCOPED_TRACE(a == &with ? "with a tag table" : "without a tag table");
-    EXPECT_EQ(S_OK, a->result);
-    EXPECT_EQ(p.cells.Size(), a->listed);
-    EXPECT_EQ(size_t(p.cells.Size()), a->records.size());
+    p.ExpectEachCellOnce(*a);
     for (const auto& [name, record] : a->records)
       if (name.rfind("Face:", 0) != 0) {
         EXPECT_EQ(2, record.priority) << name;
@@ -387,9 +391,7 @@ TEST(KVOEToolProperties, ASolidOfStandardColourGetsItOnlyOnRecordsATagTableMakes
   Answer without = Ask(U(p.b.MainBody()), 1), with = Ask(U(p.b.MainBody()), 1, &table);
   for (const Answer* a : {&without, &with}) {
     SCOPED_TRACE(a == &with ? "with a tag table" : "without a tag table");
-    EXPECT_EQ(S_OK, a->result);
-    EXPECT_EQ(p.cells.Size(), a->listed);
-    EXPECT_EQ(size_t(p.cells.Size()), a->records.size());
+    p.ExpectEachCellOnce(*a);
   }
   EXPECT_EQ("0,0,30", without.records[p.FaceName(1)].colour);
   EXPECT_EQ("0,20,0", without.records[p.FaceName(2)].colour);
