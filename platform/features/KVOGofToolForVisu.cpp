@@ -79,6 +79,32 @@ void Fill(KVOListValKVOBaseUnknown_var** out, const KVOListValKVOBaseUnknown_var
   if (!*out) *out = new KVOListValKVOBaseUnknown_var;
   **out = value;
 }
+
+HRESULT GetVisibleChildrenOfScan(KVOBaseUnknown* scan, KVOListValKVOBaseUnknown_var** visible,
+                                 const KVOUnicodeString& view, KVOListValKVOBaseUnknown_var** mainSolids,
+                                 KVOBaseUnknown* step) {
+  KVOIVisuChildren_var lister(scan);
+  KVOListValKVOBaseUnknown_var* listed = nullptr;
+  if (!lister || FAILED(lister->GetChildrenToVisualizeUnderMyRep(&listed, view)) || !listed)
+    return E_INVALIDARG;
+  const std::unique_ptr<KVOListValKVOBaseUnknown_var> all(listed);
+  const int end = step ? all->Locate(KVOBaseUnknown_var(step)) : 0;
+  if (end == 0) return E_FAIL;
+  KVOListValKVOBaseUnknown_var shown, solids;
+  for (int i = 1; i <= end; ++i) {
+    KVOSpecFeature* f = KVOSpecFeature::From((*all)[i].get());
+    if (!f || KVOMfModel::IsSet(f) || (!KVOMfModel::IsBody(f) && !f->IsActive())) continue;
+    if (KVOSpecFeature* input = HiddenInput(f)) shown.RemoveValue(AsUnknown(input));
+    if (!shown.Locate((*all)[i])) shown.Append((*all)[i]);
+    if (IsSolid(f)) {
+      solids.RemoveAll();
+      solids.Append((*all)[i]);
+    }
+  }
+  Fill(visible, shown);
+  Fill(mainSolids, solids);
+  return S_OK;
+}
 }  // namespace
 
 HRESULT KVOGofToolForVisu::FindInputsToRemoveFromVisualization(KVOBaseUnknown* feature,
@@ -181,6 +207,7 @@ HRESULT KVOGofToolForVisu::GetVisibleChildrenInLinearBody(
     KVOListValKVOBaseUnknown_var** mainSolids, KVOListValKVOBaseUnknown_var** allChildren,
     KVOListValKVOBaseUnknown_var** annotations, KVOListValKVOBaseUnknown_var** sketches,
     KVOBaseUnknown* current, int) {
+  if (mode & ScanChildren) return GetVisibleChildrenOfScan(body, visible, view, mainSolids, current);
   KVOSpecFeature* b = KVOSpecFeature::From(body);
   if (!IsNested(b)) return E_INVALIDARG;
   KVOListValKVOBaseUnknown_var all;

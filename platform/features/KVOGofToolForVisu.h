@@ -20,6 +20,9 @@ class KVOGofToolForVisu {
     OnlyCurrentBody = 8,    // nothing shown in a body that does not hold the current feature
     FutureGeometry = 16,    // the features after the current one are shown too
     ParameterDisplay = 32,  // the shown sketches are listed for their parameters
+    // The object is a scan of a history, no body: its children are what it lists under its rep
+    // (KVOIVisuChildren), in the order of the scan, and the step is the current feature.
+    ScanChildren = 64,
   };
 
   // Appends the inputs the feature hides once shown: the main input it modifies, unless that is a
@@ -57,6 +60,11 @@ class KVOGofToolForVisu {
   // shown sketches whose parameters may be shown. Each non-null out pointer receives its list (made
   // when null, else refilled; the caller deletes it). current null takes the part's current feature.
   // The last argument is reserved (0). E_INVALIDARG for an object that is no body or set.
+  // With ScanChildren, what the scan shows at its step, as a display kept step by step would: each
+  // body, and each active feature other than a geometrical set, up to the step, less the inputs hidden
+  // by those after them; the main solid is the last active solid among them. E_INVALIDARG for an object
+  // that lists no children under its rep, E_FAIL when the step is not among them. The other modes and
+  // lists do not apply.
   static HRESULT GetVisibleChildrenInLinearBody(KVOBaseUnknown* body, KVOListValKVOBaseUnknown_var** visible,
                                                 const KVOUnicodeString& view, int mode,
                                                 KVOListValKVOBaseUnknown_var** mainSolids,

@@ -5,12 +5,20 @@
 
 #include "KVOGofGhostFeatureServices.h"
 #include "KVOGofSetServices.h"
+#include "KVOHSO.h"
 #include "KVOIBasicTool.h"
+#include "KVOIBuildPath.h"
 #include "KVOIDescendants.h"
 #include "KVOIDruContextualManager.h"
 #include "KVOIHYXCurvePar.h"
+#include "KVOIMechanicalProperties.h"
 #include "KVOINavigateObject.h"
+#include "KVOIPathAccess.h"
+#include "KVOISO.h"
 #include "KVOISpecObject.h"
+#include "KVOPathElement.h"
+#include "KVOWoxIsoEnvelope.h"
+#include "KVOZukScanVisu.h"
 
 namespace {
 using List = KVOListValKVOBaseUnknown_var;
@@ -76,4 +84,43 @@ KVOListValKVOBaseUnknown_var* KVOZukScanVisuServices::GetContextualFeatures(cons
     AppendTo(contextual, child);
   }
   return contextual.release();
+}
+
+KVOPathElement* KVOZukScanVisuServices::ComputePath(const KVOBaseUnknown_var& object,
+                                                    KVOPathElement* context) {
+  if (!object) return nullptr;
+  KVOPathElement* path = nullptr;
+  if (KVOIBuildPath_var build = object; build && SUCCEEDED(build->ExtractPathElement(context, &path)) && path)
+    return path;
+  if (KVOIPathAccess_var access = object; access && (path = access->GetPath())) return path;
+  path = new KVOPathElement(object.get());
+  path->AddRef();  // the caller's reference
+  return path;
+}
+
+void KVOZukScanVisuServices::UpdateStrategyHighlightElement(const KVOBaseUnknown_var& feature,
+                                                            KVOPathElement* context, KVOZukScanVisu* visu,
+                                                            KVOHSO* highlighted, KVOISO* interactive) {
+  if (!feature || !visu || !highlighted || !interactive) return;
+  if (KVOIMechanicalProperties_var properties = feature; properties && properties->IsInactive()) return;
+  {
+    KVOClassHandle<KVOPathElement> shown(new KVOPathElement(feature.get()));
+    shown->AddFatherElement(visu);
+    KVOClassHandle<KVOWoxIsoEnvelope> envelope(new KVOWoxIsoEnvelope);
+    envelope->SetObject(feature.get());
+    shown->AddFatherElement(envelope.get());
+    shown->AddFatherElement(interactive);
+    highlighted->AddElement(shown.get());
+  }
+  KVOClassHandle<KVOPathElement> own;
+  own.Attach(ComputePath(feature, context));
+  if (own) {
+    own->AddFatherElement(visu);
+    own->AddFatherElement(interactive);
+    highlighted->AddElement(own.get());
+  }
+  const std::unique_ptr<List> contained(GetContainedFeatures(feature, 1));
+  if (contained)
+    for (const KVOBaseUnknown_var& c : *contained)
+      UpdateStrategyHighlightElement(c, context, visu, highlighted, interactive);
 }
