@@ -28,11 +28,13 @@ std::map<const char*, Topic, Less>& Topics() {
 
 KVOHalvornReport::KVOHalvornReport(const char* topic, const char* usage, KVOHalvornReportFunction function)
     : _topic(topic) {
-  Topics()[topic] = {usage, function};
+  // A second topic of one name would hide the first, and its end would take the first away: it is left
+  // out, and the topic stays the first one's.
+  _registered = Topics().emplace(topic, Topic{usage, function}).second;
 }
 
 KVOHalvornReport::~KVOHalvornReport() {
-  Topics().erase(_topic);
+  if (_registered) Topics().erase(_topic);
 }
 
 int KVOHalvornReport::Run(const char* topic, KVODocument* document, const std::vector<std::string>& args,

@@ -17,7 +17,8 @@ using KVOHalvornReportFunction = bool (*)(KVODocument* document, const std::vect
 
 class KVO_EXPORT KVOHalvornReport {
  public:
-  // Registered at load time, from a static object of the subsystem's report file.
+  // Registered at load time, from a static object of the subsystem's report file. A topic already
+  // registered keeps its first registration: this one then shows nothing.
   KVOHalvornReport(const char* topic, const char* usage, KVOHalvornReportFunction function);
   ~KVOHalvornReport();
   KVOHalvornReport(const KVOHalvornReport&) = delete;
@@ -38,6 +39,7 @@ class KVO_EXPORT KVOHalvornReport {
 
  private:
   const char* _topic;
+  bool _registered = false;
 };
 
 // The entry points the host looks up (unmangled names). They answer Run's codes and throw nothing: what a

@@ -99,3 +99,24 @@ TEST(KVOServicesReport, EveryPartTopicRefusesAlikeWhatHoldsNoPart) {
     }
   }
 }
+
+namespace {
+bool ShowsOther(KVODocument*, const std::vector<std::string>&, std::ostream& out, std::string&) {
+  out << "other\n";
+  return true;
+}
+}  // namespace
+
+TEST(KVOServicesReport, ASecondTopicOfTheSameNameNeitherHidesNorEndsTheFirst) {
+  OpenSample sample;
+  std::string text, error;
+  ASSERT_EQ(0, RunReport(sample.document.get(), text, error)) << error;
+  const std::string first = text;
+  {
+    KVOHalvornReport again("services", "services (again)", &ShowsOther);
+    ASSERT_EQ(0, RunReport(sample.document.get(), text, error)) << error;
+    EXPECT_EQ(first, text);
+  }
+  ASSERT_EQ(0, RunReport(sample.document.get(), text, error)) << error;
+  EXPECT_EQ(first, text);
+}
