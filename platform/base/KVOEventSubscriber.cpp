@@ -1,6 +1,6 @@
 #include "KVOEventSubscriber.h"
 
-#include <algorithm>
+#include <iterator>
 
 KVO_IMPLEMENT_CLASS(KVOEventSubscriber, Implementation, KVOBaseUnknown)
 
@@ -10,8 +10,9 @@ KVOEventSubscriber::~KVOEventSubscriber() {
 
 void KVOEventSubscriber::RemoveAllCallbacks() {
   while (!_callbacks.empty()) {
-    auto [manager, callback] = _callbacks.back();
-    _callbacks.pop_back();
+    auto last = std::prev(_callbacks.end());
+    auto [callback, manager] = *last;
+    _callbacks.erase(last);
     manager->RemoveCallback(callback);
   }
 }
@@ -41,12 +42,12 @@ void KVOEventSubscriber::RemoveSubscriberCallbacks(KVOBaseUnknown* publisher) {
 }
 
 void KVOEventSubscriber::CallbackAdded(KVOCallbackManager* manager, KVOCallback callback) {
-  _callbacks.emplace_back(manager, callback);
+  _callbacks.emplace(callback, manager);
 }
 
 void KVOEventSubscriber::CallbackRemoved(KVOCallbackManager* manager, KVOCallback callback) {
-  auto it = std::find(_callbacks.begin(), _callbacks.end(), std::make_pair(manager, callback));
-  if (it != _callbacks.end()) _callbacks.erase(it);
+  auto it = _callbacks.find(callback);
+  if (it != _callbacks.end() && it->second == manager) _callbacks.erase(it);
 }
 
 KVOCallback AddCallback(KVOEventSubscriber* subscriber, KVOBaseUnknown* publisher, KVOCallbackEvent event,

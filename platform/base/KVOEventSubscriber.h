@@ -1,8 +1,7 @@
 #pragma once
 // A component that receives callbacks. Its callbacks go when it goes, and it forgets those of a
 // publisher that goes first.
-#include <utility>
-#include <vector>
+#include <map>
 
 #include "KVOBaseUnknown.h"
 #include "KVOCallbackManager.h"
@@ -29,7 +28,9 @@ class KVOEventSubscriber : public virtual KVOBaseUnknown {
   void CallbackRemoved(KVOCallbackManager* manager, KVOCallback callback);
 
  private:
-  std::vector<std::pair<KVOCallbackManager*, KVOCallback>> _callbacks;
+  // By callback: numbers are handed out in increasing order, so this is also the order they were added
+  // in, and one callback of many is found without a walk.
+  std::map<KVOCallback, KVOCallbackManager*> _callbacks;
 };
 
 KVOCallback AddCallback(KVOEventSubscriber* subscriber, KVOBaseUnknown* publisher, KVOCallbackEvent event,

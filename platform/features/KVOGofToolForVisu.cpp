@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "KVOIFeatureStateTest.h"
@@ -30,11 +31,6 @@ KVOSpecFeature* HiddenInput(KVOSpecFeature* f) {
   if (!f->IsActive()) return nullptr;
   KVOSpecFeature* input = f->GetFeatureAttr("MainInput");
   return input && !IsNested(input) ? input : nullptr;
-}
-
-void AppendOnce(KVOListValKVOBaseUnknown_var& list, KVOSpecFeature* f) {
-  KVOBaseUnknown_var u = AsUnknown(f);
-  if (!list.Locate(u)) list.Append(u);
 }
 
 // The features a body or feature shows below it, in order.
@@ -120,6 +116,10 @@ HRESULT KVOGofToolForVisu::GetVisuChildren(KVOBaseUnknown* object, KVOListValKVO
   KVOSpecFeature* f = KVOSpecFeature::From(object);
   children.RemoveAll();
   if (!f) return E_INVALIDARG;
+  // The identities listed so far, so that what children bring along is found without a search; made
+  // when the first child brings something.
+  std::unordered_set<KVOBaseUnknown*> listed;
+  bool indexed = false;
   for (KVOSpecFeature* c : VisuChildrenOf(f, flag != 0)) {
     // What a child brings into the display beside its own rep (the body a boolean operation operates)
     // stands next to it.
@@ -127,13 +127,17 @@ HRESULT KVOGofToolForVisu::GetVisuChildren(KVOBaseUnknown* object, KVOListValKVO
     if (KVOIVisuChildren_var extra(AsUnknown(c).get()); extra)
       extra->GetChildrenToVisualizeBeforeAndAfterMyRep(&before, &after, view);
     const std::unique_ptr<KVOListValKVOBaseUnknown_var> ownBefore(before), ownAfter(after);
-    auto insert = [&children](const KVOListValKVOBaseUnknown_var* list) {
-      if (!list) return;
+    auto insert = [&children, &listed, &indexed](const KVOListValKVOBaseUnknown_var* list) {
+      if (!list || !list->Size()) return;
+      if (!indexed)
+        for (const KVOBaseUnknown_var& e : children) listed.insert(KVOIdentityOf(e.get()));
+      indexed = true;
       for (const KVOBaseUnknown_var& e : *list)
-        if (e && !children.Locate(e)) children.Append(e);
+        if (e && listed.insert(KVOIdentityOf(e.get())).second) children.Append(e);
     };
     insert(before);
     children.Append(AsUnknown(c));
+    if (indexed) listed.insert(KVOIdentityOf(children[children.Size()].get()));
     insert(after);
   }
   return S_OK;
@@ -196,9 +200,15 @@ HRESULT KVOGofToolForVisu::GetVisuAbsorption(const KVOListValKVOBaseUnknown_var&
                                              KVOListValKVOBaseUnknown_var& absorbed, int first) {
   if (first < 1) first = 1;
   if (last > children.Size()) last = children.Size();
+  // What the list already holds is appended again by no child: a set of identities keeps the walk linear.
+  std::unordered_set<KVOBaseUnknown*> held;
+  for (const KVOBaseUnknown_var& a : absorbed) held.insert(KVOIdentityOf(a.get()));
   for (int i = first; i <= last; ++i)
     if (KVOSpecFeature* f = KVOSpecFeature::From(children[i].get()))
-      if (KVOSpecFeature* input = HiddenInput(f)) AppendOnce(absorbed, input);
+      if (KVOSpecFeature* input = HiddenInput(f)) {
+        KVOBaseUnknown_var u = AsUnknown(input);
+        if (held.insert(KVOIdentityOf(u.get())).second) absorbed.Append(u);
+      }
   return S_OK;
 }
 
@@ -245,10 +255,17 @@ HRESULT KVOGofToolForVisu::GetVisibleChildrenInLinearBody(
     if (f->IsSubTypeOf("Sketch"_kind)) drawings.Append(all[i]);
   }
   GetVisuAbsorption(all, end, hidden);
-  for (int i = shown.Size(); i >= 1; --i)
-    if (hidden.Locate(shown[i])) shown.RemovePosition(i);
-  for (int i = drawings.Size(); i >= 1; --i)
-    if (!shown.Locate(drawings[i])) drawings.RemovePosition(i);
+  // What an input hides leaves the shown children and their sketches, in one pass each.
+  std::unordered_set<KVOBaseUnknown*> absorbed;
+  for (const KVOBaseUnknown_var& h : hidden) absorbed.insert(KVOIdentityOf(h.get()));
+  const auto keepShown = [&absorbed](KVOListValKVOBaseUnknown_var& list) {
+    KVOListValKVOBaseUnknown_var kept;
+    for (const KVOBaseUnknown_var& e : list)
+      if (!absorbed.count(KVOIdentityOf(e.get()))) kept.Append(e);
+    list = std::move(kept);
+  };
+  keepShown(shown);
+  keepShown(drawings);
   if (mainSolid && (!(mode & OnlyCurrentSolid) || holdsCurrent)) solids.Append(AsUnknown(mainSolid));
   if (!(mode & ParameterDisplay)) drawings.RemoveAll();
 
