@@ -44,7 +44,13 @@ HRESULT KVO3DBagRep::RemoveChild(KVORep* child) {
 }
 
 void KVO3DBagRep::Empty() {
-  while (_children.Size() > 0) RemoveChild(_children[_children.Size()]);
+  // Last to first, each as RemoveChild lets it go, without searching for it.
+  while (_children.Size() > 0) {
+    KVORep* child = _children[_children.Size()];
+    _children.RemovePosition(_children.Size());
+    child->DetachFrom(this);
+    ReleaseFromParent(child);
+  }
 }
 
 void KVO3DBagRep::Destroy() {

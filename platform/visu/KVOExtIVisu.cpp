@@ -1,5 +1,7 @@
 #include "KVOExtIVisu.h"
 
+#include <vector>
+
 #include "KVO3DBagRep.h"
 #include "KVODelete.h"
 #include "KVOI3DGeoVisu.h"
@@ -65,21 +67,16 @@ void KVOExtIVisu::RebuildInPlace() {
     auto* oldBag = dynamic_cast<KVO3DBagRep*>(old.get());
     auto* newBag = dynamic_cast<KVO3DBagRep*>(built.get());
     if (oldBag && newBag) {
-      // Parents hold the old bag: it keeps its identity and takes the new contents.
-      KVOListPtrKVORep stale;
-      for (KVORep* c : *oldBag->GetChildren()) stale.Append(c);
-      for (KVORep* c : stale) {
-        const KVOClassHandle<KVORep> keep(c);
-        oldBag->RemoveChild(c);
-      }
+      // Parents hold the old bag: it keeps its identity and takes the new contents. Both bags are
+      // emptied whole, never child by child, which would search and shift them for each.
+      std::vector<KVOClassHandle<KVORep>> stale;
+      for (KVORep* c : *oldBag->GetChildren()) stale.emplace_back(c);
+      oldBag->Empty();
       KVOListPtrKVORep fresh;
       for (KVORep* c : *newBag->GetChildren()) fresh.Append(c);
-      for (KVORep* c : fresh) {
-        oldBag->AddChild(c);
-        newBag->RemoveChild(c);
-      }
+      for (KVORep* c : fresh) oldBag->AddChild(c);
       oldBag->SetMatrix(newBag->GetMatrix());
-      newBag->Destroy();
+      newBag->Destroy();  // gives up its own references to what the old bag now holds
     } else {
       // Not a bag: the new rep takes the old one's place in each parent.
       while (old->GetNbParents() > 0) {
