@@ -41,7 +41,10 @@ KVOClassHandle<KVOBrpScope> KVOBrpObject::GetCreatingScope() {
 }
 
 bool KVOBrpObject::Read(const KVOSpecFeature* creator, std::string_view name, int slots[6]) {
-  const KVOSpecAttribute* a = creator->FindAttribute(AttributeName(name));
+  return Read(creator->FindAttribute(AttributeName(name)), slots);
+}
+
+bool KVOBrpObject::Read(const KVOSpecAttribute* a, int slots[6]) {
   // A saved file may hold anything: a value of another shape counts as nothing set.
   if (!a || a->kind != tk_list || a->elementKind != tk_integer || a->ints.size() != 6) {
     for (int i = 0; i < 6; ++i) slots[i] = 0;

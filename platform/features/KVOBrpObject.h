@@ -14,6 +14,7 @@
 class KVOBrpNodeData;
 class KVOBrpScope;
 class KVOSpecFeature;
+struct KVOSpecAttribute;
 
 class KVOBrpObject : public KVOBaseUnknown {
   KVO_DECLARE_CLASS
@@ -53,9 +54,14 @@ class KVOBrpObject : public KVOBaseUnknown {
   friend class KVOBrpScope;  // makes the nodes of its cells when they are first asked for
   KVOBrpObject(KVOBaseUnknown* cell, KVOSpecFeature* creator, std::string name);
   static bool IsVisPropKey(const char* key);
-  static std::string AttributeName(std::string_view name) { return std::string("VisProp:").append(name); }
+  // What a node holds is an attribute of its creator named "VisProp:" and the cell's name.
+  static constexpr std::string_view kAttributeFamily = "VisProp";
+  static std::string AttributeName(std::string_view name) {
+    return std::string(kAttributeFamily).append(":").append(name);
+  }
   // colour priority, r, g, b, opacity priority, opacity
   static bool Read(const KVOSpecFeature* creator, std::string_view name, int slots[6]);
+  static bool Read(const KVOSpecAttribute* attribute, int slots[6]);
   bool Read(int slots[6]) const { return Read(_creator, _name, slots); }
   // False when an attribute of another kind holds the name: nothing can be stored there.
   bool Write(const int slots[6]);

@@ -6,6 +6,9 @@
 
 #include "KVOBody.h"
 #include "KVOBrpObject.h"
+#include "KVOGeoBody.h"
+#include "KVOSpecAttribute.h"
+#include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 
 KVO_IMPLEMENT_CLASS(KVOBrpScope, Implementation, KVOBaseUnknown)
@@ -15,8 +18,12 @@ size_t KVOBrpScope::Hash(const KVOSpecFeature* creator, const char* name) {
 }
 
 KVOBrpScope::KVOBrpScope(KVOSpecFeature* feature)
-    : _featureRef(static_cast<KVOISpecObject*>(feature)), _feature(feature) {
-  KVOBody_var body(feature->GetResult());
+    : _featureRef(static_cast<KVOISpecObject*>(feature)), _feature(feature), _body(feature->GetResult()) {}
+
+const std::vector<KVOBrpScope::Cell>& KVOBrpScope::Cells() const {
+  if (_listed) return _cells;
+  _listed = true;
+  KVOBody_var body(_body.get());
   KVOListValKVOBaseUnknown_var cells;
   if (body) body->GetAllCells(cells, -1);
   _cells.reserve(cells.Size());
@@ -27,6 +34,7 @@ KVOBrpScope::KVOBrpScope(KVOSpecFeature* feature)
           {cells[i], KVOBaseUnknown_var(static_cast<KVOISpecObject*>(creator)), creator, name, 0});
   }
   _nodes.resize(_cells.size());
+  return _cells;
 }
 
 void KVOBrpScope::Index() {
@@ -51,15 +59,40 @@ KVOClassHandle<KVOBrpScope> KVOBrpScope::Of(KVOSpecFeature* feature) {
 }
 
 int KVOBrpScope::HasVisualProperty() {
-  for (const Cell& c : _cells)
+  if (const int found = HasVisualPropertyByHolders(); found >= 0) return found;
+  for (const Cell& c : Cells())
     if (KVOBrpObject::HasVisProperties(c.creator, c.name)) return 1;
+  return 0;
+}
+
+int KVOBrpScope::HasVisualPropertyByHolders() const {
+  auto* body = _body ? dynamic_cast<KVOGeoBody*>(_body->GetImpl(0)) : nullptr;
+  KVOSpecContainer* model = _feature->GetContainer();
+  if (!body || !model) return -1;
+  const auto* holders = model->FeaturesWithAttributes(std::string(KVOBrpObject::kAttributeFamily));
+  if (!holders) return 0;
+  const std::string prefix = KVOBrpObject::AttributeName("");
+  for (unsigned id : *holders) {
+    KVOSpecFeature* holder = model->Find(id);
+    if (!holder) continue;
+    for (const KVOSpecAttribute& a : holder->GetAttributes()) {
+      int slots[6];
+      if (a.name.compare(0, prefix.size(), prefix) || !KVOBrpObject::Read(&a, slots)) continue;
+      if (slots[0] <= 0 && slots[4] <= 0) continue;
+      // The node holds a value: the scope does when its result shows a cell of that name from the holder.
+      KVOListValKVOBaseUnknown_var cells;
+      body->FindCells(a.name.c_str() + prefix.size(), cells);
+      for (const KVOBaseUnknown_var& cell : cells)
+        if (KVOBrpObject::CreatorOfCell(cell.get(), nullptr) == holder) return 1;
+    }
+  }
   return 0;
 }
 
 HRESULT KVOBrpScope::FindNodesAssociatedToObject(KVOBaseUnknown* cell, KVOListValKVOBaseUnknown_var& nodes) {
   const char* name = nullptr;
   KVOSpecFeature* creator = KVOBrpObject::CreatorOfCell(cell, &name);
-  if (!creator || _cells.empty()) return E_FAIL;
+  if (!creator || Cells().empty()) return E_FAIL;
   if (_slots.empty()) Index();
   const size_t hash = Hash(creator, name), mask = _slots.size() - 1;
   for (size_t i = hash & mask; _slots[i]; i = (i + 1) & mask) {

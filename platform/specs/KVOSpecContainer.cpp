@@ -120,3 +120,14 @@ KVOListPtrKVOBaseUnknown* KVOSpecContainer::ListMembers(const char* interfaceNam
   ListMembersHere(interfaceName, members);
   return KVOHandOverMembers(members);
 }
+
+void KVOSpecContainer::NoteAttribute(unsigned feature, std::string_view name) {
+  const size_t colon = name.find(':');
+  if (colon != std::string_view::npos) _attributeFamilies[std::string(name.substr(0, colon))].insert(feature);
+}
+
+const std::unordered_set<unsigned>* KVOSpecContainer::FeaturesWithAttributes(
+    const std::string& family) const {
+  auto it = _attributeFamilies.find(family);
+  return it == _attributeFamilies.end() ? nullptr : &it->second;
+}

@@ -3,7 +3,9 @@
 // number, keeps one reference on each, and knows its roots. Its meta-description is its late type.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "KVOIContainer.h"
@@ -72,6 +74,12 @@ class KVOSpecContainer : public KVOIContainer, public KVOILinkableObject {
     if (_restorer) _restorer(feature);
   }
 
+  // The features that were given an attribute named "family:...", by number: a search for the few
+  // features that hold such attributes reads these rather than every feature. A feature stays listed
+  // while it lives; one that went is no longer found by its number. Null when none was.
+  void NoteAttribute(unsigned feature, std::string_view name);
+  const std::unordered_set<unsigned>* FeaturesWithAttributes(const std::string& family) const;
+
   // Containers that stand in this one, listed after its features among its members; not held, since
   // the document that puts them there owns them all.
   void SetMemberContainers(std::vector<KVOBaseUnknown*> containers) {
@@ -103,4 +111,5 @@ class KVOSpecContainer : public KVOIContainer, public KVOILinkableObject {
   bool _lendsProperties = false;
   ResultRestorer _restorer;
   std::vector<KVOBaseUnknown*> _memberContainers;
+  std::unordered_map<std::string, std::unordered_set<unsigned>> _attributeFamilies;
 };

@@ -135,6 +135,7 @@ const KVOSpecAttribute* KVOSpecFeature::FindAttribute(std::string_view name) con
 
 KVOSpecAttribute& KVOSpecFeature::AddAttributeUnchecked(KVOSpecAttribute attribute) {
   KVOStructureStamp::Advance();
+  if (_container) _container->NoteAttribute(_id, attribute.name);
   _attributeHashes.push_back(NameHash(attribute.name));
   _attributes.push_back(std::move(attribute));
   return _attributes.back();
@@ -152,6 +153,7 @@ HRESULT KVOSpecFeature::DeclareAttribute(const std::string& name, int kind, int 
   a.kind = kind;
   a.elementKind = kind == tk_list ? elementKind : 0;
   a.quality = quality == 1 ? 1 : 2;
+  if (_container) _container->NoteAttribute(_id, a.name);
   _attributeHashes.push_back(NameHash(a.name));
   _attributes.push_back(std::move(a));
   return S_OK;

@@ -416,3 +416,38 @@ TEST(KVOBrpObject, ASavedValueOfAnotherShapeReadsAsNothing) {
   EXPECT_EQ(0, text->SetVisProperties(red, KVOVPColor, KVOBrpObject::kColorOnFace));
   EXPECT_EQ(Colour{}, NodeColour(side));
 }
+
+// A scope holds a value only when a node of its own result holds one: a node the pad made shows in the
+// pad's and the pocket's results, one the pocket made in the pocket's only; a value of another shape, or
+// one reset, is none.
+TEST(KVOBrpScope, AScopeHoldsTheValuesOfTheNodesItsResultShows) {
+  enum Maker { Pad, Pocket };
+  enum Value { Coloured, Reset, OtherShape };
+  const struct {
+    Maker maker;
+    Value value;
+    int inPad, inPocket;
+  } cases[] = {
+      {Pad, Coloured, 1, 1}, {Pocket, Coloured, 0, 1}, {Pad, Reset, 0, 0},
+      {Pocket, Reset, 0, 0}, {Pad, OtherShape, 0, 0},  {Pocket, OtherShape, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.maker) + " " + std::to_string(c.value));
+    Part p;
+    KVOSpecFeature* maker = c.maker == Pad ? p.pad : p.pocket;
+    KVOClassHandle<KVOBrpScope> own = KVOMfGNServices::GetScope(U(maker));
+    ASSERT_TRUE(own);
+    KVOClassHandle<KVOBrpObject> node;
+    for (int i = 1; i <= own->GetNbNodes() && !node; ++i)
+      if (own->GetNode(i)->GetCreator() == maker) node = own->GetNode(i);
+    ASSERT_TRUE(node);
+    if (c.value == OtherShape) {
+      maker->SetStringAttr("VisProp:" + node->GetCellName(), "red");
+    } else {
+      node->SetVisProperties(Values(255, 0, 0, 90), KVOVPAllPropertyType, KVOBrpObject::kColorOnFace);
+      if (c.value == Reset) node->ResetVisProperties(11, 0);
+    }
+    EXPECT_EQ(c.inPad, KVOMfGNServices::GetScope(U(p.pad))->HasVisualProperty());
+    EXPECT_EQ(c.inPocket, KVOMfGNServices::GetScope(U(p.pocket))->HasVisualProperty());
+  }
+}
