@@ -2,6 +2,7 @@
 
 KVO_IMPLEMENT_EXTENSION(KVOPrdPublicationExt, CodeExtension, KVOBaseUnknown, "PrdPublication")
 KVO_BOA(KVOIPrdPublication, KVOPrdPublicationExt)
+KVO_BOA(ORVIXPublication, KVOPrdPublicationExt)
 
 KVOUnicodeString KVOPrdPublicationExt::GetName() {
   return Feature()->GetAlias();

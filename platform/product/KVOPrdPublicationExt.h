@@ -2,8 +2,9 @@
 // What a publication of a product ("PrdPublication") answers.
 #include "KVOIPrdPublication.h"
 #include "KVOMfExtension.h"
+#include "ORVIXPublication.h"
 
-class KVOPrdPublicationExt : public KVOIPrdPublication, public KVOMfExtension {
+class KVOPrdPublicationExt : public KVOIPrdPublication, public ORVIXPublication, public KVOMfExtension {
   KVO_DECLARE_CLASS
  public:
   KVOUnicodeString GetName() override;

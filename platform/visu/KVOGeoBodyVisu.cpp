@@ -8,6 +8,8 @@
 #include "KVOGeoCellVisu.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOModifyVisProperties.h"
+#include "KVOPathElement.h"
+#include "KVORepPath.h"
 
 KVO_IMPLEMENT_EXTENSION(KVOGeoBodyVisu, DataExtension, KVOExtIVisu, "KVOGeoBody")
 KVO_TIE_CHAINED(KVOI3DGeoVisu, KVOGeoBodyVisu)
@@ -43,6 +45,32 @@ KVORep* KVOGeoBodyVisu::BuildRep() {
   for (const std::vector<KVOCell*>& dimension : byDimension)
     for (KVOCell* cell : dimension) bag->AddChild(KVOGeoCellVisu::MakeCellRep(cell));
   return bag;
+}
+
+HRESULT KVOGeoBodyVisu::BuildCellPath(const KVOPathElement& path, KVORepPath& reps) {
+  KVORep* bag = GiveRep();
+  if (!bag) return E_FAIL;
+  reps.AddRep(bag);
+  KVOPathElement walk(path);
+  walk.FindElement(GetVisuObject());
+  KVOCell_var cell(walk.NextChildElement());
+  if (!cell) return S_OK;
+  const KVOListPtrKVORep* leaves = bag->GetChildren();
+  for (KVORep* leaf : leaves ? *leaves : KVOListPtrKVORep()) {
+    if (!leaf) break;
+    if (KVOIdentityOf(leaf->GetIdentificator().GetId()) != KVOIdentityOf(cell.get())) continue;
+    reps.AddRep(leaf);
+    return S_OK;
+  }
+  return E_FAIL;
+}
+
+HRESULT KVOGeoBodyVisu::BuildRepPath(const KVOPathElement& path, KVORepPath& reps) {
+  return BuildCellPath(path, reps);
+}
+
+HRESULT KVOGeoBodyVisu::BuildHighlightLook(const KVOPathElement& path, KVORepPath& reps) {
+  return BuildCellPath(path, reps);
 }
 
 int KVOGeoBodyVisu::ApplyToLeaves(KVORep* bag, int geomType, KVOVisPropertyType type,

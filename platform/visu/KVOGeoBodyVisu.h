@@ -13,6 +13,11 @@ class KVOGeoBodyVisu : public KVOExtIVisu {
   // Vis properties are applied whichever object the notification names: callers that answer for the
   // body (its feature's visualisation) send them here directly.
   int ModifyRep(const KVONotification& notification) override;
+  // The bag, then its own leaf of the cell the path holds below the body (or at its top when the body
+  // is not on the path): the leaves shown are the bag's, not the cells' own reps. E_FAIL, the bag
+  // added, when the bag has no leaf of that cell.
+  HRESULT BuildRepPath(const KVOPathElement& path, KVORepPath& reps) override;
+  HRESULT BuildHighlightLook(const KVOPathElement& path, KVORepPath& reps) override;
 
   using KVOExtIVisu::SetEdgeGraphicAttribute;
   using KVOExtIVisu::SetGlobalGraphicAttribute;
@@ -33,6 +38,7 @@ class KVOGeoBodyVisu : public KVOExtIVisu {
  private:
   // Stores the values on the leaves of the bag that the geometry type reaches (only the leaf of that
   // display identifier when cellId is not 0); the number of leaves changed.
+  HRESULT BuildCellPath(const KVOPathElement& path, KVORepPath& reps);
   int ApplyToLeaves(KVORep* bag, int geomType, KVOVisPropertyType type, const KVOVisPropertiesValues& values,
                     int cellId);
 };

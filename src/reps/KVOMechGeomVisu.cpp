@@ -5,14 +5,21 @@
 
 #include "KVO3DBagRep.h"
 #include "KVOBRepDecode.h"
+#include "KVOBRepDecodeAxis.h"
+#include "KVOBRepDecodeExtremity.h"
 #include "KVOBagRepBuilder.h"
+#include "KVOBody.h"
 #include "KVOBrpScope.h"
 #include "KVOCallOnExit.h"
+#include "KVOCell.h"
+#include "KVOCone.h"
+#include "KVOCylinder.h"
 #include "KVOEGeom3DVisProperties.h"
 #include "KVOEMechFeatVisProperties.h"
 #include "KVOEnv.h"
 #include "KVOError.h"
 #include "KVOGeometry.h"
+#include "KVOGofAbsorptionServices.h"
 #include "KVOGofActivityServices.h"
 #include "KVOGofColorOnNodeServices.h"
 #include "KVOGofSetServices.h"
@@ -21,20 +28,32 @@
 #include "KVOI3DGeoVisu.h"
 #include "KVOIBRepAccess.h"
 #include "KVOIBasicTool.h"
+#include "KVOIBuildSubPathElement.h"
 #include "KVOIColorFace.h"
+#include "KVOIDecodeMethod.h"
 #include "KVOIDescendants.h"
+#include "KVOIFVertexAccess.h"
 #include "KVOIFeatureStateTest.h"
 #include "KVOIGeometricalElement.h"
 #include "KVOIMechanicalFeature.h"
+#include "KVOIMechanicalImportInternal.h"
 #include "KVOIMechanicalProperties.h"
 #include "KVOIMf3DBehavior.h"
 #include "KVOIMfAgregatedTool.h"
+#include "KVOIMfAxis.h"
+#include "KVOIMfBRep.h"
+#include "KVOIMfViewResult.h"
 #include "KVOIModelEvents.h"
 #include "KVOIMultiVisuPersistent.h"
 #include "KVOINamingPart.h"
 #include "KVOIPathAccess.h"
 #include "KVOIPrtBooleanOperation.h"
+#include "KVOIREdgeAccess.h"
+#include "KVOIRSur.h"
+#include "KVOIShapeFeatureBody.h"
+#include "KVOISlaveGeometry.h"
 #include "KVOISolidToolVisu.h"
+#include "KVOISpecVisible.h"
 #include "KVOISurfacicGraphicProperties.h"
 #include "KVOIVisProperties.h"
 #include "KVOIVisuRepresentative.h"
@@ -48,8 +67,13 @@
 #include "KVOModifyVisuMode.h"
 #include "KVOOmbMonitor.h"
 #include "KVOPathElement.h"
+#include "KVOPickPath.h"
 #include "KVORawCollPV.h"
+#include "KVORepPath.h"
+#include "KVORevolutionSurface.h"
 #include "KVOSetRepFeatureId.h"
+#include "KVOSphere.h"
+#include "KVOTorus.h"
 #include "KVOWoxAppendConstraint.h"
 #include "KVOWoxCheckRecursion.h"
 #include "KVOWoxDisplayParameter.h"
@@ -67,6 +91,7 @@
 #include "KVOWoxVisuTree.h"
 #include "KVOZOLTServices.h"
 #include "KVOZOLTVisuInternalServices.h"
+#include "ORVIXPublication.h"
 
 KVO_IMPLEMENT_CLASS(KVOMechGeomVisu, Implementation, KVOQXVisu)
 
@@ -822,4 +847,378 @@ void KVOMechGeomVisu::ApplyTemporaryFaceProperties(KVOBaseUnknown* representativ
       SendVisProperties(bodyVisu, representative, KVOPathElement(cell.get()), KVOVPMesh, record.type,
                         record.values);
   }
+}
+
+// ---- pick decoding and highlight paths ----
+
+namespace {
+// Picks in that interactive context decode no B-Rep element.
+constexpr int kNoBRepContext = 3;
+// The mode a feature builds its sub path in for a pick.
+constexpr int kPickSubPath = 1;
+
+template <class I>
+bool IsSurfaceOf(KVOBaseUnknown* surface) {
+  return Answers<I>(surface);
+}
+
+// What a face of revolution brings beside it in a path, by the kind of its surface, first match wins.
+struct SurfaceMember {
+  bool (*is)(KVOBaseUnknown*);
+  bool extremity, axis;
+};
+const SurfaceMember kSurfaceMembers[] = {
+    {&IsSurfaceOf<KVOSphere>, true, false},
+    {&IsSurfaceOf<KVOCylinder>, false, true},
+    {&IsSurfaceOf<KVOCone>, true, true},
+    {&IsSurfaceOf<KVOTorus>, true, true},
+    {&IsSurfaceOf<KVORevolutionSurface>, true, true},
+};
+
+// Runs the call; a platform error is flushed and the answer is what it left, anything else goes on.
+template <class Call>
+void FlushingPlatformErrors(Call call) {
+  KVOTry {
+    call();
+  }
+  KVOCatch(KVOError, error) {
+    error->Flush();
+  }
+  KVOEndTry;
+}
+
+// A path on the cell alone, for the geometry's visualisation to walk from its top.
+HRESULT PathsOfCells(const List& cells, KVOIVisu* geometry, bool highlight, KVORepPath& reps) {
+  int found = 0;
+  for (const KVOBaseUnknown_var& cell : cells) {
+    if (!cell) continue;
+    KVOPathElement path(cell.get());
+    if (SUCCEEDED(KVOQXVisu::VisuPath(geometry, highlight, path, reps))) ++found;
+  }
+  return found ? S_OK : E_FAIL;
+}
+
+KVOISpecObject_var VisuParentWithPath(KVOBaseUnknown* object, const KVOUnicodeString& view,
+                                      KVOPathElement* path) {
+  KVOISpecObject* raw = nullptr;
+  if (!object || FAILED(KVOWoxVisuTree::GetVisuParent(object, raw, view, path)) || !raw) return NULL_var;
+  KVOISpecObject_var parent;
+  parent.Attach(raw);  // the reference the visualisation tree handed over
+  return parent;
+}
+
+// Appends the elements of the path, from its leaf up to its top.
+void AppendFromLeaf(const KVOPathElement& from, KVOPathElement& to) {
+  for (int i = from.GetSize(); i >= 1; --i) to.AddChildElement(from.GetElement(i));
+}
+}  // namespace
+
+void KVOMechGeomVisu::AddSurfaceElements(KVOBaseUnknown* face, KVOPathElement& path) {
+  KVOIBRepAccess_var access(face);
+  if (!access) return;
+  const KVOBaseUnknown_var surface = access->GetGeometry();
+  for (const SurfaceMember& member : kSurfaceMembers) {
+    if (!member.is(surface.get())) continue;
+    if (member.extremity)
+      if (KVOIBRepAccess_var extremity = KVOBRepDecodeExtremity(face))
+        path.AddBrotherElement(extremity.get());
+    if (member.axis)
+      if (KVOIBRepAccess_var axis = KVOBRepDecodeAxis(face)) path.AddBrotherElement(axis.get());
+    return;
+  }
+}
+
+KVOBaseUnknown_var KVOMechGeomVisu::DecodeCell(KVOBaseUnknown* cell) {
+  KVOISpecObject_var viewResult = GetViewResult(nullptr, UnsetView());
+  if (!viewResult) return NULL_var;
+  KVOISpecObject_var result = GetResult(nullptr, UnsetView());
+  KVOIGeometricalElement_var shown(result.get());
+  KVOIBRepAccess_var access;
+  FlushingPlatformErrors([&] {
+    if (!shown) {
+      access = KVOBRepDecode(cell, KVOIGeometricalElement_var(viewResult.get()).get());
+    } else {
+      KVOClassHandle<KVOBrpScope> scope = shown->GetBRepScope();
+      if (scope) access = KVOBRepDecode(cell, scope.get());
+    }
+  });
+  return KVOBaseUnknown_var(access.get());
+}
+
+KVOBaseUnknown_var KVOMechGeomVisu::GetDecodedFeature(KVOBaseUnknown* access) {
+  KVOBaseUnknown_var candidate;
+  if (KVOIDecodeMethod_var method(Feature()); method) {
+    KVOBaseUnknown* decoded = nullptr;
+    const HRESULT hr = method->DecodeElement(access, &decoded);
+    KVOBaseUnknown_var held;
+    held.Attach(decoded);  // handed over with one reference
+    if (SUCCEEDED(hr)) candidate = held;
+  }
+  if (!candidate) candidate = EnvelopeFeature();
+  if (!candidate) return NULL_var;
+  if (IsExactly(candidate.get(), "Solid") || IsASolid(candidate.get())) {
+    if (KVOISpecObject_var father = FatherOf(candidate.get()); father) {
+      KVOISlaveGeometry_var slave(candidate);
+      if (slave
+              ? slave->IsSlave() != 0
+              : Answers<KVOIShapeFeatureBody>(candidate.get()) && Answers<KVOIShapeFeatureBody>(father.get()))
+        candidate = KVOBaseUnknown_var(father.get());
+    }
+  }
+  if (KVOISpecVisible_var visible(candidate); visible) {
+    KVOISpecObject_var first;
+    first.Attach(visible->GetFirstVisibleFeature(0));  // handed over with one reference
+    if (first && !Same(first.get(), candidate.get()) && Answers<KVOIMechanicalFeature>(first.get()))
+      candidate = KVOBaseUnknown_var(first.get());
+  }
+  return candidate;
+}
+
+void KVOMechGeomVisu::AppendDecodedFeature(KVOBaseUnknown* decoded, KVOBaseUnknown* self,
+                                           KVOPathElement& path) {
+  const KVOUnicodeString view = GetView();
+  KVOPathElement between;
+  KVOISpecObject_var parent = VisuParentWithPath(decoded, view, &between);
+  if (!parent) {
+    path.AddChildElement(self);
+    return;
+  }
+  KVOBaseUnknown* shown = decoded;
+  if (!Same(decoded, self)) {
+    if (KVOISpecObject_var selfParent = VisuParentOf(self); selfParent) {
+      // Climb from the decoded feature's parent to the letter's feature's: what lies between them goes
+      // into the path above it. A climb that never meets it shows the letter's own feature.
+      KVOPathElement collected;
+      Visited climbed;
+      bool met = false;
+      for (KVOISpecObject_var level = parent; level && climbed.insert(KVOIdentityOf(level.get())).second;) {
+        if (Same(level.get(), selfParent.get())) {
+          met = true;
+          break;
+        }
+        between.MoveElementsTo(collected);
+        collected.AddChildElement(level.get());
+        level = VisuParentWithPath(level.get(), view, &between);
+      }
+      if (met) {
+        between.MoveElementsTo(collected);
+        AppendFromLeaf(collected, path);
+      } else {
+        shown = self;
+      }
+    }
+  }
+  AppendFromLeaf(between, path);
+  path.AddChildElement(shown);
+}
+
+HRESULT KVOMechGeomVisu::DecodeGraphic(const KVOPickPath& pick, KVOPathElement& path) {
+  KVOBaseUnknown* self = EnvelopeFeature();
+  const bool cells = pick.GetInteractiveContext() != kNoBRepContext;
+  KVOBaseUnknown_var decoded, element;
+  if (cells) {
+    KVOBaseUnknown_var leaf;
+    {
+      KVOIVisu_var geometry = GetResultGeomVisu();
+      if (!geometry) return KVOExtIVisu::DecodeGraphic(pick, path);
+      KVOPickPath below(pick);
+      below.NextChildRep();
+      KVOPathElement fresh;
+      if (SUCCEEDED(geometry->DecodeGraphic(below, fresh))) leaf = fresh.GetLeafElement();
+    }
+    if (Answers<KVOBody>(leaf.get()) && self) return path.AddChildElement(self), S_OK;
+    if (!Answers<KVOCell>(leaf.get())) return KVOExtIVisu::DecodeGraphic(pick, path);
+    element = DecodeCell(leaf.get());
+    if (!element) return E_FAIL;
+    FlushingPlatformErrors([&] { decoded = GetDecodedFeature(element.get()); });
+    if (!decoded) decoded = self;
+  } else {
+    decoded = self;
+  }
+  if (!decoded) return KVOExtIVisu::DecodeGraphic(pick, path);
+  auto addElement = [&] {
+    if (!element) return;
+    path.AddChildElement(element.get());
+    if (!Answers<KVOIRSur>(element.get())) return;
+    path.FindElement(element.get());
+    AddSurfaceElements(element.get(), path);
+  };
+  if (KVOIBuildSubPathElement_var builds(decoded); builds) {
+    KVOPathElement sub;
+    if (SUCCEEDED(builds->BuildSubPathElement(pick, path, sub, kPickSubPath))) {
+      for (int i = 1; i <= sub.GetSize(); ++i) path.AddChildElement(sub.GetElement(i));
+      if (cells) addElement();
+    }
+    return S_OK;
+  }
+  if (!cells) {
+    KVOPathElement between;
+    VisuParentWithPath(decoded.get(), GetView(), &between);
+    AppendFromLeaf(between, path);
+    path.AddChildElement(decoded.get());
+    return S_OK;
+  }
+  AppendDecodedFeature(decoded.get(), self, path);
+  addElement();
+  return S_OK;
+}
+
+HRESULT KVOMechGeomVisu::BuildRepPath(const KVOPathElement& path, KVORepPath& reps) {
+  return BuildSubElementPath(path, reps, false);
+}
+
+HRESULT KVOMechGeomVisu::BuildHighlightLook(const KVOPathElement& path, KVORepPath& reps) {
+  return BuildSubElementPath(path, reps, true);
+}
+
+HRESULT KVOMechGeomVisu::BuildSubElementPath(const KVOPathElement& path, KVORepPath& reps, bool highlight) {
+  KVOBaseUnknown* current = path.CurrentElement();
+  KVOPathElement copy(path);
+  if (Answers<ORVIXPublication>(copy.GetLeafElement())) copy.RemoveLeafElement();
+  KVORep* own = GetHeldRep();
+  auto hasNoChildren = [&] {
+    const KVOListPtrKVORep* children = own ? own->GetChildren() : nullptr;
+    return !children || children->Size() == 0;
+  };
+  KVOIVisu_var geometry = GetResultGeomVisu();
+  KVOBaseUnknown_var target;
+  bool reached = false;
+  if (geometry) {
+    copy.FindElement(current);
+    if (KVOBaseUnknown* below = copy.GetChildOfCurrent()) {
+      KVOBaseUnknown* leaf = copy.GetLeafElement();
+      target = Same(leaf, below) ? below : leaf;
+      reached = true;
+    } else {
+      reached = IsASolid(Feature());
+    }
+  }
+  if (!reached) {
+    KVOISpecObject_var feature(Feature());
+    if (feature && feature->IsSubTypeOf("HYXLaw")) {
+      reps.Empty();
+      return E_FAIL;
+    }
+    copy.FindElement(current);
+    const HRESULT hr = AdapterPath(highlight, copy, reps);
+    if (own && hasNoChildren() && copy.GetChildOfCurrent()) reps.RemoveRep(own);
+    return hr;
+  }
+  if (own) reps.AddRep(own);
+  KVOBaseUnknown* x = target.get();
+  if (Answers<KVOIRSur>(x) || Answers<KVOIREdgeAccess>(x) || Answers<KVOIFVertexAccess>(x))
+    return BuildPathsOfSubElement(x, geometry.get(), highlight, reps, GetView());
+  if (Answers<KVOIShapeFeatureBody>(x)) {
+    if (IsDeactivated(x)) {
+      reps.Empty();
+      return E_FAIL;
+    }
+    const HRESULT hr = BuildPathsOfBody(x, geometry.get(), highlight, reps);
+    if (FAILED(hr)) reps.Empty();
+    return hr;
+  }
+  if (!Answers<KVOIMfAxis>(x) && Answers<KVOIMfBRep>(x))
+    return BuildPathsOfBRepCells(x, geometry.get(), highlight, reps);
+  if (x && x->IsAKindOf("Behaviour")) {
+    reps.Empty();
+    return E_FAIL;
+  }
+  if (own) reps.RemoveRep(own);
+  copy.FindElement(current);
+  const HRESULT hr = AdapterPath(highlight, copy, reps);
+  if (own && hasNoChildren()) reps.RemoveRep(own);
+  return hr;
+}
+
+HRESULT KVOMechGeomVisu::BuildPathsOfSubElement(KVOBaseUnknown* element, KVOIVisu* geometry, bool highlight,
+                                                KVORepPath& reps, const KVOUnicodeString& view) {
+  KVOIBRepAccess_var access(element);
+  if (!access || !geometry) return E_FAIL;
+  KVOISpecObject_var feature = access->GetFeature();
+  KVOIMfViewResult_var results(feature.get());
+  if (!results) return E_FAIL;
+  List cells;
+  results->GetCellsInView(element, view, cells);
+  if (SUCCEEDED(PathsOfCells(cells, geometry, highlight, reps))) return S_OK;
+  reps.Empty();
+  return E_FAIL;
+}
+
+HRESULT KVOMechGeomVisu::BuildPathsOfBRepCells(KVOBaseUnknown* feature, KVOIVisu* geometry, bool highlight,
+                                               KVORepPath& reps) {
+  KVOIMfBRep_var brep(feature);
+  List cells;
+  if (brep) FlushingPlatformErrors([&] { brep->ListDesignatedObjects(cells, nullptr); });
+  for (int i = cells.Size(); i >= 1; --i)
+    if (!Answers<KVOCell>(cells[i].get())) cells.RemovePosition(i);
+  if (SUCCEEDED(PathsOfCells(cells, geometry, highlight, reps))) return S_OK;
+  reps.Empty();
+  return E_FAIL;
+}
+
+HRESULT KVOMechGeomVisu::BuildPathsOfBody(KVOBaseUnknown* body, KVOIVisu* geometry, bool highlight,
+                                          KVORepPath& reps) {
+  if (!body) return E_FAIL;
+  const KVOUnicodeString view = GetView();
+  KVOISpecObject_var result = GetResult(nullptr, view);
+  if (!result) return E_FAIL;
+  Visited visited;
+  return BuildPathsOfObject(view, body, result.get(), geometry, highlight, reps, visited);
+}
+
+HRESULT KVOMechGeomVisu::BuildPathsOfObject(const KVOUnicodeString& view, KVOBaseUnknown* object,
+                                            KVOBaseUnknown* result, KVOIVisu* geometry, bool highlight,
+                                            KVORepPath& reps, Visited& visited) {
+  if (!object || !result) return E_FAIL;
+  if (!visited.insert(KVOIdentityOf(object)).second) return E_FAIL;
+  List children;
+  if (GetPathChildren(object, view, children) == 1) {
+    const HRESULT hr = BuildPathsOfChildren(view, children, result, geometry, highlight, reps, visited);
+    if (SUCCEEDED(hr)) return hr;
+  }
+  KVOISpecObject_var viewResult = GetViewResult(object, view);
+  if (!viewResult) return E_FAIL;
+  KVOIMf3DBehavior_var behaviour(object);
+  if (Answers<KVOIMechanicalImportInternal>(object) || (behaviour && SUCCEEDED(behaviour->IsADatum()))) {
+    KVOBaseUnknown_var absorbing;
+    if (KVOGofAbsorptionServices::GetAbsorbing(object, absorbing, 0, nullptr) == S_FALSE &&
+        KVOGofAbsorptionServices::IsAbsorbing(object, nullptr) == S_FALSE)
+      if (KVOIVisu_var own = VisuOf(object, IID_KVOI3DGeoVisu); own && own->GiveRep()) return S_OK;
+  }
+  KVOIMfViewResult_var results(viewResult.get());
+  List cells;
+  if (results) results->GetCellsInView(result, view, cells);
+  return PathsOfCells(cells, geometry, highlight, reps);
+}
+
+HRESULT KVOMechGeomVisu::BuildPathsOfChildren(const KVOUnicodeString& view, const List& children,
+                                              KVOBaseUnknown* result, KVOIVisu* geometry, bool highlight,
+                                              KVORepPath& reps, Visited& visited) {
+  if (!result || children.Size() == 0) return E_FAIL;
+  int found = 0;
+  for (const KVOBaseUnknown_var& child : children)
+    if (child && SUCCEEDED(BuildPathsOfObject(view, child.get(), result, geometry, highlight, reps, visited)))
+      ++found;
+  return found ? S_OK : E_FAIL;
+}
+
+int KVOMechGeomVisu::GetPathChildren(KVOBaseUnknown* object, const KVOUnicodeString& view, List& children) {
+  children.RemoveAll();
+  if (KVOIMfAgregatedTool_var aggregated(object); aggregated) {
+    KVOListValKVOISpecObject_var* tools = nullptr;
+    if (SUCCEEDED(aggregated->GetAgregatedFeatures(&tools)) && tools) {
+      std::unique_ptr<KVOListValKVOISpecObject_var> owned(tools);  // the caller's list
+      for (int i = 1; i <= tools->Size(); ++i)
+        if ((*tools)[i]) children.Append(KVOBaseUnknown_var((*tools)[i].get()));
+      return 1;
+    }
+  }
+  List brothers;
+  KVOWoxVisuTree::GetAllVisuBrothers(KVOBaseUnknown_var(object), brothers, view);
+  for (const KVOBaseUnknown_var& brother : brothers) {
+    if (!brother || KVOGofSetServices::IsASolidSet(brother.get()) != S_OK) continue;
+    List shown;
+    if (SUCCEEDED(KVOGofToolForVisu::GetVisuChildren(brother.get(), shown, view))) children.Append(shown);
+  }
+  return children.Size() > 0 ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 // reps of other objects: the geometry of the feature's result, or the visualisation child that leads
 // to the part's current feature, with constraints and parameters. Most colours go as vis-property
 // notifications to the geometry or body that is really drawn rather than onto the bag.
+#include <unordered_set>
 #include <vector>
 
 #include "KVOBaseUnknown_WR.h"
@@ -50,6 +51,18 @@ class KVO_EXPORT KVOMechGeomVisu : public KVOQXVisu {
   HRESULT SetEdgeGraphicAttribute(KVORep* rep, KVOVisPropertyType type,
                                   KVOVisPropertiesValues& values) override;
 
+  // A pick on a cell of the result decodes to the feature the cell designates, under its visualisation
+  // parents, then the B-Rep element and, for a face of revolution, its extremity and axis beside it; in
+  // interactive context 3 to the feature and its visualisation parents only.
+  HRESULT DecodeGraphic(const KVOPickPath& pick, KVOPathElement& path) override;
+  // The reps of the cells that show a B-Rep element, a B-Rep feature or a body of the path; the
+  // adapter's for anything else. An empty rep path where none could be built.
+  HRESULT BuildRepPath(const KVOPathElement& path, KVORepPath& reps) override;
+  HRESULT BuildHighlightLook(const KVOPathElement& path, KVORepPath& reps) override;
+  // The extremity, then the axis, of a face of revolution, added as brothers of the path's current
+  // element: a sphere its extremity, a cylinder its axis, a cone, torus or revolution surface both.
+  static void AddSurfaceElements(KVOBaseUnknown* face, KVOPathElement& path);
+
   void ReleaseLetterData() override;
   void ApplyVisProperties(int keepLayer, KVOIVisProperties* properties) override;
   void BeforeSetVisuRep() override;
@@ -78,6 +91,30 @@ class KVO_EXPORT KVOMechGeomVisu : public KVOQXVisu {
   };
 
   KVOBaseUnknown* Feature() { return GetImpl(0); }
+  // The feature the envelope extends; null without envelope.
+  KVOBaseUnknown* EnvelopeFeature() { return GetEnvelope() ? GetImpl(0) : nullptr; }
+
+  // Pick decoding and highlight paths. Objects met by one walk of bodies and their children, so that a
+  // loop ends and a brother shared by several objects is walked once.
+  using Visited = std::unordered_set<KVOBaseUnknown*>;
+  HRESULT BuildSubElementPath(const KVOPathElement& path, KVORepPath& reps, bool highlight);
+  HRESULT BuildPathsOfSubElement(KVOBaseUnknown* element, KVOIVisu* geometry, bool highlight,
+                                 KVORepPath& reps, const KVOUnicodeString& view);
+  HRESULT BuildPathsOfBRepCells(KVOBaseUnknown* feature, KVOIVisu* geometry, bool highlight,
+                                KVORepPath& reps);
+  HRESULT BuildPathsOfBody(KVOBaseUnknown* body, KVOIVisu* geometry, bool highlight, KVORepPath& reps);
+  HRESULT BuildPathsOfObject(const KVOUnicodeString& view, KVOBaseUnknown* object, KVOBaseUnknown* result,
+                             KVOIVisu* geometry, bool highlight, KVORepPath& reps, Visited& visited);
+  HRESULT BuildPathsOfChildren(const KVOUnicodeString& view, const KVOListValKVOBaseUnknown_var& children,
+                               KVOBaseUnknown* result, KVOIVisu* geometry, bool highlight, KVORepPath& reps,
+                               Visited& visited);
+  static int GetPathChildren(KVOBaseUnknown* object, const KVOUnicodeString& view,
+                             KVOListValKVOBaseUnknown_var& children);
+  KVOBaseUnknown_var GetDecodedFeature(KVOBaseUnknown* access);
+  // The B-Rep element of a picked cell of the result; null when it cannot be decoded.
+  KVOBaseUnknown_var DecodeCell(KVOBaseUnknown* cell);
+  // Appends the decoded feature under its visualisation parents, below the letter's feature's parent.
+  void AppendDecodedFeature(KVOBaseUnknown* decoded, KVOBaseUnknown* self, KVOPathElement& path);
   KVO3DBagRep* Bag();
 
   void ReplayVisuModes();

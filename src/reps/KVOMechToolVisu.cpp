@@ -16,12 +16,16 @@
 #include "KVOGofVisPropServices.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOI3DGeometricalElement.h"
+#include "KVOIBRepAccess.h"
+#include "KVOIBasicTool.h"
 #include "KVOIDescendants.h"
 #include "KVOIDimDimensionStyle.h"
 #include "KVOIDimGraphicalAnnotation.h"
 #include "KVOIInputDescription.h"
 #include "KVOIMechanicalProperties.h"
+#include "KVOIMfBRep.h"
 #include "KVOIModelEvents.h"
+#include "KVOIPrtBooleanOperation.h"
 #include "KVOIPrtContainer.h"
 #include "KVOIShapeFeatureBody.h"
 #include "KVOISketch.h"
@@ -42,7 +46,9 @@
 #include "KVOModifyVisProperties.h"
 #include "KVOOmbMonitor.h"
 #include "KVOPathElement.h"
+#include "KVOPickPath.h"
 #include "KVOQXServicesForVisu.h"
+#include "KVORepPath.h"
 #include "KVOSetRepFeatureId.h"
 #include "KVOSpecNewEvents.h"
 #include "KVOSysSimpleHashTable.h"
@@ -69,6 +75,7 @@
 #include "KVOZOLTServices.h"
 #include "KVOZOLTVisuInternalServices.h"
 #include "KVOZukViewServices.h"
+#include "ORVIXPublication.h"
 
 KVO_IMPLEMENT_CLASS(KVOMechToolVisu, Implementation, KVOQXVisu)
 
@@ -1769,4 +1776,242 @@ void KVOMechToolVisu::AddInputsToRemove(const List& inputs, int append) {
   KVOIWoxPartModelEventManagement_var management(father.get());
   if (auto* events = KVOImplAs<KVOMechPartModelEvent>(management.get()))
     events->AddInputsToRemove(inputs, append);
+}
+
+// ---- rep paths, highlight and pick decoding ----
+
+namespace {
+// What the element a path leads to is, for its rep path.
+enum class Reach { Unclassified, Geometry, SolidGeometry, NestedBody, NestedSet };
+
+// A rep path goes through each rep once: the body and the sets it adds for an element are met again
+// when the adapter walks down to it.
+void AddRepOnce(KVORepPath& reps, KVORep* rep) {
+  if (!rep) return;
+  for (int i = 0; i < reps.Size(); ++i)
+    if (reps.GetRep(i) == rep) return;
+  reps.AddRep(rep, 0);
+}
+}  // namespace
+
+HRESULT KVOMechToolVisu::BuildRepPath(const KVOPathElement& path, KVORepPath& reps) {
+  return BuildPathThroughBody(path, reps, false);
+}
+
+HRESULT KVOMechToolVisu::BuildHighlightLook(const KVOPathElement& path, KVORepPath& reps) {
+  return BuildPathThroughBody(path, reps, true);
+}
+
+HRESULT KVOMechToolVisu::LetterPath(bool highlight, const KVOPathElement& path, KVORepPath& reps) {
+  KVORepPath below;
+  const HRESULT hr = AdapterPath(highlight, path, below);
+  for (int i = 0; i < below.Size(); ++i) AddRepOnce(reps, below.GetRep(i));
+  return hr;
+}
+
+HRESULT KVOMechToolVisu::BuildPathThroughBody(const KVOPathElement& path, KVORepPath& reps, bool highlight) {
+  KVOBaseUnknown* body = GetEnvelope() ? Body() : nullptr;
+  if (!body) return E_FAIL;
+  AddRepOnce(reps, GetHeldRep());
+  KVOPathElement copy(path);
+  if (Answers<ORVIXPublication>(copy.GetLeafElement())) copy.RemoveLeafElement();
+  if (body->IsAKindOf("HYXWSupportSet") || body->IsAKindOf("ToolBox") ||
+      body->IsAKindOf("MechanicalVisuSet")) {
+    copy.FindElement(body);
+    return LetterPath(highlight, copy, reps);
+  }
+  // The element to reach, from the leaf.
+  const int size = copy.GetSize();
+  KVOBaseUnknown* leaf = copy.GetLeafElement();
+  KVOBaseUnknown* above = copy.GetElement(size - 1);
+  KVOBaseUnknown* reach = leaf;
+  KVOBaseUnknown* brepFather = nullptr;
+  const bool dimension = Answers<KVOIDimDimensionStyle>(leaf);
+  if (Answers<KVOIBRepAccess>(leaf) || dimension)
+    reach = above;
+  else if (Answers<KVOIMfBRep>(leaf))
+    brepFather = above;
+  if (!reach) {
+    reps.Empty();
+    return E_FAIL;
+  }
+  const KVOBaseUnknown_var represented =
+      KVOZOLTVisuInternalServices::GetRepresentedObject(KVOBaseUnknown_var(reach));
+  KVOBaseUnknown* target = represented ? represented.get() : reach;
+  Reach kind = Reach::Unclassified;
+  if (Answers<KVOI3DGeometricalElement>(target) && !Answers<KVOISketch>(target))
+    kind = IsASolid(target) ? Reach::SolidGeometry : Reach::Geometry;
+  else if (IsSolidSet(target))
+    kind = Reach::NestedBody;
+  else if (IsSurfaceSet(target))
+    kind = Reach::NestedSet;
+  // What lies between the body and the leaf: boolean operations leave the path, sets add their reps.
+  const bool ordered = KVOGofSetServices::IsAnOrderedSet(body, 0) == S_OK;
+  int first = 0;
+  for (int i = 1; i <= size && !first; ++i)
+    if (Same(copy.GetElement(i), body)) first = i + 1;
+  std::vector<KVOBaseUnknown_var> between;
+  for (int i = first ? first : size; i < size; ++i) between.emplace_back(copy.GetElement(i));
+  auto operationToDrop = [&](KVOBaseUnknown* x) {
+    return Answers<KVOIPrtBooleanOperation>(x) && !Same(x, target) && !Same(x, brepFather);
+  };
+  for (const KVOBaseUnknown_var& element : between) {
+    KVOBaseUnknown* x = element.get();
+    const bool solidSet = IsSolidSet(x);
+    bool drop = false;
+    if (!ordered) {
+      if (!solidSet && !IsSurfaceSet(x)) {
+        drop = operationToDrop(x);
+      } else if (kind != Reach::SolidGeometry) {
+        if (KVOIVisu_var visu = VisuOf(x, GetVisuIID()); visu) AddRepOnce(reps, visu->GiveRep());
+      }
+    } else if (!solidSet) {
+      drop = KVOGofSetServices::IsAnOGS(x, 0) == S_OK || operationToDrop(x);
+    } else {
+      drop = kind != Reach::SolidGeometry && kind != Reach::NestedBody;
+    }
+    if (drop) copy.RemoveElement(x);
+  }
+  if (dimension && kind != Reach::SolidGeometry) kind = Reach::Unclassified;
+  HRESULT hr = E_FAIL;
+  switch (kind) {
+    case Reach::SolidGeometry:
+    case Reach::Geometry:
+      copy.FindElement(body);
+      hr = kind == Reach::SolidGeometry ? AddMainSolidPath(leaf, copy, reps, highlight)
+                                        : LetterPath(highlight, copy, reps);
+      break;
+    case Reach::Unclassified: {
+      copy.InitToLeafElement();
+      KVOBaseUnknown* tool = nullptr;
+      while ((tool = copy.NextFatherElement()) && !Answers<KVOIBasicTool>(tool)) {
+      }
+      if (tool && !Same(tool, body))
+        if (KVOIVisu_var visu = VisuOf(tool, GetVisuIID()); visu) {
+          copy.FindElement(tool);
+          return VisuPath(visu.get(), highlight, copy, reps);
+        }
+      copy.FindElement(body);
+      hr = LetterPath(highlight, copy, reps);
+      break;
+    }
+    case Reach::NestedBody:
+    case Reach::NestedSet:
+      copy.FindElement(body);
+      hr = AddNestedBodyPath(target, copy, reps, highlight);
+      break;
+  }
+  if (FAILED(hr)) reps.Empty();
+  return hr;
+}
+
+HRESULT KVOMechToolVisu::AddMainSolidPath(KVOBaseUnknown* element, const KVOPathElement& path,
+                                          KVORepPath& reps, bool highlight) {
+  if (!element) return E_FAIL;
+  const KVOUnicodeString view = GetView();
+  KVOBaseUnknown_var mainSolid;
+  if (!IsSolidSet(path.GetChildOfCurrent())) {
+    if (KVOISolidToolVisu_var perView(Body()); perView) perView->GetMainSolid(mainSolid, view);
+  } else {
+    if (!GetEnvelope()) return E_FAIL;
+    // The nearest solid set above the element that has a main solid, up to this body.
+    KVOPathElement walk(path);
+    walk.InitToLeafElement();
+    KVOBaseUnknown* holder = nullptr;
+    for (KVOBaseUnknown* x = walk.NextFatherElement(); x; x = walk.NextFatherElement()) {
+      if (IsSolidSet(x))
+        if (KVOISolidToolVisu_var perView(x); perView) {
+          perView->GetMainSolid(mainSolid, view);
+          if (mainSolid) {
+            holder = x;
+            break;
+          }
+        }
+      if (Same(x, Body())) break;
+    }
+    if (mainSolid && holder && !Same(holder, Body())) {
+      bool below = false;
+      for (int i = 1; i <= path.GetSize(); ++i) {
+        KVOBaseUnknown* x = path.GetElement(i);
+        if (below && IsSolidSet(x))
+          if (KVOIVisu_var visu = VisuOf(x, GetVisuIID()); visu) AddRepOnce(reps, visu->GiveRep());
+        if (Same(x, holder)) break;
+        below = below || Same(x, Body());
+      }
+    }
+  }
+  KVOIVisu_var visu = VisuOf(mainSolid.get(), GetVisuIID());
+  if (!visu) return E_FAIL;
+  KVOPathElement only(element);
+  return VisuPath(visu.get(), highlight, only, reps);
+}
+
+HRESULT KVOMechToolVisu::AddNestedBodyPath(KVOBaseUnknown* element, const KVOPathElement&, KVORepPath& reps,
+                                           bool highlight) {
+  if (!element || !GetEnvelope()) return E_FAIL;
+  if (Same(element, Body())) return S_OK;
+  if (KVOGofSetServices::IsAnOrderedSet(Body(), 0) != S_OK) {
+    if (KVOIVisu_var visu = VisuOf(element, GetVisuIID()); visu) AddRepOnce(reps, visu->GetRep());
+    return S_OK;
+  }
+  List children;
+  const HRESULT listed = KVOWoxShapeBodyServices::GetVisibleChildrenForTool(element, children, GetView());
+  if (SUCCEEDED(listed) && children.Size() == 1) {
+    KVOPathElement only(children[1].get());
+    return LetterPath(highlight, only, reps);
+  }
+  // A nested body of no body letter has no auxiliary bag: nothing goes into the path for it.
+  KVO3DBagRep* bag = GetBodyAuxiliaryBag(element);
+  if (!bag) return S_OK;
+  // Only emptied: the reps in it are shown by their own parents too.
+  for (int i = bag->GetChildren()->Size(); i >= 1; --i)
+    if (KVORep* child = (*bag->GetChildren())[i]) bag->RemoveChild(child);
+  if (SUCCEEDED(listed))
+    for (const KVOBaseUnknown_var& child : children)
+      if (KVOIVisu_var visu = VisuOf(child.get(), GetVisuIID()); visu)
+        if (KVORep* rep = visu->GiveRep()) bag->AddChild(rep);
+  AddRepOnce(reps, bag);
+  return S_OK;
+}
+
+KVO3DBagRep* KVOMechToolVisu::GetBodyAuxiliaryBag(KVOBaseUnknown* object) {
+  auto* envelope = EnvelopeOf<KVOWoxToolVisuAbstract>(VisuOf(object, GetVisuIID()));
+  auto* letter = envelope ? dynamic_cast<KVOMechToolVisu*>(envelope->GetLetter()) : nullptr;
+  return letter ? letter->GetAuxiliaryBag() : nullptr;
+}
+
+HRESULT KVOMechToolVisu::IsHighlightValid(const KVOPathElement& path) {
+  if (!GetEnvelope()) return E_FAIL;
+  KVOPathElement copy(path);
+  copy.FindElement(Body());
+  if (KVOBaseUnknown* below = copy.GetChildOfCurrent()) {
+    void* out = nullptr;
+    if (below->QueryInterface(GetVisuIID(), &out) == S_OK && out) {
+      KVOIVisu_var visu;
+      visu.Attach(static_cast<KVOIVisu*>(out));  // the query's reference
+      return visu->IsHighlightValid(copy);
+    }
+  }
+  return KVOExtIVisu::IsHighlightValid(copy);
+}
+
+HRESULT KVOMechToolVisu::DecodeGraphic(const KVOPickPath& pick, KVOPathElement& path) {
+  if (!GetEnvelope()) return E_FAIL;
+  KVOBaseUnknown* body = Body();
+  if (KeepBooleanInPath())
+    if (KVOISpecObject_var operation = KVOQXServicesForVisu::GetBooleanOperation(body); operation)
+      path.AddChildElement(operation.get());
+  if (!body->IsAKindOf("HybridBody")) return KVOExtIVisu::DecodeGraphic(pick, path);
+  KVOPathElement copy(path);
+  copy.InitToLeafElement();
+  KVOBaseUnknown* reference = copy.NextFatherElement();
+  KVOISpecObject_var father = FatherOf(body);
+  if (!Answers<KVOISpecObject>(reference) || KVOGofSetServices::IsAnOGS(reference, 1) != S_OK || !father)
+    return KVOExtIVisu::DecodeGraphic(pick, path);
+  // The sets between the reference set and the body, top down; the reference itself is on the path.
+  std::vector<KVOISpecObject_var> collected;
+  for (KVOISpecObject_var f = father; f && !Same(f.get(), reference); f = FatherOf(f.get()))
+    if (KVOGofSetServices::IsAnOGS(f.get(), 0) == S_OK || f->IsAKindOf("HybridBody")) collected.push_back(f);
+  for (auto it = collected.rbegin(); it != collected.rend(); ++it) path.AddChildElement(it->get());
+  return KVOExtIVisu::DecodeGraphic(pick, path);
 }

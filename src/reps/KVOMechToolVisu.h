@@ -60,6 +60,18 @@ class KVO_EXPORT KVOMechToolVisu : public KVOQXVisu, public KVOEventSubscriber {
   // rebuilds the rep in place.
   int ModifyRep(const KVONotification& notification) override;
 
+  // The reps that show an element of the body: through the body's main solid for solid geometry,
+  // through the rep of a set nested in a body that is no ordered set, through a nested body's rep or
+  // the reps of its visible children; support sets, tool boxes and visualisation sets, and anything
+  // else, through the adapter. An empty rep path on failure.
+  HRESULT BuildRepPath(const KVOPathElement& path, KVORepPath& reps) override;
+  HRESULT BuildHighlightLook(const KVOPathElement& path, KVORepPath& reps) override;
+  // Asked of the element below the body when it has the letter's visualisation, else of the adapter.
+  HRESULT IsHighlightValid(const KVOPathElement& path) override;
+  // The adapter's decode, after the boolean operation that consumes the body (when such operations are
+  // kept in paths) and, for a set of a hybrid body under an ordered geometrical set, the sets between.
+  HRESULT DecodeGraphic(const KVOPickPath& pick, KVOPathElement& path) override;
+
   // 0 nothing built (internal tool, no current feature), 1 built, -1 without envelope.
   int BuildBodyRep(KVO3DBagRep* bag);
   // 0 when nothing was built (the bag left as it was), 1 otherwise.
@@ -118,6 +130,16 @@ class KVO_EXPORT KVOMechToolVisu : public KVOQXVisu, public KVOEventSubscriber {
   KVOWoxToolVisuAbstract* ToolEnvelope() const;
   void EmptyLists();
   void DeleteLists();
+
+  // Paths.
+  HRESULT BuildPathThroughBody(const KVOPathElement& path, KVORepPath& reps, bool highlight);
+  HRESULT AddMainSolidPath(KVOBaseUnknown* element, const KVOPathElement& path, KVORepPath& reps,
+                           bool highlight);
+  HRESULT AddNestedBodyPath(KVOBaseUnknown* element, const KVOPathElement& path, KVORepPath& reps,
+                            bool highlight);
+  // The adapter's answer on this letter, added to the rep path without the reps it holds already.
+  HRESULT LetterPath(bool highlight, const KVOPathElement& path, KVORepPath& reps);
+  KVO3DBagRep* GetBodyAuxiliaryBag(KVOBaseUnknown* object);
 
   // Main build.
   void ComputeVisibility(const KVOUnicodeString& view, int surface, int operated,

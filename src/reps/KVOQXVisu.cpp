@@ -234,6 +234,15 @@ int KVOQXVisu::ModifyRep(const KVONotification& notification) {
   return 1;
 }
 
+HRESULT KVOQXVisu::AdapterPath(bool highlight, const KVOPathElement& path, KVORepPath& reps) {
+  return highlight ? KVOExtIVisu::BuildHighlightLook(path, reps) : KVOExtIVisu::BuildRepPath(path, reps);
+}
+
+HRESULT KVOQXVisu::VisuPath(KVOIVisu* visu, bool highlight, const KVOPathElement& path, KVORepPath& reps) {
+  if (!visu) return E_FAIL;
+  return highlight ? visu->BuildHighlightLook(path, reps) : visu->BuildRepPath(path, reps);
+}
+
 HRESULT KVOQXVisu::SetVisuRep(KVORep* rep) {
   if (HasRep() || !rep) return E_FAIL;
   BeforeSetVisuRep();

@@ -59,6 +59,11 @@ class KVO_EXPORT KVOQXVisu : public KVOExtIVisu {
   // E_FAIL for a null rep or when the letter already has one; the rep held stays untouched.
   HRESULT SetVisuRep(KVORep* rep) override;
 
+  // The two members of a path request: the adapter's own answer for this letter, and another object's
+  // visualisation (E_FAIL without one); highlight asks BuildHighlightLook, else BuildRepPath.
+  HRESULT AdapterPath(bool highlight, const KVOPathElement& path, KVORepPath& reps);
+  static HRESULT VisuPath(KVOIVisu* visu, bool highlight, const KVOPathElement& path, KVORepPath& reps);
+
   // Hooks of the letters.
   // The envelope's component is being destroyed: free what is held on the model.
   virtual void ReleaseLetterData() {}

@@ -1,0 +1,243 @@
+// Picks on geometry and bodies decode into the features and B-Rep elements they show; highlights and rep
+// paths of those elements reach the reps of their cells through the bodies that show them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "KVOBRepDecode.h"
+#include "KVOBody.h"
+#include "KVOCallOnExit.h"
+#include "KVOCell.h"
+#include "KVOGeoBody.h"
+#include "KVOGeoContainer.h"
+#include "KVOGeoSurface.h"
+#include "KVOGraphicPathElement.h"
+#include "KVOI3DGeoVisu.h"
+#include "KVOIGeometricalElement.h"
+#include "KVOIMfViewResult.h"
+#include "KVOMechGeomVisu.h"
+#include "KVOMfModel.h"
+#include "KVOMfViewDefs.h"
+#include "KVOPartBuilder.h"
+#include "KVOPickPath.h"
+#include "KVORepPath.h"
+#include "KVORepsTestObjects.h"
+#include "KVOSpecContainer.h"
+#include "KVOTestEnvironment.h"
+#include "KVOViewer.h"
+
+namespace {
+// An element of a path by its alias, or its late type when it has none, or its class.
+std::string NameOf(KVOBaseUnknown* object) {
+  KVOSpecFeature* f = KVOSpecFeature::From(object);
+  if (!f) return object ? object->GetMetaObject()->GetName() : "null";
+  return f->GetAlias().IsEmpty() ? std::string(f->GetType()) : f->GetAlias().str();
+}
+
+// A path, top first, each element followed by its brothers in brackets.
+std::string Spelled(const KVOPathElement& path) {
+  KVOPathElement walk(path);
+  std::string out;
+  for (int i = 1; i <= walk.GetSize(); ++i) {
+    KVOBaseUnknown* e = walk.GetElement(i);
+    out += (out.empty() ? "" : "/") + NameOf(e);
+    walk.FindElement(e);
+    for (int b = 1; b <= walk.GetBrotherCount(); ++b) out += "[" + NameOf(walk.GetBrotherElement(b)) + "]";
+  }
+  return out;
+}
+
+// The objects the reps of a rep path show, root first.
+std::string Shown(const KVORepPath& reps) {
+  std::string out;
+  for (int i = 0; i < reps.Size(); ++i)
+    out += (i ? "/" : "") + NameOf(reps.GetRep(i)->GetIdentificator().GetId());
+  return out;
+}
+
+// A body of a pad rounded by a fillet, whose faces turn about an axis, shown from the part in a viewer.
+struct RoundPart {
+  KVOPartBuilder b;
+  KVOSpecFeature* sketch = b.Sketch(b.MainBody(), "Sketch.1");
+  KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", sketch);
+  KVOSpecFeature* fillet = b.Add(b.MainBody(), "Fillet", "Fillet.1");
+  KVOViewer viewer{"Main"};
+  RoundPart() {
+    KVOMfModel::SetMainInput(fillet, pad);
+    b.SetCurrent(fillet);
+    b.Part()->Update();
+    viewer.SetRoot(Unk(b.Part()), IID_KVOI3DGeoVisu);
+    viewer.GetRootRep();
+  }
+  std::string RoundFace() { return CellName(fillet, "Face", 1); }
+  // The name a pick gives the rep of a cell of the feature's result as the body shows it.
+  std::string CellName(KVOSpecFeature* maker, const char* kind, int n) {
+    KVOIMfViewResult_var results(Unk(fillet));
+    KVOBody_var body(results->GetResultObject(MfDefault3DView));
+    const std::string name =
+        std::string(kind) + ":(F" + std::to_string(maker->GetId()) + ";" + std::to_string(n) + ")";
+    KVOCell_var cell(body->FindCell(name.c_str()));
+    return cell ? std::string(kind) + "." + std::to_string(cell->GetBraskId()) : "none";
+  }
+  KVOGraphicPathElement Pick(const std::vector<std::string>& names, int context = 0) {
+    KVOGraphicPathElement path;
+    EXPECT_EQ(S_OK, viewer.PickByName(names, path, context));
+    return path;
+  }
+};
+}  // namespace
+
+TEST(KVOMechGeomVisuPick, APickDecodesByItsContextAndWhatItMet) {
+  RoundPart p;
+  struct Case {
+    const char* what;
+    std::string leaf;
+    int context;
+    const char* decoded;
+  };
+  const Case cases[] = {
+      // The feature, the face, and beside the face the axis it turns about.
+      {"a round face", p.RoundFace(), 0, "Part1/PartBody/Fillet.1/KVORSurImpl[KVOAxisImpl]"},
+      {"a round face, no B-Rep element", p.RoundFace(), 3, "Part1/PartBody/Fillet.1"},
+      {"a planar face", p.CellName(p.pad, "Face", 1), 0, "Part1/PartBody/Fillet.1/KVORSurImpl"},
+      {"an edge", p.CellName(p.pad, "Edge", 1), 0, "Part1/PartBody/Fillet.1/KVOREdgeImpl"},
+      {"the body of the result", "KVOGeoBody", 0, "Part1/PartBody/Fillet.1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.decoded, Spelled(p.Pick({"Part1", "PartBody", "Fillet.1", c.leaf}, c.context)));
+  }
+}
+
+TEST(KVOMechGeomVisuPick, TheHighlightOfAPickedFaceGoesThroughTheMainSolidToTheFacesOwnLeaf) {
+  RoundPart p;
+  const std::string face = p.RoundFace();
+  KVOGraphicPathElement path = p.Pick({"Part1", "PartBody", "Fillet.1", face});
+  for (bool highlight : {true, false}) {
+    KVORepPath reps;
+    EXPECT_EQ(
+        S_OK, highlight ? p.viewer.Highlight(path, reps) : [&] {
+          KVOI3DGeoVisu_var visu(Unk(p.b.Part()));
+          KVOPathElement walk(path);
+          walk.InitToTopElement();
+          return visu->BuildRepPath(walk, reps);
+        }());
+    EXPECT_EQ("Part1/PartBody/Fillet.1/KVOGeoBody/KVOGeoCell", Shown(reps));
+    ASSERT_EQ(5, reps.Size());
+    // The leaf the body's bag shows, not a rep of the cell's own.
+    EXPECT_EQ(face, "Face." + std::to_string(reps.GetLowestRep()->GetBraskId()));
+    EXPECT_EQ(1, reps.GetRep(3)->GetChildren()->Locate(reps.GetLowestRep()) > 0);
+  }
+}
+
+TEST(KVOMechGeomVisuPick, APublicationAtTheLeafOfAPathIsLeftOut) {
+  RoundPart p;
+  KVOGraphicPathElement path = p.Pick({"Part1", "PartBody", "Fillet.1", p.RoundFace()});
+  KVORepPath without;
+  ASSERT_EQ(S_OK, p.viewer.Highlight(path, without));
+  KVOSpecFeature* publication =
+      p.b.Document()->GetSpecContainerImpl()->CreateFeature("PrdPublication", "Pub");
+  path.AddChildElement(Unk(publication));
+  KVORepPath with;
+  EXPECT_EQ(S_OK, p.viewer.Highlight(path, with));
+  EXPECT_EQ(Shown(without), Shown(with));
+  EXPECT_EQ(without.GetLowestRep(), with.GetLowestRep());
+}
+
+TEST(KVOMechGeomVisuPick, FacesOfRevolutionBringTheirExtremityThenTheirAxis) {
+  RoundPart p;
+  KVOGeoContainer* geo = p.b.Document()->GetGeometricContainerImpl();
+  auto* body = dynamic_cast<KVOGeoBody*>(p.fillet->GetResult()->GetImpl(0));
+  ASSERT_NE(nullptr, body);
+  struct Case {
+    const char* surface;
+    const char* brothers;
+  };
+  const Case cases[] = {{"Sphere", "[KVOExtremityImpl]"},
+                        {"Cylinder", "[KVOAxisImpl]"},
+                        {"Cone", "[KVOExtremityImpl][KVOAxisImpl]"},
+                        {"Torus", "[KVOExtremityImpl][KVOAxisImpl]"},
+                        {"Revolution", "[KVOExtremityImpl][KVOAxisImpl]"},
+                        {"Plane", ""}};
+  int n = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.surface);
+    const std::string name = "Face:(F" + std::to_string(p.fillet->GetId()) + ";" + std::to_string(++n) + ")";
+    const int kind = KVOGeoSurface::KindOf(c.surface);
+    geo->CreateCell(body, 2, name, c.surface, KVOMathBox(),
+                    kind < 0 ? nullptr : geo->CreateSurface(kind, {5, 5, 5}, {0, 0, 1}, 2, 1));
+    KVOListValKVOBaseUnknown_var faces =
+        KVOBRepDecode(name.c_str(), KVOIGeometricalElement_var(Unk(p.fillet)).get());
+    ASSERT_EQ(1, faces.Size());
+    KVOPathElement path(faces[1].get());
+    path.FindElement(faces[1].get());
+    KVOMechGeomVisu::AddSurfaceElements(faces[1].get(), path);
+    EXPECT_EQ(std::string("KVORSurImpl") + c.brothers, Spelled(path));
+  }
+}
+
+TEST(KVOMechGeomVisuPick, ALawWithoutResultHasNoRepPath) {
+  RoundPart p;
+  KVOSpecFeature* set = p.b.Set("GS.1", false);
+  KVOSpecFeature* law = p.b.Add(set, "HYXLaw", "Law.1");
+  KVOI3DGeoVisu_var visu(Unk(law));
+  ASSERT_TRUE(!!visu);
+  KVOPathElement path(Unk(law));
+  path.FindElement(Unk(law));
+  KVORepPath reps;
+  reps.AddRep(p.viewer.GetRootRep());
+  EXPECT_EQ(E_FAIL, visu->BuildHighlightLook(path, reps));
+  EXPECT_EQ(0, reps.Size());
+}
+
+TEST(KVOMechToolVisuPath, AnElementOfASetNestedInABodyGoesThroughTheSetsRepOnce) {
+  RoundPart p;
+  KVOSpecFeature* set = p.b.Set("GS.1", false, p.b.MainBody());
+  KVOSpecFeature* point = p.b.Point(set, "Point.1", 1, 2, 3);
+  p.b.Part()->Update();
+  p.viewer.SetRoot(Unk(p.b.Part()), IID_KVOI3DGeoVisu);
+  p.viewer.GetRootRep();
+  KVOPathElement path;
+  for (KVOSpecFeature* f : {p.b.Part(), p.b.MainBody(), set, point}) path.AddChildElement(Unk(f));
+  KVORepPath reps;
+  EXPECT_EQ(S_OK, p.viewer.Highlight(path, reps));
+  EXPECT_EQ("Part1/PartBody/GS.1/Point.1", Shown(reps));
+}
+
+// The switch is read once per process: each state is tried in a process started with it.
+TEST(KVOMechToolVisuPath, TheSwitchKeepsTheBooleanOperationOfAPickedBodyInItsPath) {
+  const char* const name = "KVOWoxKeepBoolenInPath";
+  const char* inherited = std::getenv(name);
+  KVOCallOnExit restore([name, saved = std::string(inherited ? inherited : ""), was = inherited != nullptr] {
+    if (was)
+      setenv(name, saved.c_str(), 1);
+    else
+      unsetenv(name);
+  });
+  struct Case {
+    const char* value;  // null: undefined
+    const char* decoded;
+  };
+  const Case cases[] = {{nullptr, "Part1/PartBody/Body.2"}, {"1", "Part1/PartBody/Add.1/Body.2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value ? c.value : "undefined");
+    if (c.value)
+      setenv(name, c.value, 1);
+    else
+      unsetenv(name);
+    KVOExpectInFreshProcess([&c]() -> std::string {
+      RoundPart p;
+      KVOSpecFeature* body = p.b.Body("Body.2");
+      p.b.Pad(body, "Pad.2", p.b.Sketch(body, "Sketch.2"));
+      p.b.Boolean(p.b.MainBody(), "Add", "Add.1", body);
+      p.b.SetCurrent(p.b.MainBody());
+      p.b.Part()->Update();
+      p.viewer.SetRoot(Unk(p.b.Part()), IID_KVOI3DGeoVisu);
+      p.viewer.GetRootRep();
+      KVOGraphicPathElement path;
+      if (FAILED(p.viewer.PickByName({"Part1", "PartBody", "Body.2"}, path))) return "no pick";
+      const std::string decoded = Spelled(path);
+      return decoded.rfind(c.decoded, 0) == 0 ? "" : decoded;
+    });
+  }
+}
