@@ -86,6 +86,10 @@ KVOIBRepAccess_var KVOBRepDecode(KVOBaseUnknown* cell, KVOBrpScope* scope) {
 
 KVOIBRepAccess_var KVOBRepDecode(KVOBaseUnknown* container, KVOBaseUnknown* cell, KVOBaseUnknown* body) {
   auto* spec = container ? dynamic_cast<KVOSpecContainer*>(container->GetImpl(0)) : nullptr;
+  // Given the B-Rep container the accesses live in, the bodies are those of the document's features.
+  if (KVODocument* document = spec ? spec->GetDocument() : nullptr;
+      document && spec == document->GetBRepContainerImpl())
+    spec = document->GetSpecContainerImpl();
   KVOBaseUnknown_var wanted(body);
   KVOSpecFeature* holder = nullptr;
   if (spec && wanted)

@@ -14,7 +14,8 @@ class KVOSpecFeature;
 KVOIBRepAccess_var KVOBRepDecode(KVOBaseUnknown* cell, KVOIGeometricalElement* element);
 // The cell of the scope's result.
 KVOIBRepAccess_var KVOBRepDecode(KVOBaseUnknown* cell, KVOBrpScope* scope);
-// The cell of a body of the feature container: the access designates the feature holding that body.
+// The cell of a body of the feature container (or of the features of the document whose B-Rep container
+// is given): the access designates the feature holding that body.
 KVOIBRepAccess_var KVOBRepDecode(KVOBaseUnknown* container, KVOBaseUnknown* cell, KVOBaseUnknown* body);
 // The cells named so in the element's result (a name designates one cell; the list is empty when the
 // result has no such cell).

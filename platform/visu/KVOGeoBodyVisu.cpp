@@ -9,6 +9,7 @@
 #include "KVOI3DGeoVisu.h"
 #include "KVOModifyVisProperties.h"
 #include "KVOPathElement.h"
+#include "KVOPickPath.h"
 #include "KVORepPath.h"
 
 KVO_IMPLEMENT_EXTENSION(KVOGeoBodyVisu, DataExtension, KVOExtIVisu, "KVOGeoBody")
@@ -50,11 +51,13 @@ KVORep* KVOGeoBodyVisu::BuildRep() {
 HRESULT KVOGeoBodyVisu::BuildCellPath(const KVOPathElement& path, KVORepPath& reps) {
   KVORep* bag = GiveRep();
   if (!bag) return E_FAIL;
-  reps.AddRep(bag);
+  // A path that reached the body's rep already goes on from it.
+  if (reps.GetLowestRep() != bag) reps.AddRep(bag);
   KVOPathElement walk(path);
   walk.FindElement(GetVisuObject());
   KVOCell_var cell(walk.NextChildElement());
-  if (!cell) return S_OK;
+  // A body drawn as one leaf shows each of its cells through it.
+  if (!cell || !bag->GetChildren()) return S_OK;
   const KVOListPtrKVORep* leaves = bag->GetChildren();
   for (KVORep* leaf : leaves ? *leaves : KVOListPtrKVORep()) {
     if (!leaf) break;
@@ -63,6 +66,36 @@ HRESULT KVOGeoBodyVisu::BuildCellPath(const KVOPathElement& path, KVORepPath& re
     return S_OK;
   }
   return E_FAIL;
+}
+
+HRESULT KVOGeoBodyVisu::DecodeGraphic(const KVOPickPath& pick, KVOPathElement& path) {
+  KVORep* lowest = pick.GetLowestRep();
+  if (!lowest || lowest != GetHeldRep() || lowest->GetChildren() || !pick.HasIntersection())
+    return KVOExtIVisu::DecodeGraphic(pick, path);
+  KVOBody_var body(GetVisuObject());
+  if (!body) return KVOExtIVisu::DecodeGraphic(pick, path);
+  path.AddChildElement(GetVisuObject());
+  const KVOMathPointf& at = pick.GetIntersection();
+  // The tolerance of a point met on a face's plane.
+  constexpr double kTolerance = 1e-6;
+  KVOListValKVOBaseUnknown_var cells;
+  body->GetAllCells(cells, -1);
+  for (int i = 1; i <= cells.Size(); ++i) {
+    KVOCell_var cell(cells[i]);
+    if (!cell || cell->GetDimension() != 2) continue;
+    KVOMathBox box;
+    cell->GetBoundingBox(box);
+    double e[6] = {0, 0, 0, 0, 0, 0};
+    box.GetExtremities(e[0], e[1], e[2], e[3], e[4], e[5]);
+    const double p[3] = {at.x, at.y, at.z};
+    bool inside = true;
+    for (int axis = 0; axis < 3; ++axis)
+      inside = inside && p[axis] >= e[2 * axis] - kTolerance && p[axis] <= e[2 * axis + 1] + kTolerance;
+    if (!inside) continue;
+    path.AddChildElement(cell.get());
+    break;
+  }
+  return S_OK;
 }
 
 HRESULT KVOGeoBodyVisu::BuildRepPath(const KVOPathElement& path, KVORepPath& reps) {

@@ -15,8 +15,12 @@ class KVOGeoBodyVisu : public KVOExtIVisu {
   int ModifyRep(const KVONotification& notification) override;
   // The bag, then its own leaf of the cell the path holds below the body (or at its top when the body
   // is not on the path): the leaves shown are the bag's, not the cells' own reps. E_FAIL, the bag
-  // added, when the bag has no leaf of that cell.
+  // added, when the bag has no leaf of that cell. A body drawn as one leaf gives that leaf alone, once.
   HRESULT BuildRepPath(const KVOPathElement& path, KVORepPath& reps) override;
+  // A pick that met the body's own rep as one leaf (a rep drawn elsewhere, such as a cached one, handed
+  // to the body) decodes to the body and the first face whose box holds the point met; any other pick
+  // as the adapter decodes it.
+  HRESULT DecodeGraphic(const KVOPickPath& pick, KVOPathElement& path) override;
   HRESULT BuildHighlightLook(const KVOPathElement& path, KVORepPath& reps) override;
 
   using KVOExtIVisu::SetEdgeGraphicAttribute;

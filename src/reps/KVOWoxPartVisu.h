@@ -1,9 +1,8 @@
 #pragma once
-// The envelope of the part in the default 3D view, with the part letter; lacks the choice of the
-// cached-rep letter for a broken part.
-#include "KVOWoxVisu.h"
+// The envelope of the part in the default 3D view, with the letter its broken-part state chooses.
+#include "KVOWoxPartVisuAbstract.h"
 
-class KVO_EXPORT KVOWoxPartVisu : public KVOWoxVisu {
+class KVO_EXPORT KVOWoxPartVisu : public KVOWoxPartVisuAbstract {
   KVO_DECLARE_CLASS
  public:
   KVOWoxPartVisu(const IID& visuIID, const KVOUnicodeString& viewName);

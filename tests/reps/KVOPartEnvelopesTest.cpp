@@ -1,0 +1,238 @@
+// The part's envelopes choose their letter by the part's broken-part state, once; the part container
+// always shows the cached rep; bodies answer the unfolded view. The cached-rep letter hands the cached
+// body reps to the bodies and decodes picks through them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "KVO3DBagRep.h"
+#include "KVO4x4Matrix.h"
+#include "KVOCallOnExit.h"
+#include "KVODocument.h"
+#include "KVOEPartBrokenManage.h"
+#include "KVOEPartDocFastVisu.h"
+#include "KVOGeoBody.h"
+#include "KVOI3DGeoVisu.h"
+#include "KVOIBRepAccess.h"
+#include "KVOIDruPartBrokenManage.h"
+#include "KVOIPVGVisuAccess.h"
+#include "KVOIQXFastVisualization.h"
+#include "KVOIRSur.h"
+#include "KVOIUnfoldedGeoVisu.h"
+#include "KVOMechPVGVisu.h"
+#include "KVOMechPartVisu.h"
+#include "KVOPartBuilder.h"
+#include "KVOPickPath.h"
+#include "KVOPvgHeader.h"
+#include "KVORepsTestObjects.h"
+#include "KVOSurfacicRep.h"
+#include "KVOWoxPartVisuAbstract.h"
+#include "KVOWoxPrtContVisu.h"
+#include "KVOWoxUnfoldedToolVisu.h"
+#include "KVOWritePvgWithHeader.h"
+
+namespace {
+void MarkBroken(KVOSpecFeature* part, unsigned state) {
+  KVOIDruPartBrokenManage_var diagnosis(Unk(part));
+  ASSERT_TRUE(!!diagnosis);
+  auto* record = KVOImplAs<KVOEPartBrokenManage>(diagnosis.get());
+  ASSERT_NE(nullptr, record);
+  record->SetDiagnosis(state, KVOUnicodeString("diagnosed"));
+}
+
+std::string LetterClass(KVOSpecFeature* part, const IID& iid) {
+  auto* envelope = EnvelopeOf<KVOWoxVisu>(part, iid);
+  if (!envelope || !envelope->GetLetter()) return "none";
+  if (dynamic_cast<KVOMechPVGVisu*>(envelope->GetLetter())) return "cached";
+  if (dynamic_cast<KVOMechPartVisu*>(envelope->GetLetter())) return "part";
+  return "other";
+}
+
+unsigned TagOf(KVOSpecFeature* f) {
+  auto* body = dynamic_cast<KVOGeoBody*>(f->GetResult()->GetImpl(0));
+  return body ? body->GetTag() : 0;
+}
+}  // namespace
+
+TEST(KVOWoxPartVisuAbstract, TheBrokenStateChoosesTheLetterInBothViewsOnceTheEnvelopeIsMade) {
+  struct Case {
+    const char* what;
+    int state;  // -1: nothing diagnosed
+    const char* letter;
+  };
+  const Case cases[] = {{"broken", 1, "cached"},
+                        {"sound", 0, "part"},
+                        {"another state", 2, "part"},
+                        {"nothing diagnosed", -1, "part"}};
+  for (const Case& c : cases)
+    for (const IID* iid : {&IID_KVOI3DGeoVisu, &IID_KVOIUnfoldedGeoVisu}) {
+      SCOPED_TRACE(std::string(c.what) + (iid == &IID_KVOI3DGeoVisu ? ", 3D" : ", unfolded"));
+      KVOPartBuilder b;
+      if (c.state >= 0) MarkBroken(b.Part(), static_cast<unsigned>(c.state));
+      EXPECT_EQ(c.letter, LetterClass(b.Part(), *iid));
+      // Chosen once: a later diagnosis leaves the letter as it is.
+      MarkBroken(b.Part(), c.state == 1 ? 0 : 1);
+      EXPECT_EQ(c.letter, LetterClass(b.Part(), *iid));
+    }
+}
+
+TEST(KVOWoxPrtContVisu, ThePartContainerShowsTheCachedRep) {
+  KVOPartBuilder b;
+  KVOBaseUnknown* container = b.Document()->FindContainer("KVOPrtCont");
+  ASSERT_NE(nullptr, container);
+  KVOI3DGeoVisu_var visu(container);
+  ASSERT_TRUE(!!visu);
+  auto* envelope = dynamic_cast<KVOWoxPrtContVisu*>(visu->GetImpl(1));
+  ASSERT_NE(nullptr, envelope);
+  EXPECT_NE(nullptr, dynamic_cast<KVOMechPVGVisu*>(envelope->GetLetter()));
+  // Without a cached stream there is nothing to show.
+  EXPECT_EQ(nullptr, visu->GiveRep());
+}
+
+TEST(KVOWoxUnfoldedToolVisu, OnlyBodiesAndGeometricalSetsAnswerTheUnfoldedView) {
+  KVOPartBuilder b;
+  struct Case {
+    const char* type;
+    bool unfolded;
+  };
+  const Case cases[] = {{"MechanicalTool", true}, {"HYXTool", true},         {"HybridBody", true},
+                        {"ToolBox", false},       {"HYXWSupportSet", false}, {"MechanicalVisuSet", false}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    KVOSpecFeature* f = b.Add(b.Part(), c.type, ("Set." + std::to_string(++n)).c_str());
+    EXPECT_EQ(c.unfolded, EnvelopeOf<KVOWoxUnfoldedToolVisu>(f, IID_KVOIUnfoldedGeoVisu) != nullptr);
+    // Every one of them answers the default 3D view.
+    EXPECT_TRUE(!!KVOI3DGeoVisu_var(Unk(f)));
+  }
+}
+
+namespace {
+// A broken part whose document holds a cached stream: a bag of the pad's body rep (a face leaf bearing
+// the body's tag), a leaf without tag and a leaf whose tag names no body.
+struct CachedPart {
+  // The cached reps that only their bags held wait, detached, once the part goes: let them go last.
+  struct ReleaseDetached {
+    ~ReleaseDetached() {
+      while (KVORep::CountDetachedReps() > 0) KVORep::ReleaseDetachedReps();
+    }
+  } releaseDetached;
+  KVOPartBuilder b;
+  KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", b.Sketch(b.MainBody(), "Sketch.1"));
+  unsigned tag = 0;
+  CachedPart() {
+    b.Part()->Update();
+    tag = TagOf(pad);
+    KVOClassHandle<KVO3DBagRep> root(new KVO3DBagRep);
+    KVOClassHandle<KVO3DBagRep> bag(new KVO3DBagRep);
+    root->AddChild(bag.get());
+    for (int id : {static_cast<int>(tag), 0, 99999}) {
+      KVOClassHandle<KVORep> leaf(new KVOSurfacicRep(id));
+      leaf->SetBraskId(id);
+      bag->AddChild(leaf.get());
+    }
+    std::vector<unsigned char> bytes;
+    EXPECT_EQ(S_OK, KVOWritePvgWithHeader(root.get(), KVOPvgHeader(1101050, {tag}), bytes));
+    root->Destroy();
+    KVORep::ReleaseDetachedReps();  // the leaves written, which nothing shows
+    KVOIPVGVisuAccess_var access(static_cast<KVOBaseUnknown*>(b.Document()));
+    EXPECT_EQ(S_OK, access->SetPVGStream(bytes.data(), bytes.size()));
+    MarkBroken(b.Part(), 1);
+  }
+  KVOMechPVGVisu* Letter() {
+    auto* envelope = EnvelopeOf<KVOWoxVisu>(b.Part());
+    return envelope ? dynamic_cast<KVOMechPVGVisu*>(envelope->GetLetter()) : nullptr;
+  }
+};
+}  // namespace
+
+TEST(KVOMechPVGVisu, ThePartShowsItsCachedRepWithTheBodysRepHandedOverAndTheOtherLeavesUntouched) {
+  CachedPart p;
+  KVOI3DGeoVisu_var visu(Unk(p.b.Part()));
+  KVOMechPVGVisu* letter = p.Letter();
+  ASSERT_NE(nullptr, letter);
+  // Nothing is decoded before the cached rep was read.
+  KVOPathElement none;
+  EXPECT_EQ(E_FAIL, letter->DecodeGraphic(KVOPickPath(), none));
+  KVORep* root = visu->GiveRep();
+  ASSERT_NE(nullptr, root);
+  ASSERT_EQ(1, root->GetChildren()->Size());
+  KVORep* bag = (*root->GetChildren())[1];
+  ASSERT_EQ(3, bag->GetChildren()->Size());
+  KVORep* first = (*bag->GetChildren())[1];
+  KVOI3DGeoVisu_var bodyVisu(p.pad->GetResult()->GetImpl(0));
+  ASSERT_TRUE(!!bodyVisu);
+  // The body took the cached leaf as its rep: the leaf shown is the body's, alive.
+  EXPECT_EQ(bodyVisu->GetRep(), first);
+  EXPECT_FALSE(first->IsDead());
+  EXPECT_EQ(0, (*bag->GetChildren())[2]->GetBraskId());
+  EXPECT_EQ(99999, (*bag->GetChildren())[3]->GetBraskId());
+  // The fast visualisation keeps the body's rep.
+  KVOIQXFastVisualization_var fast(static_cast<KVOBaseUnknown*>(p.b.Document()));
+  auto* held = KVOImplAs<KVOEPartDocFastVisu>(fast.get());
+  ASSERT_NE(nullptr, held);
+  ASSERT_NE(nullptr, held->GetHeldReps());
+  EXPECT_EQ(1, held->GetHeldReps()->GetChildren()->Locate(first) > 0);
+}
+
+TEST(KVOMechPVGVisu, APickOnTheCachedBodyInContext3DecodesToThePartAndTheBody) {
+  CachedPart p;
+  KVOI3DGeoVisu_var visu(Unk(p.b.Part()));
+  KVORep* root = visu->GiveRep();
+  ASSERT_NE(nullptr, root);
+  KVORep* bag = (*root->GetChildren())[1];
+  KVOPickPath pick;
+  pick.AddRep(root);
+  pick.AddRep(bag);
+  pick.AddRep((*bag->GetChildren())[1]);
+  pick.SetInteractiveContext(3);
+  KVOPathElement path;
+  EXPECT_EQ(S_OK, visu->DecodeGraphic(pick, path));
+  ASSERT_EQ(2, path.GetSize());
+  EXPECT_EQ(KVOIdentityOf(Unk(p.b.Part())), KVOIdentityOf(path.GetElement(1)));
+  EXPECT_EQ(KVOIdentityOf(p.pad->GetResult()->GetImpl(0)), KVOIdentityOf(path.GetElement(2)));
+  KVOMechPVGVisu* letter = p.Letter();
+  EXPECT_TRUE(!!letter->GetDecodedBodyVisu());
+  EXPECT_EQ(3, letter->GetDecodedRepPath().Size());
+  // A leaf that names no body decodes to nothing.
+  KVOPickPath stray;
+  stray.AddRep(root);
+  stray.AddRep(bag);
+  stray.AddRep((*bag->GetChildren())[3]);
+  KVOPathElement nothing;
+  EXPECT_EQ(E_FAIL, visu->DecodeGraphic(stray, nothing));
+  EXPECT_FALSE(letter->GetDecodedBodyVisu());
+}
+
+TEST(KVOMechPVGVisu, APickOnACachedFaceDecodesToItsBRepFaceWhoseHighlightForgetsThePick) {
+  CachedPart p;
+  KVOI3DGeoVisu_var visu(Unk(p.b.Part()));
+  KVORep* root = visu->GiveRep();
+  ASSERT_NE(nullptr, root);
+  KVORep* bag = (*root->GetChildren())[1];
+  KVORep* leaf = (*bag->GetChildren())[1];
+  KVOPickPath pick;
+  pick.AddRep(root);
+  pick.AddRep(bag);
+  pick.AddRep(leaf);
+  // The middle of the pad's floor.
+  pick.SetIntersection({5.f, 5.f, 0.f}, {0.f, 0.f, -1.f}, KVO4x4Matrix());
+  KVOPathElement path;
+  ASSERT_EQ(S_OK, visu->DecodeGraphic(pick, path));
+  ASSERT_EQ(2, path.GetSize());
+  EXPECT_EQ(KVOIdentityOf(Unk(p.b.Part())), KVOIdentityOf(path.GetElement(1)));
+  KVOIBRepAccess_var face(path.GetElement(2));
+  ASSERT_TRUE(!!KVOIRSur_var(face));
+  EXPECT_EQ(KVOIdentityOf(Unk(p.pad)), KVOIdentityOf(face->GetFeature().get()));
+  KVOMechPVGVisu* letter = p.Letter();
+  EXPECT_TRUE(!!letter->GetDecodedBodyVisu());
+  EXPECT_EQ(3, letter->GetDecodedRepPath().Size());
+  EXPECT_EQ(leaf, letter->GetDecodedRepPath().GetLowestRep());
+  // A face designated as a sub-element forgets the pick and is highlighted by the adapter.
+  KVORepPath reps;
+  EXPECT_EQ(S_OK, visu->BuildHighlightLook(path, reps));
+  EXPECT_FALSE(letter->GetDecodedBodyVisu());
+  EXPECT_EQ(0, letter->GetDecodedRepPath().Size());
+  ASSERT_EQ(1, reps.Size());
+  EXPECT_EQ(root, reps.GetRep(0));
+}
