@@ -632,6 +632,20 @@ HRESULT KVOSpecFeature::ListObjects(const char* typeName, KVOListValKVOBaseUnkno
   return S_OK;
 }
 
+HRESULT KVOSpecFeature::ListInputs(const char* typeName, KVOListValKVOBaseUnknown_var& inputs) {
+  std::vector<KVOSpecFeature*> listed;
+  for (const KVOSpecAttribute& a : _attributes) {
+    if (a.quality != sp_referenced) continue;
+    for (unsigned id : a.refs) {
+      KVOSpecFeature* f = Resolve(id);
+      if (!f || std::find(listed.begin(), listed.end(), f) != listed.end() || !Matches(f, typeName)) continue;
+      listed.push_back(f);
+      inputs.Append(KVOBaseUnknown_var(static_cast<KVOISpecObject*>(f)));
+    }
+  }
+  return S_OK;
+}
+
 // ---- life cycle
 
 void KVOSpecFeature::remove(int) {

@@ -132,6 +132,7 @@ class KVOSpecFeature : public KVOISpecObject,
 
   // KVOIStructureAnalyse, KVOISpecEvents, LifeCycleObject
   HRESULT ListObjects(const char* typeName, KVOListValKVOBaseUnknown_var& objects) override;
+  HRESULT ListInputs(const char* typeName, KVOListValKVOBaseUnknown_var& inputs) override;
   const char* GetDeleteEvent() override { return "KVOSpecDeleteEvent"; }
 
   // KVOISpecVersion

@@ -84,3 +84,12 @@ KVOListValKVOBaseUnknown_var KVOCommandsTestPart::List(const std::string& aliase
   for (std::string name; names >> name;) list.Append(KVOBaseUnknown_var(Unk(F(name))));
   return list;
 }
+
+KVOCommandsCurrentEditor::KVOCommandsCurrentEditor(KVOBaseUnknown* document)
+    : editor(new KVOFrmEditor(document)) {
+  KVOFrmEditor::SetCurrentEditor(editor.get());
+}
+
+KVOCommandsCurrentEditor::~KVOCommandsCurrentEditor() {
+  KVOFrmEditor::SetCurrentEditor(nullptr);
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "KVOFrmEditor.h"
 #include "KVOHandle.h"
 #include "KVOListValKVOBaseUnknown_var.h"
 #include "KVOPartBuilder.h"
@@ -36,4 +37,13 @@ class KVOCommandsTestPart {
   void SetError(const std::string& spec);
   // The features named, space separated.
   KVOListValKVOBaseUnknown_var List(const std::string& aliases);
+};
+
+// An editor on the document, current while it lives: it gives commands their undo engine.
+struct KVOCommandsCurrentEditor {
+  explicit KVOCommandsCurrentEditor(KVOBaseUnknown* document);
+  ~KVOCommandsCurrentEditor();
+  KVOCommandsCurrentEditor(const KVOCommandsCurrentEditor&) = delete;
+  KVOCommandsCurrentEditor& operator=(const KVOCommandsCurrentEditor&) = delete;
+  KVOClassHandle<KVOFrmEditor> editor;
 };

@@ -94,8 +94,9 @@ TEST_F(KVOMechFeatModelEventTest, ConnectingAnObjectWithoutModelEventsChangesNot
   KVOEventsTestModel t;
   KVOIModelEvents_var events(Unk(t.point1));
   KVOSpecFeature* sketch = t.builder->Sketch(t.body, "Sketch.1");
-  ASSERT_FALSE(KVOIModelEvents_var(Unk(sketch)));
-  EXPECT_EQ(S_OK, events->ConnectTo(Unk(sketch)));
+  KVOSpecFeature* constraint = t.builder->Add(sketch, "SketchConstraint", "Constraint.1");
+  ASSERT_FALSE(KVOIModelEvents_var(Unk(constraint)));
+  EXPECT_EQ(S_OK, events->ConnectTo(Unk(constraint)));
   EXPECT_EQ(S_OK, events->ConnectTo(nullptr));
   EXPECT_EQ(nullptr, KVOMechFeatModelEvent::GetFatherModelEvents(nullptr));
 }

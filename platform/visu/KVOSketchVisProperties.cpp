@@ -1,0 +1,4 @@
+#include "KVOSketchVisProperties.h"
+
+KVO_IMPLEMENT_EXTENSION(KVOSketchVisProperties, DataExtension, KVOExtIVisProperties, "Sketch")
+KVO_BOA(KVOIVisProperties, KVOSketchVisProperties)

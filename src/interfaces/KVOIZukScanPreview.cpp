@@ -1,0 +1,3 @@
+#include "KVOIZukScanPreview.h"
+
+KVO_DEFINE_IID(KVOIZukScanPreview, "{3CDBF48A-2841-4D2E-A5A3-F86CCAD70D38}")
