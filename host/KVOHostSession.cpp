@@ -504,12 +504,16 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
         return true;
       });
   script.AddAction(
-      "create", "create [sample|part|shape|KIND]",
-      "builds the sample part, or a new part or shape document (KIND: KVOPart, KVOShape)", 0, 1,
-      [this, &out](Args a, std::string& error) {
-        if (a.empty() || a[0] == "sample") {
+      "create", "create [sample|views|part|shape|KIND]",
+      "builds the sample part (views: with two external views), or a new part or shape document (KIND: "
+      "KVOPart, KVOShape)",
+      0, 1, [this, &out](Args a, std::string& error) {
+        if (a.empty() || a[0] == "sample" || a[0] == "views") {
           try {
-            return Adopt(KVOPartBuilder::BuildSample(), "sample", out, error);
+            const bool views = !a.empty() && a[0] == "views";
+            return Adopt(
+                views ? KVOPartBuilder::BuildSampleWithExternalViews() : KVOPartBuilder::BuildSample(),
+                "sample", out, error);
           } catch (const std::exception& e) {
             error = std::string("the sample part cannot be built: ") + e.what();
             return false;

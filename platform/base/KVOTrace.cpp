@@ -58,6 +58,14 @@ void KVOTrace::Print(const char* format, ...) const {
 
   std::string line = _name + ": " + text;
   if (line.back() != '\n') line += '\n';
+  Emit(line);
+}
+
+void KVOTrace::Write(const std::string& text) const {
+  if (!text.empty() && IsActive()) Emit(text);
+}
+
+void KVOTrace::Emit(const std::string& line) {
   KVOTrace::Sink sink;
   {
     // Called unlocked, so a sink that traces does not deadlock.

@@ -130,6 +130,8 @@ KVOBaseUnknown* KVODocument::MakeContainer(const char* name) {
     _brep->LendPropertiesToExtensions();
   } else if (!std::strcmp(name, "KVOProdCont")) {
     _product = features(name);
+  } else if (!std::strcmp(name, "KVOExtViewCont")) {
+    _extViews = features(name);
   } else {
     // Least form: the document keeps no container of another type.
     return nullptr;
@@ -210,7 +212,7 @@ HRESULT KVODocument::RemoveContainers() {
   // Features go before the geometry their results live in. Whoever follows a container hears that it
   // goes while its features are still there.
   if (_spec) _spec->SetMemberContainers({});
-  for (KVOClassHandle<KVOSpecContainer>* c : {&_brep, &_spec, &_product, &_root}) {
+  for (KVOClassHandle<KVOSpecContainer>* c : {&_brep, &_spec, &_product, &_extViews, &_root}) {
     if (!*c) continue;
     if (KVOCallbackManager* callbacks = (*c)->GetCallbackManager(false))
       callbacks->DispatchCallbacks(KVOSpecContStream::EvtRemoveContainer(), nullptr);
@@ -317,6 +319,7 @@ KVOBaseUnknown* KVODocument::FindContainer(const char* name) const {
     return static_cast<KVOIContainer*>(_geometry.get());
   if (!std::strcmp(name, "KVOMFBRP")) return static_cast<KVOIContainer*>(_brep.get());
   if (!std::strcmp(name, "KVOProdCont") && _product) return static_cast<KVOIContainer*>(_product.get());
+  if (!std::strcmp(name, "KVOExtViewCont") && _extViews) return static_cast<KVOIContainer*>(_extViews.get());
   if (!std::strcmp(name, "AppliCont") && _layout != Layout::RootIsPart)
     return static_cast<KVOIContainer*>(_root.get());
   return nullptr;

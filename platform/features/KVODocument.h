@@ -3,7 +3,8 @@
 // "KVOProduct" or "KVOProcess" (each a kind of "KVODocument", none a kind of another), so the extensions
 // of that kind answer its interfaces; the stand-in gives every kind the containers of a part. It owns its
 // containers: its root ("AppliCont"), features ("KVOPrtCont"), geometry ("BraskGeom"), B-Rep objects
-// ("KVOMFBRP") and, when its file or its initialisation gives it one, products ("KVOProdCont").
+// ("KVOMFBRP") and, when its file or its initialisation gives it one, products ("KVOProdCont"). An
+// external-view container ("KVOExtViewCont") is made only when asked for, and is not saved.
 //
 // Where the containers stand is the layout the document was written with (a new document has its
 // containers side by side, and a save writes them so):
@@ -82,11 +83,12 @@ class KVODocument : public KVOIDocRoots,
   // Gives the document an empty product container, once; answers it.
   KVOSpecContainer* AddProductContainer();
   // Makes a container the document lacks, of a type it keeps ("AppliCont", "KVOPrtCont", "TVRGeom",
-  // "KVOMFBRP", "KVOProdCont"), and hands it over with one reference. E_FAIL, *container null, for
-  // another type, one the document has, a document removed or one whose containers stand in its part
-  // container, and while any document is read: a document read keeps the containers its file holds.
+  // "KVOMFBRP", "KVOProdCont", "KVOExtViewCont"), and hands it over with one reference. E_FAIL, *container
+  // null, for another type, one the document has, a document removed or one whose containers stand in its
+  // part container, and while any document is read: a document read keeps the containers its file holds.
   HRESULT CreateContainer(const char* name, KVOBaseUnknown** container);
-  // A container by name ("AppliCont", "KVOPrtCont", "KVOProdCont", "BraskGeom", "KVOMFBRP"), without a
+  // A container by name ("AppliCont", "KVOPrtCont", "KVOProdCont", "BraskGeom", "KVOMFBRP",
+  // "KVOExtViewCont"), without a
   // reference; null when none. The geometry container answers to "TVRGeom" too, its type, the name by
   // which the document's own code knows it.
   KVOBaseUnknown* FindContainer(const char* name) const;
@@ -144,6 +146,7 @@ class KVODocument : public KVOIDocRoots,
   KVOClassHandle<KVOSpecContainer> _brep;
   KVOClassHandle<KVOSpecContainer> _root;
   KVOClassHandle<KVOSpecContainer> _product;
+  KVOClassHandle<KVOSpecContainer> _extViews;
   Layout _layout = Layout::SideBySide;
   std::vector<std::string> _unread;
   std::string _unreadText;

@@ -2,8 +2,9 @@
 // A B-Rep feature: the feature that carries it, the B-Rep access objects of what it designates in the
 // result of a feature, the cells it designates in a geometry (a KVOError when it designates nothing
 // there), the kind of element it designates (as KVOIBRepAccess reports it for an access, known also when
-// the cell is gone), and the first cell it designates in the result of the feature it designates (null
-// when that result has none).
+// the cell is gone), the first cell it designates in the result of the feature it designates (null
+// when that result has none), and whether another object is related to it: a B-Rep feature that
+// designates the same cell of the same feature.
 #include "KVOBRepElementKind.h"
 #include "KVOISpecObject.h"
 #include "KVOInterface.h"
@@ -16,6 +17,7 @@
   M(HRESULT, GetCellsInGeometry, (KVOBaseUnknown * geometry, KVOListValKVOBaseUnknown_var & cells),       \
     (geometry, cells), )                                                                                  \
   M(KVOBRepElementKind, GetElementKind, (), (), )                                                         \
-  M(KVOBaseUnknown_var, GetFirstCell, (), (), )
+  M(KVOBaseUnknown_var, GetFirstCell, (), (), )                                                           \
+  M(int, IsRelatedTo, (KVOBaseUnknown * object), (object), )
 
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIMfBRep, KVOBaseUnknown)

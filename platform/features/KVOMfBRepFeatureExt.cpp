@@ -79,6 +79,14 @@ KVOBaseUnknown_var KVOMfBRepFeatureExt::GetFirstCell() {
   return cells.Size() ? cells[1] : NULL_var;
 }
 
+int KVOMfBRepFeatureExt::IsRelatedTo(KVOBaseUnknown* object) {
+  KVOSpecFeature* other = KVOIMfBRep_var(object) ? KVOSpecFeature::From(object) : nullptr;
+  KVOSpecFeature* master = Feature()->GetFeatureAttr("Master");
+  return other && master && other->GetFeatureAttr("Master") == master && NameOf(other) == NameOf(Feature())
+             ? 1
+             : 0;
+}
+
 HRESULT KVOMfBRepFeatureExt::GetCellsInResult(KVOBaseUnknown* result, KVOListValKVOBaseUnknown_var& cells) {
   return GetCellsInGeometry(result, cells);
 }

@@ -17,6 +17,7 @@ class KVOMfBRepFeatureExt : public KVOIMfBRep, public KVOIMfRsur, public KVOIMfR
   HRESULT GetCellsInGeometry(KVOBaseUnknown* geometry, KVOListValKVOBaseUnknown_var& cells) override;
   KVOBRepElementKind GetElementKind() override;
   KVOBaseUnknown_var GetFirstCell() override;
+  int IsRelatedTo(KVOBaseUnknown* object) override;
   int IsSameFace(KVOIRSur* face) override;
   HRESULT GetCellsInResult(KVOBaseUnknown* result, KVOListValKVOBaseUnknown_var& cells) override;
 

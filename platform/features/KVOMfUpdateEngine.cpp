@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -25,13 +26,21 @@ KVOBaseUnknown* ObjectOf(KVOSpecFeature* f) {
   return static_cast<KVOISpecObject*>(f);
 }
 
+// Attributes that only designate: the part's current feature, and the links between a feature, its
+// extensions and the objects that stand for them in the tree.
+bool OnlyDesignates(const std::string& attribute) {
+  for (const char* name : {"CurrentFeature", "Extensions", "BaseObject", "Representative", "Represented"})
+    if (attribute == name) return true;
+  return false;
+}
+
 // A feature's children (the features of a body, the constraints of a sketch, a boolean operation's
-// operand), then the features its attributes refer to (not the current feature, which the part only
-// designates, and not its own fathers).
+// operand), then the features its attributes refer to (not those the attributes only designate, and not
+// its own fathers).
 std::vector<KVOSpecFeature*> InputsOf(KVOSpecFeature* f) {
   std::vector<KVOSpecFeature*> inputs = f->GetChildren();
   for (const KVOSpecAttribute& a : f->GetAttributes()) {
-    if (a.refs.empty() || a.name == "CurrentFeature") continue;
+    if (a.refs.empty() || OnlyDesignates(a.name)) continue;
     for (unsigned id : a.refs) {
       KVOSpecFeature* in = f->GetContainer()->Find(id);
       if (in && in != f && !in->IsAncestorOf(f)) inputs.push_back(in);

@@ -1,5 +1,6 @@
 #include "KVOFeatureAccessImpl.h"
 
+#include "KVOPathElement.h"
 #include "KVOQueryByName.h"
 
 KVOFeatureAccessImpl::KVOFeatureAccessImpl(KVOBaseUnknown* feature, KVOBaseUnknown* brepObject,
@@ -8,4 +9,11 @@ KVOFeatureAccessImpl::KVOFeatureAccessImpl(KVOBaseUnknown* feature, KVOBaseUnkno
 
 KVOBaseUnknown_var KVOFeatureAccessImpl::GetBRepObject(const char* interfaceName) {
   return _brep && interfaceName && KVOAnswersInterface(_brep.get(), interfaceName) ? _brep : NULL_var;
+}
+
+KVOPathElement* KVOFeatureAccessImpl::GetPath() {
+  KVOIPathAccess_var above(_parent.get());
+  KVOPathElement* path = above ? above->GetPath() : nullptr;  // its reference goes to the caller
+  if (path) path->AddChildElement(static_cast<KVOObject*>(this));
+  return path;
 }

@@ -1,11 +1,16 @@
 #pragma once
-// An object that gives access to a feature seen through a B-Rep object, and hangs under its parent.
+// An object that gives access to a feature seen through a B-Rep object, and hangs under its parent: its
+// path is its parent's followed by itself (null when the parent gives none).
 #include "KVOIAscendant.h"
 #include "KVOIFeatureAccess.h"
+#include "KVOIPathAccess.h"
 #include "KVOObject.h"
 
-class KVOFeatureAccessImpl : public KVOObject, public KVOIFeatureAccess, public KVOIAscendant {
-  KVO_OWN_INTERFACES(KVOFeatureAccessImpl, KVOBaseUnknown, KVOIFeatureAccess, KVOIAscendant)
+class KVOFeatureAccessImpl : public KVOObject,
+                             public KVOIFeatureAccess,
+                             public KVOIAscendant,
+                             public KVOIPathAccess {
+  KVO_OWN_INTERFACES(KVOFeatureAccessImpl, KVOBaseUnknown, KVOIFeatureAccess, KVOIAscendant, KVOIPathAccess)
  public:
   KVOFeatureAccessImpl(KVOBaseUnknown* feature, KVOBaseUnknown* brepObject, KVOBaseUnknown* parent);
 
@@ -22,6 +27,7 @@ class KVOFeatureAccessImpl : public KVOObject, public KVOIFeatureAccess, public 
     return S_OK;
   }
   KVOBaseUnknown_var GetParent() override { return _parent; }
+  KVOPathElement* GetPath() override;
 
  private:
   KVOBaseUnknown_var _feature, _brep, _parent;

@@ -407,7 +407,10 @@ KVOPathElement* KVONavigController::DecodeSentCommand(KVOGraphNode* node) {
   KVOPoolPathElement::SetPathElement(path.get());
   KVOCallOnExit restore([&pooled] { KVOPoolPathElement::SetPathElement(pooled.get()); });
   unsigned char flag = 0;
-  return modify->DecodeSentCommand(flag);
+  if (KVOPathElement* decoded = modify->DecodeSentCommand(flag)) return decoded;
+  // None of its own: the tree path designates the element already.
+  path->AddRef();  // the caller's reference
+  return path.get();
 }
 
 int KVONavigController::SelectFromModel(KVOPathElement* path) {

@@ -81,8 +81,8 @@ class KVONavigController : public virtual KVOBaseUnknown {
   HRESULT MoveChild(KVOGraphNode* father, int from, int to);
   const KVOUnicodeString& GetMoveMessage() const { return _moveMessage; }
   // The path the object of the node gives for a command sent to it (KVOINavigateObjectModify), with the
-  // node's tree path pooled meanwhile (KVOPoolPathElement); without that interface, the tree path. One
-  // reference for the caller, or null.
+  // node's tree path pooled meanwhile (KVOPoolPathElement); the tree path when the object has no such
+  // interface or gives no path. One reference for the caller; null for a node out of the tree.
   KVOPathElement* DecodeSentCommand(KVOGraphNode* node);
   // The objects from the root down to the node, as a new path (one reference for the caller).
   KVOPathElement* GetTreePath(KVOGraphNode* node) const;

@@ -1,6 +1,6 @@
 #include "KVOPrdNavigateExt.h"
 
-KVO_IMPLEMENT_EXTENSION(KVOPrdNavigateExt, CodeExtension, KVOBaseUnknown, "Product")
+KVO_IMPLEMENT_EXTENSION(KVOPrdNavigateExt, CodeExtension, KVOBaseUnknown, "Product", "PrdPublicContainer")
 KVO_BOA(KVOINavigateObject, KVOPrdNavigateExt)
 
 KVOListValKVOUnicodeString* KVOPrdNavigateExt::GetIdentificators() {

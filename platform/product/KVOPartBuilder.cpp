@@ -68,6 +68,12 @@ KVOSpecFeature* KVOPartBuilder::ExternalViews(const std::vector<std::string>& vi
           KVOMfFeatureExtensionExt::Represent(extension, make("levExternalViews_Rep", "External Views"))) ||
       FAILED(KVOIExtendable_var(static_cast<KVOISpecObject*>(_part))->AddExtension(extension)))
     throw std::runtime_error("the external views cannot extend the part");
+  if (!_document->FindContainer("KVOExtViewCont")) {
+    KVOBaseUnknown* made = nullptr;
+    if (FAILED(_document->CreateContainer("KVOExtViewCont", &made)))
+      throw std::runtime_error("the document cannot make its external-view container");
+    made->Release();  // the document keeps its own
+  }
   return extension;
 }
 
@@ -178,6 +184,12 @@ void KVOPartBuilder::SetCurrent(KVOSpecFeature* feature) {
 
 KVODocument* KVOPartBuilder::BuildSample() {
   KVOPartBuilder b;
+  b.FillSample();
+  return b.Release();
+}
+
+void KVOPartBuilder::FillSample() {
+  KVOPartBuilder& b = *this;
   KVOSpecFeature* body = b.MainBody();
   KVOSpecFeature* sketch1 = b.Sketch(body, "Sketch.1", 10.0);
   b.Constraint(sketch1, "Length.1", sketch1);
@@ -200,6 +212,12 @@ KVODocument* KVOPartBuilder::BuildSample() {
   b.Parameter("Length1", 20.0);
   b.Parameter("Angle1", 45.0, "AngleParameter");
   b.SetCurrent(add);
+}
+
+KVODocument* KVOPartBuilder::BuildSampleWithExternalViews() {
+  KVOPartBuilder b;
+  b.FillSample();
+  b.ExternalViews({"Front View", "Top View"});
   return b.Release();
 }
 

@@ -44,17 +44,21 @@ class KVOPartBuilder {
   void SetCurrent(KVOSpecFeature* feature);
   // The part's three reference planes, put first among its children.
   void ReferencePlanes();
-  // The part's external-views extension with its representative and views of those names, in order.
+  // The part's external-views extension with its representative and views of those names, in order,
+  // and the document's external-view container when it has none yet.
   KVOSpecFeature* ExternalViews(const std::vector<std::string>& views);
 
   // The host's sample part: a main body of pad and pocket on sketches, a second body under a boolean
   // operation, a geometrical set of points, a line and a plane, an ordered geometrical set, constraints
   // and parameters. One reference for the caller.
   static KVODocument* BuildSample();
+  // The sample with the external views "Front View" and "Top View" and its external-view container.
+  static KVODocument* BuildSampleWithExternalViews();
   // A part of exactly n features (n >= 6): a main body with a sketch, a pad and a chain of pockets.
   static KVODocument* BuildChain(int n);
 
  private:
+  void FillSample();
   KVOSpecFeature* LastShape(KVOSpecFeature* body) const;
   KVODocument* _document = nullptr;
   KVOSpecFeature* _part = nullptr;

@@ -7,13 +7,12 @@
 
 #include "KVOCheck.h"
 #include "KVODocument.h"
+#include "KVODocumentExternalViewsNavigObject.h"
 #include "KVOError.h"
 #include "KVOIAlias.h"
 #include "KVOICkeParm.h"
 #include "KVOIDescendants.h"
-#include "KVOIDocRoots.h"
 #include "KVOIDocumentExternalViews.h"
-#include "KVOIExtendable.h"
 #include "KVOIFeatureStateTest.h"
 #include "KVOILinkableObject.h"
 #include "KVOIMechanicalVisu.h"
@@ -77,15 +76,9 @@ int IsHiddenParameter(KVOBaseUnknown* object) {
 
 // The node of the document's external views, appended when its first root gives one.
 void AppendExternalViewsNode(KVODocument* document, KVOListValKVOBaseUnknown_var& result) {
-  KVOIDocRoots_var roots(document);
-  std::unique_ptr<KVOListValKVOBaseUnknown_var> list(roots ? roots->GiveDocRoots() : nullptr);
-  KVOIExtendable_var root(list && list->Size() ? (*list)[1].get() : nullptr);
-  void* out = nullptr;
-  if (!root || FAILED(root->GetExtension(IID_KVOIDocumentExternalViews, &out)) || !out) return;
-  KVOIDocumentExternalViews_var views;
-  views.Attach(static_cast<KVOIDocumentExternalViews*>(out));  // handed over with one reference
+  KVOIDocumentExternalViews_var views = KVODocumentExternalViewsNavigObject::OfDocument(document);
   KVOBaseUnknown* node = nullptr;
-  if (FAILED(views->GetNodeObject(&node)) || !node) return;
+  if (!views || FAILED(views->GetNodeObject(&node)) || !node) return;
   result.Append(KVOBaseUnknown_var(node));
   node->Release();  // the reference GetNodeObject gave
 }

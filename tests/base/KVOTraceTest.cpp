@@ -64,6 +64,17 @@ TEST_F(KVOTraceTest, PrintsFormattedLinesPrefixedWithTheName) {
   EXPECT_EQ(6u + 3000u + 1u, lines[2].size());
 }
 
+TEST_F(KVOTraceTest, WritesPiecesAsTheyAreOnlyWhenActive) {
+  KVOTrace trace("Tree");
+  for (const char* active : {"Other", "Tree"}) {
+    KVOSetEnvOverride("KVO_TRACE", active);
+    trace.Write("Path : ");
+    trace.Write("");
+    trace.Write("/Pad.1\n");
+  }
+  EXPECT_EQ((std::vector<std::string>{"Path : ", "/Pad.1\n"}), lines);
+}
+
 TEST(MfCcpTrace, ALineGatheredInAStreamIsWrittenOnlyWhenTheTraceIsActiveAndTheStreamEmpties) {
   std::vector<std::string> lines;
   KVOTrace::Sink previous = KVOTrace::SetSink([&lines](const std::string& line) { lines.push_back(line); });

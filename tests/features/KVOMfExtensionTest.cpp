@@ -13,6 +13,7 @@
 #include "KVOIPrtPart.h"
 #include "KVOIRepresentative.h"
 #include "KVOMfFeatureExtensionExt.h"
+#include "KVOMfUpdateEngine.h"
 #include "KVOPartBuilder.h"
 #include "KVOSpecContainer.h"
 
@@ -126,4 +127,13 @@ TEST(KVOMfExtension, WhatCannotBeAnExtensionOrARepresentativeIsRefused) {
             KVOMfFeatureExtensionExt::Represent(extension, Make(other, "levExternalViews_Rep")));
   EXPECT_EQ(E_INVALIDARG, KVOMfFeatureExtensionExt::Represent(nullptr, representative));
   EXPECT_EQ(S_OK, KVOMfFeatureExtensionExt::Represent(extension, representative));
+}
+
+TEST(KVOMfExtension, APartUpdatesWithItsExtensionsWhoseLinksAreNoInputs) {
+  KVOPartBuilder b;
+  KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", b.Sketch(b.MainBody(), "Sketch.1"));
+  KVOSpecFeature* views = b.ExternalViews({"Front"});
+  EXPECT_NO_THROW(KVOMfUpdateEngine::Update(b.Part()));
+  EXPECT_TRUE(pad->IsUpToDate());
+  EXPECT_FALSE(views->IsUpToDate()) << "the part's update leaves its extensions alone";
 }

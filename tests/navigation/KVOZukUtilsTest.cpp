@@ -1,8 +1,16 @@
-// Finding a rep inside a rep by naming context and identifier.
+// Finding a rep inside a rep by naming context and identifier; the aliases along a path in a trace.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "KVO3DBagRep.h"
+#include "KVOEnv.h"
 #include "KVOHandle.h"
+#include "KVOObject.h"
+#include "KVOPartBuilder.h"
+#include "KVOPathElement.h"
+#include "KVOTrace.h"
 #include "KVOZukUtils.h"
 
 namespace {
@@ -80,4 +88,44 @@ TEST(KVOZukUtils, RetrieveRepFindsNothingInNoRepOrALeaf) {
   EXPECT_EQ(nullptr, KVOZukUtils::RetrieveRep(nullptr, 1, 10));
   EXPECT_EQ(nullptr, KVOZukUtils::RetrieveRep(t.a1.get(), 2, 7));
   EXPECT_EQ(nullptr, KVOZukUtils::RetrieveRep(t.b.get(), 1, 20)) << "the rep itself";
+}
+
+TEST(KVOZukUtils, TheAliasesOfAPathAreDumpedFromTheLeafToTheRootSkippingObjectsWithout) {
+  std::string text;
+  KVOTrace::Sink previous = KVOTrace::SetSink([&text](const std::string& piece) { text += piece; });
+  KVOSetEnvOverride("KVO_TRACE", "NavTestDump");
+  KVOTrace trace("NavTestDump");
+  KVOPartBuilder b;
+  KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", nullptr);
+  KVOClassHandle<KVOObject> nameless(new KVOObject("NavTestNameless"));
+  KVOClassHandle<KVOPathElement> path(new KVOPathElement(static_cast<KVOISpecObject*>(b.Part())));
+  path->AddChildElement(static_cast<KVOObject*>(nameless.get()));
+  path->AddChildElement(static_cast<KVOISpecObject*>(pad));
+  KVOUnicodeString label("Unicode");
+  struct Case {
+    const char* name;
+    KVOPathElement* path;
+    bool unicode;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"a path", path.get(), false, "Path : /Pad.1/Part1\n"},
+      {"a null path: no line end", nullptr, false, "Path : nul value."},
+      {"a label given as text", path.get(), true, "Unicode : /Pad.1/Part1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    text.clear();
+    if (c.unicode)
+      KVOZukUtils::DumpPathAlias(trace, c.path, label);
+    else
+      KVOZukUtils::DumpPathAlias(trace, c.path, "Path");
+    EXPECT_EQ(c.text, text);
+  }
+  EXPECT_EQ(nullptr, path->NextFatherElement()) << "the cursor is left beyond the root";
+  KVORemoveEnvOverride("KVO_TRACE");
+  text.clear();
+  KVOZukUtils::DumpPathAlias(trace, path.get(), "Path");
+  EXPECT_EQ("", text) << "nothing while the trace is off";
+  KVOTrace::SetSink(previous);
 }

@@ -321,7 +321,11 @@ TEST_F(PartTreeTest, ASentCommandIsDecodedWithTheNodesPathPooled) {
   root->children.Append(KVOBaseUnknown_var(static_cast<KVOObject*>(sent.get())));
   KVONavigController c(static_cast<KVOObject*>(root.get()));
   KVOGraphNode* node = KVOImplAs<KVOGraphNode>(c.GetRootNode()->GetChild(1), 0);
-  EXPECT_EQ(nullptr, c.DecodeSentCommand(node));
+  // An object that gives no path leaves the command on the tree path it was sent through.
+  KVOClassHandle<KVOPathElement> sentPath;
+  sentPath.Attach(c.DecodeSentCommand(node));
+  ASSERT_TRUE(sentPath);
+  EXPECT_EQ(2, sentPath->GetSize());
   EXPECT_EQ(2, sent->seen) << "root and node";
   EXPECT_EQ(nullptr, KVOPoolPathElement::GetPathElement()) << "the pool is given back";
   // Without the interface, the node's own tree path.
