@@ -67,6 +67,7 @@
 #include "KVOViewer.h"
 #include "KVOViewerEvent.h"
 #include "KVOVisManager.h"
+#include "KVOWarmStart.h"
 #include "ORVIXBaseAccess.h"
 
 struct KVOHostSession::Document {
@@ -131,6 +132,13 @@ bool NumberIn(const std::string& word, long first, long last, long& value) {
   char* end = nullptr;
   value = std::strtol(word.c_str(), &end, 10);
   return !word.empty() && end && !*end && value >= first && value <= last;
+}
+
+// A result code as the platform writes them: 0x followed by eight hexadecimal digits.
+std::string HexCode(HRESULT code) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(code));
+  return text;
 }
 
 // What the session collected while a document was read or saved.
@@ -880,6 +888,64 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
         out << "; " << _layout->GetWindowCount() << " window(s) left, \""
             << _layout->GetCurrentWindow()->GetBaseName().str() << "\" is current\n";
         return true;
+      });
+  script.AddAction(
+      "recover", "recover",
+      "keeps what rebuilds each open document, closes them all as a crash loses them, then rebuilds them, "
+      "hands each the init context it gave back and asks each to restore itself, as a warm start does",
+      0, 0, [this, &out](Args, std::string& error) {
+        if (_documents.empty()) {
+          error = "no document is open";
+          return false;
+        }
+        KVOWarmStart warm;
+        std::vector<std::string> names;
+        for (auto& d : _documents) {
+          if (FAILED(warm.Keep(d->document, error))) return false;
+          names.push_back(d->name);
+        }
+        while (!_documents.empty()) Close(_documents.front().get(), out);
+        std::vector<KVOWarmStart::Rebuilt> rebuilt = warm.Rebuild();
+        std::vector<KVODocument*> adopted;
+        std::vector<std::string> adoptedNames;
+        bool all = true;
+        for (size_t i = 0; i < rebuilt.size(); ++i) {
+          const KVOWarmStart::Rebuilt& r = rebuilt[i];
+          if (!r.document) {
+            out << names[i] << " cannot be rebuilt: " << r.error << "\n";
+            all = false;
+            continue;
+          }
+          r.document->AddRef();  // the session's, which Adopt takes over
+          std::string refused;
+          if (!Adopt(r.document.get(), names[i], out, refused)) {
+            out << names[i] << " rebuilt but refused: " << refused << "\n";
+            all = false;
+            continue;
+          }
+          out << "Rebuilt " << names[i] << ": ";
+          if (r.contextHandedBack)
+            out << "init context \"" << r.context.str() << "\" handed back, answer "
+                << HexCode(r.contextAnswer);
+          else
+            out << "no init context";
+          out << "\n";
+          adopted.push_back(r.document.get());
+          adoptedNames.push_back(names[i]);
+        }
+        std::vector<std::string> problems;
+        std::vector<HRESULT> answers = KVOWarmStart::Restore(adopted, problems);
+        for (size_t i = 0; i < answers.size(); ++i) {
+          out << "Restore of " << adoptedNames[i] << ": ";
+          if (answers[i] == E_NOINTERFACE)
+            out << "it does not restore itself";
+          else
+            out << "answer " << HexCode(answers[i]) << (problems[i].empty() ? "" : " (" + problems[i] + ")");
+          out << "\n";
+        }
+        ShowSaveLoadErrors(out);
+        if (!all) error = "not every document could be rebuilt";
+        return all;
       });
   script.AddAction("window", "window VIEW",
                    "opens a window on the current document's part for a view (MfDefault3DView, "

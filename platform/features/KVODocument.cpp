@@ -5,9 +5,14 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <utility>
 
 #include "KVOCallOnExit.h"
+#include "KVODocDescriptor.h"
+#include "KVODocId.h"
+#include "KVODocLockBytes.h"
 #include "KVODocumentReader.h"
+#include "KVODocumentServices.h"
 #include "KVODocumentWriter.h"
 #include "KVOFeatureCatalog.h"
 #include "KVOGeoContainer.h"
@@ -16,6 +21,7 @@
 #include "KVOILoadMode.h"
 #include "KVOInit.h"
 #include "KVOMfMultiVisuCleaner.h"
+#include "KVOObject.h"
 #include "KVOQueryByName.h"
 #include "KVOSaveLoadError.h"
 #include "KVOSession.h"
@@ -259,12 +265,39 @@ HRESULT KVODocument::Open(const std::string& path, KVODocument** document, std::
     (*document)->AddRef();  // the caller's reference
     return S_OK;
   }
+  return Read([&] { return KVODocumentReader::ReadFile(path, document, error, loadMode); }, FileName(path),
+              document, error);
+}
+
+HRESULT KVODocument::OpenText(const std::string& text, const std::string& file, const std::string& name,
+                              KVODocument** document, std::string& error) {
+  if (!document) return E_INVALIDARG;
+  *document = nullptr;
+  if (!file.empty() && KVOSession::GetPtrSession()->FindDocument(FileKey(file))) {
+    error = file + ": the file of another open document";
+    return E_FAIL;
+  }
+  return Read(
+      [&] {
+        HRESULT hr = KVODocumentReader::ReadText(text, document, error);
+        if (FAILED(hr)) return hr;
+        if (!file.empty())
+          (*document)->SetStorageName(file);
+        else
+          (*document)->_newName = name;
+        return hr;
+      },
+      file.empty() ? name : FileName(file), document, error);
+}
+
+HRESULT KVODocument::Read(const std::function<HRESULT()>& read, const std::string& name,
+                          KVODocument** document, std::string& error) {
   const int before = KVOStorageManager::GetLoadMode();
   KVOCallOnExit loaded([before] { KVOStorageManager::SetLoadMode(before); });
   KVOStorageManager::SetLoadMode(1);
-  HRESULT hr = KVODocumentReader::ReadFile(path, document, error, loadMode);
+  HRESULT hr = read();
   if (FAILED(hr)) {
-    Report("ERR_0101", FileName(path), error);
+    Report("ERR_0101", name, error);
     return hr;
   }
   if (KVOInit_var init = static_cast<KVOIProviders*>(*document)) init->Init(0);
@@ -302,11 +335,15 @@ HRESULT KVODocument::Save(const std::string& path, std::string& error) {
     error = "the document refuses to be saved";
   } else {
     KVOMfMultiVisuCleaner::CheckAndClean(this);
+    // The file says which version saved it; the document keeps the version its file says.
+    std::optional<std::string> before = std::exchange(_header.lastSave, std::string(kSaveVersion));
     hr = KVODocumentWriter::WriteFile(*this, path, error);
-    if (SUCCEEDED(hr))
+    if (SUCCEEDED(hr)) {
       SetStorageName(path);
-    else
+    } else {
+      _header.lastSave = std::move(before);
       Report("ERR_0102", GetDisplayName(), error);
+    }
   }
   if (exits) exits->AfterSave(self);
   return hr;
@@ -396,5 +433,73 @@ HRESULT KVODocument::AddProvider(const IID& iid, KVOBaseUnknown* provider) {
 HRESULT KVODocument::ListProviders(const IID& iid, KVOListValKVOBaseUnknown_var& providers) {
   for (auto& [id, p] : _providers)
     if (id == iid) providers.Append(p);
+  return S_OK;
+}
+
+HRESULT KVODocument::GetDocId(KVODocId*& id) {
+  id = new KVODocId(static_cast<KVOIProviders*>(this), _storageName.empty() ? "" : FileKey(_storageName));
+  id->AddRef();  // the caller's reference
+  return S_OK;
+}
+
+void KVODocument::EditorClosed(KVOBaseUnknown* editor) {
+  if (_editor.Get().get() == editor) _editor = nullptr;
+}
+
+int KVODocument::HasEditor() const {
+  return _editor.Get() ? 1 : 0;
+}
+
+HRESULT KVODocument::GetClsIdEditor(IID& iid) const {
+  return QueryDicoIIDNameByName("KVOIEditor", iid);
+}
+
+HRESULT KVODocument::GetILockBytes(KVOBaseUnknown*& bytes) {
+  bytes = nullptr;
+  if (_storageName.empty() || _removing) return E_FAIL;
+  bytes = new KVODocLockBytes(_storageName);
+  bytes->AddRef();  // the caller's reference
+  return S_OK;
+}
+
+HRESULT KVODocument::GetDocEnvironment(KVOBaseUnknown*& environment) {
+  environment = nullptr;
+  if (_storageName.empty() || _removing) return E_FAIL;
+  environment = new KVOObject("File");
+  environment->AddRef();  // the caller's reference
+  return S_OK;
+}
+
+HRESULT KVODocument::GetDocumentDescriptor(KVOIStorageProperty*& descriptor) {
+  descriptor = new KVODocDescriptor(this);
+  descriptor->AddRef();  // the caller's reference
+  return S_OK;
+}
+
+KVOListValKVOBaseUnknown_var KVODocument::IsPointedBy(int) const {
+  // Least form: no document of the stand-in links to another, so none points at this one.
+  return {};
+}
+
+HRESULT KVODocument::SetDocumentName(const KVOUnicodeString& fileName) {
+  if (FAILED(KVODocumentServices::CheckFileName(fileName))) return E_INVALIDARG;
+  if (!_storageName.empty() || _removing) return E_FAIL;
+  _newName = fileName.str();
+  return S_OK;
+}
+
+HRESULT KVODocument::IsRemovable(unsigned char& removable) const {
+  removable = !HasEditor() && IsPointedBy(1).Size() == 0 ? 1 : 0;
+  return removable ? S_OK : E_FAIL;
+}
+
+HRESULT KVODocument::GetPendingState(int& state) const {
+  state = _storageName.empty() && !_givenUp && !_removing ? 1 : 0;
+  return S_OK;
+}
+
+HRESULT KVODocument::ResetPendingState(int state) {
+  if (state != -1) return E_INVALIDARG;
+  _givenUp = true;
   return S_OK;
 }

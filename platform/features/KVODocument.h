@@ -16,9 +16,12 @@
 //               product container when there is one, and the geometry and B-Rep containers.
 // The compound container finds every container by name whatever the layout; which containers it and
 // the part container list among their members follows the layout.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "KVOBaseUnknown_WR.h"
+#include "KVODocumentHeader.h"
 #include "KVOIContainerOfDocument.h"
 #include "KVOIDocRoots.h"
 #include "KVOILinkableObject.h"
@@ -28,6 +31,8 @@
 
 class KVOSpecContainer;
 class KVOGeoContainer;
+class KVODocId;
+class KVOIStorageProperty;
 
 class KVODocument : public KVOIDocRoots,
                     public KVOIContainerOfDocument,
@@ -50,6 +55,10 @@ class KVODocument : public KVOIDocRoots,
   // With a load mode, the document is read in that mode (KVODocumentReader::ReadFile).
   static HRESULT Open(const std::string& path, KVODocument** document, std::string& error,
                       const char* loadMode = nullptr);
+  // Rebuilds a document from its text, as Open reads a file: bound to its file when it had one (refused
+  // while another document is bound to it), else named as it was.
+  static HRESULT OpenText(const std::string& text, const std::string& file, const std::string& name,
+                          KVODocument** document, std::string& error);
   // Asks the document's persistency exits first: KVO_SAVE_REFUSED there refuses the save, and the file
   // is not touched. Otherwise replaces the file at path whole, so a failed save leaves the previous
   // file as it was; a symbolic link is saved through to the file it names, which keeps its mode; a
@@ -66,6 +75,50 @@ class KVODocument : public KVOIDocRoots,
   int IsUnderRemoval() const { return _removing ? 1 : 0; }
   // The file name of its storage, else the name it was given when it was made ("Part1.KVOPart").
   std::string GetDisplayName() const;
+
+  // The version a save of the stand-in writes as the document's last-save version.
+  static constexpr const char* kSaveVersion = "5/18/0";
+
+  // The identifier of the document, with one reference: the services find the document by it
+  // (KVODocumentServices) while it lives, and its file once it is gone.
+  HRESULT GetDocId(KVODocId*& id);
+  // 1 when the document has a file: it was read from one or saved to one.
+  int IsSaved() const { return _storageName.empty() ? 0 : 1; }
+  // What its file says of it beside its containers, kept with it and written by its saves (the last-save
+  // version, the project flags, the standards, the property sets, the camera).
+  const KVODocumentHeader& GetHeader() const { return _header; }
+  KVODocumentHeader& EditHeader() { return _header; }
+
+  // The frame's editors tell the document they edit it, and that they closed. The editor test answers 1
+  // while an editor it was told of is open.
+  void SetEditor(KVOBaseUnknown* editor) { _editor = editor; }
+  void EditorClosed(KVOBaseUnknown* editor);
+  int HasEditor() const;
+  // The identifier of the interface the document's editor is asked for by (KVOIEditor): a query of the
+  // document for it answers the object whose first operation gives the editor. E_FAIL when no library
+  // declared that interface.
+  HRESULT GetClsIdEditor(IID& iid) const;
+  // The backing store of the document, its file, with one reference; E_FAIL and null without one.
+  HRESULT GetILockBytes(KVOBaseUnknown*& bytes);
+  // The environment the document is bound to, with one reference: an object of type "File" for a document
+  // bound to a file; E_FAIL and null for one that is not.
+  HRESULT GetDocEnvironment(KVOBaseUnknown*& environment);
+  // The descriptor of the document, its property sets by name, with one reference.
+  HRESULT GetDocumentDescriptor(KVOIStorageProperty*& descriptor);
+  // The documents that point at this one (the argument is the modeler's, passed as 1).
+  KVOListValKVOBaseUnknown_var IsPointedBy(int depth) const;
+  // Names a document that has no file yet: fileName is the file name it would be saved as, which its
+  // display name becomes. E_INVALIDARG for a name KVODocumentServices::CheckFileName refuses, E_FAIL for a
+  // document bound to a file, whose name is its file's, or one removed.
+  HRESULT SetDocumentName(const KVOUnicodeString& fileName);
+  // S_OK with removable 1 when the document may be removed; E_FAIL with 0 while an editor is open on it or
+  // other documents point at it.
+  HRESULT IsRemovable(unsigned char& removable) const;
+  // 1 while the document waits for its first save: it was made in the session, never saved, and not given
+  // up; 0 otherwise. Reset with -1 gives it up (a document discarded before it was ever saved); another
+  // value is E_INVALIDARG.
+  HRESULT GetPendingState(int& state) const;
+  HRESULT ResetPendingState(int state);
 
   KVOMetaClass* GetMetaObject() const override { return _kind; }
   const char* GetKind() const;
@@ -134,6 +187,10 @@ class KVODocument : public KVOIDocRoots,
 
  private:
   static HRESULT CreateEmpty(const char* kind, KVODocument** document);
+  // Reads a document through read, then initialises it while the load mode still says it is read; a
+  // failure is reported to the session under the name.
+  static HRESULT Read(const std::function<HRESULT()>& read, const std::string& name, KVODocument** document,
+                      std::string& error);
   // Null when it cannot (see CreateContainer); no reference for the caller.
   KVOBaseUnknown* MakeContainer(const char* name);
 
@@ -152,5 +209,8 @@ class KVODocument : public KVOIDocRoots,
   std::string _unreadText;
   bool _partlyRead = false;
   std::vector<std::pair<IID, KVOBaseUnknown_var>> _providers;
+  KVODocumentHeader _header;
+  KVOBaseUnknown_WR _editor;
+  bool _givenUp = false;
   KVOMfModelObserver _observer;  // given to the feature containers, which drop it when the document goes
 };

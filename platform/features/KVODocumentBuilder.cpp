@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "KVODocument.h"
+#include "KVODocumentHeader.h"
 #include "KVODocumentReader.h"
 #include "KVOFeatureCatalog.h"
 #include "KVOSpecContainer.h"
@@ -54,9 +55,10 @@ bool KVODocumentBuilder::NumberOf(const Value& value, double& out) {
 
 KVODocumentBuilder::Member KVODocumentBuilder::MemberOf(Frame frame, std::string_view name) {
   using Name = std::pair<std::string_view, Member>;
-  static constexpr Name root[] = {
-      {"format", Member::kFormat}, {"version", Member::kVersion},       {"kind", Member::kKind},
-      {"stamp", Member::kStamp},   {"containers", Member::kContainers}, {"layout", Member::kLayout}};
+  static constexpr Name root[] = {{"format", Member::kFormat}, {"version", Member::kVersion},
+                                  {"kind", Member::kKind},     {"stamp", Member::kStamp},
+                                  {"header", Member::kHeader}, {"containers", Member::kContainers},
+                                  {"layout", Member::kLayout}};
   static constexpr Name container[] = {{"roots", Member::kRoots}, {"features", Member::kFeatures}};
   static constexpr Name feature[] = {{"id", Member::kId},
                                      {"type", Member::kType},
@@ -122,6 +124,7 @@ KVOClassHandle<KVODocument> KVODocumentBuilder::Build(const std::string& text, s
                                                       ReadNow readNow) {
   try {
     KVODocumentBuilder builder{KVOClassHandle<KVODocument>(), std::move(readNow)};
+    builder._readsHeader = true;
     nlohmann::json::sax_parse(text, &builder);
     return builder.Finish(text);
   } catch (const Refusal& refusal) {
@@ -153,6 +156,7 @@ KVOClassHandle<KVODocument> KVODocumentBuilder::Finish(const std::string& text) 
   if (_deferred) {
     // The containers came before the header: they are read again, into the document it made.
     KVODocumentBuilder again(std::move(_document), _readNow);
+    again._readsHeader = _readsHeader;
     nlohmann::json::sax_parse(text, &again);
     return again.Finish(text);
   }
@@ -168,6 +172,12 @@ KVOClassHandle<KVODocument> KVODocumentBuilder::Finish(const std::string& text) 
         "container KVOProdCont: a product container stands only beside the part container "
         "(layout SideBySide)"};
   _document->SetLayout(layout);
+  if (_readsHeader && _hasHeader) {
+    if (_headerTooLarge)
+      throw Refusal{"header: more than " + std::to_string(KVODocumentHeader::kMaxValues) + " values"};
+    std::string problem;
+    if (!_document->EditHeader().Read(_header, problem)) throw Refusal{problem};
+  }
   return std::move(_document);
 }
 
@@ -257,6 +267,7 @@ bool KVODocumentBuilder::key(string_t& name) {
   else
     Syntax(_syntax.OnKnownKey(name, static_cast<unsigned>(_member), _syntaxProblem));
   if (frame == Frame::kContainers) _containerName = name;
+  if (frame == Frame::kHeader) _headerKey = name;
   if (frame == Frame::kProperty) ++_propertyMembers;
   return true;
 }
@@ -286,7 +297,10 @@ void KVODocumentBuilder::Place(Value&& value, Frame* opened) {
   switch (_frames.back()) {
     case Frame::kRoot:
       if (_member == Member::kContainers) return BeginContainers(value.kind, opened);
+      if (_member == Member::kHeader) return BeginHeader(std::move(value), opened);
       return PlaceMember(std::move(value), opened);
+    case Frame::kHeader:
+      return KeepInHeader(std::move(value), opened);
     case Frame::kContainers:
       return BeginContainer(value.kind, opened);
     case Frame::kContainer:
@@ -437,6 +451,57 @@ void KVODocumentBuilder::PlaceMember(Value&& value, Frame* opened) {
     *list = List{value.kind, nullptr};
     if (value.kind == Value::kList) *opened = elements;
   }
+}
+
+nlohmann::json KVODocumentBuilder::TreeOf(Value&& value) {
+  switch (value.kind) {
+    case Value::kBoolean:
+      return value.boolean;
+    case Value::kNegative:
+      return value.negative;
+    case Value::kUnsigned:
+      return value.whole;
+    case Value::kReal:
+      return value.real;
+    case Value::kText:
+      return std::move(value.text);
+    case Value::kList:
+      return nlohmann::json::array();
+    case Value::kObject:
+      return nlohmann::json::object();
+    default:
+      return nullptr;
+  }
+}
+
+void KVODocumentBuilder::BeginHeader(Value&& value, Frame* opened) {
+  _hasHeader = true;
+  const bool opens = value.kind == Value::kList || value.kind == Value::kObject;
+  _header = TreeOf(std::move(value));
+  _headerOpen.clear();
+  if (!opens) return;
+  _headerOpen.push_back(&_header);
+  *opened = Frame::kHeader;
+}
+
+void KVODocumentBuilder::KeepInHeader(Value&& value, Frame* opened) {
+  if (_headerTooLarge || _headerOpen.empty()) return;
+  if (++_headerValues > KVODocumentHeader::kMaxValues) {
+    _headerTooLarge = true;
+    return;
+  }
+  const bool opens = value.kind == Value::kList || value.kind == Value::kObject;
+  nlohmann::json* into = _headerOpen.back();
+  nlohmann::json* placed = nullptr;
+  if (into->is_array()) {
+    into->push_back(TreeOf(std::move(value)));
+    placed = &into->back();
+  } else {
+    placed = &((*into)[_headerKey] = TreeOf(std::move(value)));
+  }
+  if (!opens) return;
+  _headerOpen.push_back(placed);
+  *opened = Frame::kHeader;
 }
 
 void KVODocumentBuilder::BeginContainers(Value::Kind kind, Frame* opened) {
@@ -876,6 +941,9 @@ void KVODocumentBuilder::Close() {
       return EndAttribute();
     case Frame::kProperty:
       return EndProperty();
+    case Frame::kHeader:
+      if (!_headerOpen.empty()) _headerOpen.pop_back();
+      return;
     default:
       return;
   }

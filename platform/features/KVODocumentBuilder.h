@@ -98,6 +98,7 @@ class KVODocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
     kIntegers,
     kReals,
     kRoots,
+    kHeader,
     kSkipped
   };
   // The member of an object whose value comes next.
@@ -109,6 +110,7 @@ class KVODocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
     kStamp,
     kContainers,
     kLayout,
+    kHeader,
     kFeatures,
     kRoots,
     kId,
@@ -177,6 +179,11 @@ class KVODocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
   List* ListOf(Member member, Frame& elements);
   void AddId(const Value& value, List& list, std::vector<unsigned>& ids);
 
+  // The header is kept as a tree of its values, bounded, and read once the document is made.
+  static nlohmann::json TreeOf(Value&& value);
+  void BeginHeader(Value&& value, Frame* opened);
+  void KeepInHeader(Value&& value, Frame* opened);
+
   void BeginContainers(Value::Kind kind, Frame* opened);
   void BeginContainer(Value::Kind kind, Frame* opened);
   void BeginFeatures(Value::Kind kind, Frame* opened);
@@ -216,7 +223,14 @@ class KVODocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
   Value _format, _version, _kind, _stamp, _layout;
   bool _containers = false;
   Value::Kind _containersKind = Value::kAbsent;
-  bool _deferred = false;  // the containers came before the header
+  bool _deferred = false;     // the containers came before the header
+  bool _readsHeader = false;  // the document is made here, not read into (BuildContainer)
+  bool _hasHeader = false;
+  bool _headerTooLarge = false;
+  nlohmann::json _header;
+  std::vector<nlohmann::json*> _headerOpen;  // the header's objects and lists open, innermost last
+  std::string _headerKey;
+  size_t _headerValues = 0;
 
   // The containers met, in the order of the text, and the one being read.
   std::vector<Outcome> _outcomes;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "KVODocument.h"
+#include "KVODocumentHeader.h"
 #include "KVODocumentReader.h"
 #include "KVODocumentText.h"
 #include "KVORegularFile.h"
@@ -57,25 +58,6 @@ void WriteAttribute(KVODocumentText& out, const KVOSpecContainer& c, const KVOSp
   out.EndObject();
 }
 
-// A property is its name alone, or an object of its name and its number or text.
-void WriteProperty(KVODocumentText& out, const KVOSpecFeature& f, const std::string& name) {
-  auto it = f.GetPropertyValues().find(name);
-  if (it == f.GetPropertyValues().end() || it->second.IsEmpty()) return out.Text(name);
-  std::uint32_t number = 0;
-  KVOUnicodeString text;
-  out.BeginObject();
-  out.Key("name");
-  out.Text(name);
-  if (it->second >>= number) {
-    out.Key("value");
-    out.Whole(number);
-  } else if (it->second >>= text) {
-    out.Key("text");
-    out.Text(text.str());
-  }
-  out.EndObject();
-}
-
 void WriteFeature(KVODocumentText& out, const KVOSpecContainer& c, KVOSpecFeature& f) {
   out.BeginObject();
   out.Key("id");
@@ -99,7 +81,9 @@ void WriteFeature(KVODocumentText& out, const KVOSpecContainer& c, KVOSpecFeatur
   out.Key("error");
   out.Whole(f.GetErrorStatus());
   if (!f.GetProperties().empty())
-    ListMember(out, "properties", f.GetProperties(), [&](const std::string& p) { WriteProperty(out, f, p); });
+    ListMember(out, "properties", f.GetProperties(), [&](const std::string& p) {
+      KVODocumentHeader::WriteProperty(out, p, f.GetPropertyValues());
+    });
   if (!f.GetAttributes().empty())
     ListMember(out, "attributes", f.GetAttributes(),
                [&](const KVOSpecAttribute& a) { WriteAttribute(out, c, f, a); });
@@ -124,6 +108,7 @@ void Write(KVODocumentText& out, const KVODocument& document) {
   out.Text(document.GetKind());
   out.Key("stamp");
   out.Whole(document.GetSpecContainerImpl()->CurrentStamp());
+  document.GetHeader().Write(out);
   out.Key("containers");
   out.BeginObject();
   WriteContainer(out, "KVOPrtCont", *document.GetSpecContainerImpl());

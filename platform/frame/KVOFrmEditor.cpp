@@ -8,6 +8,7 @@
 #include "KVOCommandHeader.h"
 #include "KVOCommandSelector.h"
 #include "KVODiaNoEngine.h"
+#include "KVODocument.h"
 #include "KVOFrmDropTarget.h"
 #include "KVOFrmEditorNotification.h"
 #include "KVOFrmLayout.h"
@@ -84,6 +85,8 @@ KVOFrmEditor::KVOFrmEditor(KVOBaseUnknown* document)
       _engine(new KVODiaNoEngine) {
   if (document) _activePath.AddChildElement(document);
   _engine->FollowDocument(document);
+  // The document's editor test answers while this editor is open.
+  if (auto* edited = KVOImplAs<KVODocument>(document, 0)) edited->SetEditor(this);
   Editors().push_back(this);
 }
 
@@ -185,6 +188,7 @@ HRESULT KVOFrmEditor::Close() {
   KVOBaseUnknown_var keep(this);
   SetUIActiveObject(KVOPathElement());
   _closed = true;
+  if (auto* edited = KVOImplAs<KVODocument>(_document.get(), 0)) edited->EditorClosed(this);
   KVOFrmLayout* layout = KVOFrmLayout::GetCurrentLayout();
   if (layout) {
     // Gathered first: each deletion changes the layout's list.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "KVOEnv.h"
+#include "KVOMsg.h"
 #include "KVOMsgCatalog.h"
 #include "KVOMsgCatalogParser.h"
 #include "KVORscCatalog.h"
@@ -51,6 +52,18 @@ TEST_F(KVOMsgCatalogTest, ReadsEntriesOfTheCatalogFormat) {
   EXPECT_FALSE(KVOMsgCatalog::HasMessage("KVOTestCatalog", "NoSemicolon"));
   EXPECT_TRUE(KVOMsgCatalog::HasMessage("KVOTestCatalog", "Plain"));
   EXPECT_EQ("Error", Msg("TitleError", {}, "", "KVOZOLTNotify"));
+}
+
+// A text read without its parameters keeps their places, which KVOMsg fills afterwards.
+TEST_F(KVOMsgCatalogTest, AMessageReadAloneTakesItsParametersAfterwards) {
+  KVOMsgCatalog catalog;
+  ASSERT_EQ(S_OK, catalog.LoadMsgCatalog("KVOTestCatalog"));
+  const KVOUnicodeString text = catalog.GetCatalogMsg("Params");
+  const KVOUnicodeString params[] = {KVOUnicodeString("Pad.1"), KVOUnicodeString("12")};
+  EXPECT_EQ("Pad Pad.1 is 12 mm deep", KVOMsg::BuildMessage(text, params, 2).ConvertToChar());
+  EXPECT_EQ("Pad Pad.1 is /p2 mm deep", KVOMsg::BuildMessage(text, params, 1).ConvertToChar());
+  EXPECT_EQ(text.ConvertToChar(), KVOMsg::BuildMessage(text).ConvertToChar());
+  EXPECT_EQ("", KVOMsg::BuildMessage(KVOUnicodeString(), params, 2).ConvertToChar());
 }
 
 TEST_F(KVOMsgCatalogTest, SubstitutesParameters) {

@@ -155,6 +155,8 @@ TEST(KVOILoadMode, ListenersHearOfSwitchesContainersAndValuesUntilRemoved) {
 TEST(KVODocumentLoadMode, ContainersTheModeDoesNotReadAreReadWhenFirstAskedFor) {
   KVOClassHandle<KVODocument> sample;
   sample.Attach(KVOPartBuilder::BuildSample());
+  // As a save writes it, which says the version that saved it.
+  sample->EditHeader().lastSave = KVODocument::kSaveVersion;
   const std::string text = KVODocumentWriter::WriteText(*sample.get());
   const std::string path = KVOTestTempDir() + "/modes.KVOPart";
   std::ofstream(path, std::ios::binary) << text;

@@ -85,9 +85,9 @@ TEST(KVODocumentLayout, EachLayoutIsFoundWhereItPutsItsContainersAndASavePutsThe
         EXPECT_TRUE(compound->FindContainer(member)) << member;
       EXPECT_EQ(c.product, !compound->FindContainer("KVOProdCont").IsNull());
       EXPECT_EQ(sample->GetSpecContainerImpl()->Count(), doc->GetSpecContainerImpl()->Count());
-      read = KVODocumentWriter::WriteText(*doc.get());
       std::string error;
       ASSERT_EQ(S_OK, doc->Save(path, error)) << error;
+      read = KVODocumentWriter::WriteText(*doc.get());
     }
     KVOClassHandle<KVODocument> again = Opened(path);
     ASSERT_TRUE(again);

@@ -1,0 +1,8 @@
+#include "KVOScriptIsRecording.h"
+
+#include "KVORecord.h"
+
+int KVOScriptIsRecording() {
+  KVORecord* record = KVORecord::GetMain();
+  return record ? record->IsCapture() : 0;
+}

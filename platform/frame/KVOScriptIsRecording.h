@@ -1,0 +1,3 @@
+#pragma once
+// 1 while the main journal recorder captures a journal, else 0 (also when there is no recorder).
+int KVOScriptIsRecording();

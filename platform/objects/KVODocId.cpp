@@ -1,0 +1,3 @@
+#include "KVODocId.h"
+
+KVO_IMPLEMENT_CLASS(KVODocId, Implementation, KVOBaseUnknown)

@@ -1,0 +1,3 @@
+#include "KVODocLockBytes.h"
+
+KVO_IMPLEMENT_CLASS(KVODocLockBytes, Implementation, KVOBaseUnknown)
