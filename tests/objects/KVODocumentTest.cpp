@@ -9,6 +9,7 @@
 #include "KVOIContainerOfDocument.h"
 #include "KVOIDocRoots.h"
 #include "KVOILinkableObject.h"
+#include "KVOIObjectRightsInSession.h"
 #include "KVOIObjectRightsRuntime.h"
 #include "KVOISpecVisible.h"
 #include "KVOIUserId.h"
@@ -153,4 +154,33 @@ TEST(KVODocument, FeaturesHeldAfterTheirDocumentIsGoneReachNothing) {
   KVOIAlias_var(pad)->SetAlias("Kept");
   EXPECT_EQ(KVOUnicodeString("Kept"), KVOIAlias_var(pad)->GetAlias());
   EXPECT_EQ(S_OK, KVOISpecVisible_var(pad)->SetShow(1));
+}
+
+// Rights the session sets on a document protect it, as its restriction does, until each is taken back.
+TEST(KVODocument, RightsSetInTheSessionProtectTheDocument) {
+  KVOPartBuilder b;
+  KVOBaseUnknown* doc = static_cast<KVOIProviders*>(b.Document());
+  KVOIObjectRightsInSession_var rights(doc);
+  ASSERT_TRUE(!!rights);
+  auto flag = [&] {
+    int given = 1;
+    EXPECT_EQ(S_OK, rights->QueryRights(given, 0));
+    return given;
+  };
+  EXPECT_EQ(1, flag()) << "no right set";
+  struct Case {
+    int right;
+    const char* name;
+    HRESULT answer;
+    int flag;
+  };
+  const Case cases[] = {{2, "LockSave", S_OK, 0},     {0, "Other", S_OK, 0}, {1, "Other", S_OK, 0},
+                        {0, "LockSave", S_OK, 0},     {0, "Other", S_OK, 1}, {2, "", E_INVALIDARG, 1},
+                        {2, nullptr, E_INVALIDARG, 1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.answer, rights->SetRight(c.right, c.name)) << (c.name ? c.name : "null");
+    EXPECT_EQ(c.flag, flag()) << c.right << " " << (c.name ? c.name : "null");
+  }
+  KVOIObjectRightsRuntime_var(doc)->SetRestricted(1);
+  EXPECT_EQ(0, flag()) << "restricted";
 }
