@@ -162,10 +162,20 @@ KVOSpecContainer* KVODocument::AddProductContainer() {
   return _product.get();
 }
 
+KVOSpecContainer* KVODocument::AddMeasureContainer() {
+  if (_removing || !_spec) return nullptr;
+  _measures.emplace_back(
+      new KVOSpecContainer("KVOMeasureCont", KVOFeatureCatalog::FindType("SpecContainer"), this, nullptr));
+  SetLayout(_layout);
+  return _measures.back().get();
+}
+
 void KVODocument::SetLayout(Layout layout) {
   _layout = layout;
   std::vector<KVOBaseUnknown*> under;
   if (layout != Layout::SideBySide) under = {FindContainer("TVRGeom"), FindContainer("KVOMFBRP")};
+  for (const KVOClassHandle<KVOSpecContainer>& measures : _measures)
+    under.push_back(static_cast<KVOIContainer*>(measures.get()));
   if (_spec) _spec->SetMemberContainers(std::move(under));
 }
 
@@ -218,6 +228,8 @@ HRESULT KVODocument::RemoveContainers() {
   // Features go before the geometry their results live in. Whoever follows a container hears that it
   // goes while its features are still there.
   if (_spec) _spec->SetMemberContainers({});
+  for (KVOClassHandle<KVOSpecContainer>& measures : _measures) measures->DetachDocument();
+  _measures.clear();
   for (KVOClassHandle<KVOSpecContainer>* c : {&_brep, &_spec, &_product, &_extViews, &_root}) {
     if (!*c) continue;
     if (KVOCallbackManager* callbacks = (*c)->GetCallbackManager(false))

@@ -3,8 +3,9 @@
 // "KVOProduct" or "KVOProcess" (each a kind of "KVODocument", none a kind of another), so the extensions
 // of that kind answer its interfaces; the stand-in gives every kind the containers of a part. It owns its
 // containers: its root ("AppliCont"), features ("KVOPrtCont"), geometry ("BraskGeom"), B-Rep objects
-// ("KVOMFBRP") and, when its file or its initialisation gives it one, products ("KVOProdCont"). An
-// external-view container ("KVOExtViewCont") is made only when asked for, and is not saved.
+// ("KVOMFBRP"), when its file or its initialisation gives it one, products ("KVOProdCont"), and the
+// measure containers it is given. An external-view container ("KVOExtViewCont") is made only when
+// asked for, and is not saved.
 //
 // Where the containers stand is the layout the document was written with (a new document has its
 // containers side by side, and a save writes them so):
@@ -135,6 +136,10 @@ class KVODocument : public KVOIDocRoots,
   KVOSpecContainer* GetProductContainerImpl() const { return _product.get(); }
   // Gives the document an empty product container, once; answers it.
   KVOSpecContainer* AddProductContainer();
+  // Gives the document a new empty container of measures, which the part container lists among its
+  // members after those its layout puts there; answers it, kept by the document. Null without part
+  // container or once removed. Its measures live with the open document only: no file holds them.
+  KVOSpecContainer* AddMeasureContainer();
   // Makes a container the document lacks, of a type it keeps ("AppliCont", "KVOPrtCont", "TVRGeom",
   // "KVOMFBRP", "KVOProdCont", "KVOExtViewCont"), and hands it over with one reference. E_FAIL, *container
   // null, for another type, one the document has, a document removed or one whose containers stand in its
@@ -204,6 +209,7 @@ class KVODocument : public KVOIDocRoots,
   KVOClassHandle<KVOSpecContainer> _root;
   KVOClassHandle<KVOSpecContainer> _product;
   KVOClassHandle<KVOSpecContainer> _extViews;
+  std::vector<KVOClassHandle<KVOSpecContainer>> _measures;
   Layout _layout = Layout::SideBySide;
   std::vector<std::string> _unread;
   std::string _unreadText;

@@ -65,12 +65,16 @@ KVODocument* DocumentOf(KVOBaseUnknown* part) {
   return linkable ? linkable->GetDocument() : nullptr;
 }
 
-List DescendantsOf(KVOBaseUnknown* part, const char* interfaceName) {
+// All descendants, or only the direct children.
+List DescendantsOf(KVOBaseUnknown* part, const char* interfaceName, bool all = true) {
   List out;
   KVOIDescendants_var descendants(part);
   if (!descendants) return out;
   KVOListValKVOISpecObject_var found;
-  descendants->GetAllChildren(interfaceName, found);
+  if (all)
+    descendants->GetAllChildren(interfaceName, found);
+  else
+    descendants->GetDirectChildren(interfaceName, found);
   for (const KVOISpecObject_var& f : found)
     if (f) out.Append(KVOBaseUnknown_var(f.get()));
   return out;
@@ -265,7 +269,8 @@ int KVOMechPartVisu::ModifyRep(const KVONotification& notification) {
 void KVOMechPartVisu::ApplyToAnnotations(KVO3DBagRep* bag, KVOQXVisu* letter, BuilderFunction function) {
   if (!bag || !letter || !function) return;
   KVOBagRepBuilder builder(bag, IID_KVOI3DGeoVisu);
-  const List annotations = DescendantsOf(GetImpl(0), "KVOIDimGraphicalAnnotation");
+  // The part's own, as a fill shows them: those below its bodies and sets are theirs to show.
+  const List annotations = DescendantsOf(GetImpl(0), "KVOIDimGraphicalAnnotation", false);
   const bool parameters =
       annotations.Size() > 0 && function == &KVOBagRepBuilder::AddChildRep && ParameterDisplay();
   for (const KVOBaseUnknown_var& annotation : annotations) {

@@ -13,6 +13,7 @@
 
 #include "ImplementationCCP_Mech.h"
 #include "KVOAppendConstraint.h"
+#include "KVOCallOnExit.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOIWoxPartModelEventManagement.h"
 #include "KVOMechPartModelEvent.h"
@@ -26,6 +27,7 @@
 #include "KVOViewer.h"
 #include "KVOWoxAppend.h"
 #include "KVOWoxChangeCurrent.h"
+#include "KVOWoxModifySolid.h"
 #include "KVOWoxShapeBodyServices.h"
 #include "KVOWoxToolVisuAbstract.h"
 #include "KVOZukPartInfrastructureSettingCtrl.h"
@@ -343,4 +345,45 @@ TEST(KVOMechToolVisuRefresh, AManagedInsertionRecordsWhatTheElementHidesAsInputs
   EXPECT_EQ("Split.2", AliasesOf(&again));
   KVOWoxShapeBodyServices::ManageObjectInShapeBody(Unk(split), KVOWoxStopManaging);
   events->SetBufferingMode(KVOMechPartModelEvent::Immediate);
+}
+
+// A body nested in an ordered geometrical set between two points, the last current: a step of the set
+// that keeps the body shown tells the body its solids changed, and a refresh the body waits for is not
+// delivered again after that.
+TEST(KVOMechToolVisuRefresh, ANestedBodyIsToldOnceWhenTheSetAroundItTellsIt) {
+  struct Case {
+    const char* name;
+    bool setTakenWhileBuffering;  // else the set's move waits too and is delivered first
+  } cases[] = {
+      {"both delivered at idle", false},
+      {"the set's move taken while the part buffers", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KVOPartBuilder b;
+    KVOSpecFeature* ogs = b.Set("OGS.1", true);
+    b.Point(ogs, "P1", 0, 0, 0);
+    KVOSpecFeature* nested = b.Add(ogs, "MechanicalTool", "Body.2");
+    b.Pad(nested, "Pad.2", b.Sketch(nested, "Sketch.2"));
+    KVOSpecFeature* last = b.Point(ogs, "P2", 1, 0, 0);
+    b.SetCurrent(last);
+    KVOISpecObject_var(Unk(b.Part()))->Update();
+    KVOViewer viewer("Main");
+    viewer.SetRoot(Unk(b.Part()), IID_KVOI3DGeoVisu);
+    viewer.GetRootRep();
+    ASSERT_EQ("Body.2 P1 P2", Sorted(AliasesOf(LetterOf(ogs)->ReadListOfVisibleChildren())));
+    KVOMechPartModelEvent* events = PartEventsOf(b.Part());
+    events->SetBufferingMode(KVOMechPartModelEvent::Buffered);
+    KVOCallOnExit immediate([events] { events->SetBufferingMode(KVOMechPartModelEvent::Immediate); });
+    KVOWoxChangeCurrent moved(Unk(ogs));
+    if (!c.setTakenWhileBuffering) events->Dispatch(moved);
+    KVOWoxModifySolid solids(Unk(nested), KVOWoxChildrenType1);
+    events->Dispatch(solids);
+    const long builds = KVOOmbMonitor::Get(21);
+    if (c.setTakenWhileBuffering) {
+      EXPECT_EQ(1, LetterOf(ogs)->ModifyRep(moved));
+    }
+    events->FlushPendingEvents();
+    EXPECT_EQ(builds + 1, KVOOmbMonitor::Get(21));
+  }
 }

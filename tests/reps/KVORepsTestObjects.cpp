@@ -3,10 +3,13 @@
 #include <fstream>
 
 #include "KVOFeatureCatalog.h"
+#include "KVOISiMeasure.h"
 #include "KVOTestEnvironment.h"
 
 const char* const kRepsShownParameterType = "KVORepsShownParameter";
 const char* const kRepsShownAnnotationType = "KVORepsShownAnnotation";
+const char* const kRepsShownMaterialType = "KVORepsShownMaterial";
+const char* const kRepsShownMeasureType = "KVORepsShownMeasure";
 
 namespace {
 class KVORepsDrawnVisu : public KVOExtIVisu {
@@ -20,15 +23,23 @@ class KVORepsDrawnVisu : public KVOExtIVisu {
   }
 };
 KVO_IMPLEMENT_EXTENSION(KVORepsDrawnVisu, DataExtension, KVOExtIVisu, "KVORepsShownParameter",
-                        "KVORepsShownAnnotation")
+                        "KVORepsShownAnnotation", "KVORepsShownMaterial", "KVORepsShownMeasure")
 KVO_TIE_CHAINED(KVOI3DGeoVisu, KVORepsDrawnVisu)
+
+class KVORepsMeasure : public KVOISiMeasure {
+  KVO_DECLARE_CLASS
+};
+KVO_IMPLEMENT_EXTENSION(KVORepsMeasure, CodeExtension, KVOBaseUnknown, "KVORepsShownMeasure")
+KVO_BOA(KVOISiMeasure, KVORepsMeasure)
 }  // namespace
 
 void KVORepsEnsureTestTypes() {
   if (KVOFeatureCatalog::IsKnown(kRepsShownParameterType)) return;
   const std::string file = KVOTestTempDir() + "/KVORepsTest.feat";
   std::ofstream(file) << kRepsShownParameterType << " : LengthParameter\n"
-                      << kRepsShownAnnotationType << " : GraphicalAnnotation\n";
+                      << kRepsShownAnnotationType << " : GraphicalAnnotation\n"
+                      << kRepsShownMaterialType << " : PositionedMaterial\n"
+                      << kRepsShownMeasureType << "\n";
   std::string error;
   if (!KVOFeatureCatalog::Load(file, error)) throw std::runtime_error(error);
 }

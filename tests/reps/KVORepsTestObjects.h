@@ -92,9 +92,12 @@ std::string AliasesOf(const KVOListValKVOBaseUnknown_var* list);
 // What a bag shows, by alias (the reps of results and other objects by their class).
 std::string AliasesShown(KVORep* bag);
 
-// A parameter and an annotation of another library that are drawn (a bag each), from a catalog of their
-// own; the annotation's visualisation counts how often it was told its rep is stale.
+// A parameter, an annotation, a material and a measure of other libraries that are drawn (a bag each),
+// from a catalog of their own; the annotation's visualisation counts how often it was told its rep is
+// stale.
 extern const char* const kRepsShownParameterType;
 extern const char* const kRepsShownAnnotationType;
+extern const char* const kRepsShownMaterialType;
+extern const char* const kRepsShownMeasureType;
 void KVORepsEnsureTestTypes();
 int KVORepsStaleMarks(KVOSpecFeature* annotation);
