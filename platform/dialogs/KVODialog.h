@@ -39,6 +39,13 @@ class KVODialog : public KVOCommand {
     _titleSet = true;
   }
   KVOUnicodeString GetTitle() const;
+  // The helps the toolkit shows as the user lingers, asks for help, or asks for more; empty unless set.
+  void SetShortHelp(const KVOUnicodeString& help) { _shortHelp = help; }
+  const KVOUnicodeString& GetShortHelp() const { return _shortHelp; }
+  void SetHelp(const KVOUnicodeString& help) { _help = help; }
+  const KVOUnicodeString& GetHelp() const { return _help; }
+  void SetLongHelp(const KVOUnicodeString& help) { _longHelp = help; }
+  const KVOUnicodeString& GetLongHelp() const { return _longHelp; }
   void SetIconName(const KVOUnicodeString& icon) { _icon = icon; }
   const KVOUnicodeString& GetIconName() const { return _icon; }
   // Shown or Hidden; any other value is ignored. Controls start shown (they show with their panel),
@@ -145,6 +152,7 @@ class KVODialog : public KVOCommand {
   KVOUnicodeString _title;
   bool _titleSet = false;
   KVOUnicodeString _icon;
+  KVOUnicodeString _shortHelp, _help, _longHelp;
   bool _visible = false;
   bool _sensitive = true;
   KVOGridConstraints _grid;

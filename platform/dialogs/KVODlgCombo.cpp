@@ -9,9 +9,31 @@ KVODlgCombo::KVODlgCombo(KVODialog* parent, const KVOString& name, unsigned int 
 
 KVODlgCombo::~KVODlgCombo() = default;
 
+void KVODlgCombo::SetLine(const KVOUnicodeString& line, int position, int state) {
+  if (position < 0 || position >= _lines.Size()) {
+    _lines.Append(line);
+    _states.push_back(state);
+    return;
+  }
+  _lines.InsertAt(position + 1, line);
+  _states.insert(_states.begin() + position, state);
+  if (_selected >= position) ++_selected;
+}
+
+int KVODlgCombo::GetLineState(int index) const {
+  return index >= 0 && index < static_cast<int>(_states.size()) ? _states[index] : 0;
+}
+
 void KVODlgCombo::ClearLine() {
   _lines.RemoveAll();
+  _states.clear();
   _selected = -1;
+}
+
+HRESULT KVODlgCombo::DropDown() {
+  if (!GetSensitivity()) return E_FAIL;
+  Notify(KVODlgNotification::ComboDrop);
+  return S_OK;
 }
 
 KVOUnicodeString KVODlgCombo::GetLine(int index) const {

@@ -32,6 +32,8 @@ const Kind kKinds[] = {
     {KVODlgNotification::CheckStateChange, KVODlgNotification::ValueChanged},
     {KVODlgNotification::RadioSelect, KVODlgNotification::ValueChanged},
     {KVODlgNotification::ComboSelect, KVODlgNotification::ValueChanged},
+    {KVODlgNotification::ComboModify, KVODlgNotification::ValueChanged},
+    {KVODlgNotification::ComboDrop, "KVODlgNotification"},
     {KVODlgNotification::EditorModify, KVODlgNotification::ValueChanged},
 };
 

@@ -25,6 +25,8 @@ class KVODlgNotification : public KVONotification {
   static constexpr const char* CheckStateChange = "KVODlgCheckStateChangeNotification";
   static constexpr const char* RadioSelect = "KVODlgRadioSelectNotification";
   static constexpr const char* ComboSelect = "KVODlgComboSelectNotification";
+  static constexpr const char* ComboDrop = "KVODlgComboDropNotification";
+  static constexpr const char* ComboModify = "KVODlgComboModifyNotification";
   static constexpr const char* EditorModify = "KVODlgEditorModifyNotification";
 
   // An unknown kind becomes a late type directly under KVODlgNotification.

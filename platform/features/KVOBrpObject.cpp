@@ -8,6 +8,7 @@
 #include "KVOGeoBody.h"
 #include "KVOGeoCell.h"
 #include "KVOGeoContainer.h"
+#include "KVOMfTopoServices.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 
@@ -38,6 +39,21 @@ KVOClassHandle<KVOBrpObject> KVOBrpObject::OfCell(KVOBaseUnknown* cell) {
 
 KVOClassHandle<KVOBrpScope> KVOBrpObject::GetCreatingScope() {
   return KVOBrpScope::Of(_creator);
+}
+
+int KVOBrpObject::GetNbParents() {
+  if (!_parentsFound) {
+    _parentsFound = true;
+    KVOListValKVOBaseUnknown_var cells;
+    KVOMfTopoServices::GetBoundedCells(KVOCell_var(_cell).get(), cells);
+    for (int i = 1; i <= cells.Size(); ++i)
+      if (KVOClassHandle<KVOBrpObject> parent = OfCell(cells[i].get())) _parents.push_back(parent);
+  }
+  return static_cast<int>(_parents.size());
+}
+
+KVOBrpObject* KVOBrpObject::GetParent(int index) {
+  return index >= 1 && index <= GetNbParents() ? _parents[index - 1].get() : nullptr;
 }
 
 bool KVOBrpObject::Read(const KVOSpecFeature* creator, std::string_view name, int slots[6]) {

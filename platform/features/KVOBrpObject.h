@@ -4,8 +4,13 @@
 // in an attribute of the creating feature ("VisProp:" and the cell name), so they are saved with it.
 // Each of colour and opacity carries the priority of the source that set it: 3 for a colour given to
 // a whole feature or body, 60 for a colour given to the face itself.
+//
+// A node's parents are the nodes it was named from: an edge's the faces it bounds, a vertex's the edges
+// that end at it, in the body the cell was made in; a face has none. Its associated objects are the
+// cells it names: its one cell.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "KVOBaseUnknown.h"
 #include "KVOHandle.h"
@@ -31,6 +36,12 @@ class KVOBrpObject : public KVOBaseUnknown {
 
   // The scope of the feature that created the cell.
   KVOClassHandle<KVOBrpScope> GetCreatingScope();
+  int GetNbParents();
+  // 1-based; null outside. The node holds its parents: no reference is added.
+  KVOBrpObject* GetParent(int index);
+  int GetNbAssociatedObjects() const { return _cell ? 1 : 0; }
+  // 1-based; null outside. No reference is added.
+  KVOBaseUnknown* GetAssociatedObject(int index) const { return index == 1 ? _cell.get() : nullptr; }
   int GetColorPriority();
   int GetOpacityPriority();
   // The key is the 8 bytes "VisProp\0"; any other key holds nothing. A copy with one reference for the
@@ -70,4 +81,7 @@ class KVOBrpObject : public KVOBaseUnknown {
   KVOBaseUnknown_var _creatorRef;  // keeps the creator alive as long as the node
   KVOSpecFeature* _creator;
   std::string _name;
+  // Found when first asked for; they are of a higher dimension, so they never hold this node.
+  std::vector<KVOClassHandle<KVOBrpObject>> _parents;
+  bool _parentsFound = false;
 };

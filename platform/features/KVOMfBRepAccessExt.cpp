@@ -13,6 +13,7 @@
 #include "KVOGeoSurface.h"
 #include "KVOIMf3DBehavior.h"
 #include "KVOKind.h"
+#include "KVOMfProceduralServices.h"
 #include "KVOMfResultExt.h"
 #include "KVOSpecContainer.h"
 
@@ -144,6 +145,43 @@ int KVOMfBRepAccessExt::IsSameElement(KVOIBRepAccess* other, int mode) {
   if (!that || !that->IsSubTypeOf("KVOBRepAccessSubElemImpl"_kind)) return 0;
   if (KVOBRepElementKindOf(that) != GetElementKind() || NameOf(that) != NameOf(self)) return 0;
   return mode == 5 || that->GetIntegerAttr("MasterId", 0) == self->GetIntegerAttr("MasterId", 0);
+}
+
+KVOIBRepAccess_var KVOMfBRepAccessExt::GetFunctionalCounterpart() {
+  KVOSpecFeature* body = Master();
+  while (body && !body->IsSubTypeOf("FunctionalSolid"_kind) &&
+         !body->IsSubTypeOf("MainFunctionalSetSolid"_kind) &&
+         !body->IsSubTypeOf("MainFunctionalSetHYXGeom"_kind))
+    body = body->GetFatherFeature();
+  // A body shows the result of the feature it ends with: the counterpart designates that feature.
+  KVOSpecFeature* shown =
+      body ? KVOSpecFeature::From(
+                 KVOMfProceduralServices::GetFeatResultOut(static_cast<KVOISpecObject*>(body)).get())
+           : nullptr;
+  KVOListPtrKVOIBRepAccess found;
+  if (!shown || FAILED(GetEquivalents(static_cast<KVOISpecObject*>(shown), 5, found))) return NULL_var;
+  KVOIBRepAccess_var counterpart(found[1]);
+  for (int i = 1; i <= found.Size(); ++i) found[i]->Release();  // the references GetEquivalents gave
+  return counterpart;
+}
+
+HRESULT KVOMfBRepAccessExt::GetEquivalents(KVOISpecObject* onFeature, int,
+                                           KVOListPtrKVOIBRepAccess& equivalents) {
+  KVOSpecFeature* on = onFeature ? KVOSpecFeature::From(onFeature) : Master();
+  if (!onFeature && !on) throw new KVOError(KVOUnicodeString("the feature of the B-Rep element is gone"));
+  KVOListValKVOBaseUnknown_var cells;
+  if (on) CellsNamed(on->GetResult(), NameOf(Feature()), cells);
+  const int before = equivalents.Size();
+  for (int i = 1; i <= cells.Size(); ++i) {
+    KVOCell_var cell(cells[i]);
+    // Of the access's own kind: an axis stays an axis.
+    KVOIBRepAccess_var access =
+        cell ? KVOBRepAccessOfType(on, cell->GetCellName(), Feature()->GetType()) : NULL_var;
+    if (!access) continue;
+    access->AddRef();  // the caller's reference
+    equivalents.Append(access.get());
+  }
+  return equivalents.Size() > before ? S_OK : E_FAIL;
 }
 
 unsigned KVOMfBRepAccessExt::GetPersistentTag() {

@@ -34,6 +34,9 @@ class KVOMfBRepAccessExt : public KVOIRSur,
   HRESULT GetCellsInBody(KVOBaseUnknown* body, int option, KVOListValKVOBaseUnknown_var& cells) override;
   KVOBRepElementKind GetElementKind() override;
   int IsSameElement(KVOIBRepAccess* other, int mode) override;
+  KVOIBRepAccess_var GetFunctionalCounterpart() override;
+  HRESULT GetEquivalents(KVOISpecObject* onFeature, int option,
+                         KVOListPtrKVOIBRepAccess& equivalents) override;
   // E_FAIL when the face is gone or is not of revolution.
   HRESULT GetAxis(KVOMathPoint& origin, KVOMathPoint& direction) override;
   unsigned GetPersistentTag() override;

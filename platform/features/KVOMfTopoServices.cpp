@@ -48,19 +48,17 @@ KVOBody_var MadeIn(KVOCell* cell) {
   return container ? KVOBody_var(container->Find(own->GetBodyTag())) : NULL_var;
 }
 
-bool LiesOn(const KVOMathBox& edge, const KVOMathBox& face) {
+bool LiesOn(const KVOMathBox& inner, const KVOMathBox& outer) {
   constexpr double tolerance = 1e-9;
-  const KVOMathPoint el = edge.GetLow(), eh = edge.GetHigh(), fl = face.GetLow(), fh = face.GetHigh();
-  return !edge.IsEmpty() && !face.IsEmpty() && el.x >= fl.x - tolerance && el.y >= fl.y - tolerance &&
+  const KVOMathPoint el = inner.GetLow(), eh = inner.GetHigh(), fl = outer.GetLow(), fh = outer.GetHigh();
+  return !inner.IsEmpty() && !outer.IsEmpty() && el.x >= fl.x - tolerance && el.y >= fl.y - tolerance &&
          el.z >= fl.z - tolerance && eh.x <= fh.x + tolerance && eh.y <= fh.y + tolerance &&
          eh.z <= fh.z + tolerance;
 }
 }  // namespace
 
-KVOCell_var KVOMfTopoServices::GetCommonEdge(KVOCell* first, KVOCell* second, KVOBaseUnknown* body) {
-  if (!first || !second || first->GetDimension() != 2 || second->GetDimension() != 2 ||
-      KVOIdentityOf(first) == KVOIdentityOf(second))
-    return NULL_var;
+KVOCell_var KVOMfTopoServices::GetCommonEdge(KVOFace* first, KVOFace* second, KVOBaseUnknown* body) {
+  if (!first || !second || KVOIdentityOf(first) == KVOIdentityOf(second)) return NULL_var;
   KVOMathBox a, b;
   first->GetBoundingBox(a);
   second->GetBoundingBox(b);
@@ -75,4 +73,17 @@ KVOCell_var KVOMfTopoServices::GetCommonEdge(KVOCell* first, KVOCell* second, KV
     }
   }
   return NULL_var;
+}
+
+void KVOMfTopoServices::GetBoundedCells(KVOCell* cell, KVOListValKVOBaseUnknown_var& bounded) {
+  KVOBody_var in(cell ? MadeIn(cell) : NULL_var);
+  KVOListValKVOBaseUnknown_var above;
+  if (!in || cell->GetDimension() >= 2 || FAILED(in->GetAllCells(above, cell->GetDimension() + 1))) return;
+  KVOMathBox own;
+  cell->GetBoundingBox(own);
+  for (int i = 1; i <= above.Size(); ++i) {
+    KVOCell_var other(above[i]);
+    KVOMathBox box;
+    if (other && SUCCEEDED(other->GetBoundingBox(box)) && LiesOn(own, box)) bounded.Append(above[i]);
+  }
 }

@@ -2,6 +2,8 @@
 // Topology of results.
 #include "KVOBaseUnknown.h"
 #include "KVOCell.h"
+#include "KVOFace.h"
+#include "KVOListValKVOBaseUnknown_var.h"
 
 class KVOMfTopoServices {
  public:
@@ -12,5 +14,8 @@ class KVOMfTopoServices {
   static unsigned GetTag(KVOBaseUnknown* cell);
   // The edge where two faces meet: an edge of the body given, or else of a body that made one of the
   // faces, that lies on both; null when they do not meet (or are the same face, or are not faces).
-  static KVOCell_var GetCommonEdge(KVOCell* first, KVOCell* second, KVOBaseUnknown* body = nullptr);
+  static KVOCell_var GetCommonEdge(KVOFace* first, KVOFace* second, KVOBaseUnknown* body = nullptr);
+  // The cells one dimension up that the cell lies on, in the body it was made in, in that body's order:
+  // the faces an edge bounds, the edges that end at a vertex; none for a face.
+  static void GetBoundedCells(KVOCell* cell, KVOListValKVOBaseUnknown_var& bounded);
 };

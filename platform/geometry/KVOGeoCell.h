@@ -1,14 +1,20 @@
 #pragma once
 // A face, edge or vertex of a stand-in topological body, named within the body of the feature that
-// made it ("Face:2"), with the geometry that carries it.
+// made it ("Face:2"), with the geometry that carries it. Only a face answers KVOFace.
 #include <string>
 
-#include "KVOCell.h"
+#include "KVOFace.h"
 #include "KVOGeoObject.h"
 
-class KVOGeoCell : public KVOCell, public KVOGeoObject {
+class KVOGeoCell : public KVOFace, public KVOGeoObject {
   KVO_DECLARE_CLASS
-  KVO_OWN_INTERFACES(KVOGeoCell, KVOBaseUnknown, KVOCell, KVOGeometry)
+ protected:
+  void* QueryOwnInterface(const IID& iid) override {
+    if (iid == KVOFace::ClassId()) return _dimension == 2 ? static_cast<KVOFace*>(this) : nullptr;
+    if (void* p = KVOQueryOwn<KVOGeoCell, KVOCell, KVOGeometry>(this, iid)) return p;
+    return KVOBaseUnknown::QueryOwnInterface(iid);
+  }
+
  public:
   KVOGeoCell(KVOGeoContainer* factory, unsigned tag, int dimension, const std::string& name,
              const std::string& surfaceType, const KVOMathBox& box, KVOBaseUnknown* support);

@@ -6,12 +6,25 @@
 //   IsSameElement   1 when the other access designates the same element: with mode 5 the same cell of
 //                   whichever result shows it (an access decoded on a later feature's result matches
 //                   one decoded on the feature that made the cell); with any other mode also through
-//                   the same feature.
+//                   the same feature;
+//   GetFunctionalCounterpart  the access to the same cell on what the functional body holding the
+//                   designated feature shows (a body of kind "FunctionalSolid", "MainFunctionalSetSolid"
+//                   or "MainFunctionalSetHYXGeom"); null when no such body holds it or shows the cell;
+//   GetEquivalents  the accesses, on the result of the feature given (null: the designated feature), to
+//                   the cells that the designated one became there, each with a reference the caller
+//                   releases; E_FAIL, nothing appended, when there are none. Option 5 looks through
+//                   whichever result shows them; the stand-in's cells keep their name through the
+//                   features built on them, so every option finds them by it. A KVOError when no feature
+//                   is given and the designated one is gone.
 #include "KVOBRepElementKind.h"
+#include "KVOHandle.h"
 #include "KVOISpecObject.h"
 #include "KVOInterface.h"
+#include "KVOListPtrKVOIBRepAccess.h"
 #include "KVOListValKVOBaseUnknown_var.h"
 #include "KVOString.h"
+
+using KVOIBRepAccess_var = KVOHandle<KVOIBRepAccess>;
 
 #define KVOIBRepAccess_METHODS(M)                                                                      \
   M(KVOISpecObject_var, GetFeature, (), (), )                                                          \
@@ -23,6 +36,10 @@
   M(HRESULT, GetCellsInBody, (KVOBaseUnknown * body, int option, KVOListValKVOBaseUnknown_var& cells), \
     (body, option, cells), )                                                                           \
   M(KVOBRepElementKind, GetElementKind, (), (), )                                                      \
-  M(int, IsSameElement, (KVOIBRepAccess * other, int mode), (other, mode), )
+  M(int, IsSameElement, (KVOIBRepAccess * other, int mode), (other, mode), )                           \
+  M(KVOIBRepAccess_var, GetFunctionalCounterpart, (), (), )                                            \
+  M(HRESULT, GetEquivalents,                                                                           \
+    (KVOISpecObject * onFeature, int option, KVOListPtrKVOIBRepAccess& equivalents),                   \
+    (onFeature, option, equivalents), )
 
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIBRepAccess, KVOBaseUnknown)

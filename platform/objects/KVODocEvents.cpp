@@ -2,6 +2,9 @@
 
 #include "KVOSpecNotification.h"
 
+KVO_IMPLEMENT_EXTENSION(KVODocEvents, CodeExtension, KVOBaseUnknown, "KVODocument")
+KVO_BOA(KVOIDocEvents, KVODocEvents)
+
 void KVODocEvents::Dispatch(KVOBaseUnknown* document, KVOCallbackEvent event,
                             const KVOListValKVOBaseUnknown_var& objects) {
   if (!document) return;

@@ -10,11 +10,21 @@
 // FeatureDeletionEvent is the model's own: a feature that has a father is about to leave the model,
 // with everything under it, still in place; the path holds it. The undo engines of the document's
 // editors hear it, to log what an undo of the deletion needs.
+//
+// Every document answers KVOIDocEvents with these names, through this code extension.
 #include "KVOCallbackManager.h"
+#include "KVOIDocEvents.h"
 #include "KVOListValKVOBaseUnknown_var.h"
 
-class KVODocEvents {
+class KVODocEvents : public KVOIDocEvents {
+  KVO_DECLARE_CLASS
  public:
+  KVOCallbackEvent GetAfterUndoRedoEventName() override { return AfterUndoRedoEvent(); }
+  KVOCallbackEvent GetBeforeModificationEventName() override { return BeforeModificationEvent(); }
+  KVOCallbackEvent GetUpdateAfterEventName() override { return UpdateAfterEvent(); }
+  KVOCallbackEvent GetPasteEventName() override { return PasteEvent(); }
+  KVOCallbackEvent GetRedrawPartNodesEventName() override { return RedrawPartNodesEvent(); }
+
   static KVOCallbackEvent AfterUndoRedoEvent() { return "KVODocAfterUndoRedo"; }
   static KVOCallbackEvent BeforeModificationEvent() { return "KVODocBeforeModification"; }
   static KVOCallbackEvent UpdateAfterEvent() { return "KVODocUpdateAfterEvent"; }

@@ -26,6 +26,9 @@ class KVO3DBagRep : public KVO3DRep {
   const KVO4x4Matrix& GetMatrix() const { return _matrix; }
   float GetScale() const { return _scale; }
 
+ protected:
+  KVO4x4Matrix GetChildPlacement() const override { return _matrix; }
+
  private:
   bool IsAncestorOrSelf(KVORep* rep) const;
 

@@ -1,5 +1,6 @@
 #pragma once
-// The bounding element of a rep: a sphere, or infinite (never culled, never fitted to).
+// The bounding element of a rep: a sphere, or infinite (never culled, never fitted to); a negative
+// radius bounds nothing.
 class KVO3DBoundingSphere {
  public:
   KVO3DBoundingSphere() = default;

@@ -13,6 +13,9 @@ class KVO3DLineRep : public KVO3DRep {
   const float* GetPoints() const { return _points; }
   std::string DescribeGeometry() const override;
 
+ protected:
+  void GetDrawnPoints(std::vector<float>& xyz) const override { xyz.insert(xyz.end(), _points, _points + 6); }
+
  private:
   float _points[6];
   int _colorIndex = 0;

@@ -13,6 +13,9 @@ class KVO3DPointRep : public KVO3DRep {
   const float* GetPoint() const { return _point; }
   std::string DescribeGeometry() const override;
 
+ protected:
+  void GetDrawnPoints(std::vector<float>& xyz) const override { xyz.insert(xyz.end(), _point, _point + 3); }
+
  private:
   float _point[3];
   int _symbol;

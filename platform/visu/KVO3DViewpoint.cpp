@@ -77,7 +77,7 @@ HRESULT KVO3DViewpoint::ComputeProjection(const KVOMathPointf& point, KVOMathPoi
   return S_OK;
 }
 
-KVOViewer* KVO3DViewpoint::GetVizViewer() const {
+KVOVizViewer* KVO3DViewpoint::GetVizViewer() const {
   for (KVOViewer* viewer : KVOViewer::GetViewers())
     if (&viewer->GetMainViewpoint() == this) return viewer;
   return nullptr;

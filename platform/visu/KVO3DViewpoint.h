@@ -10,15 +10,15 @@
 #include "KVOIID.h"
 #include "KVOMathPoint2Df.h"
 #include "KVOMathPointf.h"
+#include "KVOViewpoint.h"
 
 class KVONotificationDispatcher;
 class KVORep;
-class KVOViewer;
 
-class KVO3DViewpoint {
+class KVO3DViewpoint : public KVOViewpoint {
  public:
   KVO3DViewpoint() = default;
-  ~KVO3DViewpoint();
+  ~KVO3DViewpoint() override;
   KVO3DViewpoint(const KVO3DViewpoint&) = delete;
   KVO3DViewpoint& operator=(const KVO3DViewpoint&) = delete;
 
@@ -66,9 +66,9 @@ class KVO3DViewpoint {
   // millimetres per unit and the pixel ratio change nothing yet. E_FAIL, pixel untouched, for a point
   // that does not show (behind the eye).
   HRESULT ComputeProjection(const KVOMathPointf& point, KVOMathPoint2Df& pixel, float width, float height,
-                            float mmPerUnit, float ratio) const;
+                            float mmPerUnit, float ratio) const override;
   // The viewer whose main viewpoint this is; null for another.
-  KVOViewer* GetVizViewer() const;
+  KVOVizViewer* GetVizViewer() const override;
 
  private:
   std::vector<Attachment> _attachments;

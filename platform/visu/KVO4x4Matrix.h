@@ -7,6 +7,9 @@ class KVO4x4Matrix {
   KVO4x4Matrix();  // identity
   KVO4x4Matrix(const float column1[3], const float column2[3], const float column3[3],
                const float translation[3]);
+  // The rotation by the rotation vector (its length the angle in radians, its direction the axis)
+  // about the axis through center, then the translation.
+  KVO4x4Matrix(const KVOMathPointf& translation, const KVOMathPointf& rotation, const KVOMathPointf& center);
   // row and column from 0 to 3; the last row is (0, 0, 0, 1).
   float Get(int row, int column) const { return _m[row][column]; }
   bool IsIdentity() const;

@@ -19,6 +19,11 @@ class KVOSurfacicRep : public KVO3DRep {
   const std::vector<int>& GetTriangles() const { return _triangles; }
   std::string DescribeGeometry() const override;
 
+ protected:
+  void GetDrawnPoints(std::vector<float>& xyz) const override {
+    xyz.insert(xyz.end(), _vertices.begin(), _vertices.end());
+  }
+
  private:
   std::vector<float> _vertices;
   std::vector<int> _triangles;

@@ -7,6 +7,7 @@
 #include "KVO3DViewpoint.h"
 #include "KVOIVisu.h"
 #include "KVOSupport.h"
+#include "KVOVizViewer.h"
 
 class KVOGraphicPathElement;
 class KVOMathPoint2Df;
@@ -16,11 +17,11 @@ class KVOPickPathList;
 // Paths name the viewer they were picked in by this identifier (KVOGraphicElementViewer).
 extern const IID IID_KVOViewer;
 
-class KVOViewer {
+class KVOViewer : public KVOVizViewer {
  public:
   static const IID& ClassId() { return IID_KVOViewer; }
   explicit KVOViewer(const char* name = "Viewer");
-  ~KVOViewer();
+  ~KVOViewer() override;
   KVOViewer(const KVOViewer&) = delete;
   KVOViewer& operator=(const KVOViewer&) = delete;
 
@@ -42,7 +43,7 @@ class KVOViewer {
   KVO3DViewpoint& GetMainViewpoint() { return _viewpoint; }
   KVO3DViewpoint* GetMain3DViewpoint() { return &_viewpoint; }
   // What the viewer draws on: 640 by 480 pixels.
-  KVOSupport& GetSupport() { return _support; }
+  KVOSupport& GetSupport() override { return _support; }
   // The side, in pixels, of the square a pick at a pixel looks in.
   int GetPickWindowSize() const { return 5; }
   // The root's rep (built when needed), or null.
@@ -62,7 +63,8 @@ class KVOViewer {
   HRESULT Pick(const KVOPickPath& pick, KVOGraphicPathElement& path);
   // The reps shown under an area of the support, as pick paths appended to list (KVOAreaPick): style 0 a
   // click in the square of width by height centred on the pixel, style 2 the rectangle from it.
-  HRESULT Pick(KVOPickPathList& list, int style, const KVOMathPoint2Df& pixel, float width, float height);
+  HRESULT Pick(KVOPickPathList& list, int style, const KVOMathPoint2Df& pixel, float width,
+               float height) override;
   // The reps that show path, from the root's visualisation down.
   HRESULT Highlight(const KVOPathElement& path, KVORepPath& reps);
 

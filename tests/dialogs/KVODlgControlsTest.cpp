@@ -136,6 +136,70 @@ TEST_F(ControlsTest, ProgramSettersAreSilentUnlessAskedToNotify) {
             owner->seen);
 }
 
+TEST_F(ControlsTest, AComboLineInsertedBeforeTheSelectionKeepsTheSelectedLineSelected) {
+  combo->SetSelect(1);  // "Exact"
+  struct Case {
+    const char* text;
+    int position, state;
+    std::vector<std::string> lines;
+    int selected;
+  };
+  const Case cases[] = {
+      {"First", 0, 64, {"First", "Fast", "Exact"}, 2},
+      {"Middle", 2, 1, {"First", "Fast", "Middle", "Exact"}, 3},
+      {"Last", -1, 64, {"First", "Fast", "Middle", "Exact", "Last"}, 3},
+      {"Beyond", 9, 2, {"First", "Fast", "Middle", "Exact", "Last", "Beyond"}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    combo->SetLine(c.text, c.position, c.state);
+    std::vector<std::string> lines;
+    for (int i = 0; i < combo->GetLineCount(); ++i) lines.push_back(combo->GetLine(i).str());
+    EXPECT_EQ(c.lines, lines);
+    EXPECT_EQ(c.selected, combo->GetSelect());
+    const int at =
+        c.position >= 0 && c.position < combo->GetLineCount() - 1 ? c.position : combo->GetLineCount() - 1;
+    EXPECT_EQ(c.state, combo->GetLineState(at));
+  }
+  EXPECT_EQ(0, combo->GetLineState(1)) << "a line set without a state";
+  combo->ClearSelect();
+  EXPECT_EQ(-1, combo->GetSelect());
+  EXPECT_EQ("", combo->GetValueText());
+  EXPECT_TRUE(owner->seen.empty()) << "the program's changes notify nobody";
+  combo->ClearLine();
+  EXPECT_EQ(0, combo->GetLineCount());
+  EXPECT_EQ(0, combo->GetLineState(0));
+}
+
+TEST_F(ControlsTest, AComboKeepsItsSizesAndTellsWhenTheUserDropsItDown) {
+  combo->SetVisibleTextWidth(13);
+  combo->SetVisibleTextHeight(12);
+  combo->SetDropDownTextWidth(15);
+  EXPECT_EQ((std::vector<int>{13, 12, 15}),
+            (std::vector<int>{combo->GetVisibleTextWidth(), combo->GetVisibleTextHeight(),
+                              combo->GetDropDownTextWidth()}));
+  EXPECT_EQ(S_OK, combo->DropDown());
+  combo->SetSensitivity(0);
+  EXPECT_EQ(E_FAIL, combo->DropDown());
+  EXPECT_EQ((std::vector<std::string>{"Mode:" + std::string(KVODlgNotification::ComboDrop)}), owner->seen);
+  EXPECT_TRUE(combo->GetComboDropNotification()->IsAKindOf(KVODlgNotification::ComboDrop));
+  EXPECT_FALSE(combo->GetComboDropNotification()->IsAKindOf(KVODlgNotification::ValueChanged));
+  EXPECT_TRUE(combo->GetComboModifyNotification()->IsAKindOf(KVODlgNotification::ValueChanged));
+}
+
+TEST_F(ControlsTest, ADialogKeepsItsThreeHelpsApartFromItsTitle) {
+  combo->SetTitle("Current body");
+  combo->SetShortHelp("Body");
+  combo->SetHelp("Makes a body current");
+  combo->SetLongHelp("Lists the visible bodies; the one chosen becomes current.");
+  EXPECT_EQ(KVOUnicodeString("Current body"), combo->GetTitle());
+  EXPECT_EQ(KVOUnicodeString("Body"), combo->GetShortHelp());
+  EXPECT_EQ(KVOUnicodeString("Makes a body current"), combo->GetHelp());
+  EXPECT_EQ(KVOUnicodeString("Lists the visible bodies; the one chosen becomes current."),
+            combo->GetLongHelp());
+  EXPECT_EQ(KVOUnicodeString(), button->GetShortHelp());
+}
+
 TEST_F(ControlsTest, SelectingARadioButtonUnselectsTheOnesBesideIt) {
   first->Press();
   EXPECT_EQ(1, first->IsSelected());

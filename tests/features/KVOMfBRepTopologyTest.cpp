@@ -7,8 +7,12 @@
 
 #include "KVOBRepDecode.h"
 #include "KVOBody.h"
+#include "KVOBrpObject.h"
 #include "KVOCell.h"
+#include "KVODocument.h"
 #include "KVOEnv.h"
+#include "KVOError.h"
+#include "KVOFace.h"
 #include "KVOGofBrepDump.h"
 #include "KVOIGeometricalElement.h"
 #include "KVOIMfBRep.h"
@@ -17,6 +21,7 @@
 #include "KVOMfTopoServices.h"
 #include "KVOMfUpdateEngine.h"
 #include "KVOPartBuilder.h"
+#include "KVOSpecContainer.h"
 #include "KVOTrace.h"
 
 namespace {
@@ -77,7 +82,7 @@ TEST(KVOMfBRepTopology, TwoFacesMeetAtTheOneEdgeTheyBothBound) {
   for (const Case& c : cases) {
     KVOCell_var a = CellOf(p.pad, "Face", c.first), b = CellOf(p.pad, "Face", c.second);
     ASSERT_TRUE(a && b);
-    KVOCell_var edge = KVOMfTopoServices::GetCommonEdge(a.get(), b.get());
+    KVOCell_var edge = KVOMfTopoServices::GetCommonEdge(KVOFace_var(a).get(), KVOFace_var(b).get());
     const std::string expected = c.edge ? Name(p.pad, "Edge", c.edge) : "none";
     EXPECT_EQ(expected, edge ? edge->GetCellName() : "none") << c.first << " and " << c.second;
   }
@@ -85,8 +90,8 @@ TEST(KVOMfBRepTopology, TwoFacesMeetAtTheOneEdgeTheyBothBound) {
 
 TEST(KVOMfBRepTopology, OnlyFacesMeetAndOnlyInTheBodyLookedIn) {
   Pad p;
-  KVOCell_var bottom = CellOf(p.pad, "Face", 5), side = CellOf(p.pad, "Face", 1);
-  EXPECT_FALSE(KVOMfTopoServices::GetCommonEdge(bottom.get(), CellOf(p.pad, "Edge", 1).get()));
+  KVOFace_var bottom(CellOf(p.pad, "Face", 5)), side(CellOf(p.pad, "Face", 1));
+  EXPECT_FALSE(KVOMfTopoServices::GetCommonEdge(bottom.get(), KVOFace_var(CellOf(p.pad, "Edge", 1)).get()));
   EXPECT_FALSE(KVOMfTopoServices::GetCommonEdge(nullptr, side.get()));
   // The plane's face does not reach the pad's edges, and the plane's body has no edge.
   EXPECT_FALSE(KVOMfTopoServices::GetCommonEdge(bottom.get(), side.get(), p.plane->GetResult()));
@@ -231,4 +236,157 @@ TEST(KVOMfBRepTopology, TheDumpWritesALineForEachObjectWhileItsTraceIsOn) {
       "GofBrepDump: feature Pad\n",
   };
   EXPECT_EQ(expected, lines);
+}
+
+TEST(KVOMfBRepTopology, OnlyFacesAnswerAsFaces) {
+  Pad p;
+  struct Case {
+    const char* kind;
+    int n;
+    bool face;
+  };
+  const Case cases[] = {{"Face", 1, true}, {"Face", 6, true}, {"Edge", 3, false}, {"Vertex", 2, false}};
+  for (const Case& c : cases) {
+    KVOCell_var cell = CellOf(p.pad, c.kind, c.n);
+    ASSERT_TRUE(!!cell) << c.kind << c.n;
+    EXPECT_EQ(c.face, !!KVOFace_var(cell)) << c.kind << c.n;
+  }
+}
+
+// A node is named from the cells it bounds: an edge from its two faces, a vertex from its three edges.
+TEST(KVOMfBRepTopology, ANodesParentsAreTheNodesOfTheCellsItBoundsEachWithItsCell) {
+  Pad p;
+  struct Case {
+    const char* kind;
+    int n;
+    const char* parentKind;
+    std::vector<int> parents;
+  };
+  const Case cases[] = {
+      {"Edge", 1, "Face", {3, 5}},
+      {"Edge", 12, "Face", {2, 4}},
+      {"Vertex", 1, "Edge", {1, 6, 10}},
+      {"Face", 2, "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + std::to_string(c.n));
+    KVOClassHandle<KVOBrpObject> node = KVOBrpObject::OfCell(CellOf(p.pad, c.kind, c.n).get());
+    ASSERT_TRUE(node);
+    ASSERT_EQ(1, node->GetNbAssociatedObjects());
+    EXPECT_EQ(KVOBaseUnknown_var(CellOf(p.pad, c.kind, c.n)).get(), node->GetAssociatedObject(1));
+    EXPECT_EQ(nullptr, node->GetAssociatedObject(2));
+    ASSERT_EQ(static_cast<int>(c.parents.size()), node->GetNbParents());
+    for (int i = 1; i <= node->GetNbParents(); ++i) {
+      KVOBrpObject* parent = node->GetParent(i);
+      ASSERT_TRUE(parent);
+      EXPECT_TRUE(parent->GetCreatingScope());
+      EXPECT_EQ(Name(p.pad, c.parentKind, c.parents[i - 1]), parent->GetCellName());
+    }
+    EXPECT_EQ(nullptr, node->GetParent(0));
+    EXPECT_EQ(nullptr, node->GetParent(node->GetNbParents() + 1));
+  }
+}
+
+TEST(KVOMfBRepTopology, TheFacesAnEdgeWasNamedFromMeetAtThatEdge) {
+  Pad p;
+  KVOClassHandle<KVOBrpObject> edge = KVOBrpObject::OfCell(CellOf(p.pad, "Edge", 7).get());
+  ASSERT_TRUE(edge && edge->GetNbParents() == 2);
+  KVOFace_var first(edge->GetParent(1)->GetAssociatedObject(1)),
+      second(edge->GetParent(2)->GetAssociatedObject(1));
+  KVOCell_var common = KVOMfTopoServices::GetCommonEdge(first.get(), second.get());
+  ASSERT_TRUE(!!common);
+  EXPECT_EQ(Name(p.pad, "Edge", 7), common->GetCellName());
+}
+
+TEST(KVOMfBRepTopology, AnAccessHasEquivalentsOnEachResultThatShowsItsCell) {
+  Pad p;
+  KVOSpecFeature* pocket = p.b.Pocket(p.b.MainBody(), "Pocket.1", p.b.Sketch(p.b.MainBody(), "Sketch.2"));
+  KVOMfUpdateEngine::Update(p.b.Part());
+  KVOIBRepAccess_var face = KVOBRepAccessOf(p.pad, Name(p.pad, "Face", 2).c_str(), 2);
+  KVOIBRepAccess_var axis = KVOBRepAccessOfType(p.pad, Name(p.pad, "Face", 2).c_str(), "KVOAxisImpl");
+  struct Case {
+    const char* what;
+    KVOIBRepAccess* access;
+    KVOSpecFeature* on;
+    HRESULT hr;
+    KVOSpecFeature* designated;  // of the one equivalent; null for none
+  };
+  const Case cases[] = {
+      {"on its own feature", face.get(), nullptr, S_OK, p.pad},
+      {"on the pocket built on it", face.get(), pocket, S_OK, pocket},
+      {"on a plane that does not show it", face.get(), p.plane, E_FAIL, nullptr},
+      {"an axis stays an axis", axis.get(), pocket, S_OK, pocket},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KVOListPtrKVOIBRepAccess equivalents;
+    ASSERT_EQ(c.hr, c.access->GetEquivalents(c.on, 5, equivalents));
+    ASSERT_EQ(c.designated ? 1 : 0, equivalents.Size());
+    if (!c.designated) continue;
+    KVOIBRepAccess* equivalent = equivalents[1];
+    EXPECT_EQ(U(c.designated), static_cast<KVOBaseUnknown*>(equivalent->GetFeature().get()));
+    EXPECT_EQ(1, c.access->IsSameElement(equivalent, 5));
+    EXPECT_EQ(c.access->GetElementKind(), equivalent->GetElementKind());
+    EXPECT_EQ(KVOSpecFeature::From(c.access)->GetType(),
+              std::string(KVOSpecFeature::From(equivalent)->GetType()));
+    equivalent->Release();  // the reference the list was given
+  }
+}
+
+TEST(KVOMfBRepTopology, AnAccessWhoseFeatureIsGoneHasNoEquivalentsOfItsOwn) {
+  Pad p;
+  KVOSpecContainer* breps = p.b.Document()->GetBRepContainerImpl();
+  KVOSpecFeature* orphan = breps->CreateFeature("KVORSurImpl", "");
+  breps->AddRoot(orphan);
+  orphan->SetIntegerAttr("MasterId", 99999);
+  orphan->SetStringAttr("Name", Name(p.pad, "Face", 1));
+  KVOIBRepAccess_var access(U(orphan));
+  ASSERT_TRUE(!!access);
+  KVOListPtrKVOIBRepAccess equivalents;
+  bool raised = false;
+  KVOTry {
+    access->GetEquivalents(nullptr, 5, equivalents);
+  }
+  KVOCatch(KVOError, e) {
+    raised = true;
+    e->Flush();
+  }
+  KVOEndTry;
+  EXPECT_TRUE(raised);
+  // Given a feature, the name alone finds the cell.
+  ASSERT_EQ(S_OK, access->GetEquivalents(p.pad, 5, equivalents));
+  ASSERT_EQ(1, equivalents.Size());
+  equivalents[1]->Release();
+}
+
+TEST(KVOMfBRepTopology, AFunctionalBodyGivesTheCellsOfItsFeaturesACounterpartOnWhatItShows) {
+  Pad p;
+  struct Case {
+    const char* bodyType;
+    bool counterpart;
+  };
+  const Case cases[] = {
+      {"FunctionalSolid", true},
+      {"MainFunctionalSetSolid", true},
+      {"MechanicalTool", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bodyType);
+    KVOSpecFeature* body = p.b.Add(p.b.Part(), c.bodyType, c.bodyType);
+    KVOSpecFeature* pad = p.b.Pad(body, "Pad.2", p.b.Sketch(body, "Sketch.3"));
+    KVOSpecFeature* pocket = p.b.Pocket(body, "Pocket.2", p.b.Sketch(body, "Sketch.4"));
+    KVOMfUpdateEngine::Update(p.b.Part());
+    KVOIBRepAccess_var face = KVOBRepAccessOf(pad, Name(pad, "Face", 3).c_str(), 2);
+    ASSERT_TRUE(!!face);
+    KVOIBRepAccess_var counterpart = face->GetFunctionalCounterpart();
+    ASSERT_EQ(c.counterpart, !!counterpart);
+    if (!counterpart) continue;
+    EXPECT_EQ(U(pocket), static_cast<KVOBaseUnknown*>(counterpart->GetFeature().get()));
+    EXPECT_EQ(1, face->IsSameElement(counterpart.get(), 5));
+    // A cell no longer shown has none.
+    const std::string gone = "Face:(F" + std::to_string(pad->GetId()) + ";99)";
+    EXPECT_FALSE(KVOBRepAccessOf(pad, gone.c_str(), 2)->GetFunctionalCounterpart());
+  }
+  KVOIBRepAccess_var inPartBody = KVOBRepAccessOf(p.pad, Name(p.pad, "Face", 1).c_str(), 2);
+  EXPECT_FALSE(inPartBody->GetFunctionalCounterpart());
 }

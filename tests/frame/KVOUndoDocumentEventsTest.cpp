@@ -6,6 +6,7 @@
 #include "KVODocEvents.h"
 #include "KVODocument.h"
 #include "KVOEventSubscriber.h"
+#include "KVOIDocEvents.h"
 #include "KVOSpecNotification.h"
 #include "KVOUndoRecord.h"
 
@@ -131,4 +132,41 @@ TEST_F(UndoDocumentEventsTest, EachDocumentHearsOfItsOwnObjectsOnly) {
   EXPECT_EQ((std::vector<std::string>{"KVODocBeforeModification: Point.9 (model 3)",
                                       "KVODocAfterUndoRedo: Line.4 (model 0)"}),
             otherLog->lines);
+}
+
+// Subscribers ask the document for the names of its events rather than knowing them.
+TEST(KVOIDocEvents, EveryKindOfDocumentNamesTheEventsItDispatches) {
+  for (const char* kind : {"KVOPart", "KVOShape", "KVOProduct", "KVOProcess"}) {
+    SCOPED_TRACE(kind);
+    KVODocument* document = nullptr;
+    ASSERT_EQ(S_OK, KVODocument::Create(kind, &document));
+    KVOIDocEvents_var events(static_cast<KVOIProviders*>(document));
+    ASSERT_TRUE(!!events);
+    EXPECT_STREQ(KVODocEvents::AfterUndoRedoEvent(), events->GetAfterUndoRedoEventName());
+    EXPECT_STREQ(KVODocEvents::BeforeModificationEvent(), events->GetBeforeModificationEventName());
+    EXPECT_STREQ(KVODocEvents::UpdateAfterEvent(), events->GetUpdateAfterEventName());
+    EXPECT_STREQ(KVODocEvents::PasteEvent(), events->GetPasteEventName());
+    EXPECT_STREQ(KVODocEvents::RedrawPartNodesEvent(), events->GetRedrawPartNodesEventName());
+    events = NULL_var;
+    document->Release();
+  }
+}
+
+TEST_F(UndoDocumentEventsTest, ASubscriberToTheUndoRedoEventTheDocumentNamesHearsTheUndo) {
+  KVOBaseUnknown* document = static_cast<KVOIProviders*>(part);
+  KVOIDocEvents_var events(document);
+  ASSERT_TRUE(!!events);
+  struct Heard : KVOEventSubscriber {
+    void OnEvent(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData, KVOCallback) { ++count; }
+    int count = 0;
+  };
+  KVOClassHandle<Heard> heard(new Heard);
+  heard->AddCallback(document, events->GetAfterUndoRedoEventName(), KVO_CALLBACK_METHOD(Heard::OnEvent));
+  int t = engine->NewTransaction(0);
+  Change(part, 1, {"Pad.2"}, {});
+  ASSERT_EQ(S_OK, engine->CommitTransaction(t, t));
+  EXPECT_EQ(0, heard->count);
+  ASSERT_EQ(S_OK, engine->Undo());
+  EXPECT_EQ(1, heard->count);
+  heard->RemoveSubscriberCallbacks(document);
 }

@@ -608,3 +608,28 @@ TEST(KVOViewer, RepsOfCellsAreNamedByTheirKindAndCell) {
   EXPECT_EQ("", KVOViewer::RepName(bag.get()));  // shows no object
   EXPECT_EQ("", KVOViewer::RepName(nullptr));
 }
+
+// A pick replayed later projects its point through the viewpoint it was made in and picks there again,
+// knowing the viewer only as a viz viewer.
+TEST(KVOViewer, APointProjectedThroughThePicksViewpointIsPickedAgainThroughItsVizViewer) {
+  PickedScene s;
+  KVOPickPathList first;
+  ASSERT_EQ(S_OK, s.viewer.Pick(first, KVOAreaPick::Click, {330, 250}, 5, 5));
+  ASSERT_GE(first.GetSize(), 1);
+  auto* pick = dynamic_cast<KVOPickPath*>(first.GetPath(1));
+  ASSERT_TRUE(pick);
+  const KVOViewpoint* viewpoint = pick->GetViewpoint();
+  ASSERT_TRUE(viewpoint);
+  KVOVizViewer* viz = viewpoint->GetVizViewer();
+  ASSERT_EQ(static_cast<KVOVizViewer*>(&s.viewer), viz);
+  KVOSupport& support = viz->GetSupport();
+  float w = 0, h = 0;
+  support.GetWidthAndHeight(w, h);
+  KVOMathPoint2Df pixel(0, 0);
+  ASSERT_EQ(S_OK, viewpoint->ComputeProjection(pick->GetMatrix().Apply(pick->GetIntersection()), pixel, w, h,
+                                               support.GetMMPerUnit(), support.GetRatioWH()));
+  KVOPickPathList again;
+  ASSERT_EQ(S_OK, viz->Pick(again, KVOAreaPick::Click, pixel, 5, 5));
+  ASSERT_GE(again.GetSize(), 1);
+  EXPECT_EQ(pick->GetLowestRep(), again.GetPath(1)->GetLowestRep());
+}

@@ -1,0 +1,6 @@
+#include "KVOFace.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOFace, "{5B0E3C1A-8D47-4F2B-9A61-2E7C4D90B315}")
+KVO_QUERYABLE(KVOFace)

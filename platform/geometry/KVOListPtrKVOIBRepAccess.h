@@ -1,0 +1,6 @@
+#pragma once
+#include "KVOListPtr.h"
+
+class KVOIBRepAccess;
+
+using KVOListPtrKVOIBRepAccess = KVOListPtr<KVOIBRepAccess>;

@@ -1,0 +1,6 @@
+#include "KVOIDocEvents.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIDocEvents, "{7E3A51C2-09B4-4D6F-8C15-A2F04E6B93D7}")
+KVO_QUERYABLE(KVOIDocEvents)

@@ -1,0 +1,3 @@
+#include "KVOIWoxCCPGraphicAttribute.h"
+
+KVO_DEFINE_IID(KVOIWoxCCPGraphicAttribute, "{D2F6573E-41D4-11D4-947E-0004AC961C60}")

@@ -1,0 +1,3 @@
+#include "KVOZukSelectionSetsError.h"
+
+KVO_IMPLEMENT_CLASS(KVOZukSelectionSetsError, Implementation, KVOError)
