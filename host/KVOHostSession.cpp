@@ -354,6 +354,13 @@ KVOFrmNavigGraphicWindow* KVOHostSession::ShownWindow(Document* d, std::string& 
   return window;
 }
 
+KVONavigController* KVOHostSession::ShownTree(Document* d, std::string& error) const {
+  KVOFrmNavigGraphicWindow* window = ShownWindow(d, error);
+  if (!window) return nullptr;
+  if (!window->GetNavigBox()) error = d->name + "'s window shows no tree";
+  return window->GetNavigBox() ? window->GetNavigBox()->GetController() : nullptr;
+}
+
 KVOHostSession::Document* KVOHostSession::Current() {
   KVOFrmEditor* editor = KVOFrmEditor::GetCurrentEditor();
   for (auto& d : _documents)
@@ -559,9 +566,8 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
         KVOClassHandle<KVOPathElement> path;
         KVOClassHandle<KVOActivate> click;
         if (a[0] == "tree") {
-          KVOFrmNavigGraphicWindow* window = ShownWindow(d, error);
-          if (!window) return false;
-          KVONavigController* c = window->GetNavigBox()->GetController();
+          KVONavigController* c = ShownTree(d, error);
+          if (!c) return false;
           c->Rebuild();
           KVOGraphNode* node = c->FindNode(names);
           if (!node || FAILED(c->Select(node))) {
@@ -751,9 +757,8 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
             error = "no document is open";
             return false;
           }
-          KVOFrmNavigGraphicWindow* window = ShownWindow(d, error);
-          if (!window) return false;
-          KVONavigController* c = window->GetNavigBox()->GetController();
+          KVONavigController* c = ShownTree(d, error);
+          if (!c) return false;
           c->Rebuild();
           out << "Tree of " << d->name << ":\n" << c->Dump();
         } else if (what == "dialogs") {

@@ -18,6 +18,7 @@ class KVODocument;
 class KVOFrmEditor;
 class KVOFrmLayout;
 class KVOFrmNavigGraphicWindow;
+class KVONavigController;
 class KVOFrmWindow;
 class KVOPathElement;
 class KVOHostScript;
@@ -62,6 +63,8 @@ class KVOHostSession {
   KVOFrmNavigGraphicWindow* WindowOf(Document* document) const;
   // The same, with the reason when there is none (no document, or a document without a window).
   KVOFrmNavigGraphicWindow* ShownWindow(Document* document, std::string& error) const;
+  // The tree of that window, or null with error set.
+  KVONavigController* ShownTree(Document* document, std::string& error) const;
   // A path of the current document's features from their names, as Part/Body/Pad (a new path with one
   // reference); null with the reason.
   KVOPathElement* ResolvePath(const std::string& text, std::string& error);

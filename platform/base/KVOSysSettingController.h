@@ -7,14 +7,15 @@
 // on one instantiation still hears the changes after releasing it.
 #include <vector>
 
-#include "KVOBaseUnknown.h"
+#include "KVOISysSettingController.h"
 #include "KVOSettingInfo.h"
 
 class KVOSettingRepository;
 class KVOSysSettingCtrlNotif;
 
-class KVOSysSettingController : public virtual KVOBaseUnknown {
+class KVOSysSettingController : public KVOISysSettingController {
   KVO_DECLARE_CLASS
+  KVO_OWN_INTERFACES(KVOSysSettingController, KVOBaseUnknown, KVOISysSettingController)
  public:
   struct Setting {
     const char* name;
@@ -28,19 +29,19 @@ class KVOSysSettingController : public virtual KVOBaseUnknown {
 
   const char* GetControllerName() const { return _name; }
   // S_OK with the value; E_FAIL for a name the controller does not hold or a value of another type.
-  HRESULT ReadSetting(const char* name, int& value);
+  HRESULT ReadSetting(const char* name, int& value) override;
   HRESULT ReadFlag(const char* name, unsigned char& value);
   // S_OK with the information of a setting the controller holds, its lock included; E_FAIL, leaving info
   // alone, otherwise. A locked setting reads the administrator's value and refuses writes (E_FAIL).
-  HRESULT GetSettingInfo(const char* name, KVOSettingInfo& info) const;
+  HRESULT GetSettingInfo(const char* name, KVOSettingInfo& info) const override;
   // Any setting by its name. E_INVALIDARG for a name the controller does not hold, or a boolean setting
   // given another value than 0 or 1.
   // Unpublished (publish false), the change is heard by nobody.
   HRESULT WriteSetting(const char* name, int value, bool publish = true);
   // Keeps the values written so far in the repository's file (mode 0, the only one).
-  HRESULT Commit(int mode = 0);
+  HRESULT Commit(int mode = 0) override;
   // Back to the defaults (the administrator's values), publishing each setting that changed.
-  HRESULT ResetSettings();
+  HRESULT ResetSettings() override;
 
  protected:
   KVOSysSettingController(const char* name, const char* repository, std::vector<Setting> settings);

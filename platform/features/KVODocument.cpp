@@ -61,6 +61,13 @@ std::string FileKey(const std::string& path) {
 
 // What a document holds that no initialisation made.
 constexpr const char* kContainersOfEveryDocument[] = {"AppliCont", "KVOPrtCont", "TVRGeom", "KVOMFBRP"};
+// Containers a document keeps while it is open, which a save does not write.
+constexpr const char* kContainersInMemory[] = {"KVOSeeBodyCont", "KVOBRepModeContainer"};
+
+bool IsKeptInMemory(const char* name) {
+  return std::any_of(std::begin(kContainersInMemory), std::end(kContainersInMemory),
+                     [name](const char* kept) { return !std::strcmp(kept, name); });
+}
 
 std::string FileName(const std::string& path) {
   size_t slash = path.find_last_of("/\\");
@@ -138,6 +145,8 @@ KVOBaseUnknown* KVODocument::MakeContainer(const char* name) {
     _product = features(name);
   } else if (!std::strcmp(name, "KVOExtViewCont")) {
     _extViews = features(name);
+  } else if (IsKeptInMemory(name)) {
+    _inMemory.emplace_back(name, features(name));
   } else {
     // Least form: the document keeps no container of another type.
     return nullptr;
@@ -209,7 +218,8 @@ KVOBaseUnknown* KVODocument::GetRootContainer(const char* interfaceName) const {
 std::vector<KVOBaseUnknown*> KVODocument::ListCompoundMembers() const {
   if (_removing) return {};
   std::vector<KVOBaseUnknown*> members;
-  for (const char* name : {"KVOPrtCont", "KVOProdCont", "TVRGeom", "KVOMFBRP"})
+  for (const char* name :
+       {"KVOPrtCont", "KVOProdCont", "TVRGeom", "KVOMFBRP", "KVOSeeBodyCont", "KVOBRepModeContainer"})
     if (KVOBaseUnknown* c = FindContainer(name);
         c && (_layout == Layout::SideBySide || c == FindContainer("KVOPrtCont")))
       members.push_back(c);
@@ -230,7 +240,9 @@ HRESULT KVODocument::RemoveContainers() {
   if (_spec) _spec->SetMemberContainers({});
   for (KVOClassHandle<KVOSpecContainer>& measures : _measures) measures->DetachDocument();
   _measures.clear();
-  for (KVOClassHandle<KVOSpecContainer>* c : {&_brep, &_spec, &_product, &_extViews, &_root}) {
+  std::vector<KVOClassHandle<KVOSpecContainer>*> containers = {&_brep, &_spec, &_product, &_extViews, &_root};
+  for (auto& [name, kept] : _inMemory) containers.push_back(&kept);
+  for (KVOClassHandle<KVOSpecContainer>* c : containers) {
     if (!*c) continue;
     if (KVOCallbackManager* callbacks = (*c)->GetCallbackManager(false))
       callbacks->DispatchCallbacks(KVOSpecContStream::EvtRemoveContainer(), nullptr);
@@ -371,7 +383,17 @@ KVOBaseUnknown* KVODocument::FindContainer(const char* name) const {
   if (!std::strcmp(name, "KVOExtViewCont") && _extViews) return static_cast<KVOIContainer*>(_extViews.get());
   if (!std::strcmp(name, "AppliCont") && _layout != Layout::RootIsPart)
     return static_cast<KVOIContainer*>(_root.get());
+  for (const auto& [kept, container] : _inMemory)
+    if (kept == name && container) return static_cast<KVOIContainer*>(container.get());
   return nullptr;
+}
+
+int KVODocument::GetStorageState(const char* container) const {
+  KVOBaseUnknown* found = FindContainer(container);
+  if (!found) return 0;
+  for (const std::string& unreadable : _unreadable)
+    if (FindContainer(unreadable.c_str()) == found) return 2;
+  return IsKeptInMemory(container) ? 1 : 0;
 }
 
 KVOBaseUnknown_var KVODocument::GetCompoundContainer() {
@@ -404,6 +426,7 @@ HRESULT KVODocument::ReadUnread(const std::string& container) {
   auto* features = dynamic_cast<KVOSpecContainer*>(FindContainer(container.c_str()));
   if (!read) {
     _partlyRead = true;
+    _unreadable.push_back(container);
     if (features)
       for (KVOSpecFeature* f : features->AllFeatures()) features->Forget(f);
     Report("ERR_0101", GetDisplayName(), "container " + container + " cannot be read: " + problem);

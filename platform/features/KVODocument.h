@@ -141,12 +141,13 @@ class KVODocument : public KVOIDocRoots,
   // container or once removed. Its measures live with the open document only: no file holds them.
   KVOSpecContainer* AddMeasureContainer();
   // Makes a container the document lacks, of a type it keeps ("AppliCont", "KVOPrtCont", "TVRGeom",
-  // "KVOMFBRP", "KVOProdCont", "KVOExtViewCont"), and hands it over with one reference. E_FAIL, *container
-  // null, for another type, one the document has, a document removed or one whose containers stand in its
-  // part container, and while any document is read: a document read keeps the containers its file holds.
+  // "KVOMFBRP", "KVOProdCont", "KVOExtViewCont", and "KVOSeeBodyCont" and "KVOBRepModeContainer", which it
+  // keeps in memory only: a save does not write them), and hands it over with one reference. E_FAIL,
+  // *container null, for another type, one the document has, a document removed or one whose containers
+  // stand in its part container, and while any document is read: a document read keeps the containers
+  // its file holds.
   HRESULT CreateContainer(const char* name, KVOBaseUnknown** container);
-  // A container by name ("AppliCont", "KVOPrtCont", "KVOProdCont", "BraskGeom", "KVOMFBRP",
-  // "KVOExtViewCont"), without a
+  // A container by name (those CreateContainer makes, "BraskGeom" for the geometry), without a
   // reference; null when none. The geometry container answers to "TVRGeom" too, its type, the name by
   // which the document's own code knows it.
   KVOBaseUnknown* FindContainer(const char* name) const;
@@ -176,6 +177,9 @@ class KVODocument : public KVOIDocRoots,
   // then refuses every save, which would write its file without what could not be read.
   HRESULT ReadUnread(const std::string& container);
   bool IsPartlyRead() const { return _partlyRead; }
+  // How the container of that name stands towards the file (KVOIPersistStorage): 2 when it could not be
+  // read, 1 when a save does not write it, 0 otherwise.
+  int GetStorageState(const char* container) const;
 
   // KVOIDocRoots, KVOIContainerOfDocument, KVOIProviders, KVOILinkableObject
   KVOListValKVOBaseUnknown_var* GiveDocRoots() override;
@@ -210,6 +214,8 @@ class KVODocument : public KVOIDocRoots,
   KVOClassHandle<KVOSpecContainer> _product;
   KVOClassHandle<KVOSpecContainer> _extViews;
   std::vector<KVOClassHandle<KVOSpecContainer>> _measures;
+  std::vector<std::pair<std::string, KVOClassHandle<KVOSpecContainer>>> _inMemory;
+  std::vector<std::string> _unreadable;
   Layout _layout = Layout::SideBySide;
   std::vector<std::string> _unread;
   std::string _unreadText;

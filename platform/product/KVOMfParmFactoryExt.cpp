@@ -1,6 +1,8 @@
 #include "KVOMfParmFactoryExt.h"
 
 #include "KVODictionary.h"
+#include "KVOEnv.h"
+#include "KVOFeatureCatalog.h"
 #include "KVOMfParmVisitor.h"
 
 KVO_IMPLEMENT_EXTENSION(KVOMfParmFactoryExt, CodeExtension, KVOBaseUnknown, "KVOPrtCont")
@@ -12,4 +14,9 @@ KVOBaseUnknown* KVOMfParmFactoryExt::CreateVisitor(const IID& iid, KVOListValKVO
   auto* visitor = new KVOMfParmVisitor(name, collected);
   visitor->AddRef();  // the caller's reference
   return visitor;
+}
+
+HRESULT KVOMfParmFactoryExt::RegisterLiteralTypes() {
+  std::string error;
+  return KVOFeatureCatalog::Load(KVOGetResourceDir() + "/Literals.feat", error) ? S_OK : E_FAIL;
 }

@@ -8,4 +8,5 @@ class KVOMfParmFactoryExt : public KVOICkeParmFactory, public KVOMfExtension {
  public:
   // Null for an identifier that no interface name is known for.
   KVOBaseUnknown* CreateVisitor(const IID& iid, KVOListValKVOBaseUnknown_var* collected) override;
+  HRESULT RegisterLiteralTypes() override;
 };

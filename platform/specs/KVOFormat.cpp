@@ -11,6 +11,11 @@ std::map<std::string, std::unique_ptr<KVOFormat>, std::less<>>& Formats() {
 }
 }  // namespace
 
+HRESULT KVOFormat::OpenSession() {
+  Formats();
+  return S_OK;
+}
+
 const KVOFormat* KVOFormat::GetRegisteredFormat(const char* name) {
   if (!name) return nullptr;
   auto it = Formats().find(std::string_view(name));
@@ -23,4 +28,8 @@ const KVOFormat* SpecBindNativeFormat(const char* name, const char* description)
   auto& slot = Formats()[name];
   slot.reset(new KVOFormat(name, description ? description : ""));
   return slot.get();
+}
+
+const KVOFormat* ORVIXBindNativeFormat(const char* name) {
+  return SpecBindNativeFormat(name, nullptr);
 }

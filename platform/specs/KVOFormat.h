@@ -6,12 +6,15 @@
 #include <utility>
 
 #include "KVOListPtr.h"
+#include "KVOTypes.h"
 
 class KVOFormat {
  public:
   KVOFormat(const KVOFormat&) = delete;
   KVOFormat& operator=(const KVOFormat&) = delete;
 
+  // Opens the session's table of formats; formats bound before stay. Answers S_OK.
+  static HRESULT OpenSession();
   // Null when no format of that name is bound.
   static const KVOFormat* GetRegisteredFormat(const char* name);
 
@@ -30,3 +33,5 @@ using KVOListPtrKVOFormat = KVOListPtr<const KVOFormat>;
 
 // Binds a native format of the specification modeler; null for a null or empty name.
 const KVOFormat* SpecBindNativeFormat(const char* name, const char* description = nullptr);
+// Binds a native format of the object modeler, without description; the same rules as above.
+const KVOFormat* ORVIXBindNativeFormat(const char* name);

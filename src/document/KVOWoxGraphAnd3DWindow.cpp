@@ -14,7 +14,7 @@ KVO_IMPLEMENT_CLASS(KVOWoxGraphAnd3DWindow, Implementation, KVOFrmNavigGraphicWi
 KVOWoxGraphAnd3DWindow::KVOWoxGraphAnd3DWindow(const KVOString& name, const KVOBaseUnknown_var& object,
                                                KVOFrmEditor* editor, const KVOUnicodeString& view,
                                                const IID& visuIID)
-    : KVOFrmNavigGraphicWindow(name, editor, object.get(), &visuIID, view), _object(object.get()) {
+    : KVOFrmNavigGraphicWindow(name, editor, object.get(), &visuIID, view, 1, 0, -1), _object(object.get()) {
   IID unused;
   KVOWoxMultiViewer::GetViewInfos(view, _displayName, unused);
   AddCallback(this, KVOFrmWindow::ClosedEvent(), KVO_CALLBACK_METHOD(KVOWoxGraphAnd3DWindow::OnClosed));
@@ -24,8 +24,8 @@ KVOWoxGraphAnd3DWindow::KVOWoxGraphAnd3DWindow(const KVOIWoxWindowManager_var& m
                                                const KVOBaseUnknown_var& object,
                                                const KVOUnicodeString& displayName, const IID& visuIID,
                                                const KVOUnicodeString& view)
-    : KVOFrmNavigGraphicWindow("KVOFrmWindow", KVOFrmEditor::GetCurrentEditor(), object.get(), &visuIID,
-                               view),
+    : KVOFrmNavigGraphicWindow("KVOFrmWindow", KVOFrmEditor::GetCurrentEditor(), object.get(), &visuIID, view,
+                               1, 0, -1),
       _manager(manager),
       _object(object.get()),
       _displayName(displayName) {

@@ -15,6 +15,7 @@
 #include "KVOEventSubscriber.h"
 #include "KVOIDruPartInfrastructureSettingAtt.h"
 #include "KVOIDruProPartInfrastructureSettingAtt.h"
+#include "KVOISysSettingController.h"
 #include "KVOInstantiateComponent.h"
 #include "KVOQXPartDocumentSettings.h"
 #include "KVOQXSelectSettings.h"
@@ -582,4 +583,46 @@ TEST_F(PartInfrastructureSettings, TheSelectionAndPartDocumentSettingsReadTheCon
   EXPECT_EQ(nullptr, D::GetPartDocumentSettings());
   ASSERT_EQ(S_OK, KVOUnregisterComponentClass(kCtrl, none));
   EXPECT_EQ(select, S::GetSelectSettings());
+}
+
+// Every controller made by name stores what was written through its own interfaces when asked to,
+// through the interface common to all of them.
+TEST(KVOISysSettingController, EachControllerStoresItsValuesInItsRepositoryFile) {
+  struct Case {
+    const char* controller;
+    const char* repository;
+    const char* setting;
+  };
+  const Case cases[] = {
+      {"KVOZukPartInfrastructureSettingCtrl", KVOZukPartInfrastructureSettingCtrl::RepositoryName(),
+       "ConfirmLinkCreation"},
+      {"KVOZukPartInfrastructurePreferencesCtrl", KVOZukPartInfrastructurePreferencesCtrl::RepositoryName(),
+       "KeepLinkWithSelection"},
+  };
+  for (const Case& c : cases) {
+    KVOCallOnExit forget([&c] { Forget(c.repository); });
+    void* out = nullptr;
+    ASSERT_EQ(S_OK, KVOInstantiateComponent(c.controller, IID_KVOISysSettingController, &out))
+        << c.controller;
+    KVOISysSettingController_var store(static_cast<KVOISysSettingController*>(out));
+    static_cast<KVOISysSettingController*>(out)->Release();  // the handle holds its own reference
+    auto* controller = KVOImplAs<KVOSysSettingController>(store.get());
+    ASSERT_NE(nullptr, controller) << c.controller;
+    ASSERT_EQ(S_OK, controller->WriteSetting(c.setting, 1)) << c.controller;
+    int value = 0;
+    ASSERT_EQ(S_OK, store->ReadSetting(c.setting, value)) << c.controller;
+    EXPECT_EQ(1, value) << c.controller;
+    EXPECT_EQ(E_FAIL, store->ReadSetting("NoSuchSetting", value)) << c.controller;
+    KVOSettingInfo info;
+    ASSERT_EQ(S_OK, store->GetSettingInfo(c.setting, info)) << c.controller;
+    EXPECT_EQ('w', info.GetLock()) << c.controller;
+    EXPECT_EQ(E_INVALIDARG, store->Commit(1)) << c.controller;
+    ASSERT_EQ(S_OK, store->Commit(0)) << c.controller;
+    std::ifstream file(KVOSettingRepository::GetRepository(c.repository)->GetFilePath());
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, text.find(std::string(c.setting) + "=")) << c.controller << ": " << text;
+    ASSERT_EQ(S_OK, store->ResetSettings()) << c.controller;
+    ASSERT_EQ(S_OK, store->ReadSetting(c.setting, value)) << c.controller;
+    EXPECT_EQ(0, value) << c.controller << " back to its default";
+  }
 }

@@ -21,6 +21,7 @@
 #include "KVOFrmNavigGraphicWindow.h"
 #include "KVOFrmObjectEditor.h"
 #include "KVOFrmSelectionSetNotification.h"
+#include "KVOGraphNode.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOIHideShow.h"
 #include "KVOISO.h"
@@ -29,6 +30,9 @@
 #include "KVOIWindowWithGraph.h"
 #include "KVOInit.h"
 #include "KVONavigBox.h"
+#include "KVONavigController.h"
+#include "KVONavigInstance.h"
+#include "KVOPartBuilder.h"
 #include "KVOUdfComparisonWindow.h"
 #include "KVOViewer.h"
 
@@ -402,4 +406,64 @@ TEST(KVOApplicationFrame, TheApplicationDocumentIsAWindowUnderTheMainWindow) {
   KVOClassHandle<KVOApplicationFrame> frame(new KVOApplicationFrame);
   ASSERT_NE(nullptr, frame->GetApplicationDocument());
   EXPECT_EQ(frame->GetMainWindow(), frame->GetApplicationDocument()->GetParent());
+}
+
+namespace {
+// How many nodes of each depth the tree shows, the roots at 0.
+std::vector<int> NodesByDepth(KVONavigController* tree) {
+  std::vector<int> counts;
+  std::vector<KVONavigInstance*> level;
+  for (int i = 1; i <= tree->GetRootCount(); ++i) level.push_back(tree->GetRootNode(i));
+  while (!level.empty()) {
+    counts.push_back(static_cast<int>(level.size()));
+    std::vector<KVONavigInstance*> next;
+    for (KVONavigInstance* node : level)
+      for (int i = 1; i <= node->GetChildCount(); ++i) next.push_back(node->GetChild(i));
+    level = next;
+  }
+  return counts;
+}
+}  // namespace
+
+// The three construction options: whether the window has its tree, whether the tree is drawn over the
+// scene, and how many levels the tree opens.
+TEST_F(WindowsTest, TheOptionsSayWhetherTheTreeIsThereOverTheSceneAndHowFarItOpens) {
+  KVOClassHandle<KVODocument> sample;
+  sample.Attach(KVOPartBuilder::BuildSample());
+  KVOBaseUnknown* part = static_cast<KVOIProviders*>(sample.get());
+  KVOClassHandle<KVOFrmNavigGraphicWindow> open(
+      new KVOFrmNavigGraphicWindow("All", editor.get(), part, nullptr, "", 1, 0, -1));
+  const std::vector<int> all = NodesByDepth(open->GetNavigBox()->GetController());
+  ASSERT_GE(all.size(), 4u) << "a tree deep enough to close";
+  EXPECT_EQ(0, open->IsImmersive());
+
+  struct Case {
+    int levels;
+    std::size_t depths;  // how many depths show nodes
+  };
+  const Case cases[] = {{0, 1}, {1, 2}, {2, 3}, {-1, all.size()}, {-7, all.size()}, {99, all.size()}};
+  for (const Case& c : cases) {
+    KVOClassHandle<KVOFrmNavigGraphicWindow> w(
+        new KVOFrmNavigGraphicWindow("W", editor.get(), part, nullptr, "", 1, 0, c.levels));
+    const std::vector<int> shown = NodesByDepth(w->GetNavigBox()->GetController());
+    EXPECT_EQ(std::vector<int>(all.begin(), all.begin() + static_cast<long>(c.depths)), shown) << c.levels;
+  }
+
+  KVOClassHandle<KVOFrmNavigGraphicWindow> bare(
+      new KVOFrmNavigGraphicWindow("Bare", editor.get(), part, nullptr, "", 0, 1, 2));
+  EXPECT_EQ(nullptr, bare->GetNavigBox()) << "no tree";
+  EXPECT_EQ(part->GetImpl(0), bare->GetShownObject()->GetImpl(0)) << "the scene is on the part all the same";
+  EXPECT_EQ(1, bare->IsImmersive());
+  KVOBaseUnknown_var copied(bare->DuplicateWindow());
+  auto* copy = dynamic_cast<KVOFrmNavigGraphicWindow*>(copied.get());
+  ASSERT_NE(nullptr, copy);
+  EXPECT_EQ(nullptr, copy->GetNavigBox());
+  EXPECT_EQ(2, copy->GetOpenLevels());
+  KVOClassHandle<KVOFrmNavigGraphicWindow> closed(
+      new KVOFrmNavigGraphicWindow("Closed", editor.get(), part, nullptr, "", 1, 0, 1));
+  KVOBaseUnknown_var closedCopy(closed->DuplicateWindow());
+  EXPECT_EQ(
+      (std::vector<int>(all.begin(), all.begin() + 2)),
+      NodesByDepth(dynamic_cast<KVOFrmNavigGraphicWindow*>(closedCopy.get())->GetNavigBox()->GetController()))
+      << "a duplicate opens as far";
 }

@@ -12,6 +12,7 @@
 #include "KVOICompoundContainer.h"
 #include "KVOILoadMode.h"
 #include "KVOILoadModeListener.h"
+#include "KVOIPersistStorage.h"
 #include "KVOMfLoadModeString.h"
 #include "KVOPartBuilder.h"
 #include "KVOSession.h"
@@ -218,6 +219,10 @@ TEST(KVODocumentLoadMode, AContainerThatCannotBeReadMarksTheDocumentReadInPart) 
   EXPECT_EQ(E_FAIL, doc->ReadUnread("KVOPrtCont"));
   EXPECT_TRUE(doc->IsPartlyRead());
   EXPECT_EQ(0u, doc->GetSpecContainerImpl()->Count()) << "what was read of it goes";
+  KVOIPersistStorage_var storage(doc->FindContainer("KVOPrtCont"));
+  ASSERT_TRUE(storage);
+  EXPECT_EQ(2, storage->GetStorageState()) << "a storage fault";
+  EXPECT_EQ(0, KVOIPersistStorage_var(doc->FindContainer("TVRGeom"))->GetStorageState());
   std::vector<KVOSession::CollectedError> collected = KVOSession::GetPtrSession()->TakeSaveLoadErrors();
   ASSERT_EQ(1u, collected.size());
   EXPECT_EQ("ERR_0101", collected[0].key);

@@ -85,11 +85,12 @@ TEST(KVODocumentContainers, ANewDocumentsInitialisationMakesThemEachOnce) {
   ASSERT_EQ(S_OK, KVODocument::New("KVOProduct", &doc));
   KVOCallOnExit release([doc] { doc->Release(); });
   const std::vector<std::string> expected{
-      "empty",          "-",          "AppliCont", "AppliCont", "completed", "KVOProdCont",
-      "part container", "KVOPrtCont", "-",         "-",         "-"};
+      "empty",          "-",          "AppliCont", "AppliCont",      "completed", "KVOProdCont",
+      "part container", "KVOPrtCont", "-",         "KVOSeeBodyCont", "-"};
   EXPECT_EQ(expected, g_init.got);
   // The geometry and B-Rep containers it did not make, the object modeler made after it.
-  EXPECT_EQ((std::vector<std::string>{"KVOPrtCont", "KVOProdCont", "TVRGeom", "KVOMFBRP"}), Members(doc));
+  EXPECT_EQ((std::vector<std::string>{"KVOPrtCont", "KVOProdCont", "TVRGeom", "KVOMFBRP", "KVOSeeBodyCont"}),
+            Members(doc));
   ASSERT_NE(nullptr, doc->GetProductContainerImpl());
   EXPECT_EQ(doc->FindContainer("KVOProdCont")->GetImpl(0), doc->GetProductContainerImpl()->GetImpl(0));
   EXPECT_STREQ("AppliCont", doc->GetRootContainer("KVOIContainer")->IsA());
