@@ -6,6 +6,7 @@
 #include "KVODocument.h"
 #include "KVOKind.h"
 #include "KVOMfModel.h"
+#include "KVOMfPlaneGeometry.h"
 #include "KVOQueryByName.h"
 #include "KVOSpecContainer.h"
 
@@ -14,6 +15,7 @@ KVO_BOA(KVOIPrtContainer, KVOMfPrtContExt)
 KVO_BOA(KVOIMfInternalImportFactory, KVOMfPrtContExt)
 KVO_BOA(KVOIMechanicalRootFactory, KVOMfPrtContExt)
 KVO_BOA(KVOIMf3DAxisSystemManager, KVOMfPrtContExt)
+KVO_BOA(KVOIHYXPrivateFactory, KVOMfPrtContExt)
 
 namespace {
 // The name given, or else the kind's name numbered after the highest "<kind>.<n>" of the container.
@@ -117,5 +119,18 @@ HRESULT KVOMfPrtContExt::GetAxisSystems(KVOListValKVOBaseUnknown_var& axisSystem
   for (KVOSpecFeature* f : container->FeaturesInModelOrder())
     if (f->IsSubTypeOf("AxisSystem"_kind))
       axisSystems.Append(KVOBaseUnknown_var(static_cast<KVOISpecObject*>(f)));
+  return S_OK;
+}
+
+HRESULT KVOMfPrtContExt::CreatePlane(const KVOMathPlane& geometry, const char* name,
+                                     KVOISpecObject_var& plane) {
+  plane = NULL_var;
+  KVOSpecContainer* container = Container();
+  if (!container) return E_FAIL;
+  if (!name || !*name || !KVOMfPlaneGeometry::Spans(geometry)) return E_INVALIDARG;
+  KVOSpecFeature* made = container->CreateFeature("GSMPlane", name);
+  if (!made) return E_FAIL;
+  KVOMfPlaneGeometry::Set(made, geometry);
+  plane = static_cast<KVOISpecObject*>(made);
   return S_OK;
 }

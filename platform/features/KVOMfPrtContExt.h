@@ -1,7 +1,8 @@
 #pragma once
 // The part container ("KVOPrtCont"): its part and its geometric container, the product through which
 // an import reaches the elements of other documents, the factory of its part, bodies and sets, and its
-// axis systems.
+// axis systems, and the planes it makes for its part.
+#include "KVOIHYXPrivateFactory.h"
 #include "KVOIMechanicalRootFactory.h"
 #include "KVOIMf3DAxisSystemManager.h"
 #include "KVOIMfInternalImportFactory.h"
@@ -14,6 +15,7 @@ class KVOMfPrtContExt : public KVOIPrtContainer,
                         public KVOIMfInternalImportFactory,
                         public KVOIMechanicalRootFactory,
                         public KVOIMf3DAxisSystemManager,
+                        public KVOIHYXPrivateFactory,
                         public KVOMfExtension {
   KVO_DECLARE_CLASS
  public:
@@ -28,6 +30,8 @@ class KVOMfPrtContExt : public KVOIPrtContainer,
 
   HRESULT GetCurrentAxisSystem(KVOISpecObject_var& axisSystem) override;
   HRESULT GetAxisSystems(KVOListValKVOBaseUnknown_var& axisSystems) override;
+
+  HRESULT CreatePlane(const KVOMathPlane& geometry, const char* name, KVOISpecObject_var& plane) override;
 
  private:
   KVOSpecContainer* Container() const;

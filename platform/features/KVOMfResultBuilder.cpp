@@ -9,6 +9,7 @@
 #include "KVOGeoSurface.h"
 #include "KVOKind.h"
 #include "KVOMfModel.h"
+#include "KVOMfPlaneGeometry.h"
 #include "KVOSpecFeature.h"
 
 namespace {
@@ -172,9 +173,11 @@ KVOBaseUnknown* BuildResult(KVOSpecFeature* f, KVOGeoContainer* geo,
   if (f->IsSubTypeOf("GSMPlane"_kind) || f->IsSubTypeOf("HYXWSupport"_kind) ||
       f->IsSubTypeOf("HYX3DWSupport"_kind)) {
     KVOGeoBody* body = geo->CreateBody(f->GetId());
-    const KVOBaseUnknown_var plane(geo->CreatePlane(KVOMathPlane(origin, {1, 0, 0}, {0, 1, 0}), size));
+    const KVOMathPlane g = f->IsSubTypeOf("GSMPlane"_kind) ? KVOMfPlaneGeometry::Get(f)
+                                                           : KVOMathPlane(origin, {1, 0, 0}, {0, 1, 0});
+    const KVOBaseUnknown_var plane(geo->CreatePlane(g, size));
     geo->CreateCell(body, 2, CellName("Face", f, 1), "Plane",
-                    KVOMathBox(origin, origin + KVOMathPoint(size, size, 0)), plane.get());
+                    KVOMathBox(g.origin, g.origin + g.first * size + g.second * size), plane.get());
     return Own(body);
   }
   if (f->IsSubTypeOf("Sketch"_kind)) {
