@@ -95,8 +95,11 @@ class PartTreeLook : public KVONodeExtensionWithShortHelp {
 };
 }  // namespace
 
+// The system's library binds node extensions of its own on features, bodies and sets, the part and
+// sketches: this look is bound on the node types of this test's objects, which are nearer to them.
 KVO_IMPLEMENT_EXTENSION(PartTreeLook, DataExtension, KVONodeExtensionWithShortHelp, "MechanicalElement_node",
-                        "MechanicalSet_node")
+                        "MechanicalSet_node", "Pad_node", "GSMPoint_node", "MechanicalTool_node",
+                        "HYXTool_node")
 KVO_TIE(KVOINavigModify, PartTreeLook)
 KVO_TIE(KVOINavigNodeCtrl, PartTreeLook)
 KVO_TIE(KVOINavigElement, PartTreeLook)
@@ -136,13 +139,13 @@ struct PartTreeTest : ::testing::Test {
 }  // namespace
 
 // The part's children are those of the program's navigation, which leaves the external references out
-// while their setting is off.
+// while their setting is off; the part and the sketch show the program's own look.
 TEST_F(PartTreeTest, TheDumpShowsLooksAndCollapsedNodesBeforeAndAfterAnExpand) {
   KVONavigController c(Obj(part));
   EXPECT_EQ(
-      "  0 Part1  icon=I_MechanicalPart  masks=I_MaskToUpdate\n"
+      "  0 Part1  icon=I_Part  masks=I_MaskToUpdate\n"
       "  1   PartBody  icon=I_MechanicalTool  masks=I_MaskToUpdate\n"
-      "  2     Sketch.1\n"
+      "  2     Sketch.1  icon=I_Sketcher  masks=I_MaskToUpdate\n"
       "  2     Pad.1  icon=I_Pad  masks=I_MaskToUpdate  current\n"
       "  1   Construction  icon=I_HYXTool  masks=I_MaskToUpdate  collapsed\n"
       "  1   Geometrical Set.1  icon=I_HYXTool  masks=I_MaskToUpdate  collapsed\n",
@@ -150,9 +153,9 @@ TEST_F(PartTreeTest, TheDumpShowsLooksAndCollapsedNodesBeforeAndAfterAnExpand) {
   Log().clear();
   ASSERT_EQ(S_OK, c.Expand(NodeOf(c, set)));
   EXPECT_EQ(
-      "  0 Part1  icon=I_MechanicalPart  masks=I_MaskToUpdate\n"
+      "  0 Part1  icon=I_Part  masks=I_MaskToUpdate\n"
       "  1   PartBody  icon=I_MechanicalTool  masks=I_MaskToUpdate\n"
-      "  2     Sketch.1\n"
+      "  2     Sketch.1  icon=I_Sketcher  masks=I_MaskToUpdate\n"
       "  2     Pad.1  icon=I_Pad  masks=I_MaskToUpdate  current\n"
       "  1   Construction  icon=I_HYXTool  masks=I_MaskToUpdate  collapsed\n"
       "  1   Geometrical Set.1  icon=I_HYXTool  masks=I_MaskToUpdate\n"
@@ -209,13 +212,13 @@ TEST_F(PartTreeTest, SelectionAndActionsReachTheExtensionInOrder) {
   Log().clear();
   ASSERT_EQ(S_OK, c.Select(NodeOf(c, pad)));
   ASSERT_EQ(S_OK, c.Select(NodeOf(c, body), 1));
-  ASSERT_EQ(S_OK, c.Select(NodeOf(c, part)));
+  ASSERT_EQ(S_OK, c.Select(NodeOf(c, set)));
   ASSERT_EQ(S_OK, c.Action(NodeOf(c, pad)));
-  EXPECT_EQ(
-      (std::vector<std::string>{"Select 1 Pad.1", "ProcessAfterSelect Pad.1", "Select 1 PartBody",
-                                "ProcessAfterExtSelect PartBody", "Select 0 Pad.1", "Select 0 PartBody",
-                                "Select 1 Part1", "ProcessAfterSelect Part1", "ProcessAfterAction Pad.1"}),
-      Log());
+  EXPECT_EQ((std::vector<std::string>{"Select 1 Pad.1", "ProcessAfterSelect Pad.1", "Select 1 PartBody",
+                                      "ProcessAfterExtSelect PartBody", "Select 0 Pad.1", "Select 0 PartBody",
+                                      "Select 1 Geometrical Set.1", "ProcessAfterSelect Geometrical Set.1",
+                                      "ProcessAfterAction Pad.1"}),
+            Log());
   EXPECT_EQ(0, NodeOf(c, pad)->GetDefaultActionCount()) << "the extension did not run the default";
   NodeOf(c, pad)->SetSelectable(0);
   EXPECT_EQ(E_FAIL, c.Select(NodeOf(c, pad)));
