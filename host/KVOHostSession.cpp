@@ -24,6 +24,7 @@
 #include "KVODlgNotify.h"
 #include "KVODocument.h"
 #include "KVOError.h"
+#include "KVOFecAutoSaveCommit.h"
 #include "KVOForeignCommand.h"
 #include "KVOFrmEditor.h"
 #include "KVOFrmLayout.h"
@@ -701,9 +702,12 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
                    });
   script.AddAction(
       "dump",
-      "dump scene|tree|dialogs|journal|selection|notices|dispatches|workshop|windows|activation | dump menu "
+      "dump scene|tree|dialogs|journal|selection|notices|starts|dispatches|workshop|windows|activation | "
+      "dump "
+      "menu "
       "TYPE",
       "prints the scene graph, the tree, the panels shown, the journal, the selection, the notices, the "
+      "headers started, the "
       "model events dispatched and the display updates, the workshop loaded, the windows, the steps of "
       "the last activation, or the contextual sub-menu an object of a late type offers",
       1, 2, [this, &out](Args a, std::string& error) {
@@ -791,6 +795,14 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
           for (const auto& r : records)
             out << "  " << r.notification << " on " << r.object << (r.arguments.empty() ? "" : ": ")
                 << r.arguments << "\n";
+        } else if (what == "starts") {
+          // What the headers started, with the argument each start passed, and the commits the frame's
+          // automatic save was told of.
+          const auto& starts = KVOCommandHeader::GetStartRecords();
+          out << "Starts: " << starts.size() << ", automatic saves: " << KVOFecAutoSaveCommitCount() << "\n";
+          for (const KVOCommandHeader::StartRecord& r : starts)
+            out << "  " << r.header << " \"" << r.argument << "\" " << (r.started ? "started" : "refused")
+                << "\n";
         } else if (what == "notices") {
           out << "Notices: " << KVODlgNotify::GetRecords().size() << "\n";
           for (const KVODlgNotifyRecord& r : KVODlgNotify::GetRecords())

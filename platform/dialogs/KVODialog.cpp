@@ -135,7 +135,8 @@ KVONotification* KVODialog::NotificationOf(const char* kind) {
 
 int KVODialog::Notify(const char* kind) {
   KVOClassHandle<KVODialog> keep(this);
-  return SendNotification(nullptr, NotificationOf(kind));
+  // The dialog's own callbacks hear it first (a panel that handles its Cancel); what they leave goes up.
+  return ReceiveNotification(this, NotificationOf(kind));
 }
 
 void KVODialog::DumpRows(std::string&, int) const {}

@@ -131,7 +131,8 @@ class KVODialog : public KVOCommand {
   std::string Dump() const;
 
  protected:
-  // Sends the dialog's notification of the kind up the father chain; 1 when some command took it.
+  // Offers the dialog's notification of the kind to its own callbacks, then up the father chain; 1 when
+  // some command took it.
   int Notify(const char* kind);
   KVONotification* NotificationOf(const char* kind);
   // What a dialog adds to its line of the dump, and the lines it prints under it (at that depth).

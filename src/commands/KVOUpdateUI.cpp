@@ -11,6 +11,7 @@
 #include "KVOBraskOperatorRunTransaction.h"
 #include "KVOCallOnExit.h"
 #include "KVOCheck.h"
+#include "KVOCommandSelector.h"
 #include "KVODocument.h"
 #include "KVOExecLogRecord.h"
 #include "KVOFrmNotify.h"
@@ -27,6 +28,8 @@
 #include "KVOILinkableObject.h"
 #include "KVOIMechanicalProperties.h"
 #include "KVOIMechanicalTool.h"
+#include "KVOIMfSynchroFailureReport.h"
+#include "KVOIMfSynchroFailureReportMng.h"
 #include "KVOIModelEvents.h"
 #include "KVOIPartGraph.h"
 #include "KVOIProduct.h"
@@ -52,12 +55,15 @@
 #include "KVOStopUpdateError.h"
 #include "KVOSysSimpleHashTable.h"
 #include "KVOTaskController.h"
+#include "KVOUpdateErrorNotify.h"
 #include "KVOUpdateErrorTree.h"
 #include "KVOWoxDisplayer.h"
 #include "KVOWoxModelAnalyse.h"
 #include "KVOWoxVisuManage.h"
 #include "KVOWoxVisuManageInternal.h"
 #include "KVOZOLTForHL.h"
+#include "KVOZOLTLinkStatusPanel.h"
+#include "KVOZOLTNotify.h"
 #include "KVOZOLTServices.h"
 #include "ORVIXPart.h"
 #include "ORVIXProduct.h"
@@ -95,12 +101,29 @@ int Notify(unsigned int style, const KVOUnicodeString& text, const KVOUnicodeStr
   return answer;
 }
 
+// The text of a cycle: each feature of it on its own line, between the catalog's first and last lines.
+KVOUnicodeString CycleMessage(const KVOSpecCycleError& cycle) {
+  const KVOListValKVOBaseUnknown_var features = cycle.GetCycle();
+  if (features.Size() == 0) return Message("Update.CycleMessage");
+  KVOUnicodeString text = Message("Update.CycleMessageWithDetails");
+  for (const KVOBaseUnknown_var& feature : features) {
+    KVOISpecObject_var spec(feature);
+    if (!spec) continue;
+    KVOUnicodeString name = AliasOf(feature.get());
+    if (name.IsEmpty()) name = KVOUnicodeString(spec->GetType());
+    text += name + "\n";
+  }
+  return text + Message("Update.CycleMessageEdit");
+}
+
 // The platform error that is neither an update nor a stop error, in the box the user reads it in.
-// Least form: spells out no update cycle yet; shows the error's own text.
 void ShowInternalError(KVOError* error) {
   const KVOUnicodeString title = KVOMsgCatalog::BuildMessage("KVOPrtUpdatePanErr", "UpdateErrorTitle");
   auto* notice = new KVOFrmNotify("Internal_Error", kInternalErrorStyle);
-  if (error) notice->DisplayBlocked(error->GetMessageText(1), title);
+  if (error) {
+    auto* cycle = error->IsAKindOf("KVOSpecCycleError") ? static_cast<KVOSpecCycleError*>(error) : nullptr;
+    notice->DisplayBlocked(cycle ? CycleMessage(*cycle) : error->GetMessageText(1), title);
+  }
   notice->RequestDelayedDestruction();
 }
 
@@ -252,10 +275,40 @@ HRESULT KVOUpdateUI::Run() {
   return ErrorManagementAction();
 }
 
-HRESULT KVOUpdateUI::CreateReport(const ReportMode&) {
+HRESULT KVOUpdateUI::CreateReport(const ReportMode& mode) {
   if (!_errorTree) return E_FAIL;
+  HRESULT result = E_FAIL;
   Clear();
-  return E_FAIL;
+  if (_errorTree->Size() > 0) {
+    if (mode == NoticeReport) {
+      new KVOUpdateErrorNotify(this);
+    } else if (mode == PanelReport) {
+      KVOCommandSelector* installed = KVOCommandSelector::GetDefaultCommandSelectorInstance();
+      auto* selector = installed && installed->IsAKindOf("KVOPrtUpdateCommandSelector")
+                           ? static_cast<KVOPrtUpdateCommandSelector*>(installed)
+                           : new KVOPrtUpdateCommandSelector;
+      selector->InitWith(this);
+    }
+  }
+  KVOUnicodeString text;
+  for (const KVOBaseUnknown_var& part : _partsReport) {
+    KVOIMfSynchroFailureReport_var report(part);
+    if (!report || report->GetCount() == 0) continue;
+    KVOBaseUnknown_var object;
+    report->GetEntry(1, object, text);
+    break;
+  }
+  if (text.IsEmpty()) return result;
+  if (mode == NoticeReport) {
+    new KVOZOLTNotify(text, KVOMsgCatalog::BuildMessage("KVOZOLTNotify", "TitleWarning"), 0x8000000);
+    for (const KVOBaseUnknown_var& part : _partsReport)
+      if (KVOIMfSynchroFailureReportMng_var manager = part) manager->Clear();
+  } else {
+    auto* panel = new KVOZOLTLinkStatusPanel;
+    panel->Build();
+    panel->SetReports(_partsReport);
+  }
+  return S_OK;
 }
 
 HRESULT KVOUpdateUI::GetErrorFeatures(KVOListValKVOBaseUnknown_var& features,

@@ -39,7 +39,7 @@ class KVO_EXPORT KVOUpdateUI : public KVOEventSubscriber {
     // Updates the constraints among the elements through the root element's block.
     ConstraintsAction = 3
   };
-  enum ReportMode : int { NoticeReport = 1, PanelReport = 3 };
+  enum ReportMode : int { NoticeReport = 1, NoErrorReport = 2, PanelReport = 3 };
 
   // Always 0; driver is null when it could not be made.
   static HRESULT CreateUpdateUI(KVOUpdateUI*& driver);
@@ -76,8 +76,9 @@ class KVO_EXPORT KVOUpdateUI : public KVOEventSubscriber {
   int IsElementInError(int index);
 
   HRESULT Run();
-  // Least form: ends the follow-up display and answers E_FAIL; shows no error notice, error panel or
-  // synchronisation report yet.
+  // Ends the follow-up display, then shows the errors in a blocking notice (1) or the error panel (3),
+  // and the parts' synchronisation failures in an information box (1) or the link-status panel.
+  // S_OK only when a synchronisation failure was shown: E_FAIL does not mean nothing was shown.
   HRESULT CreateReport(const ReportMode& mode);
   // The features of the error-feature tree that the filter (when given) accepts, in walk order, and their
   // names indented by two blanks a level.
