@@ -53,3 +53,15 @@ void KVODescribeCurrentException(std::string& text) noexcept;
 #define KVOCatch(ErrorClass, var) catch (ErrorClass * var)
 #define KVOEndTry
 #define KVOThrow(error) throw(error)
+
+// Runs the step; a platform error it raises is flushed, every other exception passes on.
+template <class Step>
+void KVOFlushingErrors(Step step) {
+  KVOTry {
+    step();
+  }
+  KVOCatch(KVOError, error) {
+    error->Flush();
+  }
+  KVOEndTry;
+}

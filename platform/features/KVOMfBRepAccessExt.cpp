@@ -9,6 +9,7 @@
 #include "KVODocument.h"
 #include "KVOError.h"
 #include "KVOGeoBody.h"
+#include "KVOGeoCell.h"
 #include "KVOGeoContainer.h"
 #include "KVOGeoSurface.h"
 #include "KVOIMf3DBehavior.h"
@@ -133,6 +134,19 @@ HRESULT KVOMfBRepAccessExt::GetCellsInBody(KVOBaseUnknown* body, int, KVOListVal
   int before = cells.Size();
   CellsNamed(body, NameOf(Feature()), cells);
   return cells.Size() > before ? S_OK : E_FAIL;
+}
+
+KVOBaseUnknown_var KVOMfBRepAccessExt::GetBody() {
+  KVOBaseUnknown_var found = GetCell();
+  auto* cell = KVOImplAs<KVOGeoCell>(found.get(), 0);
+  KVOGeoContainer* geometry = cell ? cell->GetFactory() : nullptr;
+  if (!geometry) return NULL_var;
+  KVOGeoBody* body = geometry->CreateBody(0);
+  KVOMathBox box;
+  cell->GetBoundingBox(box);
+  geometry->CreateCell(body, cell->GetDimension(), cell->GetCellName(), cell->GetSurfaceType(), box,
+                       cell->GetSupport().get());
+  return KVOBaseUnknown_var(static_cast<KVOBody*>(body));
 }
 
 KVOBRepElementKind KVOMfBRepAccessExt::GetElementKind() {

@@ -37,6 +37,7 @@ class KVOMfBRepAccessExt : public KVOIRSur,
   KVOIBRepAccess_var GetFunctionalCounterpart() override;
   HRESULT GetEquivalents(KVOISpecObject* onFeature, int option,
                          KVOListPtrKVOIBRepAccess& equivalents) override;
+  KVOBaseUnknown_var GetBody() override;
   // E_FAIL when the face is gone or is not of revolution.
   HRESULT GetAxis(KVOMathPoint& origin, KVOMathPoint& direction) override;
   unsigned GetPersistentTag() override;

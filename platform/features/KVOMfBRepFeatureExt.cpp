@@ -87,6 +87,17 @@ int KVOMfBRepFeatureExt::IsRelatedTo(KVOBaseUnknown* object) {
              : 0;
 }
 
+KVOISpecObject_var KVOMfBRepFeatureExt::GetDesignatedFeature() {
+  return KVOISpecObject_var(static_cast<KVOISpecObject*>(Feature()->GetFeatureAttr("Master")));
+}
+
+KVOBaseUnknown_var KVOMfBRepFeatureExt::GetDisplayElement() {
+  KVOSpecFeature* master = Feature()->GetFeatureAttr("Master");
+  KVOCell_var cell(GetFirstCell());
+  if (!master || !cell) return NULL_var;
+  return KVOBaseUnknown_var(KVOBRepAccessOf(master, cell->GetCellName(), cell->GetDimension()).get());
+}
+
 HRESULT KVOMfBRepFeatureExt::GetCellsInResult(KVOBaseUnknown* result, KVOListValKVOBaseUnknown_var& cells) {
   return GetCellsInGeometry(result, cells);
 }

@@ -18,6 +18,8 @@ class KVOMfBRepFeatureExt : public KVOIMfBRep, public KVOIMfRsur, public KVOIMfR
   KVOBRepElementKind GetElementKind() override;
   KVOBaseUnknown_var GetFirstCell() override;
   int IsRelatedTo(KVOBaseUnknown* object) override;
+  KVOISpecObject_var GetDesignatedFeature() override;
+  KVOBaseUnknown_var GetDisplayElement() override;
   int IsSameFace(KVOIRSur* face) override;
   HRESULT GetCellsInResult(KVOBaseUnknown* result, KVOListValKVOBaseUnknown_var& cells) override;
 

@@ -32,6 +32,12 @@ KVOISpecObject_var KVOMfElementExt::GetPart() {
   return KVOISpecObject_var(static_cast<KVOISpecObject*>(KVOMfModel::FindPart(Feature())));
 }
 
+KVOISpecObject_var KVOMfElementExt::GetOwner() {
+  KVOSpecFeature* f = Feature();
+  KVOSpecFeature* father = f->IsSubTypeOf("MechanicalPart"_kind) ? nullptr : f->GetFatherFeature();
+  return KVOISpecObject_var(static_cast<KVOISpecObject*>(father));
+}
+
 int KVOMfElementExt::IsInactive() {
   return Feature()->IsActive() ? 0 : 1;
 }

@@ -19,6 +19,7 @@ class KVOMfElementExt : public KVOIMechanicalFeature,
   KVO_DECLARE_CLASS
  public:
   KVOISpecObject_var GetPart() override;
+  KVOISpecObject_var GetOwner() override;
   int IsInactive() override;
   HRESULT Activate() override;
   HRESULT InActivate() override;

@@ -91,6 +91,13 @@ void KVOGeoContainer::RemoveBody(unsigned tag) {
   ++_generation;
 }
 
+HRESULT KVOGeoContainer::Remove(KVOBaseUnknown* body) {
+  auto* held = body ? dynamic_cast<KVOGeoBody*>(body->GetImpl(0)) : nullptr;
+  if (!held || held->GetFactory() != this || Find(held->GetTag()) != held) return E_FAIL;
+  RemoveBody(held->GetTag());
+  return S_OK;
+}
+
 KVOBaseUnknown* KVOGeoContainer::Find(unsigned tag) const {
   auto it = _objects.find(tag);
   return it == _objects.end() ? nullptr : it->second.get()->GetImpl(0);

@@ -1,6 +1,6 @@
 #pragma once
-// The geometric container of a document ("BraskGeom", of type "TVRGeom"): it owns the stand-in geometry and topology and
-// finds them by persistent tag.
+// The geometric container of a document ("BraskGeom", of type "TVRGeom"): it owns the stand-in geometry and
+// topology and finds them by persistent tag.
 #include <string>
 #include <unordered_map>
 
@@ -49,6 +49,7 @@ class KVOGeoContainer : public KVOGeoFactory,
   // KVOGeoFactory, KVOIContainer, KVOILinkableObject
   KVOBaseUnknown* FindObjectFromTag(unsigned tag, int type) override;
   double GetScale() override { return _scale; }
+  HRESULT Remove(KVOBaseUnknown* body) override;
   double GetResolution() override { return 1e-3 * _scale; }
   double GetToleranceScale() override { return _scale; }
   // A scale must be positive and finite.

@@ -15,7 +15,10 @@
 //                   releases; E_FAIL, nothing appended, when there are none. Option 5 looks through
 //                   whichever result shows them; the stand-in's cells keep their name through the
 //                   features built on them, so every option finds them by it. A KVOError when no feature
-//                   is given and the designated one is gone.
+//                   is given and the designated one is gone;
+//   GetBody         a body made for the caller, of a copy of the designated cell, in the geometric
+//                   container of the cell: the model does not hold it, and the caller removes it from that
+//                   container once done; null when the cell is gone.
 #include "KVOBRepElementKind.h"
 #include "KVOHandle.h"
 #include "KVOISpecObject.h"
@@ -40,6 +43,7 @@ using KVOIBRepAccess_var = KVOHandle<KVOIBRepAccess>;
   M(KVOIBRepAccess_var, GetFunctionalCounterpart, (), (), )                                            \
   M(HRESULT, GetEquivalents,                                                                           \
     (KVOISpecObject * onFeature, int option, KVOListPtrKVOIBRepAccess& equivalents),                   \
-    (onFeature, option, equivalents), )
+    (onFeature, option, equivalents), )                                                                \
+  M(KVOBaseUnknown_var, GetBody, (), (), )
 
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIBRepAccess, KVOBaseUnknown)

@@ -23,11 +23,22 @@ KVOVisManager* KVOVisManager::GetVisManager() {
   return &manager;
 }
 
-KVORep* KVOVisManager::BuildRep(const KVOModelIdentificator& id, const IID& iid) {
+namespace {
+KVOIVisu_var VisuOf(const KVOModelIdentificator& id, const IID& iid) {
   const IID& wanted = iid == IID_KVOIVisu ? IID_KVOI3DGeoVisu : iid;
   KVOIVisu_var visu;
   visu.Attach(KVOVisuIIDRegistry::QueryVisu(id.GetId(), wanted));  // handed over with one reference
+  return visu;
+}
+}  // namespace
+
+KVORep* KVOVisManager::BuildRep(const KVOModelIdentificator& id, const IID& iid) {
+  const KVOIVisu_var visu = VisuOf(id, iid);
   return visu ? visu->GiveRep() : nullptr;
+}
+
+void KVOVisManager::UnreferenceRep(const KVOModelIdentificator& id, const IID& iid) {
+  if (const KVOIVisu_var visu = VisuOf(id, iid)) visu->UnreferenceRep();
 }
 
 HRESULT KVOVisManager::AttachTo(const KVOPathElement* path, KVO3DViewpoint* viewpoint,

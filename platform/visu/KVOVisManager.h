@@ -22,6 +22,8 @@ class KVOVisManager {
   // The object's rep for iid (GiveRep of its visualisation), or null. Platform errors raised by the
   // build pass through.
   KVORep* BuildRep(const KVOModelIdentificator& id, const IID& iid = IID_KVOIVisu);
+  // The object's visualisation for iid lets its rep go (UnreferenceRep), for whoever holds it no more.
+  void UnreferenceRep(const KVOModelIdentificator& id, const IID& iid = IID_KVOIVisu);
   // Shows the path's leaf object in the viewpoint for each identifier; E_FAIL when none could be.
   HRESULT AttachTo(const KVOPathElement* path, KVO3DViewpoint* viewpoint, const std::vector<IID>& iids,
                    void* command = nullptr, int = 0, int = 0, int = 0, int = 0, int = 0);

@@ -1,13 +1,22 @@
 #include "KVOZukScanPreviewServicesObject.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "KVOBody.h"
 #include "KVODiaNoEngine.h"
+#include "KVODocument.h"
 #include "KVOError.h"
+#include "KVOGeoFactory.h"
 #include "KVOGofSetServices.h"
+#include "KVOIBRepAccess.h"
+#include "KVOIDescendants.h"
 #include "KVOIInputDescription.h"
+#include "KVOILinkableObject.h"
+#include "KVOIMechanicalFeature.h"
 #include "KVOIMechanicalTool.h"
 #include "KVOIMf3DBehavior.h"
+#include "KVOIMfBRep.h"
 #include "KVOIMfInfiniteResult.h"
 #include "KVOIMfMonoDimResult.h"
 #include "KVOIMfZeroDimResult.h"
@@ -17,11 +26,14 @@
 #include "KVOISketch.h"
 #include "KVOIStructureAnalyse.h"
 #include "KVOKind.h"
+#include "KVOMfGetDiezele.h"
 #include "KVOMfViewDefs.h"
 #include "KVOModifyPickAttribut.h"
 #include "KVOModifyShowAttribut.h"
 #include "KVOModifyVisProperties.h"
+#include "KVORep.h"
 #include "KVOShowAttribut.h"
+#include "KVOVisManager.h"
 #include "KVOWoxExternalServices.h"
 #include "KVOWoxShapeBodyServices.h"
 #include "KVOZukScanVisu.h"
@@ -32,7 +44,7 @@ KVO_IMPLEMENT_CLASS(KVOZukScanPreviewServicesObject, Implementation, KVOEventSub
 namespace {
 using List = KVOListValKVOBaseUnknown_var;
 
-enum Code { InIso = 1, Hidden = 2, Main = 4 };
+enum Code { InIso = 1, Hidden = 2, Main = 4, MadeForPreview = 8 };
 // Geometry types of the attributes styled.
 enum Geometry { Whole = 0, Faces = 1, Edges = 2, Lines = 3, Points = 4 };
 
@@ -58,10 +70,47 @@ bool IsReplaying(KVODiaNoEngine* engine) {
   return engine && engine->GetUndoRedoMode();
 }
 
-// Whether the object answers the 3D behaviour and is no solid.
+// Whether the object answers the 3D behaviour and is no solid, or is one.
 bool IsNoSolid(const KVOBaseUnknown_var& object) {
   KVOIMf3DBehavior_var behaviour(object);
   return behaviour && FAILED(behaviour->IsASolid());
+}
+bool IsSolid(const KVOBaseUnknown_var& object) {
+  KVOIMf3DBehavior_var behaviour(object);
+  return behaviour && SUCCEEDED(behaviour->IsASolid());
+}
+
+// The first owner of the feature that is a solid, else the last one reached.
+KVOBaseUnknown_var SolidOwnerOf(const KVOBaseUnknown_var& feature) {
+  KVOBaseUnknown_var current = feature;
+  for (;;) {
+    KVOIMechanicalFeature_var mechanical(current);
+    KVOISpecObject_var owner = mechanical ? mechanical->GetOwner() : NULL_var;
+    if (!owner || owner->IsEqual(current.get())) return current;
+    current = KVOBaseUnknown_var(owner.get());
+    if (IsSolid(current)) return current;
+  }
+}
+
+KVOISpecObject_var FatherOf(const KVOISpecObject_var& feature) {
+  KVOISpecObject_var father;
+  if (feature) father.Attach(feature->GetFather());  // handed over with one reference
+  return father;
+}
+
+// Whether the feature lies inside the holder, through its fathers.
+bool IsInside(const KVOISpecObject_var& feature, KVOBaseUnknown* holder) {
+  for (KVOISpecObject_var father = FatherOf(feature); father; father = FatherOf(father))
+    if (father->IsEqual(holder)) return true;
+  return false;
+}
+
+// The B-Rep accesses the reference designates in the result of the feature; none when it designates
+// nothing there.
+KVOListValKVOBaseUnknown_var DesignatedIn(const KVOIMfBRep_var& reference, KVOBaseUnknown* feature) {
+  KVOListValKVOBaseUnknown_var elements;
+  KVOFlushingErrors([&] { reference->ListDesignatedObjects(elements, feature); });
+  return elements;
 }
 
 int ShowStateOf(const KVOBaseUnknown_var& object) {
@@ -96,9 +145,17 @@ void SendPick(const KVOIVisProperties_var& properties) {
 }  // namespace
 
 KVOZukScanPreviewServicesObject::KVOZukScanPreviewServicesObject(const KVOBaseUnknown_var& feature)
-    : _Feature(feature.get()) {}
+    : _Feature(feature.get()) {
+  KVOILinkableObject_var linkable(feature);
+  KVODocument* document = linkable ? linkable->GetDocument() : nullptr;
+  if (document && document->GetCompoundContainer())
+    _GeometryContainer = KVOGeoFactory_var(document->FindContainer("BraskGeom")).get();
+}
 
-KVOZukScanPreviewServicesObject::~KVOZukScanPreviewServicesObject() = default;
+KVOZukScanPreviewServicesObject::~KVOZukScanPreviewServicesObject() {
+  _Saved.clear();  // what a display still shows goes too: nobody can reset it any more
+  RemoveBodiesNotShown();
+}
 
 HRESULT KVOZukScanPreviewServicesObject::SetSpecificContextForScan(KVOBaseUnknown* contextObject,
                                                                    KVOPathElement* contextPath) {
@@ -147,7 +204,9 @@ void KVOZukScanPreviewServicesObject::WriteShow(const KVOIVisProperties_var& vis
 HRESULT KVOZukScanPreviewServicesObject::ComputeInputsToVisualize() {
   const KVOBaseUnknown_var feature = _Feature.Get();
   if (!feature) return E_INVALIDARG;
+  RemoveBodiesNotShown();
   _Inputs.RemoveAll();
+  _InputIds.clear();
   _InputCodes.clear();
   KVOIStructureAnalyse_var structure(feature);
   if (!structure) return E_FAIL;
@@ -166,6 +225,9 @@ HRESULT KVOZukScanPreviewServicesObject::ComputeInputsToVisualize() {
   const bool product = _ContextPath && _ContextPath->SearchObject(KVOIProduct::ClassName());
   if (inputs.Size() == 0) return S_OK;
   KVOBaseUnknown* implementation = feature->GetImpl(1);
+  const KVOISpecObject_var father = FatherOf(KVOISpecObject_var(feature));
+  const bool newRoot =
+      implementation->IsAKindOf("SHM_NewRoot") || (father && father->GetImpl(1)->IsAKindOf("SHM_NewRoot"));
   const bool trim = implementation->IsAKindOf("HYXTrim");
   int type = 0;
   KVOISpecObject_var main;
@@ -202,10 +264,65 @@ HRESULT KVOZukScanPreviewServicesObject::ComputeInputsToVisualize() {
     }
     if (trim || (type == 1 && main && KVOBaseUnknown_var(main.get()) == input)) code |= Main;
     _Inputs.Append(input);
+    _InputIds.push_back(0);
     _InputCodes.push_back(code);
   }
-  // B-Rep inputs, the bodies and elements that references of the feature designate, are not previewed.
+  if (!product) AddBRepInputs(newRoot);
   return S_OK;
+}
+
+void KVOZukScanPreviewServicesObject::AddBRepInputs(bool newRoot) {
+  const KVOBaseUnknown_var feature = _Feature.Get();
+  KVOIDescendants_var descendants(feature);
+  if (!descendants) return;
+  KVOListValKVOISpecObject_var found;
+  descendants->GetAllChildren("KVOIMfBRep", found);
+  // Only references into other features count: one into a feature this one holds designates no input.
+  struct Reference {
+    KVOISpecObject_var feature;
+    KVOIMfBRep_var reference;
+    KVOISpecObject_var designated;
+  };
+  std::vector<Reference> references;
+  for (const KVOISpecObject_var& r : found) {
+    KVOIMfBRep_var reference(r.get());
+    KVOISpecObject_var designated = reference ? reference->GetDesignatedFeature() : NULL_var;
+    if (designated && !IsInside(designated, feature.get())) references.push_back({r, reference, designated});
+  }
+  for (const Reference& r : references) {
+    const KVOBaseUnknown_var designated(r.designated.get());
+    if (!_Inputs.Locate(designated)) continue;
+    const int id = static_cast<int>(KVOMfGetDiezele(r.feature.get()));
+    KVOBaseUnknown_var element;
+    int code = InIso;
+    if (IsSolid(designated)) {
+      // A body is made only when it is shown: under a new root it would be left in the geometry.
+      if (newRoot) continue;
+      const KVOBaseUnknown_var owner = SolidOwnerOf(feature);
+      KVOListValKVOBaseUnknown_var elements = DesignatedIn(r.reference, owner.get());
+      if (!elements.Size()) elements = DesignatedIn(r.reference, designated.get());
+      KVOIBRepAccess_var access(elements.Size() ? elements[1] : NULL_var);
+      if (access) KVOFlushingErrors([&] { element = access->GetBody(); });
+      code |= MadeForPreview;
+    } else {
+      KVOFlushingErrors([&] { element = r.reference->GetDisplayElement(); });
+    }
+    if (!element) continue;
+    _Inputs.Append(element);
+    _InputIds.push_back(id);
+    _InputCodes.push_back(code);
+  }
+}
+
+void KVOZukScanPreviewServicesObject::RemoveBodiesNotShown() {
+  KVOGeoFactory_var geometry(_GeometryContainer.Get());
+  if (!geometry) return;
+  for (int i = 1; i <= _Inputs.Size(); ++i) {
+    const KVOBaseUnknown_var& input = _Inputs[i];
+    const bool shown = std::any_of(_Saved.begin(), _Saved.end(),
+                                   [&](const Previewed& entry) { return entry.input == input; });
+    if ((_InputCodes[i - 1] & MadeForPreview) && !shown) geometry->Remove(input.get());
+  }
 }
 
 void KVOZukScanPreviewServicesObject::Preview(int position, unsigned char kind) {
@@ -230,9 +347,18 @@ HRESULT KVOZukScanPreviewServicesObject::DisplayInputPreview(KVOISO* iso) {
     for (int i = 1; i <= _Inputs.Size(); ++i)
       Preview(i, _SelectedInput && _Inputs[i] == _SelectedInput ? 1 : 0);
   } else if (_SelectedInput) {
-    // A selected input the feature does not take is not previewed: the references that could designate
-    // one of its inputs are not previewed either.
-    if (const int position = _Inputs.Locate(_SelectedInput)) Preview(position, 1);
+    if (const int position = _Inputs.Locate(_SelectedInput)) {
+      Preview(position, 1);
+    } else if (KVOIMfBRep_var reference(_SelectedInput); reference && _Inputs.Size()) {
+      // A selected reference shows the feature it designates and what it designates there.
+      const KVOISpecObject_var designated = reference->GetDesignatedFeature();
+      if (const int at = designated ? _Inputs.Locate(KVOBaseUnknown_var(designated.get())) : 0) {
+        Preview(at, 1);
+        const int id = static_cast<int>(KVOMfGetDiezele(_SelectedInput.get()));
+        const int own = int(std::find(_InputIds.begin(), _InputIds.end(), id) - _InputIds.begin()) + 1;
+        if (id && own <= _Inputs.Size() && _Inputs[own]) Preview(own, 1);
+      }
+    }
   }
 
   const std::unique_ptr<List> contained(KVOZukScanVisuServices::GetContainedFeatures(feature, 0));
@@ -273,7 +399,28 @@ HRESULT KVOZukScanPreviewServicesObject::ResetInputPreview(KVOISO* iso) {
 HRESULT KVOZukScanPreviewServicesObject::SetVisProperties(Previewed& entry, bool set) {
   if (!entry.input || !_ISO) return E_INVALIDARG;
   if (KVOISketch_var(entry.input)) return SetVisPropertiesForSketch(entry, set);
-  return SetVisPropertiesForAllExceptSketchAndBody(entry, set);
+  if (!KVOBody_var(entry.input)) return SetVisPropertiesForAllExceptSketchAndBody(entry, set);
+  return SetVisPropertiesForBRepBody(entry, set);
+}
+
+HRESULT KVOZukScanPreviewServicesObject::SetVisPropertiesForBRepBody(Previewed& entry, bool set) {
+  KVOVisManager* manager = KVOVisManager::GetVisManager();
+  if (!manager) return E_FAIL;
+  const KVOModelIdentificator id(entry.input.get());
+  if (set) {
+    KVORep* rep = manager->BuildRep(id);
+    if (!rep) return E_FAIL;
+    rep->SetInheritanceMode(64);
+    rep->SetLineType(2);
+    rep->SetHighlightMode(1, 0);
+    rep->SetPickMode(1);
+    return S_OK;
+  }
+  manager->UnreferenceRep(id);
+  // Only a body this preview made goes, and only from the geometry of the feature's document.
+  if (entry.code & MadeForPreview)
+    if (KVOGeoFactory_var geometry(_GeometryContainer.Get()); geometry) geometry->Remove(entry.input.get());
+  return S_OK;
 }
 
 HRESULT KVOZukScanPreviewServicesObject::SetVisPropertiesForSketch(Previewed& entry, bool set) {

@@ -4,8 +4,13 @@
 // show put into the interactive set, and the same for the features it contains; then everything as it
 // was. Other libraries build it directly and may restrict it to one selected input.
 //
-// Input codes, bit by bit: 1 shown in the interactive set (an input the feature absorbed), 2 hidden (its
-// show state is 1), 4 the main input (every input of a trim).
+// Input codes, bit by bit: 1 shown in the interactive set (an input the feature absorbed, or a B-Rep
+// input), 2 hidden (its show state is 1), 4 the main input (every input of a trim), 8 a body made for the
+// preview, taken out of the document's geometry once the preview is reset.
+//
+// B-Rep inputs are what the feature's B-Rep references designate in its inputs: a body made of the cell
+// when the designated feature is a solid (not under a sheet-metal root), else the element the reference
+// gives for display. Each is known by the persistent number of its reference.
 #include <vector>
 
 #include "KVOBaseUnknown_WR.h"
@@ -46,6 +51,7 @@ class KVO_EXPORT KVOZukScanPreviewServicesObject : public KVOEventSubscriber {
 
   const KVOListValKVOBaseUnknown_var& GetInputs() const { return _Inputs; }
   const std::vector<int>& GetInputCodes() const { return _InputCodes; }
+  const std::vector<int>& GetInputIds() const { return _InputIds; }
 
  private:
   // An input as it was previewed, with what a sketch held before it was restyled.
@@ -64,6 +70,11 @@ class KVO_EXPORT KVOZukScanPreviewServicesObject : public KVOEventSubscriber {
   HRESULT SetVisProperties(Previewed& entry, bool set);
   HRESULT SetVisPropertiesForSketch(Previewed& entry, bool set);
   HRESULT SetVisPropertiesForAllExceptSketchAndBody(Previewed& entry, bool set);
+  HRESULT SetVisPropertiesForBRepBody(Previewed& entry, bool set);
+  // Under a new root no body is made for references on solids.
+  void AddBRepInputs(bool newRoot);
+  // Bodies made for the preview that no display holds leave the document's geometry.
+  void RemoveBodiesNotShown();
   // Previews one input and keeps it for the reset.
   void Preview(int position, unsigned char kind);
   void ResetChidrenList();
@@ -78,7 +89,9 @@ class KVO_EXPORT KVOZukScanPreviewServicesObject : public KVOEventSubscriber {
   KVOClassHandle<KVOPathElement> _ContextPath;
   unsigned char _SelectedMode = 0;
   KVOBaseUnknown_var _SelectedInput;
+  KVOBaseUnknown_WR _GeometryContainer;  // the document's, which owns it
   KVOListValKVOBaseUnknown_var _Inputs;
+  std::vector<int> _InputIds;
   std::vector<int> _InputCodes;
   // One entry per previewed input, in the order of the display: a reset finds each input's own.
   std::vector<Previewed> _Saved;

@@ -6,16 +6,26 @@
 #include <sstream>
 #include <string>
 
+#include "KVOBRepDecode.h"
+#include "KVOBody.h"
 #include "KVOCommandsTestObjects.h"
 #include "KVODiaNoEngine.h"
+#include "KVODocument.h"
+#include "KVOGeoContainer.h"
 #include "KVOI3DGeoVisu.h"
+#include "KVOIBRepAccess.h"
+#include "KVOIPrtPart.h"
 #include "KVOISO.h"
 #include "KVOIVisProperties.h"
+#include "KVOMfBRepFeatureExt.h"
 #include "KVOMfModel.h"
+#include "KVOMfModelScannerStrategy.h"
+#include "KVORep.h"
 #include "KVOSpecContainer.h"
 #include "KVOTestAliases.h"
 #include "KVOUndoRecord.h"
 #include "KVOZukScanPreviewServicesObject.h"
+#include "KVOZukScanVisu.h"
 
 namespace {
 using Services = KVOClassHandle<KVOZukScanPreviewServicesObject>;
@@ -106,6 +116,14 @@ std::string Look(KVOSpecFeature* f, int geomType) {
   read("pick", KVOVPPick, 0);
   read("show", KVOVPShow, 0);
   return text.str();
+}
+
+// The path of a scan's context: through a product when asked, else empty.
+KVOClassHandle<KVOPathElement> ContextPath(KVOPartBuilder& b, bool product) {
+  KVOClassHandle<KVOPathElement> path(new KVOPathElement);
+  if (product)
+    path->AddChildElement(Unk(b.Document()->GetSpecContainerImpl()->CreateFeature("Product", "Product.1")));
+  return path;
 }
 
 // The value a look gives for the name, "*" of the standard left out.
@@ -199,10 +217,7 @@ TEST(KVOZukScanPreviewServicesObject, EachInputIsCodedByWhatTheFeatureDoesWithIt
     if (c.firstHidden) SetOwn(a, KVOVPShow, 0, 1);
     m.Show();
     Services services = m.For(f);
-    KVOClassHandle<KVOPathElement> path(new KVOPathElement);
-    if (c.product)
-      path->AddChildElement(
-          Unk(m.b.Document()->GetSpecContainerImpl()->CreateFeature("Product", "Product.1")));
+    KVOClassHandle<KVOPathElement> path = ContextPath(m.b, c.product);
     services->SetSpecificContextForScan(nullptr, path.get());
     ASSERT_EQ(S_OK, services->ComputeInputsToVisualize());
     EXPECT_EQ("A B", KVOTestAliases(services->GetInputs()));
@@ -348,4 +363,207 @@ TEST(KVOZukScanPreviewServicesObject, ASketchRestyledIsRestoredAlsoOnceNoEditorI
   services->DisplayInputPreview(m.iso.get());
   EXPECT_EQ(before, Look(m.sketch, 3));
   services->ResetInputPreview(m.iso.get());
+}
+
+namespace {
+// A join of a pad and a plane in a geometrical set (or in a feature of the type given there), with a
+// B-Rep reference on a face of each under it.
+struct BRepInputs {
+  KVOCommandsTestPart p;
+  KVOPartBuilder& b = p.b;
+  KVOSpecFeature *pad, *set, *plane, *join, *onPad, *onPlane;
+  KVOCommandsCurrentEditor current{b.Document()};
+  KVOClassHandle<KVOISO> iso{new KVOISO};
+
+  explicit BRepInputs(const char* holder = nullptr) {
+    pad = b.Pad(b.MainBody(), "Pad.1", b.Sketch(b.MainBody(), "Sketch.1"));
+    set = b.Set("Geometrical Set.1", false);
+    plane = b.Plane(set, "Plane.1", 5);
+    join = b.Add(holder ? b.Add(set, holder, "Holder.1") : set, "HYXGeom", "Join.1");
+    join->AppendFeatureAttr("Inputs", pad);
+    join->AppendFeatureAttr("Inputs", plane);
+    b.Part()->Update();
+    onPad = Reference(pad);
+    onPlane = Reference(plane);
+    for (KVOSpecFeature* f : b.Document()->GetSpecContainerImpl()->AllFeatures())
+      if (KVOI3DGeoVisu_var visu = Unk(f)) visu->GiveRep();
+  }
+  // A reference under the join on the first face of the feature's result.
+  KVOSpecFeature* Reference(KVOSpecFeature* on) {
+    const std::string face = "Face:(F" + std::to_string(on->GetId()) + ";1)";
+    return KVOMfBRepFeatureExt::Create(KVOBRepAccessOf(on, face.c_str(), 2).get(), join);
+  }
+  KVOGeoContainer* Geometry() const {
+    return KVOImplAs<KVOGeoContainer>(b.Document()->FindContainer("BraskGeom"), 0);
+  }
+  Services For(KVOSpecFeature* f) const {
+    return Services(new KVOZukScanPreviewServicesObject(KVOBaseUnknown_var(Unk(f))));
+  }
+  int Id(KVOSpecFeature* f) const { return static_cast<int>(f->GetId()); }
+};
+}  // namespace
+
+// What B-Rep references of a feature designate in its inputs is previewed with them: a body made of the
+// cell for a reference on a solid, the element the reference shows for one on other geometry.
+TEST(KVOZukScanPreviewServicesObject, ReferencesOnItsInputsAddTheirBRepInputs) {
+  struct Case {
+    const char* name;
+    const char* holder;  // the late type of the feature that holds the join, if any
+    bool product;
+    std::vector<int> codes;
+    std::vector<const char*> ids;  // "pad" and "plane": the reference on it
+  } cases[] = {
+      {"a body for the solid, the element shown for the plane",
+       nullptr,
+       false,
+       {0, 0, 9, 1},
+       {"", "", "pad", "plane"}},
+      {"under a sheet-metal root, no body for the solid", "SHM_NewRoot", false, {0, 0, 1}, {"", "", "plane"}},
+      {"no B-Rep input in a product", nullptr, true, {0, 0}, {"", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BRepInputs m(c.holder);
+    const size_t before = m.Geometry()->Count();
+    Services services = m.For(m.join);
+    KVOClassHandle<KVOPathElement> path = ContextPath(m.b, c.product);
+    services->SetSpecificContextForScan(nullptr, path.get());
+    ASSERT_EQ(S_OK, services->ComputeInputsToVisualize());
+    EXPECT_EQ(c.codes, services->GetInputCodes());
+    std::vector<int> ids;
+    for (const char* id : c.ids)
+      ids.push_back(std::string(id) == "pad"     ? m.Id(m.onPad)
+                    : std::string(id) == "plane" ? m.Id(m.onPlane)
+                                                 : 0);
+    EXPECT_EQ(ids, services->GetInputIds());
+    ASSERT_EQ(static_cast<int>(c.codes.size()), services->GetInputs().Size());
+    for (int i = 3; i <= services->GetInputs().Size(); ++i) {
+      const KVOBaseUnknown_var& input = services->GetInputs()[i];
+      if (c.codes[i - 1] == 9)
+        EXPECT_TRUE(KVOBody_var(input)) << "a body made of the pad's face";
+      else
+        EXPECT_EQ(KVOSpecFeature::From(Unk(m.plane)),
+                  KVOSpecFeature::From(KVOIBRepAccess_var(input)->GetFeature().get()));
+    }
+    services = Services();
+    EXPECT_EQ(before, m.Geometry()->Count()) << "no body made for the preview is left in the geometry";
+  }
+}
+
+TEST(KVOZukScanPreviewServicesObject, AReferenceIntoAFeatureItHoldsOrOnNoInputAddsNothing) {
+  BRepInputs m;
+  KVOSpecFeature* inner = m.b.Plane(m.join, "Plane.2", 7);
+  m.join->AppendFeatureAttr("Inputs", inner);
+  KVOSpecFeature* other = m.b.Plane(m.set, "Plane.3", 9);
+  m.b.Part()->Update();
+  m.Reference(inner);
+  m.Reference(other);
+  Services services = m.For(m.join);
+  ASSERT_EQ(S_OK, services->ComputeInputsToVisualize());
+  EXPECT_EQ((std::vector<int>{0, 0, 0, 9, 1}), services->GetInputCodes());
+}
+
+// The body made for the preview is shown in the interactive set in a rep of its own, and leaves the
+// document's geometry at the reset; the model's own geometry stays.
+TEST(KVOZukScanPreviewServicesObject, ABodyMadeForThePreviewIsShownThenTakenOutOfTheGeometry) {
+  BRepInputs m;
+  KVOGeoContainer* geometry = m.Geometry();
+  const size_t before = geometry->Count();
+  KVOBody_var padResult(m.pad->GetResult());
+  Services services = m.For(m.join);
+  ASSERT_EQ(S_OK, services->ComputeInputsToVisualize());
+  const KVOBaseUnknown_var body = services->GetInputs()[3];
+  const KVOBaseUnknown_var shown = services->GetInputs()[4];
+  ASSERT_TRUE(KVOBody_var(body));
+  ASSERT_NE(padResult.get(), KVOBody_var(body).get());
+  EXPECT_EQ(before + 2, geometry->Count()) << "the body and its one cell";
+
+  ASSERT_EQ(S_OK, services->DisplayInputPreview(m.iso.get()));
+  EXPECT_TRUE(m.iso->Locate(body.get()));
+  EXPECT_TRUE(m.iso->Locate(shown.get()));
+  KVORep* rep = KVOI3DGeoVisu_var(body)->GetRep();
+  ASSERT_TRUE(rep);
+  EXPECT_EQ(64, rep->GetInheritanceMode() & 64);
+  EXPECT_EQ(2, rep->GetLineType());
+  EXPECT_EQ(1, rep->GetPickMode());
+  EXPECT_EQ(1, rep->GetHighlightMode());
+
+  ASSERT_EQ(S_OK, services->ResetInputPreview(m.iso.get()));
+  EXPECT_EQ(0, m.iso->GetSize());
+  EXPECT_FALSE(KVOI3DGeoVisu_var(body)->GetRep()) << "its rep let go";
+  EXPECT_EQ(before, geometry->Count());
+  EXPECT_TRUE(geometry->Find(padResult->GetPersistentTag())) << "the pad keeps its result";
+  KVOListValKVOBaseUnknown_var cells;
+  padResult->GetAllCells(cells, 2);
+  EXPECT_EQ(6, cells.Size());
+}
+
+// A selected reference previews, in green, the input it designates and what it designates there.
+TEST(KVOZukScanPreviewServicesObject, ASelectedReferencePreviewsItsFeatureAndItsOwnBRepInput) {
+  struct Case {
+    const char* name;
+    KVOSpecFeature* BRepInputs::*reference;
+    KVOSpecFeature* BRepInputs::*designated;
+    int geomType;  // where the designated input is coloured
+    int own;       // the position of the reference's own B-Rep input
+  } cases[] = {
+      {"on the pad", &BRepInputs::onPad, &BRepInputs::pad, 2, 3},
+      {"on the plane", &BRepInputs::onPlane, &BRepInputs::plane, 3, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BRepInputs m;
+    KVOSpecFeature* designated = m.*c.designated;
+    const std::string before = Look(designated, c.geomType);
+    Services services = m.For(m.join);
+    services->SetSelectedInput(1, KVOBaseUnknown_var(Unk(m.*c.reference)));
+    ASSERT_EQ(S_OK, services->ComputeInputsToVisualize());
+    ASSERT_EQ(S_OK, services->DisplayInputPreview(m.iso.get()));
+    EXPECT_EQ("0,255,0", ValueIn(Look(designated, c.geomType), "colour"));
+    EXPECT_EQ(1, m.iso->GetSize());
+    EXPECT_TRUE(m.iso->Locate(services->GetInputs()[c.own].get()));
+    ASSERT_EQ(S_OK, services->ResetInputPreview(m.iso.get()));
+    EXPECT_EQ(before, Look(designated, c.geomType));
+    EXPECT_EQ(0, m.iso->GetSize());
+  }
+}
+
+// In a scan, a feature that modifies its main input shows in the interactive set those of its inputs it
+// absorbed that are hidden, whatever the scan shows.
+TEST(KVOZukScanPreviewServicesObject, HiddenInputsTheFeatureAbsorbedAreShownInTheInteractiveSetDuringAScan) {
+  struct Case {
+    const char* name;
+    bool mainInput, hidden, absorbed;
+    int code;
+  } cases[] = {
+      {"its hidden main input", true, true, true, 7},
+      {"a hidden input it absorbed", false, true, true, 3},
+      {"a shown input it absorbed", false, false, true, 0},
+      {"a hidden input it only refers to", false, true, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Inputs m;
+    KVOSpecFeature* main = m.b.Point(m.set, "Main", 0, 0, 1);
+    KVOSpecFeature* input = c.mainInput ? main : m.b.Point(m.set, "Other", 0, 0, 2);
+    KVOSpecFeature* f = m.b.Add(m.set, "HYXGeom", "F");
+    KVOMfModel::SetMainInput(f, main);
+    if (!c.mainInput) {
+      if (c.absorbed)
+        f->AppendFeatureAttr("Inputs", input);
+      else
+        f->SetFeatureAttr("Support", input);
+    }
+    if (c.hidden) SetOwn(input, KVOVPShow, 0, 1);
+    m.Show();
+    KVOMfModelScannerStrategy strategy(Unk(m.b.Part()));
+    KVOClassHandle<KVOZukScanVisu> scan(new KVOZukScanVisu(&strategy, KVOIPrtPart_var(Unk(m.b.Part()))));
+    Services services = m.For(f);
+    services->SetSpecificContextForScan(static_cast<KVOBaseUnknown*>(scan.get()), nullptr);
+    ASSERT_EQ(S_OK, services->ComputeInputsToVisualize());
+    const int at = services->GetInputs().Locate(KVOBaseUnknown_var(Unk(input)));
+    ASSERT_NE(0, at);
+    EXPECT_EQ(c.code, services->GetInputCodes()[at - 1]);
+    services->ResetSpecificContextForScan();
+  }
 }

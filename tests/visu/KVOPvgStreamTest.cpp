@@ -145,6 +145,7 @@ class PvgTestFactory : public KVOGeoFactory {
     return found;
   }
   double GetScale() override { return 1.0; }
+  HRESULT Remove(KVOBaseUnknown*) override { return E_FAIL; }
 };
 }  // namespace
 
