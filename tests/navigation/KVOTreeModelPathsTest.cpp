@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "KVOBRepDecode.h"
 #include "KVOFeatureAccessImpl.h"
 #include "KVOFrmEditor.h"
 #include "KVOFrmObjectEditor.h"
@@ -258,5 +259,79 @@ TEST(KVOTreeModelPaths, OnePathInTheTreeIsACopyWhenNoPublicationCanStandForTheOb
       EXPECT_EQ(Names(path.get()), Names(copy.get()));
       EXPECT_EQ(U(p.objects[1]), copy->NextFatherElement()) << "at its leaf";
     }
+  }
+}
+
+namespace {
+// A part whose body holds two pads, shown by a product that publishes, in one public container, what
+// each case says: 1 and 2 the pads, 3 the body, 4 a pad that is gone.
+struct PublishedSolids {
+  explicit PublishedSolids(const std::vector<int>& publishedObjects) {
+    KVOSpecContainer* c = b.Document()->GetSpecContainerImpl();
+    KVOSpecFeature* body = b.MainBody();
+    objects = {nullptr, b.Pad(body, "Pad.1", b.Sketch(body, "Sketch.1")),
+               b.Pad(body, "Pad.2", b.Sketch(body, "Sketch.2")), body,
+               b.Pad(body, "Pad.3", b.Sketch(body, "Sketch.3"))};
+    b.Part()->Update();
+    product = c->CreateFeature("Product", "Product1");
+    c->AddRoot(product);
+    product->SetFeatureAttr("ShapeRep", b.Part());
+    KVOSpecFeature* container = c->CreateFeature("PrdPublicContainer", "C1");
+    product->AddChild(container, 0);
+    int n = 0;
+    for (int object : publishedObjects) {
+      KVOSpecFeature* publication =
+          c->CreateFeature("PrdPublication", ("Pub." + std::to_string(++n)).c_str());
+      container->AddChild(publication, 0);
+      publication->SetFeatureAttr("Published", objects[object]);
+    }
+  }
+  // A face the pad made, as its own result shows it.
+  KVOIBRepAccess_var FaceOf(int object) const {
+    KVOSpecFeature* pad = objects[object];
+    return KVOBRepAccessOf(pad, ("Face:(F" + std::to_string(pad->GetId()) + ";1)").c_str(), 2);
+  }
+  KVOPartBuilder b;
+  KVOSpecFeature* product = nullptr;
+  std::vector<KVOSpecFeature*> objects;
+};
+}  // namespace
+
+// A selected B-Rep element is found under the publication of the feature that owns it, else under that
+// of the owner's solid root: an exact owner wins over the root wherever it is listed, a later exact owner
+// over an earlier one, and the first root over later ones.
+TEST(KVOTreeModelPaths, ASelectedFaceIsFoundUnderThePublicationOfItsOwnerBeforeThatOfItsSolidRoot) {
+  struct Case {
+    const char* name;
+    std::vector<int> published;
+    int faceOf;               // the pad whose face is selected
+    const char* publication;  // the publication node also found, or null
+  };
+  const Case cases[] = {
+      {"its owner published once", {1, 2}, 2, "Pub.2"},
+      {"its owner published twice: the later", {2, 1, 2}, 2, "Pub.3"},
+      {"its solid root, then its owner", {3, 2}, 2, "Pub.2"},
+      {"its owner, then its solid root", {2, 3}, 2, "Pub.1"},
+      {"its solid root alone", {1, 3}, 2, "Pub.2"},
+      {"its solid root twice: the first", {3, 1, 3}, 2, "Pub.1"},
+      {"neither its owner nor its root", {1}, 2, nullptr},
+      {"the owner is gone: nothing to search by", {3, 1}, 4, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PublishedSolids p(c.published);
+    KVOSpecFeature* owner = p.objects[c.faceOf];
+    KVOIBRepAccess_var face = p.FaceOf(c.faceOf);
+    ASSERT_TRUE(!!face);
+    // The path keeps the owner alive; the model lets it go.
+    KVOClassHandle<KVOPathElement> path = PathOf({U(p.product), U(p.b.Part()), U(p.b.MainBody()), U(owner)});
+    path->AddChildElement(face.get());
+    if (c.faceOf == 4) owner->remove(0);
+    KVONavigController tree(U(p.b.Part()));
+    KVONavigPathList result;
+    EXPECT_EQ(S_OK, KVOINavigateObjectToGraph_var(U(owner))->ListPathsInGraph(&tree, path.get(), result));
+    std::vector<std::string> expected{Names(path.get())};
+    if (c.publication) expected.push_back(std::string("Product1/C1/") + c.publication);
+    EXPECT_EQ(expected, NamesOf(result));
   }
 }
