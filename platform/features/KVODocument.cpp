@@ -324,6 +324,7 @@ HRESULT KVODocument::Read(const std::function<HRESULT()>& read, const std::strin
     Report("ERR_0101", name, error);
     return hr;
   }
+  (*document)->_readFromStorage = true;
   if (KVOInit_var init = static_cast<KVOIProviders*>(*document)) init->Init(0);
   // The containers its mode left unread are read when the document's load mode names them.
   if (!(*document)->GetUnread().empty())

@@ -74,6 +74,9 @@ class KVODocument : public KVOIDocRoots,
   // go. E_FAIL when it was removed already.
   HRESULT RemoveContainers();
   int IsUnderRemoval() const { return _removing ? 1 : 0; }
+  // 1 for a document read from a file or a text, 0 for one made in the session: the state test that
+  // tells a document whose containers its file holds from one whose initialisation makes them.
+  int IsReadFromStorage() const { return _readFromStorage ? 1 : 0; }
   // The file name of its storage, else the name it was given when it was made ("Part1.KVOPart").
   std::string GetDisplayName() const;
 
@@ -207,6 +210,7 @@ class KVODocument : public KVOIDocRoots,
   std::string _storageName;
   std::string _newName;
   bool _removing = false;
+  bool _readFromStorage = false;
   KVOClassHandle<KVOSpecContainer> _spec;
   KVOClassHandle<KVOGeoContainer> _geometry;
   KVOClassHandle<KVOSpecContainer> _brep;

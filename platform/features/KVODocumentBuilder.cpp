@@ -172,6 +172,11 @@ KVOClassHandle<KVODocument> KVODocumentBuilder::Finish(const std::string& text) 
         "container KVOProdCont: a product container stands only beside the part container "
         "(layout SideBySide)"};
   _document->SetLayout(layout);
+  // A part or shape document is its part container: a file without one holds no part to open.
+  if ((_document->IsAKindOf("KVOPart") || _document->IsAKindOf("KVOShape")) &&
+      std::none_of(_outcomes.begin(), _outcomes.end(),
+                   [](const Outcome& o) { return o.name == "KVOPrtCont"; }))
+    throw Refusal{"no part container (KVOPrtCont)"};
   if (_readsHeader && _hasHeader) {
     if (_headerTooLarge)
       throw Refusal{"header: more than " + std::to_string(KVODocumentHeader::kMaxValues) + " values"};

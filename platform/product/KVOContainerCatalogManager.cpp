@@ -23,8 +23,9 @@ bool IsResourceFileName(const char* name) {
 KVOBaseUnknown_var KVOContainerCatalogManager::GetCatalog(const char* fileName, const char* clientInterface) {
   if (!IsResourceFileName(fileName) || !clientInterface) return KVOBaseUnknown_var();
   const bool asContainer = !std::strcmp(clientInterface, "KVOIContainer");
-  if (asContainer)
-    for (const auto& [name, catalog] : _catalogs)
+  auto* catalogs = Catalogs();
+  if (asContainer && catalogs)
+    for (const auto& [name, catalog] : *catalogs)
       if (name == fileName) return KVOBaseUnknown_var(static_cast<KVOIContainer*>(catalog.get()));
   const std::string path = KVOGetResourceDir() + "/" + fileName;
   std::string text;
@@ -44,6 +45,21 @@ KVOBaseUnknown_var KVOContainerCatalogManager::GetCatalog(const char* fileName, 
   KVOClassHandle<KVOSpecContainer> catalog(
       new KVOSpecContainer(fileName, KVOFeatureCatalog::FindType("SpecContainer"), nullptr, nullptr));
   for (const auto& [type, base] : entries) catalog->CreateFeature(type.c_str(), type.c_str());
-  _catalogs.emplace_back(fileName, catalog);
+  // The extension is made for each query: the container keeps what was read.
+  if (catalogs) catalogs->emplace_back(fileName, catalog);
   return KVOBaseUnknown_var(static_cast<KVOIContainer*>(catalog.get()));
+}
+
+std::vector<std::pair<std::string, KVOClassHandle<KVOSpecContainer>>>*
+KVOContainerCatalogManager::Catalogs() {
+  auto* container = dynamic_cast<KVOSpecContainer*>(ExtendedObject());
+  return container ? &container->ReadCatalogs() : nullptr;
+}
+
+bool KVOContainerCatalogManager::HasRead(const char* fileName) {
+  auto* catalogs = Catalogs();
+  if (!catalogs || !fileName) return false;
+  for (const auto& [name, catalog] : *catalogs)
+    if (name == fileName) return true;
+  return false;
 }

@@ -17,7 +17,10 @@ class KVOContainerCatalogManager : public KVOICatalogManager {
  public:
   ~KVOContainerCatalogManager() override;
   KVOBaseUnknown_var GetCatalog(const char* fileName, const char* clientInterface) override;
+  // True once the container read the catalog of that file as a container of its types.
+  bool HasRead(const char* fileName);
 
  private:
-  std::vector<std::pair<std::string, KVOClassHandle<KVOSpecContainer>>> _catalogs;
+  // The container's catalogs; null for what is no container of features.
+  std::vector<std::pair<std::string, KVOClassHandle<KVOSpecContainer>>>* Catalogs();
 };

@@ -97,6 +97,11 @@ class KVOSpecContainer : public KVOIContainer, public KVOILinkableObject {
     _document = nullptr;
     _observer = nullptr;
   }
+  // The feature catalogs read for the container as containers of their types, by file name, kept while
+  // it lives (KVOICatalogManager).
+  std::vector<std::pair<std::string, KVOClassHandle<KVOSpecContainer>>>& ReadCatalogs() {
+    return _readCatalogs;
+  }
 
  private:
   std::string _name;
@@ -111,5 +116,6 @@ class KVOSpecContainer : public KVOIContainer, public KVOILinkableObject {
   bool _lendsProperties = false;
   ResultRestorer _restorer;
   std::vector<KVOBaseUnknown*> _memberContainers;
+  std::vector<std::pair<std::string, KVOClassHandle<KVOSpecContainer>>> _readCatalogs;
   std::unordered_map<std::string, std::unordered_set<unsigned>> _attributeFamilies;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The broken-part diagnosis of a part: the state and message it recorded, state 1 meaning that the part
-// is broken. Nothing is recorded until the part is diagnosed.
+// The broken-part diagnosis of a part: a sheet-metal part that does not take the sheet-metal caution, or
+// a backup feature outside an ordered solid body, makes the part broken (state 1) with a message for the
+// user naming the part or the backup feature. Once broken, a part stays broken.
 #include <vector>
 
 #include "KVOBaseUnknown.h"
@@ -13,16 +14,21 @@ class KVO_EXPORT KVOEPartBrokenManage : public KVOBaseUnknown {
   KVOEPartBrokenManage() = default;
   ~KVOEPartBrokenManage() override = default;
 
-  // KVOIDruPartBrokenManage.
-  // Lacks the diagnosis of the members of the part's container: records nothing. S_OK.
+  // KVOIDruPartBrokenManage. The members are those of the part's container; always S_OK. Each broken
+  // backup feature builds the message again, so the message names the last one.
   HRESULT DiagnoseMembers(const std::vector<KVOBaseUnknown*>& members);
   // What was recorded; always S_OK.
   HRESULT GetDiagnosis(unsigned& state, KVOUnicodeString& message);
 
-  // Records a diagnosis, as the diagnosis of the members does.
+  // Records a diagnosis as the diagnosis of the members does, for a caller that knows the part broken
+  // by other means (tests and scripts that open a part as broken).
   void SetDiagnosis(unsigned state, const KVOUnicodeString& message);
 
  private:
+  // The catalog's message for the key, built with the alias of the object; empty when the catalog or
+  // the alias cannot be had.
+  static KVOUnicodeString Message(const char* key, KVOBaseUnknown* named);
+
   unsigned _state = 0;
   KVOUnicodeString _message;
 };

@@ -1,14 +1,24 @@
 #pragma once
-// The part document's own extension (part and shape documents): its initialisation and the batch of
-// face colours that the graphic-property code hands over while a graphic-property transaction runs.
+// The part document's own extension (part and shape documents): it finds the document's part container,
+// or makes the containers of a new document, knows from where it found them how the document was laid
+// out, initialises the document, answers its roots, containers and save levels, and batches the face
+// colours that the graphic-property code hands over while a graphic-property transaction runs.
 #include <vector>
 
+#include "KVOBaseUnknown_WR.h"
 #include "KVOEventSubscriber.h"
 #include "KVOHandle.h"
+#include "KVOIContainer.h"
+#include "KVOIPrtContainer.h"
 #include "KVOInterface.h"
+#include "KVOListValKVOBaseUnknown_var.h"
+#include "KVOTolerance.h"
+#include "KVOUnicodeString.h"
 #include "KVOVisPropertiesValues.h"
 
+class KVODocument;
 class KVOGraphicPropertiesTransactionManager;
+class KVOWoxFollowedState;
 
 class KVO_EXPORT KVOPartDoc : public KVOEventSubscriber {
   KVO_DECLARE_CLASS
@@ -16,26 +26,70 @@ class KVO_EXPORT KVOPartDoc : public KVOEventSubscriber {
   KVOPartDoc();
   ~KVOPartDoc() override;
 
-  // KVOInit: subscribes to the graphic-property transactions, then marks the document initialised.
+  // KVOInit. Init may run again: what it makes or subscribes is made and subscribed once.
   void Init(int destroyExistingData);
-  // The document's part container when it answers the named interface (no reference: the document
-  // owns it), else null.
+  // The part container's answer for the named interface (no reference: the document owns it), else null.
   KVOBaseUnknown* GetRootContainer(const char* interfaceName);
-  unsigned char IsInitialized() const { return _initialized; }
 
-  // KVOIPartDoc. Least form: the new-document test answers from the load mode the initialisation ran
-  // in, without the part container's layout lookup, and the last-save level is not answered.
+  // The part container, found or made on the first call and kept. A document read from a file whose part
+  // container cannot be found gets none: containers are made only for a document this process creates.
+  KVOIPrtContainer_var GetPartContainer();
+  unsigned char IsInitialized() const { return _initialized; }
+  // The member of the container whose type name is exactly typeName; null when none.
+  static KVOIContainer_var FindContainerOfType(KVOBaseUnknown* container, const char* typeName);
+  // The document's display name without its folders and without its extension.
+  KVOUnicodeString BuildPartName();
+
+  // How GetPartContainer found the document.
+  unsigned char IsLookedUp() const { return _lookedUp; }
+  unsigned char IsNew() const { return _newDocument; }
+  unsigned char IsInCompound() const { return _inCompound; }
+  unsigned char AreSubContainersUnderPart() const { return _subContainersUnderPart; }
+  unsigned char IsPartContainerRoot() const { return _partContainerIsRoot; }
+  int GetLoadModeNumber() const { return _loadMode; }
+
+  // KVOIPrdDocRoot: a new list the caller deletes. Under "QX_OPEN_PROD" a loaded part document that has
+  // no product gets one.
+  KVOListValKVOBaseUnknown_var* GiveDocRoots();
+  void SetDocRoot(KVOBaseUnknown_var root);
+
+  // The product, part, geometry and B-Rep containers, where the document's layout puts them: each with
+  // one reference for the caller, or E_FAIL with the pointer untouched.
+  HRESULT GetProductContainer(KVOBaseUnknown*& container);
+  HRESULT GetPartContainerAsContainer(KVOBaseUnknown*& container);
+  HRESULT GetGeometryContainer(KVOBaseUnknown*& container);
+  HRESULT GetBRepContainer(KVOBaseUnknown*& container);
+
+  // KVOIPartDoc.
   HRESULT GetLastSaveLevel(int& version, int& level);
   HRESULT IsNewDocument();
 
-  // KVOIPrtVisPropManager. IsTransactionOpen answers 0 while a transaction is open, 1 when none is.
-  HRESULT IsTransactionOpen();
-  HRESULT SetAction(int action);
+  // KVOIDruPartType.
+  HRESULT GetTolerance(KVOTolerance& tolerance);
+  HRESULT IsWithoutProduct(unsigned char& withoutProduct);
+  HRESULT IsTemplate(unsigned char& isTemplate);
+
+  // KVOIPrtVisPropManager. IsInTransaction answers 0 while a transaction is open, 1 when none is.
+  HRESULT IsInTransaction();
+  HRESULT SetFaceAction(int action);
   // Each face keeps the values and the action it was added with, so that one transaction may colour
   // faces differently, or colour some and clear others.
-  HRESULT AddFace(const KVOBaseUnknown_var& face, const KVOVisPropertiesValues& values);
+  HRESULT AddFaceColor(const KVOBaseUnknown_var& face, const KVOVisPropertiesValues& values);
 
  private:
+  KVODocument* Document() const;
+  // The first member of the document's compound container, or of the part container when the document
+  // keeps its containers there, whose type is typeName.
+  KVOIContainer_var FindSubContainer(const char* typeName);
+  void RegisterNativeFormats();
+  // A product of the part in the product container, made the document's root product; null when none.
+  KVOBaseUnknown_var MakeRootProduct(KVOBaseUnknown* products);
+  void SetProductPartNumber(const KVOUnicodeString& name);
+  void LoadStandards(KVOBaseUnknown* manager);
+  void MarkCreationOrigin();
+  void RestoreShapeRep();
+  void Subscribe();
+
   void OnBeginGPTransaction(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData, KVOCallback);
   void OnEndGPTransaction(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData, KVOCallback);
   void ApplyBatch();
@@ -46,10 +100,25 @@ class KVO_EXPORT KVOPartDoc : public KVOEventSubscriber {
     int action;
   };
 
+  KVOBaseUnknown_WR _rootProduct;
+  KVOIPrtContainer_var _partContainer;
+  unsigned char _lookedUp = 0;
+  unsigned char _newDocument = 1;
+  unsigned char _inCompound = 0;
+  unsigned char _subContainersUnderPart = 0;
   unsigned char _initialized = 0;
-  unsigned char _createdHere = 0;
+  unsigned char _partContainerIsRoot = 0;
   int _transactionOpen = 0;
   std::vector<BatchedFace> _faces;
   KVOGraphicPropertiesTransactionManager* _transactionManager = nullptr;
   int _action = 0;
+  KVOWoxFollowedState* _followedState = nullptr;
+  int _loadMode = 3;
+  std::vector<KVOBaseUnknown_var>* _loadModeListeners = nullptr;
+  bool _subscribed = false;
 };
+
+// The feature catalogs of a container: its literal types, and unless literalsOnly its "Ostrel.feat".
+KVO_EXPORT void LoadFeatureCatalogs(KVOBaseUnknown* container, int literalsOnly);
+// True when no document is being read.
+KVO_EXPORT bool IsNotInLoadMode();

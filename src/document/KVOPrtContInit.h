@@ -11,7 +11,7 @@ class KVO_EXPORT KVOPrtContInit : public KVOInit {
   KVOPrtContInit() = default;
   ~KVOPrtContInit() override = default;
 
-  // Marks the container initialised once it lives in a document.
+  // Marks the container initialised once it lives in a document, and diagnoses its part from its members.
   void Init(int destroyExistingData) override;
   // The container itself when it answers the named interface (no reference: its document owns it).
   KVOBaseUnknown* GetRootContainer(const char* interfaceName) override;

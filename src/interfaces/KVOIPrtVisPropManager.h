@@ -4,12 +4,13 @@
 #include "KVOInterface.h"
 #include "KVOVisPropertiesValues.h"
 
-// IsTransactionOpen answers 0 while a transaction is open and 1 when none is (the sense is inverted).
-// SetAction (1 set colours, 2 remove them) applies to the faces added after it.
-#define KVOIPrtVisPropManager_METHODS(M)                                                      \
-  M(HRESULT, IsTransactionOpen, (), (), )                                                     \
-  M(HRESULT, SetAction, (int action), (action), )                                             \
-  M(HRESULT, AddFace, (const KVOBaseUnknown_var& face, const KVOVisPropertiesValues& values), \
-    (face, values), )
+// IsInTransaction answers 0 while a transaction is open and 1 when none is (the sense is inverted:
+// compare with 0, never test for success). SetFaceAction (1 set colours, 2 remove them) applies to the
+// faces added after it.
+#define KVOIPrtVisPropManager_METHODS(M)                                                           \
+  M(HRESULT, IsInTransaction, (), (), )                                                            \
+  M(HRESULT, AddFaceColor, (const KVOBaseUnknown_var& face, const KVOVisPropertiesValues& values), \
+    (face, values), )                                                                              \
+  M(HRESULT, SetFaceAction, (int action), (action), )
 
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIPrtVisPropManager, KVOBaseUnknown)

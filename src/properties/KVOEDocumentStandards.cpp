@@ -1,10 +1,8 @@
 #include "KVOEDocumentStandards.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "KVOEnv.h"
-#include "KVOGraphicStandardAtCreation.h"
 
 KVO_IMPLEMENT_EXTENSION(KVOEDocumentStandards, DataExtension, KVOBaseUnknown, "KVOPart", "KVOShape")
 KVO_BOA(KVOIStandardValue, KVOEDocumentStandards)
@@ -32,20 +30,6 @@ void KVOEDocumentStandards::AddStandard(KVOGraphicStandard* standard) {
       return;
     }
   _standards.emplace_back(standard);
-}
-
-void KVOEDocumentStandards::InitDocument(KVOBaseUnknown* document) {
-  KVOEDocumentStandards* standards = Of(document);
-  if (!standards) return;
-  static const char* const name = "KVOStdMechanicalDesign";
-  const std::vector<std::string> held = standards->ListStandards();
-  if (std::find(held.begin(), held.end(), name) == held.end() &&
-      FAILED(standards->LoadStandard(std::string(name) + ".xml", standards->_loadError))) {
-    std::fprintf(stderr, "graphic standard not applied: %s\n", standards->_loadError.c_str());
-    return;
-  }
-  standards->_loadError.clear();
-  KVOGraphicStandardAtCreation::Activate();
 }
 
 std::vector<std::string> KVOEDocumentStandards::ListStandards() const {

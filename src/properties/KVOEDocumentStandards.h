@@ -21,16 +21,9 @@ class KVO_EXPORT KVOEDocumentStandards : public KVOIStandardValue {
   // The names of the standards held, in the order they came.
   std::vector<std::string> ListStandards() const;
 
-  // At the document's initialisation: turns on the mechanical-design standard at creation when the
-  // document holds it, or once its file is read. A file that cannot be read leaves the switch as it
-  // was; its error is kept and printed.
-  static void InitDocument(KVOBaseUnknown* document);
-  const std::string& GetLoadError() const { return _loadError; }
-
   HRESULT GetStandardValue(const char* standardName, const char* entryName, KVOVisPropertyType type,
                            KVOVisPropertiesValues& values) override;
 
  private:
   std::vector<KVOClassHandle<KVOGraphicStandard>> _standards;
-  std::string _loadError;
 };

@@ -216,7 +216,7 @@ bool KVOEMechFeatVisProperties::SendColorToFaceBatch(KVOVisPropertyType type, KV
   if (!brep || !feature) return false;
   KVOILinkableObject_var part(KVOMfBRepServices::GetPart(self).get());
   KVOIPrtVisPropManager_var manager(part ? static_cast<KVOBaseUnknown*>(part->GetDocument()) : nullptr);
-  if (!manager || manager->IsTransactionOpen() != 0) return false;
+  if (!manager || manager->IsInTransaction() != 0) return false;
   KVOISpecObject_var father;
   father.Attach(feature->GetFather());
   KVOISpecObject_var resultOut = KVOMfProceduralServices::GetFeatResultOut(father, 0);
@@ -230,8 +230,8 @@ bool KVOEMechFeatVisProperties::SendColorToFaceBatch(KVOVisPropertyType type, KV
     return false;
   }
   KVOEndTry;
-  manager->SetAction(1);
-  for (int i = 1; i <= faces.Size(); ++i) manager->AddFace(faces[i], values);
+  manager->SetFaceAction(1);
+  for (int i = 1; i <= faces.Size(); ++i) manager->AddFaceColor(faces[i], values);
   result = S_OK;
   return true;
 }

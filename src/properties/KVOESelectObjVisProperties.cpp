@@ -262,10 +262,10 @@ HRESULT KVOESelectObjVisProperties::ResetPropertiesAtt(KVOVisPropertyType type, 
   if (KVOIBRepAccess_var(face) && type == KVOVPColor) {
     KVOILinkableObject_var part(KVOMfBRepServices::GetPart(face).get());
     KVOIPrtVisPropManager_var manager(part ? static_cast<KVOBaseUnknown*>(part->GetDocument()) : nullptr);
-    if (manager && manager->IsTransactionOpen() == 0) {
+    if (manager && manager->IsInTransaction() == 0) {
       // Inside a graphic-property transaction the colour comes off with the others at its end.
-      manager->SetAction(2);
-      manager->AddFace(KVOBaseUnknown_var(face), KVOVisPropertiesValues());
+      manager->SetFaceAction(2);
+      manager->AddFaceColor(KVOBaseUnknown_var(face), KVOVisPropertiesValues());
       return S_OK;
     }
   }

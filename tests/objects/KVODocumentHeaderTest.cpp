@@ -197,8 +197,9 @@ TEST(KVODocumentHeader, PropertySetsKeepTheirPropertiesThroughASave) {
 TEST(KVODocumentHeader, AStandardLoadedIsListedByItsNameAndKept) {
   KVOSetEnvOverride("KVO_RESOURCE_DIR", KVOTestResourceDir().c_str());
   KVOCallOnExit restore([] { KVORemoveEnvOverride("KVO_RESOURCE_DIR"); });
+  // Made, not initialised: the initialisation of a new document loads standards of its own.
   KVODocument* made = nullptr;
-  ASSERT_EQ(S_OK, KVODocument::New("KVOShape", &made));
+  ASSERT_EQ(S_OK, KVODocument::Create("KVOShape", &made));
   KVOClassHandle<KVODocument> doc = Held(made);
   KVOIStandardManager_var standards(Object(doc.get()));
   ASSERT_TRUE(standards);

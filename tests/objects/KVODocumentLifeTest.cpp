@@ -133,12 +133,12 @@ TEST(KVODocumentLife, AReadDocumentIsInitialisedWhileTheLoadModeIsOn) {
   const std::string path = KVOTestTempDir() + "/modes.KVOShape";
   std::string error;
   ASSERT_EQ(S_OK, NewShape()->Save(path, error)) << error;
-  EXPECT_EQ(std::vector<int>{}, g_script.loadModesAtInit) << "a new document has no containers to initialise";
+  EXPECT_EQ(std::vector<int>{0}, g_script.loadModesAtInit) << "a new document's initialisation makes them";
 
   KVODocument* read = nullptr;
   ASSERT_EQ(S_OK, KVODocument::Open(path, &read, error)) << error;
   KVOCallOnExit release([read] { read->Release(); });
-  EXPECT_EQ(std::vector<int>{1}, g_script.loadModesAtInit);
+  EXPECT_EQ((std::vector<int>{0, 1}), g_script.loadModesAtInit);
   EXPECT_EQ(0, KVOStorageManager::GetLoadMode());
 }
 
@@ -211,6 +211,7 @@ TEST(KVODocumentLife, TheFileOfAnOpenDocumentGivesThatDocument) {
   KVOClassHandle<KVODocument> doc = NewShape();
   std::string error;
   ASSERT_EQ(S_OK, doc->Save(path, error)) << error;
+  g_script.loadModesAtInit.clear();  // those of the new document's own initialisation
   for (const std::string& spelling :
        {path, dir + "/./once.KVOShape", dir + "/none/../once.KVOShape", dir + "/link.KVOShape"}) {
     SCOPED_TRACE(spelling);

@@ -35,7 +35,7 @@ std::vector<KVOSpecFeature*> Products(KVOBaseUnknown* of) {
   return products;
 }
 
-// A new part document as the frame makes one, with its part and an empty product container.
+// A part document before its initialisation, with its part and an empty product container.
 struct PartDocument {
   KVODocument* doc = New();
   KVOSpecFeature* part = KVOMfModel::CreatePart(doc->GetSpecContainerImpl(), "Part1");
@@ -43,7 +43,7 @@ struct PartDocument {
   ~PartDocument() { doc->Release(); }
   static KVODocument* New() {
     KVODocument* d = nullptr;
-    EXPECT_EQ(S_OK, KVODocument::New("KVOPart", &d));
+    EXPECT_EQ(S_OK, KVODocument::Create("KVOPart", &d));
     return d;
   }
   HRESULT Init() { return PrdInitContainerForPrdStructure(U(products)); }

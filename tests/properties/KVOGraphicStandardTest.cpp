@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
+#include "KVODocument.h"
 #include "KVOEDocumentStandards.h"
 #include "KVOEToolVisProperties.h"
 #include "KVOGraphicStandard.h"
@@ -218,16 +221,16 @@ TEST(KVOGraphicStandard, EntryNamesOfBodies) {
   }
 }
 
-TEST(KVOGraphicStandard, DocumentInitialisationReadsTheStandardAndTurnsItOn) {
-  KVOPropertiesTestPart m;
-  KVOInit_var init(m.builder.Document());
-  ASSERT_TRUE(init);
-  init->Init(0);
+TEST(KVOGraphicStandard, ANewDocumentReadsTheStandardAndTurnsItOn) {
+  KVODocument* made = nullptr;
+  ASSERT_EQ(S_OK, KVODocument::New("KVOPart", &made));
+  KVOClassHandle<KVODocument> doc;
+  doc.Attach(made);
   EXPECT_EQ(1, KVOGraphicStandardAtCreation::IsActive());
-  KVOEDocumentStandards* standards = KVOEDocumentStandards::Of(m.builder.Document());
-  EXPECT_EQ(std::vector<std::string>{"KVOStdMechanicalDesign"}, standards->ListStandards());
-  EXPECT_EQ("", standards->GetLoadError());
-  // A document that already holds the standard does not read it again.
-  KVOEDocumentStandards::InitDocument(m.builder.Document());
-  EXPECT_EQ(std::vector<std::string>{"KVOStdMechanicalDesign"}, standards->ListStandards());
+  KVOEDocumentStandards* standards = KVOEDocumentStandards::Of(static_cast<KVOIProviders*>(doc.get()));
+  ASSERT_TRUE(standards);
+  const std::vector<std::string> held = standards->ListStandards();
+  EXPECT_NE(held.end(), std::find(held.begin(), held.end(), "KVOStdMechanicalDesign"));
+  KVOVisPropertiesValues values;
+  EXPECT_EQ(S_OK, standards->GetStandardValue("KVOStdMechanicalDesign", "Solid", KVOVPColor, values));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 
 #include "KVOBRepDecode.h"
 #include "KVOBrpObject.h"
@@ -98,21 +99,21 @@ TEST(KVOPartDoc, FacesBatchedInATransactionAreColouredAtItsEnd) {
   ASSERT_EQ(1, KVOImplAs<KVOPartDoc>(p.batch)->IsInitialized());
   const Colour none{0, 0, 0, 0}, red{255, 0, 0, 255};
   // The sense is inverted: 0 while open.
-  EXPECT_EQ(1, p.batch->IsTransactionOpen());
+  EXPECT_EQ(1, p.batch->IsInTransaction());
   p.transactions->BeginTransaction();
-  EXPECT_EQ(0, p.batch->IsTransactionOpen());
-  p.batch->SetAction(1);
-  p.batch->AddFace(p.face1, Values(255, 0, 0));
-  p.batch->AddFace(p.face2, Values(255, 0, 0));
+  EXPECT_EQ(0, p.batch->IsInTransaction());
+  p.batch->SetFaceAction(1);
+  p.batch->AddFaceColor(p.face1, Values(255, 0, 0));
+  p.batch->AddFaceColor(p.face2, Values(255, 0, 0));
   EXPECT_EQ(none, ColourOf(p.face1));  // nothing is written before the end
   p.transactions->EndTransaction();
-  EXPECT_EQ(1, p.batch->IsTransactionOpen());
+  EXPECT_EQ(1, p.batch->IsInTransaction());
   EXPECT_EQ(red, ColourOf(p.face1));
   EXPECT_EQ(red, ColourOf(p.face2));
 
   p.transactions->BeginTransaction();
-  p.batch->SetAction(2);
-  p.batch->AddFace(p.face1, KVOVisPropertiesValues());
+  p.batch->SetFaceAction(2);
+  p.batch->AddFaceColor(p.face1, KVOVisPropertiesValues());
   p.transactions->EndTransaction();
   EXPECT_EQ(none, ColourOf(p.face1));
   EXPECT_EQ(red, ColourOf(p.face2));
@@ -120,7 +121,7 @@ TEST(KVOPartDoc, FacesBatchedInATransactionAreColouredAtItsEnd) {
   // The end emptied the batch and reset its action: a face added without an action changes nothing,
   // and the faces of the former batch are not applied again.
   p.transactions->BeginTransaction();
-  p.batch->AddFace(p.face2, Values(0, 0, 255));
+  p.batch->AddFaceColor(p.face2, Values(0, 0, 255));
   p.transactions->EndTransaction();
   EXPECT_EQ(red, ColourOf(p.face2));
   EXPECT_EQ(none, ColourOf(p.face1));
@@ -131,22 +132,71 @@ TEST(KVOPartDoc, OneTransactionKeepsEachFacesOwnColourAndAction) {
   // would clear a face just coloured: each face keeps what it was given.
   ColouredPart p;
   p.transactions->BeginTransaction();
-  p.batch->SetAction(1);
-  p.batch->AddFace(p.face1, Values(0, 0, 255));
-  p.batch->AddFace(p.face2, Values(0, 255, 0, 128));
+  p.batch->SetFaceAction(1);
+  p.batch->AddFaceColor(p.face1, Values(0, 0, 255));
+  p.batch->AddFaceColor(p.face2, Values(0, 255, 0, 128));
   p.transactions->EndTransaction();
   EXPECT_EQ((Colour{0, 0, 255, 255}), ColourOf(p.face1));
   EXPECT_EQ((Colour{0, 255, 0, 128}), ColourOf(p.face2));
 
   p.transactions->BeginTransaction();
-  p.batch->SetAction(2);
-  p.batch->AddFace(p.face1, KVOVisPropertiesValues());
-  p.batch->SetAction(1);
-  p.batch->AddFace(p.face2, Values(10, 20, 30));
-  p.batch->AddFace(p.face1, Values(40, 50, 60));  // the same face again: its last call wins
+  p.batch->SetFaceAction(2);
+  p.batch->AddFaceColor(p.face1, KVOVisPropertiesValues());
+  p.batch->SetFaceAction(1);
+  p.batch->AddFaceColor(p.face2, Values(10, 20, 30));
+  p.batch->AddFaceColor(p.face1, Values(40, 50, 60));  // the same face again: its last call wins
   p.transactions->EndTransaction();
   EXPECT_EQ((Colour{40, 50, 60, 255}), ColourOf(p.face1));
   EXPECT_EQ((Colour{10, 20, 30, 255}), ColourOf(p.face2));
+}
+
+TEST(KVOPartDoc, TheBatchIsAppliedAtTheNextEndWhateverOpenedIt) {
+  // Steps: "begin", "end", "action N", "add F R" (face F given red R), then each face's red afterwards.
+  struct Case {
+    const char* name;
+    std::vector<std::string> steps;
+    unsigned red1, red2;
+  };
+  const Case cases[] = {
+      {"an end with no face keeps the action for the next batch",
+       {"begin", "action 1", "end", "begin", "add 1 90", "end"},
+       90,
+       0},
+      {"faces added outside a transaction wait for the next end",
+       {"action 1", "add 1 80", "add 2 70", "begin", "end"},
+       80,
+       70},
+      {"an action that is neither set nor remove discards the batch",
+       {"begin", "action 3", "add 1 60", "end", "begin", "action 1", "add 2 50", "end"},
+       0,
+       50},
+      {"a remove after a set in one batch clears only its faces",
+       {"begin", "action 1", "add 1 40", "add 2 30", "action 2", "add 2 0", "end"},
+       40,
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ColouredPart p;
+    for (const std::string& step : c.steps) {
+      std::istringstream words(step);
+      std::string verb;
+      int a = 0, b = 0;
+      words >> verb >> a >> b;
+      if (verb == "begin") {
+        p.transactions->BeginTransaction();
+      } else if (verb == "end") {
+        p.transactions->EndTransaction();
+      } else if (verb == "action") {
+        p.batch->SetFaceAction(a);
+      } else {
+        ASSERT_EQ(S_OK, p.batch->AddFaceColor(a == 1 ? p.face1 : p.face2, Values(b, 0, 0)));
+        EXPECT_EQ(0u, ColourOf(a == 1 ? p.face1 : p.face2).r) << "nothing is written before an end";
+      }
+    }
+    EXPECT_EQ(c.red1, ColourOf(p.face1).r);
+    EXPECT_EQ(c.red2, ColourOf(p.face2).r);
+  }
 }
 
 TEST(KVOPrtContInit, OnlyAChangeToPendingIsPassedToThePart) {

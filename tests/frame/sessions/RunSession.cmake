@@ -2,7 +2,8 @@
 # standard error, and its exit code with the expected file:
 #   <standard output>[stderr]
 #   <standard error>[exit CODE]
-# With FRESH set, the host runs in that folder, emptied first, for sessions that write files.
+# With FRESH set, the host runs in that folder, emptied first, for sessions that write files; the files
+# COPY names (a list) are copied there first and must be left byte for byte as they were.
 set(args "")
 set(take OFF)
 math(EXPR last "${CMAKE_ARGC} - 1")
@@ -18,9 +19,20 @@ if(DEFINED FRESH)
   file(REMOVE_RECURSE ${FRESH})
   file(MAKE_DIRECTORY ${FRESH})
   set(where WORKING_DIRECTORY ${FRESH})
+  foreach(copied ${COPY})
+    file(COPY ${copied} DESTINATION ${FRESH})
+  endforeach()
 endif()
 execute_process(COMMAND ${HALVORN} ${args} ${where} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
 set(actual "${out}[stderr]\n${err}[exit ${code}]\n")
+foreach(copied ${COPY})
+  get_filename_component(name ${copied} NAME)
+  file(SHA256 ${copied} before)
+  file(SHA256 ${FRESH}/${name} after)
+  if(NOT before STREQUAL after)
+    message(FATAL_ERROR "the session changed ${name}")
+  endif()
+endforeach()
 file(READ ${EXPECTED} expected)
 if(NOT actual STREQUAL expected)
   string(REPLACE ";" " " shown "${args}")

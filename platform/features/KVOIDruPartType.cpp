@@ -1,0 +1,6 @@
+#include "KVOIDruPartType.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIDruPartType, "{9D4A2C61-0B7E-4E35-8F12-C6A3B58E1D07}")
+KVO_QUERYABLE(KVOIDruPartType)

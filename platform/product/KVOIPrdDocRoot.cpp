@@ -1,0 +1,6 @@
+#include "KVOIPrdDocRoot.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIPrdDocRoot, "{3B8E51A2-7C4D-4F09-9E26-5A1D0C8B7F43}")
+KVO_QUERYABLE(KVOIPrdDocRoot)
