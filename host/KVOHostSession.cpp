@@ -456,6 +456,18 @@ bool KVOHostSession::Adopt(KVODocument* document, const std::string& name, std::
   return true;
 }
 
+bool KVOHostSession::RunReport(const std::string& topic, KVODocument* document,
+                               const std::vector<std::string>& args, std::ostream& out, std::string& error) {
+  using Run =
+      int (*)(const char*, KVODocument*, const std::vector<std::string>*, std::ostream*, std::string*);
+  auto run = reinterpret_cast<Run>(KVOLibraryManager::FindSymbol(_library.c_str(), "KVOHalvornRunReport"));
+  if (!run) {
+    error = _library + " shows no reports";
+    return false;
+  }
+  return run(topic.c_str(), document, &args, &out, &error) == 0;
+}
+
 void KVOHostSession::ActivateOnFirstWindow(KVOFrmWindow* window, std::ostream& out) {
   auto waiting = std::find_if(_documents.begin(), _documents.end(), [window](const auto& d) {
     return d->toActivate && d->editor.get() == window->GetEditor();
@@ -515,8 +527,27 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
             out << d->name << " is open already and current\n";
             return true;
           }
+        // Diagnosed once read, before anything shows the part; a diagnosis refused leaves the part as
+        // it was read, open, and fails the line.
+        bool diagnosed = true;
+        std::string refused;
+        if (auto diagnosis = _diagnoses.find(a[0]); diagnosis != _diagnoses.end()) {
+          const std::vector<std::string> args = std::move(diagnosis->second);
+          _diagnoses.erase(diagnosis);
+          diagnosed = RunReport("broken", doc, args, out, refused);
+        }
         if (!Adopt(doc, a[0], out, error)) return false;
         PrintUnread(doc, "  left unread:", out);
+        if (!diagnosed) error = refused;
+        return diagnosed;
+      });
+  script.AddAction(
+      "diagnose", "diagnose FILE STATE [MESSAGE...]",
+      "gives the part of FILE, when it is next opened, that broken-part diagnosis before anything shows it "
+      "(state 1: broken), as a diagnosis of what the file holds would",
+      2, 8, [this, &out](Args a, std::string&) {
+        _diagnoses[a[0]] = std::vector<std::string>(a.begin() + 1, a.end());
+        out << "The part of " << a[0] << " is diagnosed with state " << a[1] << " when next opened\n";
         return true;
       });
   script.AddAction(
@@ -814,29 +845,23 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
         }
         return true;
       });
-  script.AddAction(
-      "report", "report [TOPIC [ARGS...]]",
-      "asks the library to show a topic of the current document; alone, lists the topics", 0, 8,
-      [this, &out](Args a, std::string& error) {
-        using Run =
-            int (*)(const char*, KVODocument*, const std::vector<std::string>*, std::ostream*, std::string*);
-        using List = int (*)(std::ostream*, std::string*);
-        auto run =
-            reinterpret_cast<Run>(KVOLibraryManager::FindSymbol(_library.c_str(), "KVOHalvornRunReport"));
-        auto list =
-            reinterpret_cast<List>(KVOLibraryManager::FindSymbol(_library.c_str(), "KVOHalvornListReports"));
-        if (!run || !list) {
-          error = _library + " shows no reports";
-          return false;
-        }
-        if (a.empty()) {
-          out << "Reports:\n";
-          return list(&out, &error) == 0;
-        }
-        Document* d = Current();
-        std::vector<std::string> args(a.begin() + 1, a.end());
-        return run(a[0].c_str(), d ? d->document : nullptr, &args, &out, &error) == 0;
-      });
+  script.AddAction("report", "report [TOPIC [ARGS...]]",
+                   "asks the library to show a topic of the current document; alone, lists the topics", 0, 8,
+                   [this, &out](Args a, std::string& error) {
+                     Document* d = Current();
+                     if (!a.empty())
+                       return RunReport(a[0], d ? d->document : nullptr,
+                                        std::vector<std::string>(a.begin() + 1, a.end()), out, error);
+                     using List = int (*)(std::ostream*, std::string*);
+                     auto list = reinterpret_cast<List>(
+                         KVOLibraryManager::FindSymbol(_library.c_str(), "KVOHalvornListReports"));
+                     if (!list) {
+                       error = _library + " shows no reports";
+                       return false;
+                     }
+                     out << "Reports:\n";
+                     return list(&out, &error) == 0;
+                   });
   KVOHostUpdateActions::Add(script, out, [this]() -> KVODocument* {
     Document* d = Current();
     return d ? d->document : nullptr;

@@ -4,6 +4,7 @@
 // editors, tree windows and viewers, and runs the idle pump when a script asks for it.
 #include <deque>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,9 @@ class KVOHostSession {
   void SelectPath(Document* d, KVOPathElement* path, KVONotification* pick = nullptr);
   // A panel by its name, else a dialog of the main window or of the running command; null when none.
   KVODialog* FindDialog(const std::string& name) const;
+  // Runs a report topic of the library on the document; false with the reason.
+  bool RunReport(const std::string& topic, KVODocument* document, const std::vector<std::string>& args,
+                 std::ostream& out, std::string& error);
 
   // Makes UI-active the path a document named when it opened without a window, once the window made
   // current is its first.
@@ -90,5 +94,7 @@ class KVOHostSession {
   std::vector<std::unique_ptr<Document>> _documents;
   std::deque<int> _answers;
   std::vector<std::string> _unexpected;  // notices shown while no answer was queued
+  // The broken-part diagnoses the parts of files get when they are next opened, by file.
+  std::map<std::string, std::vector<std::string>> _diagnoses;
   KVOClassHandle<KVOHostWindowWatch> _windowWatch;
 };

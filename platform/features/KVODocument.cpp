@@ -22,6 +22,7 @@
 #include "KVOInit.h"
 #include "KVOMfMultiVisuCleaner.h"
 #include "KVOObject.h"
+#include "KVOPartCachedStream.h"
 #include "KVOQueryByName.h"
 #include "KVOSaveLoadError.h"
 #include "KVOSession.h"
@@ -362,11 +363,16 @@ HRESULT KVODocument::Save(const std::string& path, std::string& error) {
     KVOMfMultiVisuCleaner::CheckAndClean(this);
     // The file says which version saved it; the document keeps the version its file says.
     std::optional<std::string> before = std::exchange(_header.lastSave, std::string(kSaveVersion));
+    // The part's rep as it stands, when a viewer shows it; else the stream its file kept.
+    std::optional<KVODocumentHeader::CachedStream> cached = KVOPartCachedStream::Make(*this);
+    const bool remade = cached.has_value();
+    if (remade) std::swap(_header.cachedStream, cached);
     hr = KVODocumentWriter::WriteFile(*this, path, error);
     if (SUCCEEDED(hr)) {
       SetStorageName(path);
     } else {
       _header.lastSave = std::move(before);
+      if (remade) _header.cachedStream = std::move(cached);
       Report("ERR_0102", GetDisplayName(), error);
     }
   }

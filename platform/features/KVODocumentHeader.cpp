@@ -3,8 +3,13 @@
 #include <cctype>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "KVODocumentText.h"
+#include "KVOHandle.h"
+#include "KVOPvgHeader.h"
+#include "KVOReadPvgWithHeader.h"
+#include "KVORep.h"
 
 namespace {
 using Json = nlohmann::json;
@@ -83,6 +88,54 @@ bool CameraOf(const Json& value, KVODocumentHeader::Camera& camera, std::string&
   return true;
 }
 
+bool CachedStreamOf(const Json& value, KVODocumentHeader::CachedStream& cached, std::string& problem) {
+  const Json::const_iterator stream = value.is_object() ? value.find("stream") : Json::const_iterator();
+  const Json::const_iterator bodies = value.is_object() ? value.find("bodies") : Json::const_iterator();
+  if (!value.is_object() || value.size() != 2 || stream == value.end() || bodies == value.end())
+    return problem = "expected the stream and its bodies", false;
+  if (!stream->is_string()) return problem = "the stream must be a hexadecimal text", false;
+  const std::string& hex = stream->get_ref<const std::string&>();
+  if (hex.size() > 2 * KVODocumentHeader::kMaxStreamBytes)
+    return problem =
+               "the stream is longer than " + std::to_string(KVODocumentHeader::kMaxStreamBytes) + " bytes",
+           false;
+  if (hex.size() % 2) return problem = "the stream must be a hexadecimal text", false;
+  auto digit = [](char c) {
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+  };
+  cached.bytes.reserve(hex.size() / 2);
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    const int high = digit(hex[i]), low = digit(hex[i + 1]);
+    if (high < 0 || low < 0) return problem = "the stream must be a hexadecimal text", false;
+    cached.bytes.push_back(static_cast<unsigned char>(high * 16 + low));
+  }
+  // What a letter would read from it later is read now, so that a bad stream never opens.
+  KVOPvgHeader* header = nullptr;
+  KVOClassHandle<KVORep> root;
+  root.Attach(KVOReadPvgWithHeader(cached.bytes.data(), cached.bytes.size(), &header));
+  KVOClassHandle<KVOPvgHeader> held;
+  held.Attach(header);
+  if (!root) return problem = "the stream is not a cached graphic stream, or is cut short", false;
+  if (!bodies->is_array()) return problem = "the bodies must be a list", false;
+  for (const Json& body : *bodies) {
+    auto number = [&](size_t i) {
+      return body[i].is_number_unsigned() && body[i].get<unsigned long long>() <= 0xffffffffull
+                 ? static_cast<unsigned>(body[i].get<unsigned long long>())
+                 : 0u;
+    };
+    if (!body.is_array() || body.size() != 3)
+      return problem = "a body is its tag, its feature and its rank among the feature's results", false;
+    const unsigned tag = number(0), feature = number(1);
+    const bool rank = body[2].is_number_unsigned() && body[2].get<unsigned long long>() <= 0xffffffffull;
+    if (!tag || !feature || !rank)
+      return problem = "a body's tag and feature must be whole numbers above 0, its rank a whole number",
+             false;
+    if (!cached.bodies.emplace(tag, KVOGeoContainer::CachedBody{feature, number(2)}).second)
+      return problem = "the tag " + std::to_string(tag) + " names two bodies", false;
+  }
+  return true;
+}
+
 void WriteTexts(KVODocumentText& out, const char* name, const std::vector<std::string>& texts) {
   out.Key(name);
   out.BeginList();
@@ -129,7 +182,8 @@ void KVODocumentHeader::WriteProperty(KVODocumentText& out, const std::string& n
 }
 
 bool KVODocumentHeader::IsEmpty() const {
-  return !lastSave && projectFlags.empty() && standards.empty() && propertySets.empty() && !camera;
+  return !lastSave && projectFlags.empty() && standards.empty() && propertySets.empty() && !camera &&
+         !cachedStream;
 }
 
 const char* KVODocumentHeader::CameraProblem(const Camera& c) {
@@ -182,6 +236,10 @@ bool KVODocumentHeader::Read(const Json& header, std::string& problem) {
       Camera camera;
       if (!CameraOf(value, camera, what)) return fail(name, what);
       read.camera = camera;
+    } else if (name == "cachedStream") {
+      CachedStream cached;
+      if (!CachedStreamOf(value, cached, what)) return fail(name, what);
+      read.cachedStream = std::move(cached);
     } else {
       return fail(name, "unknown member");
     }
@@ -224,6 +282,34 @@ void KVODocumentHeader::Write(KVODocumentText& out) const {
     WritePoint(out, "sight", camera->sight);
     WritePoint(out, "up", camera->up);
     WritePoint(out, "target", camera->target);
+    out.EndObject();
+  }
+  if (cachedStream) {
+    // A file its reader would refuse is not written.
+    if (cachedStream->bytes.size() > kMaxStreamBytes)
+      throw std::length_error("its cached graphic stream is longer than " + std::to_string(kMaxStreamBytes) +
+                              " bytes");
+    out.Key("cachedStream");
+    out.BeginObject();
+    out.Key("stream");
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(2 * cachedStream->bytes.size());
+    for (unsigned char b : cachedStream->bytes) {
+      hex += digits[b >> 4];
+      hex += digits[b & 15];
+    }
+    out.Text(hex);
+    out.Key("bodies");
+    out.BeginList();
+    for (const auto& [tag, body] : cachedStream->bodies) {
+      out.BeginList();
+      out.Whole(tag);
+      out.Whole(body.feature);
+      out.Whole(body.result);
+      out.EndList();
+    }
+    out.EndList();
     out.EndObject();
   }
   out.EndObject();

@@ -10,7 +10,12 @@
 //   { "projection": 0 (conic) | 1 (parallel), "angle": degrees, "zoom": z, "origin": [x, y, z],
 //     "sight": [x, y, z], "up": [x, y, z], "target": [x, y, z] }
 // with finite numbers, an angle above 0 and below 180, a zoom above 0 and sight and up directions of a
-// length. Texts, lists and sets are bounded. A document that holds none of these writes no header.
+// length. Beside these, "cachedStream" keeps the part's cached graphic stream as a save made it:
+//   { "stream": the stream's bytes in hexadecimal, "bodies": [ [tag, feature, result] ... ] }
+// the bodies being the geometry cache its reps were drawn from (KVOGeoContainer::SetCachedBodies): a
+// stream a reader refuses, one longer than kMaxStreamBytes, a tag of 0 or twice, or a feature of 0 is
+// refused with the file. Texts, lists and sets are bounded. A document that holds none of these writes
+// no header.
 #include <array>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
@@ -19,6 +24,7 @@
 #include <vector>
 
 #include "CORBAAny.h"
+#include "KVOGeoContainer.h"
 
 class KVODocumentText;
 
@@ -33,6 +39,7 @@ class KVODocumentHeader {
   // Values of every kind the header may hold in all, beyond which a file is refused before they are
   // looked at.
   static constexpr size_t kMaxValues = 20000;
+  static constexpr size_t kMaxStreamBytes = 4u << 20;
 
   struct PropertySet {
     std::vector<std::string> names;
@@ -50,6 +57,11 @@ class KVODocumentHeader {
   std::vector<std::string> standards;
   std::map<std::string, PropertySet> propertySets;
   std::optional<Camera> camera;
+  struct CachedStream {
+    std::vector<unsigned char> bytes;
+    std::map<unsigned, KVOGeoContainer::CachedBody> bodies;
+  };
+  std::optional<CachedStream> cachedStream;
 
   bool IsEmpty() const;
   // Reads the header of a file; false with the problem, this header then untouched.

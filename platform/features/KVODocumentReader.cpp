@@ -6,6 +6,7 @@
 #include "KVODocumentBuilder.h"
 #include "KVOILoadMode.h"
 #include "KVOMfUpdateEngine.h"
+#include "KVOPartCachedStream.h"
 #include "KVORegularFile.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
@@ -58,6 +59,8 @@ HRESULT Read(const std::string& text, std::string* owned, KVODocument** document
       error = std::string("no load mode ") + loadMode + " to read it in";
       return E_FAIL;
     }
+    // Before anything asks the geometry for what the stream names.
+    KVOPartCachedStream::Restore(*doc.get());
     if (!unread.empty())
       doc->KeepUnread(std::move(unread), owned ? std::move(*owned) : text);
     else if (owned)

@@ -103,8 +103,23 @@ KVOBaseUnknown* KVOGeoContainer::Find(unsigned tag) const {
   return it == _objects.end() ? nullptr : it->second.get()->GetImpl(0);
 }
 
+void KVOGeoContainer::SetCachedBodies(const std::map<unsigned, CachedBody>& bodies,
+                                      CachedBodyResolver resolve) {
+  _cached.clear();
+  for (const auto& [tag, body] : bodies)
+    if (tag != 0 && !_objects.count(tag)) _cached.emplace(tag, body);
+  _resolveCached = std::move(resolve);
+  if (!_cached.empty()) _nextTag = std::max(_nextTag, _cached.rbegin()->first + 1);
+}
+
 KVOBaseUnknown* KVOGeoContainer::FindObjectFromTag(unsigned tag, int) {
   KVOBaseUnknown* o = Find(tag);
+  if (auto cached = _cached.find(tag); !o && cached != _cached.end() && _resolveCached && _document) {
+    // Only a body this container holds: the resolver answers for the model, not for the cache.
+    KVOBaseUnknown* made = _resolveCached(cached->second);
+    auto* body = made ? dynamic_cast<KVOGeoBody*>(made->GetImpl(0)) : nullptr;
+    o = body && body->GetFactory() == this ? Find(body->GetTag()) : nullptr;
+  }
   if (o) o->AddRef();  // the caller's reference
   return o;
 }

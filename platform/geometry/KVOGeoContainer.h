@@ -1,6 +1,8 @@
 #pragma once
 // The geometric container of a document ("BraskGeom", of type "TVRGeom"): it owns the stand-in geometry and
 // topology and finds them by persistent tag.
+#include <functional>
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -41,6 +43,18 @@ class KVOGeoContainer : public KVOGeoFactory,
   void RemoveBody(unsigned tag);
 
   KVOBaseUnknown* Find(unsigned tag) const;
+
+  // The geometry cache of a cached graphic stream that a document file keeps: each cached tag names the
+  // body a feature makes (its persistent number, and the rank of the body among its results, from 0).
+  // FindObjectFromTag finds, by a cached tag, the body the resolver gives for it now, as long as it is
+  // a body of this container, and only while the container is its document's; tags made later never
+  // meet cached ones. Tags in use are left out.
+  struct CachedBody {
+    unsigned feature = 0;
+    unsigned result = 0;
+  };
+  using CachedBodyResolver = std::function<KVOBaseUnknown*(const CachedBody& body)>;
+  void SetCachedBodies(const std::map<unsigned, CachedBody>& bodies, CachedBodyResolver resolve);
   size_t Count() const { return _objects.size(); }
   // Moves whenever an object is added or a body removed: what was found among the objects is kept
   // only while it stays where it was.
@@ -65,6 +79,8 @@ class KVOGeoContainer : public KVOGeoFactory,
   KVOMetaClass* _type;
   KVODocument* _document;
   std::unordered_map<unsigned, KVOBaseUnknown_var> _objects;
+  std::map<unsigned, CachedBody> _cached;
+  CachedBodyResolver _resolveCached;
   unsigned _nextTag = 1;
   unsigned _generation = 0;
   double _scale = 1.0;

@@ -111,6 +111,8 @@ KVORep* KVOExtIVisu::GetRep() {
 HRESULT KVOExtIVisu::SetVisuRep(KVORep* rep) {
   if (!rep) return E_FAIL;
   Hold(rep);
+  // A rep handed over (one read from a cached stream) shows its object, as one built here does.
+  if (rep->GetIdentificator().IsNull()) rep->SetNewId(GetVisuObject());
   _upToDate = true;
   return S_OK;
 }

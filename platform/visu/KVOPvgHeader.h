@@ -5,17 +5,20 @@
 #include <vector>
 
 #include "KVOBaseUnknown.h"
+#include "KVOPvgFormat.h"
 
 class KVOPvgHeader : public virtual KVOBaseUnknown {
   KVO_DECLARE_CLASS
  public:
-  KVOPvgHeader(int versionNumber, std::vector<unsigned> cacheTags)
-      : _versionNumber(versionNumber), _cacheTags(std::move(cacheTags)) {}
+  KVOPvgHeader(int versionNumber, std::vector<unsigned> cacheTags, int revision = KVOPvgFormat::kRevision)
+      : _versionNumber(versionNumber), _cacheTags(std::move(cacheTags)), _revision(revision) {}
 
   int GetVersionNumber() const { return _versionNumber; }
   const std::vector<unsigned>& GetCacheTags() const { return _cacheTags; }
+  int GetRevision() const { return _revision; }
 
  private:
   int _versionNumber;
   std::vector<unsigned> _cacheTags;
+  int _revision;
 };

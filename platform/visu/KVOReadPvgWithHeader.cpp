@@ -16,6 +16,8 @@ class Reader {
  public:
   Reader(const unsigned char* data, std::size_t size) : _data(data), _size(size) {}
 
+  std::uint16_t revision = KVOPvgFormat::kRevision;
+
   std::size_t Left() const { return _size - _at; }
   bool Bytes(void* out, std::size_t n) {
     if (Left() < n) return false;
@@ -44,8 +46,8 @@ class Reader {
     return true;
   }
   // Finite values only: anything else is a damaged stream.
-  bool Floats(float* out, int n) {
-    for (int i = 0; i < n; ++i) {
+  bool Floats(float* out, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
       std::uint32_t u = 0;
       if (!U32(u)) return false;
       std::memcpy(&out[i], &u, 4);
@@ -79,6 +81,22 @@ struct RepHold {
 
 KVORep* ReadRep(Reader& in, int depth);
 
+// Counts the rest of the stream cannot hold are refused before anything is made of them.
+bool ReadMesh(Reader& in, KVOSurfacicRep& face) {
+  std::uint32_t vertices = 0, triangles = 0;
+  if (!in.U32(vertices) || vertices > in.Left() / 12) return false;
+  std::vector<float> xyz(3 * std::size_t(vertices));
+  if (!in.Floats(xyz.data(), xyz.size())) return false;
+  if (!in.U32(triangles) || triangles > in.Left() / 12) return false;
+  std::vector<int> corners(3 * std::size_t(triangles));
+  for (int& corner : corners) {
+    std::uint32_t index = 0;
+    if (!in.U32(index) || index >= vertices) return false;
+    corner = static_cast<int>(index);
+  }
+  return SUCCEEDED(face.SetMesh(std::move(xyz), std::move(corners)));
+}
+
 bool ReadChildren(Reader& in, KVO3DBagRep* bag, int depth) {
   std::uint32_t count = 0;
   if (!in.U32(count)) return false;
@@ -105,9 +123,12 @@ KVORep* ReadRep(Reader& in, int depth) {
     case KVOPvgFormat::kPlain:
       hold.Take(new KVO3DRep);
       break;
-    case KVOPvgFormat::kFace:
-      hold.Take(new KVOSurfacicRep);
+    case KVOPvgFormat::kFace: {
+      auto* face = new KVOSurfacicRep;
+      hold.Take(face);
+      if (in.revision >= 2 && !ReadMesh(in, *face)) return nullptr;
       break;
+    }
     case KVOPvgFormat::kPoint: {
       float point[3];
       std::int32_t symbol = 0;
@@ -149,7 +170,9 @@ KVORep* KVOReadPvgWithHeader(const void* buffer, std::size_t size, KVOPvgHeader*
   std::int32_t version = 0;
   std::uint32_t tagCount = 0;
   if (!in.Bytes(magic, 4) || std::memcmp(magic, KVOPvgFormat::kMagic, 4) != 0) return nullptr;
-  if (!in.U16(revision) || revision != KVOPvgFormat::kRevision) return nullptr;
+  if (!in.U16(revision) || revision < KVOPvgFormat::kFirstRevision || revision > KVOPvgFormat::kRevision)
+    return nullptr;
+  in.revision = revision;
   if (!in.I32(version) || !in.U32(tagCount) || tagCount > in.Left() / 4) return nullptr;
   std::vector<unsigned> tags(tagCount);
   for (unsigned& tag : tags) {
@@ -163,7 +186,7 @@ KVORep* KVOReadPvgWithHeader(const void* buffer, std::size_t size, KVOPvgHeader*
     root->Release();
     return nullptr;
   }
-  auto* h = new KVOPvgHeader(version, std::move(tags));
+  auto* h = new KVOPvgHeader(version, std::move(tags), revision);
   h->AddRef();
   *header = h;
   return root;

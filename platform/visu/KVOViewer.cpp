@@ -91,7 +91,10 @@ void KVOViewer::RequestDraw() {
 }
 
 HRESULT KVOViewer::Pick(const KVORepPath& reps, int interactiveContext, KVOPathElement& path) {
-  KVOPickPath pick(reps);
+  return Decode(KVOPickPath(reps), interactiveContext, path);
+}
+
+HRESULT KVOViewer::Decode(KVOPickPath pick, int interactiveContext, KVOPathElement& path) {
   pick.SetInteractiveContext(interactiveContext);
   path.SetInteractiveContext(interactiveContext);
   KVORep* top = pick.GetCurrentRep();
@@ -103,7 +106,8 @@ HRESULT KVOViewer::Pick(const KVORepPath& reps, int interactiveContext, KVOPathE
 
 HRESULT KVOViewer::Pick(const KVOPickPath& pick, KVOGraphicPathElement& path) {
   KVOGraphicPathElement decoded;
-  HRESULT hr = Pick(pick, pick.GetInteractiveContext(), decoded);
+  // The point met goes with the pick: a rep drawn as one leaf decodes by it.
+  HRESULT hr = Decode(pick, pick.GetInteractiveContext(), decoded);
   if (FAILED(hr)) return hr;
   KVOClassHandle<KVOGraphicElementViewer> in(new KVOGraphicElementViewer(*this));
   decoded.SetViewer(in.get());

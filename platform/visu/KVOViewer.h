@@ -85,6 +85,9 @@ class KVOViewer : public KVOVizViewer {
   std::string Dump();
 
  private:
+  // The pick, in that context, decoded by the visualisation of the object its top rep shows.
+  HRESULT Decode(KVOPickPath pick, int interactiveContext, KVOPathElement& path);
+
   std::string _name;
   unsigned _serial;
   IID _iid;

@@ -36,6 +36,7 @@ class Writer {
   }
 
   bool finite = true;
+  int revision = KVOPvgFormat::kRevision;
 
  private:
   std::vector<unsigned char>& _out;
@@ -53,14 +54,20 @@ int Count(const KVOListPtrKVORep* children) {
 
 bool WriteRep(Writer& out, const KVORep* rep, int depth) {
   if (depth > KVOPvgFormat::kMaxDepth) return false;
+  // A face's mesh cannot be kept in the first revision.
+  if (out.revision < 2) {
+    auto* face = dynamic_cast<const KVOSurfacicRep*>(rep);
+    if (face && !face->GetTriangles().empty()) return false;
+  }
   auto* bag = dynamic_cast<const KVO3DBagRep*>(rep);
   auto* point = dynamic_cast<const KVO3DPointRep*>(rep);
   auto* line = dynamic_cast<const KVO3DLineRep*>(rep);
-  KVOPvgFormat::Kind kind = bag                                        ? KVOPvgFormat::kBag
-                            : dynamic_cast<const KVOSurfacicRep*>(rep) ? KVOPvgFormat::kFace
-                            : point                                    ? KVOPvgFormat::kPoint
-                            : line                                     ? KVOPvgFormat::kLine
-                                                                       : KVOPvgFormat::kPlain;
+  auto* face = dynamic_cast<const KVOSurfacicRep*>(rep);
+  KVOPvgFormat::Kind kind = bag     ? KVOPvgFormat::kBag
+                            : face  ? KVOPvgFormat::kFace
+                            : point ? KVOPvgFormat::kPoint
+                            : line  ? KVOPvgFormat::kLine
+                                    : KVOPvgFormat::kPlain;
   out.U8(kind);
   out.U32(rep->GetVAVId());
   out.I32(rep->GetNamingContext());
@@ -70,6 +77,11 @@ bool WriteRep(Writer& out, const KVORep* rep, int depth) {
     out.I32(point->GetSymbol());
   } else if (line) {
     for (int i = 0; i < 6; ++i) out.F32(line->GetPoints()[i]);
+  } else if (face && out.revision >= 2) {
+    out.U32(static_cast<std::uint32_t>(face->GetVertices().size() / 3));
+    for (float v : face->GetVertices()) out.F32(v);
+    out.U32(static_cast<std::uint32_t>(face->GetTriangles().size() / 3));
+    for (int corner : face->GetTriangles()) out.U32(static_cast<std::uint32_t>(corner));
   } else if (bag) {
     const KVO4x4Matrix& m = bag->GetMatrix();
     for (int column = 0; column < 4; ++column)
@@ -86,11 +98,14 @@ bool WriteRep(Writer& out, const KVORep* rep, int depth) {
 
 HRESULT KVOWritePvgWithHeader(const KVORep* root, const KVOPvgHeader& header,
                               std::vector<unsigned char>& bytes) {
-  if (!root) return E_INVALIDARG;
+  const int revision = header.GetRevision();
+  if (!root || revision < KVOPvgFormat::kFirstRevision || revision > KVOPvgFormat::kRevision)
+    return E_INVALIDARG;
   std::vector<unsigned char> out;
   Writer w(out);
+  w.revision = revision;
   for (char c : KVOPvgFormat::kMagic) w.U8(static_cast<std::uint8_t>(c));
-  w.U16(KVOPvgFormat::kRevision);
+  w.U16(static_cast<std::uint16_t>(revision));
   w.I32(header.GetVersionNumber());
   w.U32(static_cast<std::uint32_t>(header.GetCacheTags().size()));
   for (unsigned tag : header.GetCacheTags()) w.U32(tag);

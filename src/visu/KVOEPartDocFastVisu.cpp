@@ -118,13 +118,9 @@ void KVOEPartDocFastVisu::Reset() {
 }
 
 void KVOEPartDocFastVisu::ReleaseHeldReps() {
-  if (!_held) return;
-  KVOClassHandle<KVO3DBagRep> held = _held;
+  // The bag lets its reps go as it goes, none left waiting detached for a delivery that may never come
+  // (the document is closing): what else holds them keeps them.
   _held = KVOClassHandle<KVO3DBagRep>();
-  const KVOListPtrKVORep* children = held->GetChildren();
-  for (int i = children->Size(); i >= 1; --i)
-    if (KVORep* child = (*children)[i]) held->RemoveChildren(child);
-  held->Destroy();
 }
 
 HRESULT KVOEPartDocFastVisu::MapRepToFeature(KVORep* rep, KVOBaseUnknown* featureContainer) {

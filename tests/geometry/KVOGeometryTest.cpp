@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "KVOBody.h"
 #include "KVOCell.h"
+#include "KVOGeoBody.h"
 #include "KVOGeoContainer.h"
 #include "KVOMathBox.h"
 #include "KVOMathTransformation.h"
@@ -66,4 +68,43 @@ TEST(KVOGeoBody, APadHasNamedFacesEdgesAndVerticesWithTags) {
   EXPECT_TRUE(KVOBaseUnknown_var(found) == KVOBaseUnknown_var(face));
   if (found) found->Release();
   EXPECT_EQ(nullptr, factory->FindObjectFromTag(999999, 1));
+}
+
+// A cached tag finds the body the resolver answers for it now, as long as that body is the container's;
+// a tag in use keeps its own object, and tags made afterwards never meet a cached one.
+TEST(KVOGeoContainer, ACachedTagFindsTheBodyItsFeatureMakesNow) {
+  KVOPartBuilder b;
+  KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", b.Sketch(b.MainBody(), "Sketch.1", 10), 20);
+  pad->Update();
+  KVOGeoContainer* geo = b.Document()->GetGeometricContainerImpl();
+  KVOPartBuilder other;
+  KVOSpecFeature* elsewhere = other.Pad(other.MainBody(), "Pad.1", other.Sketch(other.MainBody(), "S", 10));
+  elsewhere->Update();
+  const unsigned inUse = dynamic_cast<KVOGeoBody*>(pad->GetResult()->GetImpl(0))->GetTag();
+  const unsigned high = inUse + 1000;
+  // Feature 1 stands for the pad, 2 for a pad of another document, 3 for nothing.
+  std::map<unsigned, KVOGeoContainer::CachedBody> table = {
+      {inUse, {1, 0}}, {high, {1, 0}}, {high + 1, {2, 0}}, {high + 2, {3, 0}}, {0, {1, 0}}};
+  int asked = 0;
+  geo->SetCachedBodies(table, [&](const KVOGeoContainer::CachedBody& body) -> KVOBaseUnknown* {
+    ++asked;
+    return body.feature == 1 ? pad->GetResult() : body.feature == 2 ? elsewhere->GetResult() : nullptr;
+  });
+  auto found = [&](unsigned tag) {
+    KVOBaseUnknown_var held;
+    held.Attach(geo->FindObjectFromTag(tag, 1));  // the lookup's reference
+    return KVOIdentityOf(held.get());
+  };
+  EXPECT_EQ(KVOIdentityOf(pad->GetResult()), found(high));
+  EXPECT_EQ(nullptr, found(high + 1)) << "a body of another container";
+  EXPECT_EQ(nullptr, found(high + 2)) << "a feature that makes nothing";
+  EXPECT_EQ(3, asked) << "a tag in use is the container's own object, and 0 names nothing";
+  EXPECT_EQ(KVOIdentityOf(geo->Find(inUse)), found(inUse));
+  // Rebuilt, the feature's new body answers, and it took a tag above every cached one.
+  pad->MarkOutOfDate();
+  pad->Update();
+  auto* rebuilt = dynamic_cast<KVOGeoBody*>(pad->GetResult()->GetImpl(0));
+  ASSERT_NE(nullptr, rebuilt);
+  EXPECT_GT(rebuilt->GetTag(), high + 2);
+  EXPECT_EQ(KVOIdentityOf(pad->GetResult()), found(high));
 }

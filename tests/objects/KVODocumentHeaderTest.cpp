@@ -6,17 +6,26 @@
 #include <filesystem>
 #include <fstream>
 
+#include "KVO3DBagRep.h"
 #include "KVOCallOnExit.h"
 #include "KVODocId.h"
 #include "KVODocument.h"
 #include "KVODocumentReader.h"
 #include "KVODocumentServices.h"
 #include "KVOEnv.h"
+#include "KVOGeoBody.h"
+#include "KVOIPVGVisuAccess.h"
 #include "KVOIProperty.h"
 #include "KVOIStandardManager.h"
 #include "KVOIStorageProperty.h"
 #include "KVOIStoredProjectFlag.h"
+#include "KVOPartBuilder.h"
+#include "KVOPvgHeader.h"
+#include "KVOSpecContainer.h"
+#include "KVOSpecFeature.h"
+#include "KVOSurfacicRep.h"
 #include "KVOTestEnvironment.h"
+#include "KVOWritePvgWithHeader.h"
 
 namespace {
 KVOClassHandle<KVODocument> Held(KVODocument* document) {
@@ -73,6 +82,26 @@ KVOIProperty_var Set(KVODocument* document, const char* name) {
   KVOIProperty_var property(set);
   set->Release();
   return property;
+}
+
+// A cached stream of a bag holding one face whose geometric identifier is the tag.
+std::vector<unsigned char> StreamOfOneFace(unsigned tag) {
+  KVOClassHandle<KVO3DBagRep> root(new KVO3DBagRep);
+  KVOClassHandle<KVOSurfacicRep> face(new KVOSurfacicRep(static_cast<int>(tag)));
+  root->AddChild(face.get());
+  std::vector<unsigned char> bytes;
+  EXPECT_EQ(S_OK, KVOWritePvgWithHeader(root.get(), KVOPvgHeader(1101050, {tag}), bytes));
+  return bytes;
+}
+
+std::string Hex(const std::vector<unsigned char>& bytes) {
+  std::string hex;
+  for (unsigned char b : bytes) {
+    const char digits[] = "0123456789abcdef";
+    hex += digits[b >> 4];
+    hex += digits[b & 15];
+  }
+  return hex;
 }
 
 std::string SavedAndReopened(KVODocument* document, const char* file, KVOClassHandle<KVODocument>& reopened) {
@@ -267,6 +296,10 @@ TEST(KVODocumentHeader, ABadHeaderRefusesTheFile) {
   manyValues += "]";
   const std::string camera =
       R"("projection": 1, "angle": 30, "zoom": 1, "origin": [0, 0, 0], "up": [0, 0, 1], "target": [0, 0, 0])";
+  const std::string stream = Hex(StreamOfOneFace(9));
+  std::string upper = stream;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string oversized(2 * KVODocumentHeader::kMaxStreamBytes + 2, '0');
   struct Case {
     std::string header;
     const char* problem;
@@ -301,6 +334,34 @@ TEST(KVODocumentHeader, ABadHeaderRefusesTheFile) {
       {R"({"camera": {"sight": [1, 0, 0], "projection": 0, "angle": 30, "zoom": 0, "origin": [0, 0, 0], "up": [0, 0, 1], "target": [0, 0, 0]}})",
        "header: camera: the camera's zoom must be above 0"},
       {R"({"lastSave": )" + manyValues + "}", "header: more than 20000 values"},
+      {R"({"cachedStream": "00"})", "header: cachedStream: expected the stream and its bodies"},
+      {R"({"cachedStream": {"stream": "", "bodies": [], "tags": []}})",
+       "header: cachedStream: expected the stream and its bodies"},
+      {R"({"cachedStream": {"stream": ")" + stream.substr(1) + R"(", "bodies": []}})",
+       "header: cachedStream: the stream must be a hexadecimal text"},
+      {R"({"cachedStream": {"stream": ")" + upper + R"(", "bodies": []}})",
+       "header: cachedStream: the stream must be a hexadecimal text"},
+      {R"({"cachedStream": {"stream": ")" + stream.substr(0, stream.size() - 2) + R"(", "bodies": []}})",
+       "header: cachedStream: the stream is not a cached graphic stream, or is cut short"},
+      {R"({"cachedStream": {"stream": "", "bodies": []}})",
+       "header: cachedStream: the stream is not a cached graphic stream, or is cut short"},
+      {R"({"cachedStream": {"stream": ")" + oversized + R"(", "bodies": []}})",
+       "header: cachedStream: the stream is longer than 4194304 bytes"},
+      {R"({"cachedStream": {"stream": ")" + stream + R"(", "bodies": {}}})",
+       "header: cachedStream: the bodies must be a list"},
+      {R"({"cachedStream": {"stream": ")" + stream + R"(", "bodies": [[9, 1]]}})",
+       "header: cachedStream: a body is its tag, its feature and its rank among the feature's results"},
+      {R"({"cachedStream": {"stream": ")" + stream + R"(", "bodies": [[0, 1, 0]]}})",
+       "header: cachedStream: a body's tag and feature must be whole numbers above 0, its rank a whole "
+       "number"},
+      {R"({"cachedStream": {"stream": ")" + stream + R"(", "bodies": [[9, 1, -1]]}})",
+       "header: cachedStream: a body's tag and feature must be whole numbers above 0, its rank a whole "
+       "number"},
+      {R"({"cachedStream": {"stream": ")" + stream + R"(", "bodies": [[4294967296, 1, 0]]}})",
+       "header: cachedStream: a body's tag and feature must be whole numbers above 0, its rank a whole "
+       "number"},
+      {R"({"cachedStream": {"stream": ")" + stream + R"(", "bodies": [[9, 1, 0], [9, 2, 0]]}})",
+       "header: cachedStream: the tag 9 names two bodies"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -319,4 +380,54 @@ TEST(KVODocumentHeader, AMemberGivenTwiceInTheHeaderRefusesTheFile) {
   std::string error;
   EXPECT_FALSE(Read(FileText(R"({"lastSave": "R10", "lastSave": "R11"})"), error));
   EXPECT_NE(std::string::npos, error.find("lastSave")) << error;
+}
+
+// The cached stream a save kept comes back to the document's cached-stream access, and each of its tags
+// finds the body its feature makes in the document read, once rebuilt; a file without one gives none.
+TEST(KVODocumentHeader, TheCachedStreamComesBackWithTheBodiesItsTagsName) {
+  KVOPartBuilder b;
+  KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", b.Sketch(b.MainBody(), "Sketch.1"));
+  b.Part()->Update();
+  const unsigned tag = dynamic_cast<KVOGeoBody*>(pad->GetResult()->GetImpl(0))->GetTag();
+  const std::vector<unsigned char> bytes = StreamOfOneFace(tag);
+  b.Document()->EditHeader().cachedStream =
+      KVODocumentHeader::CachedStream{bytes, {{tag, {pad->GetId(), 0}}}};
+  KVOClassHandle<KVODocument> reopened;
+  ASSERT_EQ("", SavedAndReopened(b.Document(), "cached-stream.KVOPart", reopened));
+  KVOIPVGVisuAccess_var access(Object(reopened.get()));
+  ASSERT_TRUE(!!access);
+  void* given = nullptr;
+  std::size_t size = 0;
+  ASSERT_EQ(S_OK, access->GetPVGStream(0, &given, &size, 16));
+  EXPECT_EQ(bytes, std::vector<unsigned char>(static_cast<unsigned char*>(given),
+                                              static_cast<unsigned char*>(given) + size));
+  access->ReleasePVGStream(given);
+  KVOSpecFeature* read = reopened->GetSpecContainerImpl()->Find(pad->GetId());
+  ASSERT_NE(nullptr, read);
+  KVOBaseUnknown_var found;
+  found.Attach(reopened->GetGeometricContainerImpl()->FindObjectFromTag(tag, 1));  // the lookup's reference
+  ASSERT_TRUE(!!found);
+  EXPECT_EQ(KVOIdentityOf(read->GetResult()), KVOIdentityOf(found.get()));
+  // A file written without a stream opens as before, with none.
+  std::string error;
+  KVOClassHandle<KVODocument> plain = Read(FileText(""), error);
+  ASSERT_TRUE(plain) << error;
+  EXPECT_EQ(E_FAIL, KVOIPVGVisuAccess_var(Object(plain.get()))->HasPVGStream(nullptr));
+}
+
+// A stream longer than a file may keep is not written: the save fails, saying why, and the file stays.
+TEST(KVODocumentHeader, AStreamTooLongToBeReadBackRefusesTheSave) {
+  std::string error;
+  KVOClassHandle<KVODocument> doc = Read(FileText(""), error);
+  ASSERT_TRUE(doc) << error;
+  const std::string path = KVOTestTempDir() + "/too-long-stream.KVOPart";
+  ASSERT_EQ(S_OK, doc->Save(path, error)) << error;
+  std::ifstream before(path);
+  const std::string kept((std::istreambuf_iterator<char>(before)), {});
+  doc->EditHeader().cachedStream =
+      KVODocumentHeader::CachedStream{std::vector<unsigned char>(KVODocumentHeader::kMaxStreamBytes + 1), {}};
+  EXPECT_EQ(E_FAIL, doc->Save(path, error));
+  EXPECT_NE(std::string::npos, error.find("cached graphic stream is longer than 4194304 bytes")) << error;
+  std::ifstream after(path);
+  EXPECT_EQ(kept, std::string((std::istreambuf_iterator<char>(after)), {}));
 }

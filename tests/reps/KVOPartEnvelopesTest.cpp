@@ -3,15 +3,18 @@
 // body reps to the bodies and decodes picks through them.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "KVO3DBagRep.h"
 #include "KVO4x4Matrix.h"
 #include "KVOCallOnExit.h"
 #include "KVODocument.h"
+#include "KVODocumentReader.h"
 #include "KVOEPartBrokenManage.h"
 #include "KVOEPartDocFastVisu.h"
 #include "KVOGeoBody.h"
+#include "KVOGraphicPathElement.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOIBRepAccess.h"
 #include "KVOIDruPartBrokenManage.h"
@@ -21,11 +24,16 @@
 #include "KVOIUnfoldedGeoVisu.h"
 #include "KVOMechPVGVisu.h"
 #include "KVOMechPartVisu.h"
+#include "KVOMfModel.h"
 #include "KVOPartBuilder.h"
 #include "KVOPickPath.h"
 #include "KVOPvgHeader.h"
+#include "KVOReadPvgWithHeader.h"
 #include "KVORepsTestObjects.h"
+#include "KVOSpecContainer.h"
 #include "KVOSurfacicRep.h"
+#include "KVOTestEnvironment.h"
+#include "KVOViewer.h"
 #include "KVOWoxPartVisuAbstract.h"
 #include "KVOWoxPrtContVisu.h"
 #include "KVOWoxUnfoldedToolVisu.h"
@@ -235,4 +243,102 @@ TEST(KVOMechPVGVisu, APickOnACachedFaceDecodesToItsBRepFaceWhoseHighlightForgets
   EXPECT_EQ(0, letter->GetDecodedRepPath().Size());
   ASSERT_EQ(1, reps.Size());
   EXPECT_EQ(root, reps.GetRep(0));
+}
+
+namespace {
+// The triangles of the first face below rep bearing that geometric identifier; 0 without one.
+size_t TrianglesOfTag(const KVORep* rep, int tag) {
+  if (auto* face = dynamic_cast<const KVOSurfacicRep*>(rep); face && face->GetBraskId() == tag)
+    return face->GetTriangles().size();
+  const KVOListPtrKVORep* children = rep->GetChildren();
+  for (KVORep* child : children ? *children : KVOListPtrKVORep()) {
+    if (!child) break;
+    if (size_t found = TrianglesOfTag(child, tag)) return found;
+  }
+  return 0;
+}
+
+// The reps reachable from rep that are dead.
+int DeadBelow(const KVORep* rep) {
+  int dead = rep->IsDead() ? 1 : 0;
+  const KVOListPtrKVORep* children = rep->GetChildren();
+  for (KVORep* child : children ? *children : KVOListPtrKVORep()) {
+    if (!child) break;
+    dead += DeadBelow(child);
+  }
+  return dead;
+}
+}  // namespace
+
+// Saved while a viewer showed it, then read and diagnosed broken before anything showed it, a part shows
+// the cached rep its file kept: the pad's cached leaf becomes the rep of the body the pad makes in the
+// part read, a pick on it decodes to a face of the pad, and no dead rep stays reachable.
+TEST(KVOMechPVGVisu, APartSavedWhileShownAndReadBrokenShowsTheCachedRepOfItsFile) {
+  KVOPartBuilder b;
+  KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", b.Sketch(b.MainBody(), "Sketch.1"));
+  b.SetCurrent(pad);
+  b.Part()->Update();
+  const std::string path = KVOTestTempDir() + "/broken-cached.KVOPart";
+  std::string error;
+  {
+    KVOViewer shown("Shown");
+    ASSERT_EQ(S_OK, shown.SetRoot(Unk(b.Part()), IID_KVOI3DGeoVisu));
+    ASSERT_NE(nullptr, shown.GetRootRep());
+    ASSERT_EQ(S_OK, b.Document()->Save(path, error)) << error;
+  }
+  const int waiting = KVORep::CountDetachedReps();
+  {
+    std::ifstream file(path);
+    KVODocument* read = nullptr;
+    ASSERT_EQ(S_OK, KVODocumentReader::ReadText(std::string(std::istreambuf_iterator<char>(file), {}), &read,
+                                                error))
+        << error;
+    KVOClassHandle<KVODocument> doc;
+    doc.Attach(read);
+    KVOSpecFeature* part = KVOMfModel::PartOfContainer(doc->GetSpecContainerImpl());
+    KVOSpecFeature* readPad = doc->GetSpecContainerImpl()->Find(pad->GetId());
+    ASSERT_NE(nullptr, readPad);
+    MarkBroken(part, 1);
+    KVOViewer viewer("Broken");
+    ASSERT_EQ(S_OK, viewer.SetRoot(Unk(part), IID_KVOI3DGeoVisu));
+    KVORep* root = viewer.GetRootRep();
+    ASSERT_NE(nullptr, root);
+    EXPECT_EQ("cached", LetterClass(part, IID_KVOI3DGeoVisu));
+    KVOI3DGeoVisu_var bodyVisu(readPad->GetResult()->GetImpl(0));
+    ASSERT_TRUE(!!bodyVisu);
+    KVORep* leaf = bodyVisu->GetRep();
+    ASSERT_NE(nullptr, leaf);
+    EXPECT_EQ(static_cast<int>(TagOf(pad)), leaf->GetBraskId()) << "the tag the file kept";
+    EXPECT_EQ(KVOIdentityOf(readPad->GetResult()), KVOIdentityOf(leaf->GetIdentificator().GetId()));
+    KVOGraphicPathElement picked;
+    ASSERT_EQ(S_OK, viewer.PickByName(
+                        {KVOViewer::RepName(root), "Face." + std::to_string(leaf->GetBraskId())}, picked));
+    ASSERT_EQ(2, picked.GetSize());
+    EXPECT_EQ(KVOIdentityOf(Unk(part)), KVOIdentityOf(picked.GetElement(1)));
+    KVOIBRepAccess_var face(picked.GetElement(2));
+    ASSERT_TRUE(!!KVOIRSur_var(face));
+    EXPECT_EQ(KVOIdentityOf(Unk(readPad)), KVOIdentityOf(face->GetFeature().get()));
+    EXPECT_EQ(0, DeadBelow(root));
+    // Saved again as it shows, through the cached rep, the pad keeps its one face with its triangles.
+    auto* drawn = dynamic_cast<KVOSurfacicRep*>(leaf);
+    ASSERT_NE(nullptr, drawn);
+    ASSERT_FALSE(drawn->GetTriangles().empty());
+    ASSERT_EQ(S_OK, doc->Save(KVOTestTempDir() + "/broken-cached-again.KVOPart", error)) << error;
+    const auto& again = doc->GetHeader().cachedStream;
+    ASSERT_TRUE(again.has_value());
+    KVOPvgHeader* header = nullptr;
+    KVOClassHandle<KVORep> rewritten;
+    rewritten.Attach(KVOReadPvgWithHeader(again->bytes.data(), again->bytes.size(), &header));
+    KVOClassHandle<KVOPvgHeader> heldHeader;
+    heldHeader.Attach(header);
+    ASSERT_TRUE(rewritten);
+    const unsigned now = TagOf(readPad);
+    ASSERT_EQ(1u, again->bodies.count(now)) << "the body by its tag of now";
+    EXPECT_EQ(readPad->GetId(), again->bodies.at(now).feature);
+    EXPECT_EQ(drawn->GetTriangles().size(), TrianglesOfTag(rewritten.get(), static_cast<int>(now)));
+    viewer.SetRoot(nullptr, IID_KVOI3DGeoVisu);
+    KVODocument::Remove(doc.get(), 0);
+  }
+  // Closed, the part leaves none of the reps it was shown by waiting for a delivery to let them go.
+  EXPECT_EQ(waiting, KVORep::CountDetachedReps());
 }

@@ -49,6 +49,7 @@ KVOClassHandle<KVO3DBagRep> SampleTree() {
   root->SetNamingContext(1);
   KVOClassHandle<KVOSurfacicRep> face(new KVOSurfacicRep(12));
   face->SetNamingContext(2);
+  EXPECT_EQ(S_OK, face->SetMesh({0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0}, {0, 1, 2, 1, 3, 2}));
   const float p[3] = {1.5f, -2, 3};
   KVOClassHandle<KVO3DPointRep> point(new KVO3DPointRep(p, 4));
   point->SetVAVId(9);
@@ -161,6 +162,32 @@ TEST(KVOPvgStream, ReadGivesBackWhatWasWritten) {
   EXPECT_EQ(0, read.root->GetNbParents());
 }
 
+// A stream of the first revision, whose faces keep no mesh, reads and writes back as it was; it cannot
+// keep a mesh, and no writer writes a revision no reader knows.
+TEST(KVOPvgStream, AStreamOfTheFirstRevisionReadsAndWritesBackAsItWas) {
+  KVOClassHandle<KVO3DBagRep> tree(new KVO3DBagRep);
+  KVOClassHandle<KVOSurfacicRep> face(new KVOSurfacicRep(5));
+  tree->AddChild(face.get());
+  KVOClassHandle<KVOPvgHeader> first(new KVOPvgHeader(kVersion, {5}, 1));
+  Bytes old;
+  ASSERT_EQ(S_OK, KVOWritePvgWithHeader(tree.get(), *first.get(), old));
+  ASSERT_EQ(1u, old[4]);
+  EXPECT_EQ(Write(tree.get(), kVersion, {5}).size(), old.size() + 8) << "the two mesh counts of the face";
+  Read read(old);
+  ASSERT_TRUE(read.root);
+  EXPECT_EQ(1, read.header->GetRevision());
+  EXPECT_EQ(Describe(tree.get()), Describe(read.root.get()));
+  Bytes again;
+  ASSERT_EQ(S_OK, KVOWritePvgWithHeader(read.root.get(), *read.header.get(), again));
+  EXPECT_EQ(old, again);
+  ASSERT_EQ(S_OK, face->SetMesh({0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 1, 2}));
+  Bytes refused = {7};
+  EXPECT_EQ(E_INVALIDARG, KVOWritePvgWithHeader(tree.get(), *first.get(), refused));
+  KVOClassHandle<KVOPvgHeader> unknown(new KVOPvgHeader(kVersion, {5}, 3));
+  EXPECT_EQ(E_INVALIDARG, KVOWritePvgWithHeader(tree.get(), *unknown.get(), refused));
+  EXPECT_EQ(Bytes{7}, refused);
+}
+
 TEST(KVOPvgStream, EveryTruncationIsRefused) {
   KVOClassHandle<KVO3DBagRep> tree = SampleTree();
   const Bytes bytes = Write(tree.get());
@@ -172,13 +199,18 @@ TEST(KVOPvgStream, EveryTruncationIsRefused) {
 }
 
 TEST(KVOPvgStream, DamagedStreamsAreRefused) {
-  // Root bag with one face: tags at 14, root at 18, its matrix at 31, its child count at 79.
+  // Root bag with one face: tags at 14, root at 18, its matrix at 31, its child count at 79; the face's
+  // vertex count at 96, its vertices from 100, its triangle count at 136, its corners from 140.
   KVOClassHandle<KVO3DBagRep> tree(new KVO3DBagRep);
   KVOClassHandle<KVOSurfacicRep> face(new KVOSurfacicRep(5));
+  ASSERT_EQ(S_OK, face->SetMesh({0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 1, 2}));
   tree->AddChild(face.get());
   const Bytes good = Write(tree.get(), kVersion, {5});
   ASSERT_EQ(1u, good[18]);
   ASSERT_EQ(1u, good[79]);
+  ASSERT_EQ(3u, good[96]);
+  ASSERT_EQ(1u, good[136]);
+  ASSERT_EQ(2u, good[148]);
   ASSERT_TRUE(Read(good).root);
 
   const struct {
@@ -186,7 +218,7 @@ TEST(KVOPvgStream, DamagedStreamsAreRefused) {
     void (*damage)(Bytes&);
   } cases[] = {
       {"wrong magic", [](Bytes& b) { b[0] = 'X'; }},
-      {"unknown layout revision", [](Bytes& b) { b[4] = 2; }},
+      {"unknown layout revision", [](Bytes& b) { b[4] = 3; }},
       {"tag count beyond the stream", [](Bytes& b) { PutU32(b, 10, 0xFFFFFFFFu); }},
       {"unknown rep kind", [](Bytes& b) { b[18] = 9; }},
       {"child count beyond the stream", [](Bytes& b) { PutU32(b, 79, 0x10000000u); }},
@@ -194,6 +226,10 @@ TEST(KVOPvgStream, DamagedStreamsAreRefused) {
       {"coordinate not a number", [](Bytes& b) { PutU32(b, 31, 0x7FC00000u); }},
       {"infinite coordinate", [](Bytes& b) { PutU32(b, 31, 0x7F800000u); }},
       {"bytes after the root", [](Bytes& b) { b.push_back(0); }},
+      {"vertex count beyond the stream", [](Bytes& b) { PutU32(b, 96, 0x10000000u); }},
+      {"vertex not a number", [](Bytes& b) { PutU32(b, 100, 0x7FC00000u); }},
+      {"triangle count beyond the stream", [](Bytes& b) { PutU32(b, 136, 0x10000000u); }},
+      {"corner that is no vertex", [](Bytes& b) { PutU32(b, 148, 3); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
