@@ -6,15 +6,14 @@
 #include "KVOFecAutoSaveCommit.h"
 #include "KVOFrmEditor.h"
 #include "KVOIContainer.h"
-#include "KVOIDruPartInfrastructureSettingAtt.h"
 #include "KVOIExternalLinks.h"
 #include "KVOILinkableObject.h"
 #include "KVOISynchronize.h"
 #include "KVOIUIActivate.h"
-#include "KVOInstantiateComponent.h"
 #include "KVOMsgCatalog.h"
 #include "KVOPathElement.h"
 #include "KVOPrtUpdateCommandSelector.h"
+#include "KVOPrtUpdateSettings.h"
 #include "KVOUILevelManager.h"
 #include "KVOUpdateUI.h"
 #include "KVOZOLTCSOAnalyse.h"
@@ -34,29 +33,6 @@ const KVOString& PartUpdate() {
 const KVOString& ForUpdate() {
   static const KVOString text("ForUpdate");
   return text;
-}
-
-// The part-infrastructure settings, read on the spot; null when the controller cannot be made.
-KVOHandle<KVOIDruPartInfrastructureSettingAtt> Settings() {
-  void* out = nullptr;
-  KVOHandle<KVOIDruPartInfrastructureSettingAtt> settings;
-  if (SUCCEEDED(KVOInstantiateComponent("KVOZukPartInfrastructureSettingCtrl",
-                                        IID_KVOIDruPartInfrastructureSettingAtt, &out)) &&
-      out)
-    settings.Attach(static_cast<KVOIDruPartInfrastructureSettingAtt*>(out));  // made with one reference
-  return settings;
-}
-
-int UpdateMode() {
-  int mode = 0;
-  auto settings = Settings();
-  return settings && SUCCEEDED(settings->GetUpdateMode(mode)) ? mode : 0;
-}
-
-int FollowUp() {
-  unsigned char followUp = 0;
-  auto settings = Settings();
-  return settings && SUCCEEDED(settings->GetUpdateFollowUpDisplay(followUp)) && followUp ? 1 : 0;
 }
 
 // Whether the object's document has an external link not yet in step.
@@ -82,8 +58,8 @@ KVOPrtUpdateCom::KVOPrtUpdateCom(KVOString* argument)
   if (KVOCommandHeader* header = KVOCommandHeader::GetHeaderFromList("UpdateHeader"))
     header->SetArgument(PartUpdate());
   KVOBaseUnknown_var active(KVOZOLTServices::UIActiveObject());
-  const int updateMode = UpdateMode();
-  const int followUp = FollowUp();
+  const int updateMode = KVOPrtUpdateSettings::UpdateMode();
+  const int followUp = KVOPrtUpdateSettings::FollowUpDisplay();
   const std::string& arg = _argument.str();
   if (arg == "PartUpdate" || arg == "PartUpdateKeepReport") {
     _driver->AddElement(active);
@@ -130,7 +106,7 @@ KVOPrtUpdateCom::KVOPrtUpdateCom(const KVOISpecObject_var& feature, int automati
   if (!Prepare()) return;
   if (feature)
     _driver->AddElement(KVOBaseUnknown_var(feature.get()));
-  else if (automatic == 1 && UpdateMode() == 1)
+  else if (automatic == 1 && KVOPrtUpdateSettings::UpdateMode() == 1)
     _driver->AddElement(KVOBaseUnknown_var(KVOZOLTServices::UIActiveObject()));
   if (automatic == 0) _driver->SetUpdateAllArg(0);
   if (mode == KVOCommandModeShared) UpdateCom();
@@ -151,20 +127,16 @@ bool KVOPrtUpdateCom::Prepare() {
 
 KVOStatusChangeRC KVOPrtUpdateCom::Activate(KVOCommand*, KVONotification*) {
   const std::string& arg = _argument.str();
-  if ((arg == "PartUpdate" || arg == "PartUpdateKeepReport") &&
-      KVOUILevelManager::IsActive(KVOUILevelManager::IRD_UPDATE_WITH_SYNC)) {
-    if (auto settings = Settings()) {
-      unsigned char synchronize = 0;
-      if (SUCCEEDED(settings->GetSynchronizeLinksBeforeUpdate(synchronize)) && synchronize &&
-          _firstActivation && HasUnsynchronizedLink(KVOZOLTServices::UIActiveObject())) {
-        if (KVOCommandHeader* header = KVOCommandHeader::GetHeaderFromList("UpdateAllLink")) {
-          header->SetArgument(ForUpdate());
-          header->StartCommand();
-          // Offered once: the next activation updates.
-          _firstActivation = 0;
-          return 0;
-        }
-      }
+  if ((arg == "PartUpdate" || arg == "PartUpdateKeepReport") && _firstActivation &&
+      KVOUILevelManager::IsActive(KVOUILevelManager::IRD_UPDATE_WITH_SYNC) &&
+      KVOPrtUpdateSettings::SynchronizeLinksBeforeUpdate() == 1 &&
+      HasUnsynchronizedLink(KVOZOLTServices::UIActiveObject())) {
+    if (KVOCommandHeader* header = KVOCommandHeader::GetHeaderFromList("UpdateAllLink")) {
+      header->SetArgument(ForUpdate());
+      header->StartCommand();
+      // Offered once: the next activation updates.
+      _firstActivation = 0;
+      return 0;
     }
   }
   Run();

@@ -43,10 +43,18 @@ KVOPrtUpdateCommandSelector::KVOPrtUpdateCommandSelector()
 }
 
 KVOPrtUpdateCommandSelector::~KVOPrtUpdateCommandSelector() {
-  RestoreOldSelector();
+  // Gone without giving back: the editor and the frame must not keep a selector that is no more.
+  if (KVOCommandSelector* old = GetOldSelector()) {
+    if (KVOFrmEditor* editor = Editor()) editor->SetCommandSelector(old);
+    if (GetDefaultCommandSelectorInstance() == this) SetDefaultCommandSelectorInstance(old);
+  }
   if (KVOBaseUnknown* layout = _layout.Raw()) RemoveCallbacksOn(layout, KVOFrmEditor::EDITOR_CLOSE_ENDED());
   _panel = nullptr;
   _editor = nullptr;
+}
+
+KVOFrmEditor* KVOPrtUpdateCommandSelector::Editor() const {
+  return dynamic_cast<KVOFrmEditor*>(_editor.Raw());
 }
 
 KVOStatusChangeRC KVOPrtUpdateCommandSelector::Activate(KVOCommand*, KVONotification*) {
@@ -78,10 +86,11 @@ void KVOPrtUpdateCommandSelector::InitWith(const KVOUpdateUI* driver) {
 
 HRESULT KVOPrtUpdateCommandSelector::RestoreOldSelector() {
   KVOCommandSelector* old = GetOldSelector();
-  if (!_editor || !old) return S_OK;
-  _editor->SetCommandSelector(old);
+  KVOFrmEditor* editor = Editor();
+  if (!editor || !old) return S_OK;
+  editor->SetCommandSelector(old);
   SetDefaultCommandSelectorInstance(old);
-  if (!old->GetActivatedCommand()) _editor->NoMoreCommandsCB(nullptr, nullptr, nullptr, nullptr, 0);
+  if (!old->GetActivatedCommand()) editor->NoMoreCommandsCB(nullptr, nullptr, nullptr, nullptr, 0);
   CloseEditorPart();
   return S_OK;
 }
@@ -100,7 +109,7 @@ void KVOPrtUpdateCommandSelector::_OnEditorClose(KVOCallbackEvent, void* publish
                                                  KVONotification* notification, KVOSubscriberData data,
                                                  KVOCallback) {
   auto* closed = dynamic_cast<KVOFrmEditorNotification*>(notification);
-  if (!closed || closed->GetEditor() != data || data != _editor) return;
+  if (!closed || closed->GetEditor() != data || data != Editor()) return;
   RemoveCallbacksOn(static_cast<KVOBaseUnknown*>(publisher), KVOFrmEditor::EDITOR_CLOSE_ENDED());
   _editor = nullptr;
   // The editor is gone: only the frame's default selector is given back.

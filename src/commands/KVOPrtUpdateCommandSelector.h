@@ -40,12 +40,14 @@ class KVO_EXPORT KVOPrtUpdateCommandSelector : public KVOCommandSelector {
   // its default selector back.
   void _OnEditorClose(KVOCallbackEvent event, void* publisher, KVONotification* notification,
                       KVOSubscriberData data, KVOCallback callback);
+  KVOFrmEditor* Editor() const;
   void CloseEditorPart();
   void DestroyPanel();
 
   KVOBaseUnknown_WR _panel;
   KVOBaseUnknown_WR _oldSelector;
-  KVOFrmEditor* _editor = nullptr;
+  // The editor may go without closing first.
+  KVOBaseUnknown_WR _editor;
   KVOBaseUnknown_WR _layout;
   bool _givenBack = false;
 };

@@ -23,6 +23,7 @@
 #include "KVOIMfSynchroFailureReport.h"
 #include "KVOISynchronize.h"
 #include "KVOIUpdateError.h"
+#include "KVOIUpdateUI.h"
 #include "KVOInteractiveApplication.h"
 #include "KVOPartBuilder.h"
 #include "KVOPrtUpdateCom.h"
@@ -501,5 +502,33 @@ TEST(KVOPrtUpdateCom, PartUpdateHandsOverToTheLinksFirst) {
     KVOUILevelManager::Reset();
     KVOSettingRepository::GetRepository(KVOZukPartInfrastructureSettingCtrl::RepositoryName())
         ->ResetToAdminValues();
+  }
+}
+
+// The feature constructor with the notice flag reports its feature's error in the blocking notice,
+// without it in the panel.
+TEST(KVOPrtUpdateCom, TheNoticeFlagReportsTheFeaturesErrorInANotice) {
+  for (const int notice : {1, 0}) {
+    Scene s;
+    KVOClassHandle<KVOCommand> command(new KVOPrtUpdateCom(
+        KVOISpecObject_var(static_cast<KVOISpecObject*>(s.f[3])), 0, notice, 0, KVOCommandModeShared));
+    EXPECT_EQ(notice, static_cast<int>(KVODlgNotify::GetRecords().size())) << notice;
+    if (notice) {
+      EXPECT_EQ("Update_Error", KVODlgNotify::GetRecords()[0].name);
+    }
+    EXPECT_EQ(1 - notice, Scene::PanelsShown("KVOPrtUpdatePanErr")) << notice;
+    EXPECT_EQ(1, command->IsDestructionRequested()) << notice;
+  }
+}
+
+TEST(KVOEMechPartUpdateUI, UpdatesThePartAndShowsThePanelWhenAsked) {
+  for (const int report : {1, 0}) {
+    Scene s;
+    KVOIUpdateUI_var ui(Unk(s.b.Part()));
+    ASSERT_TRUE(!!ui);
+    ui->Update(report);
+    EXPECT_TRUE(s.f[2]->IsUpToDate()) << report;
+    EXPECT_FALSE(s.f[3]->IsUpToDate()) << report;
+    EXPECT_EQ(report, Scene::PanelsShown("KVOPrtUpdatePanErr")) << report;
   }
 }

@@ -1,0 +1,6 @@
+#include "KVOIUpdateUI.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIUpdateUI, "{5B7D2E61-93C4-4F0A-A1D8-6E2C49B7F305}")
+KVO_QUERYABLE(KVOIUpdateUI)
