@@ -284,7 +284,7 @@ TEST_F(PartTreeTest, AMoveIsCheckedFirstAndTheRefusalKeptForTheFrame) {
   EXPECT_EQ("", c.GetMoveMessage().str());
   EXPECT_EQ((std::vector<std::vector<int>>{{1, 3, 3}, {3, 2, 3}}), mover->checked) << "the shown children";
   EXPECT_EQ("Point.1", AliasOf(root->GetChild(2)->GetReference())) << "the tree is redrawn after the move";
-  EXPECT_EQ(E_NOTIMPL, c.MoveChild(NodeOf(c, set), 1, 2)) << "a set's object here moves nothing";
+  EXPECT_EQ(E_NOTIMPL, c.MoveChild(NodeOf(c, point), 1, 2)) << "a point's object moves nothing";
 }
 
 namespace {
