@@ -39,6 +39,8 @@ class KVO_EXPORT KVOPartDoc : public KVOEventSubscriber {
   static KVOIContainer_var FindContainerOfType(KVOBaseUnknown* container, const char* typeName);
   // The document's display name without its folders and without its extension.
   KVOUnicodeString BuildPartName();
+  // The document's one product takes name as its part number; with none or several, none is touched.
+  void SetProductPartNumber(const KVOUnicodeString& name);
 
   // How GetPartContainer found the document.
   unsigned char IsLookedUp() const { return _lookedUp; }
@@ -84,7 +86,6 @@ class KVO_EXPORT KVOPartDoc : public KVOEventSubscriber {
   void RegisterNativeFormats();
   // A product of the part in the product container, made the document's root product; null when none.
   KVOBaseUnknown_var MakeRootProduct(KVOBaseUnknown* products);
-  void SetProductPartNumber(const KVOUnicodeString& name);
   void LoadStandards(KVOBaseUnknown* manager);
   void MarkCreationOrigin();
   void RestoreShapeRep();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "KVOCallOnExit.h"
+#include "KVODictionary.h"
 #include "KVODocument.h"
 #include "KVOEnv.h"
 #include "KVOGofBackUp.h"
@@ -106,11 +107,40 @@ TEST(KVOEPartBrokenManage, TheMessageNamesTheLastBrokenMemberAndTheStatusStays) 
   EXPECT_EQ("Second" + kBroken, Of(b.Part()).message);
 }
 
-TEST(KVOEPartBrokenManage, ASheetMetalPartThatTakesTheCautionIsNotBroken) {
-  KVOPartBuilder b;
-  b.Add(b.Part(), "SHM_NewRoot", "Sheet Metal");
-  Diagnose(b);
-  EXPECT_EQ(0u, Of(b.Part()).status);
+// The caution comes with the sheet-metal modeler; without its binding, as when that library is not in
+// the process, a sheet-metal part cannot be edited and is broken before any backup feature is looked at.
+TEST(KVOEPartBrokenManage, ASheetMetalPartIsBrokenWhenNothingTakesItsCaution) {
+  const KVOBinding* caution = nullptr;
+  for (const KVOBinding* binding : KVODictionary::AllBindings())
+    if (std::string(binding->interfaceName) == "KVOIShmCaution") caution = binding;
+  ASSERT_TRUE(caution);
+  const std::string kCannotEdit = "Part1: the sheet-metal part cannot be edited here.";
+  struct Case {
+    const char* name;
+    bool sheetMetal, cautionBound, backupInSet;
+    unsigned status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"sheet metal, caution taken", true, true, false, 0, ""},
+      {"sheet metal, no caution", true, false, false, 1, kCannotEdit},
+      {"sheet metal, no caution, a broken backup too", true, false, true, 1, kCannotEdit},
+      {"no sheet metal, no caution", false, false, false, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.cautionBound) KVODictionary::Unregister(caution);
+    KVOCallOnExit restore([&] {
+      if (!c.cautionBound) KVODictionary::Register(caution);
+    });
+    KVOPartBuilder b;
+    if (c.sheetMetal) b.Add(b.Part(), "SHM_NewRoot", "Sheet Metal");
+    if (c.backupInSet) b.Add(b.Set("Geometrical Set.1", false), "FeatureBackUpGeoElem3D", "BackUp.1");
+    Diagnose(b);
+    const Diagnosis d = Of(b.Part());
+    EXPECT_EQ(c.status, d.status);
+    EXPECT_EQ(c.message, d.message);
+  }
 }
 
 TEST(KVOEPartBrokenManage, APartReadFromItsFileIsDiagnosedFromWhatItHolds) {

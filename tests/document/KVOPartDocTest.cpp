@@ -15,6 +15,7 @@
 #include "KVOContainerCatalogManager.h"
 #include "KVODocument.h"
 #include "KVODocumentReader.h"
+#include "KVODocumentWriter.h"
 #include "KVOEnv.h"
 #include "KVOFrmLayout.h"
 #include "KVOGeoFactoryProtected.h"
@@ -33,6 +34,7 @@
 #include "KVOInit.h"
 #include "KVOPartDoc.h"
 #include "KVOPartEdit.h"
+#include "KVOPrdRootProduct.h"
 #include "KVOSession.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
@@ -363,6 +365,58 @@ TEST(KVOPartDoc, ANewPartsProductTakesThePartNameAsItsNumber) {
   ASSERT_TRUE(product);
   EXPECT_EQ(doc->BuildPartName().str(), product->GetPartNumber().str());
   EXPECT_EQ(1, KVOIProperty_var(product)->HasProperty("FromKVOPart"));
+}
+
+// Only a document with exactly one product numbers it after its part: with none there is nothing to
+// number, and with several the part cannot tell which product stands for it.
+TEST(KVOPartDoc, TheOneProductOfADocumentTakesThePartNameAsItsNumber) {
+  struct Case {
+    const char* kind;
+    int products;
+    const char* displayName;  // a Windows folder path, a slash path, or a file name
+    const char* part;
+    std::vector<std::string> numbers;
+  };
+  const Case cases[] = {
+      {"KVOPart", 1, "C:\\parts\\bracket.KVOPart", "bracket", {"bracket"}},
+      {"KVOPart", 1, "/home/user/parts/a.KVOPart.KVOPart", "a", {"a"}},
+      {"KVOPart", 0, "C:\\parts\\bracket.KVOPart", "bracket", {}},
+      {"KVOPart", 2, "C:\\parts\\bracket.KVOPart", "bracket", {"Old", "Second"}},
+      {"KVOShape", 0, "/home/user/s.KVOShape", "s", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.displayName) + " with " + std::to_string(c.products) + " products");
+    // The products are those its file holds, read back under the display name given.
+    std::string text;
+    {
+      KVOClassHandle<KVODocument> made = New(c.kind);
+      if (KVOSpecContainer* products = made->GetProductContainerImpl()) {
+        ASSERT_EQ(1u, products->GetRoots().size());
+        KVOSpecFeature* own = products->GetRoots()[0];
+        ASSERT_EQ(S_OK, KVOIProduct_var(static_cast<KVOISpecObject*>(own))->SetPartNumber(KVOString("Old")));
+        if (c.products == 0) products->RemoveRoot(own);
+        if (c.products == 2) {
+          ASSERT_TRUE(KVOPrdRootProduct::Make(products, "Second"));
+        }
+      }
+      text = KVODocumentWriter::WriteText(*made.get());
+      KVODocument::Remove(made.get(), 0);
+    }
+    KVODocument* read = nullptr;
+    std::string error;
+    ASSERT_EQ(S_OK, KVODocument::OpenText(text, "", c.displayName, &read, error)) << error;
+    KVOClassHandle<KVODocument> d = Held(read);
+    KVOPartDoc* doc = PartDocOf(d.get());
+    ASSERT_TRUE(doc);
+    const KVOUnicodeString name = doc->BuildPartName();
+    EXPECT_EQ(c.part, name.str());
+    doc->SetProductPartNumber(name);
+    std::vector<std::string> numbers;
+    if (KVOSpecContainer* products = d->GetProductContainerImpl())
+      for (KVOSpecFeature* product : products->GetRoots())
+        numbers.push_back(KVOIProduct_var(static_cast<KVOISpecObject*>(product))->GetPartNumber().str());
+    EXPECT_EQ(c.numbers, numbers);
+  }
 }
 
 TEST(KVOPartDoc, TheRootsFollowTheDocumentKindProductAndLevel) {
