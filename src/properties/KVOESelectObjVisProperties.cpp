@@ -52,19 +52,6 @@ int BrpObjectFaceForceColorPrecond(KVOBaseUnknown* object, const IID* iid) {
   return KVOWoxObjectQueries::Answers<KVOIRSur>(object) ? 1 : 0;
 }
 
-namespace {
-template <class F>
-void Flushing(F step) {
-  KVOTry {
-    step();
-  }
-  KVOCatch(KVOError, error) {
-    error->Flush();
-  }
-  KVOEndTry;
-}
-}  // namespace
-
 KVOESelectObjVisProperties::KVOESelectObjVisProperties()
     : _ownerState(OwnerUnresolved), _ownerIsColorFeature(0), _nodeColorFound(0) {}
 
@@ -104,7 +91,8 @@ KVOISpecObject_var KVOESelectObjVisProperties::FindColorFeature(const KVOGofVisP
     return sameConnexity ? KVOGofVisPropServices::FindInAgregatedWithSameConnexity(face)
                          : KVOGofVisPropServices::FindInAllAgregated(face);
   KVOISpecObject_var found;
-  Flushing([&] { found = KVOColorFeatures::FindUnder(record.GetOwnerForFaceVisProperties().get(), face); });
+  KVOFlushingErrors(
+      [&] { found = KVOColorFeatures::FindUnder(record.GetOwnerForFaceVisProperties().get(), face); });
   return found;
 }
 
@@ -173,7 +161,7 @@ HRESULT KVOESelectObjVisProperties::ReadNodeColor(KVOVisPropertiesValues& values
   KVOBaseUnknown_var node;
   KVOISpecObject_var feature;
   if (access)
-    Flushing([&] {
+    KVOFlushingErrors([&] {
       node = access->GetNode();
       feature = access->GetFeature();
     });
@@ -184,7 +172,7 @@ HRESULT KVOESelectObjVisProperties::ReadNodeColor(KVOVisPropertiesValues& values
   KVOGofActivityServices::ActivityStatus(master.get(), active);
   KVOClassHandle<KVOBrpScope> scope;
   if (active != 0)
-    Flushing([&] { scope = KVOMfGNServices::GetScope(master.get(), nullptr, 0); });
+    KVOFlushingErrors([&] { scope = KVOMfGNServices::GetScope(master.get(), nullptr, 0); });
   else
     scope = brp->GetCreatingScope();
   HRESULT hr = KVOGofColorOnNodeServices::GetColorOnNode(node.get(), scope.get(), values);
@@ -226,7 +214,7 @@ HRESULT KVOESelectObjVisProperties::ReadProperties(KVOVisPropertiesValues& value
   }
   KVOISpecObject_var feature(owner.get());
   KVOClassHandle<KVOBrpScope> scope;
-  Flushing([&] { scope = KVOMfGNServices::GetScope(feature.get(), nullptr, 0); });
+  KVOFlushingErrors([&] { scope = KVOMfGNServices::GetScope(feature.get(), nullptr, 0); });
   defined = geomType;
   if (scope && scope->HasVisualProperty() && SUCCEEDED(IsGeomTypeDefined(defined))) {
     hr = KVOGofVisPropServices::GetVisPropertiesFromNodes(Face(), feature.get(), values);
@@ -301,7 +289,7 @@ HRESULT KVOESelectObjVisProperties::Prepare(Shown& shown) {
   KVOI3DGeoVisu_var visu(shown.owner.get());
   shown.envelope = KVOImplAs<KVOWoxGeomVisuAbstract>(visu.get());
   if (!shown.envelope) return E_FAIL;
-  Flushing([&] { shown.feature = access->GetFeature(); });
+  KVOFlushingErrors([&] { shown.feature = access->GetFeature(); });
   if (!shown.feature) return E_FAIL;
   shown.name = KVOUnicodeString(access->GetFaceName(1).c_str());
   return S_OK;
@@ -376,7 +364,7 @@ void KVOESelectObjVisProperties::NotifyFaces(KVOBaseUnknown* owner, const KVOVis
   if (!events) return;
   KVOIBRepAccess_var access(Face());
   KVOListValKVOBaseUnknown_var cells;
-  if (access) Flushing([&] { access->GetCellsInBody(body.get(), 5, cells); });
+  if (access) KVOFlushingErrors([&] { access->GetCellsInBody(body.get(), 5, cells); });
   std::vector<KVOClassHandle<KVOModifyVisProperties>> changes;
   for (int i = 1; i <= cells.Size(); ++i)
     changes.emplace_back(

@@ -875,18 +875,6 @@ const SurfaceMember kSurfaceMembers[] = {
     {&IsSurfaceOf<KVORevolutionSurface>, true, true},
 };
 
-// Runs the call; a platform error is flushed and the answer is what it left, anything else goes on.
-template <class Call>
-void FlushingPlatformErrors(Call call) {
-  KVOTry {
-    call();
-  }
-  KVOCatch(KVOError, error) {
-    error->Flush();
-  }
-  KVOEndTry;
-}
-
 // A path on the cell alone, for the geometry's visualisation to walk from its top.
 HRESULT PathsOfCells(const List& cells, KVOIVisu* geometry, bool highlight, KVORepPath& reps) {
   int found = 0;
@@ -934,7 +922,7 @@ KVOBaseUnknown_var KVOMechGeomVisu::DecodeCell(KVOBaseUnknown* cell) {
   KVOISpecObject_var result = GetResult(nullptr, UnsetView());
   KVOIGeometricalElement_var shown(result.get());
   KVOIBRepAccess_var access;
-  FlushingPlatformErrors([&] {
+  KVOFlushingErrors([&] {
     if (!shown) {
       access = KVOBRepDecode(cell, KVOIGeometricalElement_var(viewResult.get()).get());
     } else {
@@ -1030,7 +1018,7 @@ HRESULT KVOMechGeomVisu::DecodeGraphic(const KVOPickPath& pick, KVOPathElement& 
     if (!Answers<KVOCell>(leaf.get())) return KVOExtIVisu::DecodeGraphic(pick, path);
     element = DecodeCell(leaf.get());
     if (!element) return E_FAIL;
-    FlushingPlatformErrors([&] { decoded = GetDecodedFeature(element.get()); });
+    KVOFlushingErrors([&] { decoded = GetDecodedFeature(element.get()); });
     if (!decoded) decoded = self;
   } else {
     decoded = self;
@@ -1148,7 +1136,7 @@ HRESULT KVOMechGeomVisu::BuildPathsOfBRepCells(KVOBaseUnknown* feature, KVOIVisu
                                                KVORepPath& reps) {
   KVOIMfBRep_var brep(feature);
   List cells;
-  if (brep) FlushingPlatformErrors([&] { brep->ListDesignatedObjects(cells, nullptr); });
+  if (brep) KVOFlushingErrors([&] { brep->ListDesignatedObjects(cells, nullptr); });
   for (int i = cells.Size(); i >= 1; --i)
     if (!Answers<KVOCell>(cells[i].get())) cells.RemovePosition(i);
   if (SUCCEEDED(PathsOfCells(cells, geometry, highlight, reps))) return S_OK;
