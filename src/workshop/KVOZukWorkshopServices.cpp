@@ -5,6 +5,7 @@
 #include "KVOIIsolate.h"
 #include "KVOIPrtContainer.h"
 #include "KVOISpecObject.h"
+#include "KVOPrtPartCmdAvailability.h"
 
 unsigned char KVOZukWorkshopServices::IsIsolateAvailable(const KVOBaseUnknown_var& object) {
   if (!object) return 0;
@@ -18,7 +19,8 @@ unsigned char KVOZukWorkshopServices::IsIsolateAvailable(const KVOBaseUnknown_va
   if (!spec) return 0;
   KVOIContainer_var container;
   container.Attach(spec->GetFeatContainer());  // handed over with one reference
-  // Least form: the part's list of objects it refuses to delete or cut (its main body among them) is
-  // not consulted yet; every isolable feature of a part container is offered.
-  return KVOIPrtContainer_var(container) ? 1 : 0;
+  KVOIPrtContainer_var prtContainer(container);
+  if (!prtContainer) return 0;
+  KVOPrtPartCmdAvailability* availability = KVOPrtPartCmdAvailability::Of(prtContainer->GetPart().get());
+  return availability && availability->IsProtected(object.get()) ? 0 : 1;
 }
