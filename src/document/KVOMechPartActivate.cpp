@@ -1,0 +1,4 @@
+#include "KVOMechPartActivate.h"
+
+KVO_IMPLEMENT_EXTENSION(KVOMechPartActivate, DataExtension, KVOExtIUIActivate, "MechanicalPart")
+KVO_TIE(KVOIUIActivate, KVOMechPartActivate)

@@ -1,0 +1,64 @@
+#include "KVOQXDropSource.h"
+
+#include "KVOFrmEditor.h"
+#include "KVOHSO.h"
+#include "KVOIUIActivate.h"
+#include "KVOMechPartActivate.h"
+
+KVO_IMPLEMENT_CLASS(KVOQXDropSource, Implementation, KVOCCPDropSource)
+
+KVOQXDropSource::KVOQXDropSource(KVOFrmEditor* editor) : KVOCCPDropSource(editor) {}
+
+namespace {
+// The part's activation object when the object is a part, else null.
+KVOMechPartActivate* PartActivation(KVOBaseUnknown* object) {
+  KVOIUIActivate_var activable(object);
+  KVOBaseUnknown* impl = activable ? activable->GetImpl(1) : nullptr;
+  return impl && impl->IsAKindOf(KVOMechPartActivate::MetaObject()) ? dynamic_cast<KVOMechPartActivate*>(impl)
+                                                                    : nullptr;
+}
+}  // namespace
+
+int KVOQXDropSource::SetPartDragFlag(KVOFrmEditor* editor, int value) {
+  if (!editor) return 0;
+  KVOPathElement path = editor->GetUIActiveObject();
+  path.InitToLeafObject();
+  while (KVOBaseUnknown* object = path.NextFatherObject())
+    if (KVOMechPartActivate* activate = PartActivation(object)) {
+      activate->SetDragInProgress(value);
+      _dragged = object;
+      return 1;
+    }
+  return 0;
+}
+
+HRESULT KVOQXDropSource::StartDrag() {
+  if (!SetPartDragFlag(GetEditor(), 1)) return E_FAIL;
+  HRESULT hr = KVOCCPDropSource::StartDrag();
+  // A drag refused by the frame (nothing selected, one already under way) leaves no flag behind.
+  if (FAILED(hr) && !IsDragged()) EndOfDrag();
+  return hr;
+}
+
+HRESULT KVOQXDropSource::EndDrop(unsigned long effect) {
+  HRESULT hr = KVOCCPDropSource::EndDrop(effect);
+  if (KVOFrmEditor* editor = GetEditor()) editor->GetHSO()->Empty();
+  EndOfDrag();
+  return hr;
+}
+
+HRESULT KVOQXDropSource::CancelDrag() {
+  HRESULT hr = KVOCCPDropSource::CancelDrag();
+  if (KVOFrmEditor* editor = GetEditor()) editor->GetHSO()->Empty();
+  EndOfDrag();
+  return hr;
+}
+
+void KVOQXDropSource::EndOfDrag() {
+  KVOBaseUnknown_var started = _dragged.Get();
+  _dragged = nullptr;
+  if (KVOMechPartActivate* activate = PartActivation(started.get()))
+    activate->SetDragInProgress(0);
+  else
+    SetPartDragFlag(GetEditor(), 0);
+}
