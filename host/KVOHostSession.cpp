@@ -527,27 +527,8 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
             out << d->name << " is open already and current\n";
             return true;
           }
-        // Diagnosed once read, before anything shows the part; a diagnosis refused leaves the part as
-        // it was read, open, and fails the line.
-        bool diagnosed = true;
-        std::string refused;
-        if (auto diagnosis = _diagnoses.find(a[0]); diagnosis != _diagnoses.end()) {
-          const std::vector<std::string> args = std::move(diagnosis->second);
-          _diagnoses.erase(diagnosis);
-          diagnosed = RunReport("broken", doc, args, out, refused);
-        }
         if (!Adopt(doc, a[0], out, error)) return false;
         PrintUnread(doc, "  left unread:", out);
-        if (!diagnosed) error = refused;
-        return diagnosed;
-      });
-  script.AddAction(
-      "diagnose", "diagnose FILE STATE [MESSAGE...]",
-      "gives the part of FILE, when it is next opened, that broken-part diagnosis before anything shows it "
-      "(state 1: broken), as a diagnosis of what the file holds would",
-      2, 8, [this, &out](Args a, std::string&) {
-        _diagnoses[a[0]] = std::vector<std::string>(a.begin() + 1, a.end());
-        out << "The part of " << a[0] << " is diagnosed with state " << a[1] << " when next opened\n";
         return true;
       });
   script.AddAction(

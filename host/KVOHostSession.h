@@ -4,7 +4,6 @@
 // editors, tree windows and viewers, and runs the idle pump when a script asks for it.
 #include <deque>
 #include <iosfwd>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,7 +93,5 @@ class KVOHostSession {
   std::vector<std::unique_ptr<Document>> _documents;
   std::deque<int> _answers;
   std::vector<std::string> _unexpected;  // notices shown while no answer was queued
-  // The broken-part diagnoses the parts of files get when they are next opened, by file.
-  std::map<std::string, std::vector<std::string>> _diagnoses;
   KVOClassHandle<KVOHostWindowWatch> _windowWatch;
 };

@@ -25,14 +25,15 @@ KVOSpecFeature* FeatureOf(KVOIGeometricalElement* element) {
   return KVOSpecFeature::From(result.get());
 }
 
-KVOIBRepAccess_var Decode(KVOBaseUnknown* cell, KVOSpecFeature* feature) {
+KVOIBRepAccess_var Decode(KVOBaseUnknown* cell, KVOSpecFeature* feature, bool root = false) {
   KVOCell_var c(cell);
   KVOBody_var body(feature ? feature->GetResult() : nullptr);
   if (!c || !body) throw new KVOError(KVOUnicodeString("no cell or no result to decode it against"));
   if (!body->FindCell(c->GetCellName()))
     throw new KVOError(
         KVOUnicodeString(std::string("the cell ") + c->GetCellName() + " is not in the result"));
-  return KVOBRepAccessOf(feature, c->GetCellName(), c->GetDimension());
+  return root ? KVOBRepRootAccessOf(feature, c->GetCellName(), c->GetDimension())
+              : KVOBRepAccessOf(feature, c->GetCellName(), c->GetDimension());
 }
 }  // namespace
 
@@ -49,6 +50,11 @@ KVOBRepElementKind KVOBRepElementKindOf(KVOSpecFeature* feature) {
       {"FeatureREDGE"_kind, KVOBRepEdge},       {"FeatureRVERTEX"_kind, KVOBRepVertex},
       {"FeatureAXIS"_kind, KVOBRepEdge},
   };
+  if (feature && feature->IsSubTypeOf("KVOBRepAccessRootImpl"_kind)) {
+    const int dimension = feature->GetIntegerAttr("Dimension", -1);
+    return dimension >= KVOBRepVertex && dimension <= KVOBRepFace ? static_cast<KVOBRepElementKind>(dimension)
+                                                                  : KVOBRepNoElement;
+  }
   for (const Row& row : kRows)
     if (feature && feature->IsSubTypeOf(row.type)) return row.kind;
   return KVOBRepNoElement;
@@ -76,6 +82,12 @@ KVOIBRepAccess_var KVOBRepAccessOfType(KVOSpecFeature* feature, const char* cell
   return KVOIBRepAccess_var(static_cast<KVOISpecObject*>(a));
 }
 
+KVOIBRepAccess_var KVOBRepRootAccessOf(KVOSpecFeature* feature, const char* cellName, int dimension) {
+  KVOIBRepAccess_var access = KVOBRepAccessOfType(feature, cellName, "KVOBRepAccessRootImpl");
+  if (KVOSpecFeature* made = KVOSpecFeature::From(access.get())) made->SetIntegerAttr("Dimension", dimension);
+  return access;
+}
+
 KVOIBRepAccess_var KVOBRepDecode(KVOBaseUnknown* cell, KVOIGeometricalElement* element) {
   return Decode(cell, FeatureOf(element));
 }
@@ -87,9 +99,8 @@ KVOIBRepAccess_var KVOBRepDecode(KVOBaseUnknown* cell, KVOBrpScope* scope) {
 KVOIBRepAccess_var KVOBRepDecode(KVOBaseUnknown* container, KVOBaseUnknown* cell, KVOBaseUnknown* body) {
   auto* spec = container ? dynamic_cast<KVOSpecContainer*>(container->GetImpl(0)) : nullptr;
   // Given the B-Rep container the accesses live in, the bodies are those of the document's features.
-  if (KVODocument* document = spec ? spec->GetDocument() : nullptr;
-      document && spec == document->GetBRepContainerImpl())
-    spec = document->GetSpecContainerImpl();
+  const bool root = spec && spec->GetDocument() && spec == spec->GetDocument()->GetBRepContainerImpl();
+  if (root) spec = spec->GetDocument()->GetSpecContainerImpl();
   KVOBaseUnknown_var wanted(body);
   KVOSpecFeature* holder = nullptr;
   if (spec && wanted)
@@ -100,7 +111,7 @@ KVOIBRepAccess_var KVOBRepDecode(KVOBaseUnknown* container, KVOBaseUnknown* cell
             KVOMfProceduralServices::GetFeatResultOut(static_cast<KVOISpecObject*>(f)).get());
         break;
       }
-  return Decode(cell, holder);
+  return Decode(cell, holder, root);
 }
 
 KVOListValKVOBaseUnknown_var KVOBRepDecode(const char* faceName, KVOIGeometricalElement* element) {

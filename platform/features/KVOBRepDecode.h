@@ -14,8 +14,10 @@ class KVOSpecFeature;
 KVOIBRepAccess_var KVOBRepDecode(KVOBaseUnknown* cell, KVOIGeometricalElement* element);
 // The cell of the scope's result.
 KVOIBRepAccess_var KVOBRepDecode(KVOBaseUnknown* cell, KVOBrpScope* scope);
-// The cell of a body of the feature container (or of the features of the document whose B-Rep container
-// is given): the access designates the feature holding that body.
+// The cell of a body of the feature container: the access designates the feature holding that body.
+// Given the document's B-Rep container instead, the bodies are those of the document's features and the
+// access is a root access ("KVOBRepAccessRootImpl"): the cell as that body shows it, not a sub-element
+// named through a feature's inputs. It keeps the cell's dimension, and designates the same feature.
 KVOIBRepAccess_var KVOBRepDecode(KVOBaseUnknown* container, KVOBaseUnknown* cell, KVOBaseUnknown* body);
 // The cells named so in the element's result (a name designates one cell; the list is empty when the
 // result has no such cell).
@@ -25,5 +27,7 @@ KVOListValKVOBaseUnknown_var KVOBRepDecode(const char* faceName, KVOIGeometrical
 KVOIBRepAccess_var KVOBRepAccessOf(KVOSpecFeature* feature, const char* cellName, int dimension);
 // The same for an access of the given late type (an axis or extremity designated by a face).
 KVOIBRepAccess_var KVOBRepAccessOfType(KVOSpecFeature* feature, const char* cellName, const char* lateType);
+// The root access of a named cell of the feature's result, of that dimension, made when missing.
+KVOIBRepAccess_var KVOBRepRootAccessOf(KVOSpecFeature* feature, const char* cellName, int dimension);
 // The kind of element a B-Rep access or a B-Rep feature designates, by its late type.
 KVOBRepElementKind KVOBRepElementKindOf(KVOSpecFeature* feature);

@@ -19,14 +19,19 @@
 #include "KVOSpecContainer.h"
 
 namespace {
+// A root access tells its kind by the dimension of its cell.
+bool IsRootOf(KVOBaseUnknown* o, KVOBRepElementKind kind) {
+  return KVOSpecFeature::IsFeatureOfType(o, "KVOBRepAccessRootImpl"_kind) &&
+         KVOBRepElementKindOf(KVOSpecFeature::From(o)) == kind;
+}
 int IsFace(KVOBaseUnknown* o, const IID*) {
-  return o && o->IsAKindOf("KVORSurImpl"_kind);
+  return o && (o->IsAKindOf("KVORSurImpl"_kind) || IsRootOf(o, KVOBRepFace));
 }
 int IsEdge(KVOBaseUnknown* o, const IID*) {
-  return o && o->IsAKindOf("KVOREdgeImpl"_kind);
+  return o && (o->IsAKindOf("KVOREdgeImpl"_kind) || IsRootOf(o, KVOBRepEdge));
 }
 int IsVertex(KVOBaseUnknown* o, const IID*) {
-  return o && o->IsAKindOf("KVOFVertexImpl"_kind);
+  return o && (o->IsAKindOf("KVOFVertexImpl"_kind) || IsRootOf(o, KVOBRepVertex));
 }
 // Axes and extremities answer from what their feature designates.
 int IsAxis(KVOBaseUnknown* o, const IID*) {
@@ -41,7 +46,8 @@ std::string NameOf(KVOSpecFeature* f) {
 }
 }  // namespace
 
-KVO_IMPLEMENT_EXTENSION(KVOMfBRepAccessExt, CodeExtension, KVOBaseUnknown, "KVOBRepAccessSubElemImpl")
+KVO_IMPLEMENT_EXTENSION(KVOMfBRepAccessExt, CodeExtension, KVOBaseUnknown, "KVOBRepAccessSubElemImpl",
+                        "KVOBRepAccessRootImpl")
 KVO_BOA(KVOIBRepAccess, KVOMfBRepAccessExt)
 KVO_BOA_IF(KVOIRSur, KVOMfBRepAccessExt, IsFace)
 KVO_BOA_IF(KVOIREdgeAccess, KVOMfBRepAccessExt, IsEdge)
@@ -156,7 +162,9 @@ KVOBRepElementKind KVOMfBRepAccessExt::GetElementKind() {
 int KVOMfBRepAccessExt::IsSameElement(KVOIBRepAccess* other, int mode) {
   KVOSpecFeature* self = Feature();
   KVOSpecFeature* that = KVOSpecFeature::From(other);
-  if (!that || !that->IsSubTypeOf("KVOBRepAccessSubElemImpl"_kind)) return 0;
+  if (!that || (!that->IsSubTypeOf("KVOBRepAccessSubElemImpl"_kind) &&
+                !that->IsSubTypeOf("KVOBRepAccessRootImpl"_kind)))
+    return 0;
   if (KVOBRepElementKindOf(that) != GetElementKind() || NameOf(that) != NameOf(self)) return 0;
   return mode == 5 || that->GetIntegerAttr("MasterId", 0) == self->GetIntegerAttr("MasterId", 0);
 }
@@ -188,9 +196,11 @@ HRESULT KVOMfBRepAccessExt::GetEquivalents(KVOISpecObject* onFeature, int,
   const int before = equivalents.Size();
   for (int i = 1; i <= cells.Size(); ++i) {
     KVOCell_var cell(cells[i]);
-    // Of the access's own kind: an axis stays an axis.
-    KVOIBRepAccess_var access =
-        cell ? KVOBRepAccessOfType(on, cell->GetCellName(), Feature()->GetType()) : NULL_var;
+    // Of the access's own kind: an axis stays an axis, a root access a root access.
+    KVOIBRepAccess_var access = !cell ? NULL_var
+                                : Feature()->IsSubTypeOf("KVOBRepAccessRootImpl"_kind)
+                                    ? KVOBRepRootAccessOf(on, cell->GetCellName(), cell->GetDimension())
+                                    : KVOBRepAccessOfType(on, cell->GetCellName(), Feature()->GetType());
     if (!access) continue;
     access->AddRef();  // the caller's reference
     equivalents.Append(access.get());

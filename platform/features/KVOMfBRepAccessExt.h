@@ -1,5 +1,6 @@
 #pragma once
-// The B-Rep access objects of the B-Rep container ("KVORSurImpl", "KVOREdgeImpl", "KVOFVertexImpl"): a
+// The B-Rep access objects of the B-Rep container ("KVORSurImpl", "KVOREdgeImpl", "KVOFVertexImpl", and the
+// root accesses "KVOBRepAccessRootImpl" of a cell as a body shows it, of any dimension): a
 // cell of a feature's result designated by the feature's persistent number ("MasterId") and the cell's
 // name ("Name"). Numbers rather than feature references, because the feature lives in another
 // container. Faces answer KVOIRSur, edges KVOIREdgeAccess, vertices KVOIFVertexAccess; the axis of a

@@ -137,6 +137,39 @@ TEST(KVOBRepDecode, OtherFormsFindTheSameAccess) {
   EXPECT_EQ(0, KVOBRepDecode("Face:(F999;1)", KVOIGeometricalElement_var(U(p.pocket)).get()).Size());
 }
 
+// Decoded in the B-Rep container, a cell of a body is a root access: the cell as the body shows it, of
+// the kind its dimension gives, designating the feature that makes the body as a sub-element would.
+TEST(KVOBRepDecode, ACellOfABodyDecodedInTheBRepContainerIsARootAccessOfItsKind) {
+  Part p;
+  auto* brep = static_cast<KVOIContainer*>(p.b.Document()->GetBRepContainerImpl());
+  struct Case {
+    const char* kind;
+    bool face, edge, vertex;
+  };
+  const Case cases[] = {
+      {"Face", true, false, false}, {"Edge", false, true, false}, {"Vertex", false, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const std::string name = Part::Name(c.kind, p.pad, 1);
+    KVOBaseUnknown_var cell = Part::Cell(p.fillet, name);
+    ASSERT_TRUE(!!cell);
+    KVOIBRepAccess_var root = KVOBRepDecode(brep, cell.get(), p.fillet->GetResult());
+    ASSERT_TRUE(!!root);
+    EXPECT_TRUE(KVOSpecFeature::From(root.get())->IsSubTypeOf("KVOBRepAccessRootImpl"));
+    EXPECT_FALSE(KVOSpecFeature::From(root.get())->IsSubTypeOf("KVOBRepAccessSubElemImpl"));
+    EXPECT_TRUE(KVOBRepDecode(brep, cell.get(), p.fillet->GetResult()) == root) << "found again";
+    EXPECT_EQ(c.face, !!KVOIRSur_var(root));
+    EXPECT_EQ(c.edge, !!KVOIREdgeAccess_var(root));
+    EXPECT_EQ(c.vertex, !!KVOIFVertexAccess_var(root));
+    EXPECT_TRUE(root->GetFeature() == KVOISpecObject_var(U(p.fillet)));
+    EXPECT_TRUE(root->GetCell() == cell);
+    KVOIBRepAccess_var sub = Part::Decode(p.fillet, name);
+    EXPECT_FALSE(sub == root);
+    EXPECT_EQ(1, root->IsSameElement(sub.get(), 0));
+    EXPECT_EQ(1, sub->IsSameElement(root.get(), 0));
+  }
+}
+
 TEST(KVOIBRepAccess, FollowsItsCellThroughARecomputationAndRaisesOnceItIsGone) {
   Part p;
   std::string name = Part::Name("Face", p.pad, 2);  // the pad's top

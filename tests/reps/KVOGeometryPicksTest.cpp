@@ -15,6 +15,7 @@
 #include "KVOI3DGeoVisu.h"
 #include "KVOIGeometricalElement.h"
 #include "KVOIMfViewResult.h"
+#include "KVOIUnfoldedGeoVisu.h"
 #include "KVOMechGeomVisu.h"
 #include "KVOMfModel.h"
 #include "KVOMfViewDefs.h"
@@ -190,6 +191,34 @@ TEST(KVOMechGeomVisuPick, ALawWithoutResultHasNoRepPath) {
   EXPECT_EQ(0, reps.Size());
 }
 
+// A file may name as the operand of an operation a hidden body that holds it: what shows the operation
+// then leads back to the feature whose tool holds it. Each object is looked at once, so the walk ends
+// and no rep comes twice.
+TEST(KVOMechGeomVisuPick, TheCellPathsOfABodyEndWhereWhatShowsAnObjectLeadsBackToIt) {
+  RoundPart p;
+  KVOSpecFeature* tool = p.b.Add(p.pad, "MechanicalTool", "Body.3");
+  KVOSpecFeature* add = p.b.Add(tool, "Add", "Add.1");
+  ASSERT_EQ(S_OK, add->DeclareAttribute("OperatedBody", tk_component, 0, 1));
+  ASSERT_EQ(S_OK, add->SetFeatureAttr("OperatedBody", p.b.MainBody(), 1));
+  p.b.MainBody()->DeclareAttribute("VisuOnOff", tk_integer);
+  p.b.MainBody()->SetIntegerAttr("VisuOnOff", 0);
+  KVOPathElement path;
+  for (KVOSpecFeature* f : {p.b.Part(), p.b.MainBody(), p.fillet, p.pad}) path.AddChildElement(Unk(f));
+  path.FindElement(Unk(p.fillet));
+  for (bool highlight : {true, false}) {
+    SCOPED_TRACE(highlight ? "highlight" : "rep path");
+    KVOI3DGeoVisu_var visu(Unk(p.fillet));
+    KVORepPath reps;
+    if (highlight)
+      visu->BuildHighlightLook(path, reps);
+    else
+      visu->BuildRepPath(path, reps);
+    for (int i = 0; i < reps.Size(); ++i)
+      for (int j = i + 1; j < reps.Size(); ++j)
+        EXPECT_NE(reps.GetRep(i), reps.GetRep(j)) << i << " and " << j;
+  }
+}
+
 TEST(KVOMechToolVisuPath, AnElementOfASetNestedInABodyGoesThroughTheSetsRepOnce) {
   RoundPart p;
   KVOSpecFeature* set = p.b.Set("GS.1", false, p.b.MainBody());
@@ -202,6 +231,28 @@ TEST(KVOMechToolVisuPath, AnElementOfASetNestedInABodyGoesThroughTheSetsRepOnce)
   KVORepPath reps;
   EXPECT_EQ(S_OK, p.viewer.Highlight(path, reps));
   EXPECT_EQ("Part1/PartBody/GS.1/Point.1", Shown(reps));
+}
+
+// In the unfolded view a support set has no body envelope, so no auxiliary bag: a set nested in an
+// ordered body whose children cannot be listed adds nothing for it, and the path keeps the body's rep.
+TEST(KVOMechToolVisuPath, ANestedSetWithoutAuxiliaryBagAddsNothingToTheOrderedBodysPath) {
+  RoundPart p;
+  KVOSpecFeature* body = p.b.Add(p.b.Part(), "HybridBody", "Body.2");
+  KVOSpecFeature* support = p.b.Add(body, "HYXWSupportSet", "Support.1");
+  KVOIUnfoldedGeoVisu_var visu(Unk(body));
+  ASSERT_TRUE(!!visu);
+  KVORep* own = visu->GiveRep();
+  KVOPathElement path;
+  for (KVOSpecFeature* f : {p.b.Part(), body, support}) path.AddChildElement(Unk(f));
+  for (bool highlight : {true, false}) {
+    SCOPED_TRACE(highlight ? "highlight" : "rep path");
+    KVORepPath reps;
+    EXPECT_EQ(S_OK, highlight ? visu->BuildHighlightLook(path, reps) : visu->BuildRepPath(path, reps));
+    ASSERT_EQ(own ? 1 : 0, reps.Size());
+    if (own) {
+      EXPECT_EQ(own, reps.GetRep(0));
+    }
+  }
 }
 
 // The switch is read once per process: each state is tried in a process started with it.

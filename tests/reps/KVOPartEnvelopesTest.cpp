@@ -8,6 +8,8 @@
 
 #include "KVO3DBagRep.h"
 #include "KVO4x4Matrix.h"
+#include "KVOBRepDecode.h"
+#include "KVOBody.h"
 #include "KVOCallOnExit.h"
 #include "KVODocument.h"
 #include "KVODocumentReader.h"
@@ -18,6 +20,7 @@
 #include "KVOI3DGeoVisu.h"
 #include "KVOIBRepAccess.h"
 #include "KVOIDruPartBrokenManage.h"
+#include "KVOIGeometricalElement.h"
 #include "KVOIPVGVisuAccess.h"
 #include "KVOIQXFastVisualization.h"
 #include "KVOIRSur.h"
@@ -212,37 +215,56 @@ TEST(KVOMechPVGVisu, APickOnTheCachedBodyInContext3DecodesToThePartAndTheBody) {
   EXPECT_FALSE(letter->GetDecodedBodyVisu());
 }
 
-TEST(KVOMechPVGVisu, APickOnACachedFaceDecodesToItsBRepFaceWhoseHighlightForgetsThePick) {
-  CachedPart p;
-  KVOI3DGeoVisu_var visu(Unk(p.b.Part()));
-  KVORep* root = visu->GiveRep();
-  ASSERT_NE(nullptr, root);
-  KVORep* bag = (*root->GetChildren())[1];
-  KVORep* leaf = (*bag->GetChildren())[1];
-  KVOPickPath pick;
-  pick.AddRep(root);
-  pick.AddRep(bag);
-  pick.AddRep(leaf);
-  // The middle of the pad's floor.
-  pick.SetIntersection({5.f, 5.f, 0.f}, {0.f, 0.f, -1.f}, KVO4x4Matrix());
-  KVOPathElement path;
-  ASSERT_EQ(S_OK, visu->DecodeGraphic(pick, path));
-  ASSERT_EQ(2, path.GetSize());
-  EXPECT_EQ(KVOIdentityOf(Unk(p.b.Part())), KVOIdentityOf(path.GetElement(1)));
-  KVOIBRepAccess_var face(path.GetElement(2));
-  ASSERT_TRUE(!!KVOIRSur_var(face));
-  EXPECT_EQ(KVOIdentityOf(Unk(p.pad)), KVOIdentityOf(face->GetFeature().get()));
-  KVOMechPVGVisu* letter = p.Letter();
-  EXPECT_TRUE(!!letter->GetDecodedBodyVisu());
-  EXPECT_EQ(3, letter->GetDecodedRepPath().Size());
-  EXPECT_EQ(leaf, letter->GetDecodedRepPath().GetLowestRep());
-  // A face designated as a sub-element forgets the pick and is highlighted by the adapter.
-  KVORepPath reps;
-  EXPECT_EQ(S_OK, visu->BuildHighlightLook(path, reps));
-  EXPECT_FALSE(letter->GetDecodedBodyVisu());
-  EXPECT_EQ(0, letter->GetDecodedRepPath().Size());
-  ASSERT_EQ(1, reps.Size());
-  EXPECT_EQ(root, reps.GetRep(0));
+TEST(KVOMechPVGVisu, APickOnACachedFaceDecodesToItsBRepFaceHighlightedThroughThePickedLeaf) {
+  for (bool highlight : {true, false}) {
+    SCOPED_TRACE(highlight ? "highlight" : "rep path");
+    CachedPart p;
+    KVOI3DGeoVisu_var visu(Unk(p.b.Part()));
+    KVORep* root = visu->GiveRep();
+    ASSERT_NE(nullptr, root);
+    KVORep* bag = (*root->GetChildren())[1];
+    KVORep* leaf = (*bag->GetChildren())[1];
+    KVOPickPath pick;
+    pick.AddRep(root);
+    pick.AddRep(bag);
+    pick.AddRep(leaf);
+    // The middle of the pad's floor.
+    pick.SetIntersection({5.f, 5.f, 0.f}, {0.f, 0.f, -1.f}, KVO4x4Matrix());
+    KVOPathElement path;
+    ASSERT_EQ(S_OK, visu->DecodeGraphic(pick, path));
+    ASSERT_EQ(2, path.GetSize());
+    EXPECT_EQ(KVOIdentityOf(Unk(p.b.Part())), KVOIdentityOf(path.GetElement(1)));
+    KVOIBRepAccess_var face(path.GetElement(2));
+    ASSERT_TRUE(!!KVOIRSur_var(face));
+    EXPECT_EQ(KVOIdentityOf(Unk(p.pad)), KVOIdentityOf(face->GetFeature().get()));
+    KVOMechPVGVisu* letter = p.Letter();
+    EXPECT_TRUE(!!letter->GetDecodedBodyVisu());
+    EXPECT_EQ(3, letter->GetDecodedRepPath().Size());
+    EXPECT_EQ(leaf, letter->GetDecodedRepPath().GetLowestRep());
+    auto ask = [&](const KVOPathElement& asked, KVORepPath& reps) {
+      return highlight ? visu->BuildHighlightLook(asked, reps) : visu->BuildRepPath(asked, reps);
+    };
+    // The face as the pick decoded it goes down the reps the pick met, to the body's leaf, once.
+    KVORepPath reps;
+    EXPECT_EQ(S_OK, ask(path, reps));
+    ASSERT_EQ(3, reps.Size());
+    EXPECT_EQ(root, reps.GetRep(0));
+    EXPECT_EQ(bag, reps.GetRep(1));
+    EXPECT_EQ(leaf, reps.GetRep(2));
+    EXPECT_TRUE(!!letter->GetDecodedBodyVisu()) << "kept for the next request on the same pick";
+    // The same face designated as a sub-element of the pad forgets the pick and goes to the adapter.
+    KVOBody_var body(p.pad->GetResult());
+    KVOPathElement sub(Unk(p.b.Part()));
+    sub.AddChildElement(KVOBRepDecode(body->FindCell(face->GetFaceName(1).c_str()).get(),
+                                      KVOIGeometricalElement_var(Unk(p.pad)).get())
+                            .get());
+    KVORepPath adapter;
+    EXPECT_EQ(S_OK, ask(sub, adapter));
+    EXPECT_FALSE(letter->GetDecodedBodyVisu());
+    EXPECT_EQ(0, letter->GetDecodedRepPath().Size());
+    ASSERT_EQ(1, adapter.Size());
+    EXPECT_EQ(root, adapter.GetRep(0));
+  }
 }
 
 namespace {
