@@ -120,7 +120,8 @@ TEST(KVOWoxUnfoldedToolVisu, OnlyBodiesAndGeometricalSetsAnswerTheUnfoldedView) 
 
 namespace {
 // A broken part whose document holds a cached stream: a bag of the pad's body rep (a face leaf bearing
-// the body's tag), a leaf without tag and a leaf whose tag names no body.
+// the body's tag), a leaf without tag and a leaf whose tag names no body; the root and the leaves in
+// the naming contexts given.
 struct CachedPart {
   // The cached reps that only their bags held wait, detached, once the part goes: let them go last.
   struct ReleaseDetached {
@@ -131,15 +132,17 @@ struct CachedPart {
   KVOPartBuilder b;
   KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", b.Sketch(b.MainBody(), "Sketch.1"));
   unsigned tag = 0;
-  CachedPart() {
+  explicit CachedPart(int rootContext = 0, int leafContext = 0) {
     b.Part()->Update();
     tag = TagOf(pad);
     KVOClassHandle<KVO3DBagRep> root(new KVO3DBagRep);
+    root->SetNamingContext(rootContext);
     KVOClassHandle<KVO3DBagRep> bag(new KVO3DBagRep);
     root->AddChild(bag.get());
     for (int id : {static_cast<int>(tag), 0, 99999}) {
       KVOClassHandle<KVORep> leaf(new KVOSurfacicRep(id));
       leaf->SetBraskId(id);
+      leaf->SetNamingContext(leafContext);
       bag->AddChild(leaf.get());
     }
     std::vector<unsigned char> bytes;
@@ -184,6 +187,32 @@ TEST(KVOMechPVGVisu, ThePartShowsItsCachedRepWithTheBodysRepHandedOverAndTheOthe
   ASSERT_NE(nullptr, held);
   ASSERT_NE(nullptr, held->GetHeldReps());
   EXPECT_EQ(1, held->GetHeldReps()->GetChildren()->Locate(first) > 0);
+}
+
+// Below a root of naming context 0 every surfacic leaf of a bag is handed over; below any other, only
+// the children of naming context 2, wherever they lie in the bags.
+TEST(KVOMechPVGVisu, TheNamingContextOfTheRootTellsWhichCachedRepsGoToTheirBodies) {
+  struct Case {
+    const char* what;
+    int root, leaf;
+    bool handed;
+  };
+  const Case cases[] = {{"leaves walked", 0, 0, true},
+                        {"leaves walked, a named leaf among them", 0, 2, true},
+                        {"named children", 2, 2, true},
+                        {"named walk, an unnamed leaf", 2, 0, false},
+                        {"another named walk", 1, 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CachedPart p(c.root, c.leaf);
+    KVORep* root = KVOI3DGeoVisu_var(Unk(p.b.Part()))->GiveRep();
+    ASSERT_NE(nullptr, root);
+    KVORep* bag = (*root->GetChildren())[1];
+    ASSERT_EQ(3, bag->GetChildren()->Size());
+    KVORep* first = (*bag->GetChildren())[1];
+    EXPECT_EQ(static_cast<int>(p.tag), first->GetBraskId()) << "kept in its place";
+    EXPECT_EQ(c.handed, KVOI3DGeoVisu_var(p.pad->GetResult()->GetImpl(0))->GetRep() == first);
+  }
 }
 
 TEST(KVOMechPVGVisu, APickOnTheCachedBodyInContext3DecodesToThePartAndTheBody) {
