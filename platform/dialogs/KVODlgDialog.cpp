@@ -49,6 +49,7 @@ std::string KVODlgDialog::GetDumpDetails() const {
     out += out.empty() ? " buttons=" : ",";
     out += b.name;
     if (b.title && !b.title->IsEmpty()) out += "\"" + b.title->str() + "\"";
+    if (b.bit == OKButton && !_okSensitive) out += "(insensitive)";
   }
   if (_defaultButton == DefaultOK) out += " default=OK";
   if (_defaultButton == DefaultCancel) out += " default=Cancel";
@@ -67,6 +68,7 @@ int KVODlgDialog::PressIf(unsigned int button, const char* kind) {
 }
 
 int KVODlgDialog::PressOK() {
+  if (!_okSensitive) return -1;
   return PressIf(OKButton, KVODlgNotification::OK);
 }
 int KVODlgDialog::PressCancel() {

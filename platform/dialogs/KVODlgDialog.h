@@ -37,9 +37,12 @@ class KVODlgDialog : public KVODialog {
   // DefaultOK or DefaultCancel; 0 for none.
   void SetDefaultButton(int button) { _defaultButton = button; }
   int GetDefaultButton() const { return _defaultButton; }
+  // The OK button alone may refuse the user while the rest of the panel answers.
+  void SetOKSensitivity(int sensitive) { _okSensitive = sensitive != 0 && sensitive != Disabled; }
+  int GetOKSensitivity() const { return _okSensitive ? 1 : 0; }
 
   // Each answers 1 when some command took the notification, 0 when nobody did, and -1 when the panel
-  // has no such button or is insensitive (nothing is sent then).
+  // has no such button or it or the button is insensitive (nothing is sent then).
   int PressOK();
   int PressCancel();
   int PressApply();
@@ -61,4 +64,5 @@ class KVODlgDialog : public KVODialog {
 
   KVOUnicodeString _okTitle, _cancelTitle;
   int _defaultButton = 0;
+  bool _okSensitive = true;
 };

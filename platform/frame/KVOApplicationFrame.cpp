@@ -46,10 +46,11 @@ const HeaderEntry kForeign[] = {
     {"KVOAfrReframeOnPSOHdr", "KVOViewCommands", "KVOReframeOnPSOCmd", "", "Reframe On"},
 };
 // The program's own commands, made by its library's creation functions.
-// Least form: the part workshop's table of headers is not read; these two stand for it.
+// Least form: the part workshop's table of headers is not read; these stand for it.
 const HeaderEntry kOwn[] = {
     {"UpdateHeader", "KVOHalvorn", "KVOPrtUpdateCom", "PartUpdate", "Update"},
     {"PrtInactive", "KVOHalvorn", "KVOPrtActiveDlg", "", "Deactivate"},
+    {"GofCheck", "KVOHalvorn", "KVOZukCheckEnginePanel", "", "Modeler Checker"},
 };
 }  // namespace
 

@@ -6,5 +6,7 @@ class KVOFrmDialog : public KVODlgDialog {
   KVO_DECLARE_CLASS
  public:
   explicit KVOFrmDialog(const KVOString& name, unsigned int style = OKCancel);
+  // On another window of the frame (null: on no window).
+  KVOFrmDialog(KVODialog* parent, const KVOString& name, unsigned int style);
   ~KVOFrmDialog() override;
 };

@@ -9,3 +9,7 @@ KVOAppendConstraint::KVOAppendConstraint(KVOBaseUnknown* object, const KVOBaseUn
 KVOAppendConstraint* KVOAppendConstraint::Clone() const {
   return new KVOAppendConstraint(GetObject(), GetGeometricalElement(), _mode);
 }
+
+std::string KVOAppendConstraint::DescribeArguments() const {
+  return "mode " + std::to_string(_mode);
+}

@@ -16,6 +16,7 @@ class KVOAppendConstraint : public KVOModify {
 
   KVOBaseUnknown_var GetGeometricalElement() const { return _element.Get(); }
   KVOZukConstraintMode GetConstraintMode() const { return _mode; }
+  std::string DescribeArguments() const override;
 
  private:
   KVOBaseUnknown_WR _element;

@@ -1,0 +1,3 @@
+#include "KVOZukReorderNotifPosition.h"
+
+KVO_IMPLEMENT_CLASS(KVOZukReorderNotifPosition, Implementation, KVONotification)
