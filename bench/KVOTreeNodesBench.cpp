@@ -4,6 +4,7 @@
 // their loop, 10,000 features within 12 times 1,000, and a second full refresh no slower than the first.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -118,6 +119,33 @@ void BM_SecondRefresh(benchmark::State& state) {
   Refresh(state, 1);
 }
 
+// Both refreshes of each tree in one iteration, so that they meet the same machine: the time is the
+// second's, the counters give both and their ratio.
+void BM_SecondAgainstFirstRefresh(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  Chain c(static_cast<int>(state.range(0)));
+  Clock::duration first{}, second{};
+  for (auto _ : state) {
+    auto tree = std::make_unique<KVONavigController>(c.part.get());
+    const std::vector<KVOGraphNode*> nodes = NodesOf(*tree);
+    const Clock::time_point start = Clock::now();
+    RefreshAll(*tree, nodes);
+    const Clock::time_point between = Clock::now();
+    RefreshAll(*tree, nodes);
+    const Clock::time_point end = Clock::now();
+    first += between - start;
+    second += end - between;
+    state.SetIterationTime(std::chrono::duration<double>(end - between).count());
+    tree.reset();
+  }
+  const double firstUs = std::chrono::duration<double, std::micro>(first).count();
+  const double secondUs = std::chrono::duration<double, std::micro>(second).count();
+  state.counters["first_us"] = benchmark::Counter(firstUs, benchmark::Counter::kAvgIterations);
+  state.counters["second_us"] = benchmark::Counter(secondUs, benchmark::Counter::kAvgIterations);
+  state.counters["second_per_first"] = firstUs > 0 ? secondUs / firstUs : 0;
+  state.SetComplexityN(state.range(0));
+}
+
 // The floor of a refresh: each of the body's children asked the questions a node's rules ask.
 void BM_RefreshBareLoop(benchmark::State& state) {
   Chain c(static_cast<int>(state.range(0)));
@@ -147,13 +175,27 @@ void BM_RefreshBareLoop(benchmark::State& state) {
 
 BENCHMARK(BM_BodyChildren)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_BodyBareLoop)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
-BENCHMARK(BM_FirstRefresh)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Iterations(5)->Complexity();
-BENCHMARK(BM_SecondRefresh)
+BENCHMARK(BM_FirstRefresh)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_SecondRefresh)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_SecondAgainstFirstRefresh)
     ->Arg(1000)
     ->Arg(10000)
     ->Unit(benchmark::kMicrosecond)
-    ->Iterations(5)
+    ->UseManualTime()
     ->Complexity();
 BENCHMARK(BM_RefreshBareLoop)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 
-BENCHMARK_MAIN();
+// The first and the second refresh do the same work; run one after the other, the later met a machine
+// (its load, its heap) the earlier did not. Their repetitions are interleaved at random unless the
+// command line says otherwise.
+int main(int argc, char** argv) {
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  std::vector<char*> args(argv, argv + argc);
+  args.insert(args.begin() + 1, interleave);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

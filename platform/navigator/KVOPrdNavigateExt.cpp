@@ -1,6 +1,7 @@
 #include "KVOPrdNavigateExt.h"
 
-KVO_IMPLEMENT_EXTENSION(KVOPrdNavigateExt, CodeExtension, KVOBaseUnknown, "Product", "PrdPublicContainer")
+KVO_IMPLEMENT_EXTENSION(KVOPrdNavigateExt, CodeExtension, KVOBaseUnknown, "Product", "PrdPublicContainer",
+                        "PositionedMaterial")
 KVO_BOA(KVOINavigateObject, KVOPrdNavigateExt)
 
 KVOListValKVOUnicodeString* KVOPrdNavigateExt::GetIdentificators() {

@@ -1,7 +1,7 @@
 #pragma once
 // A product in the specification tree: its part number as its text, and its children (the products it
 // holds, its public containers, its connectors) in model order; a public container shows its name and
-// its publications.
+// its publications, a positioned material its name and the materials applied under it.
 #include "KVOINavigateObject.h"
 #include "KVOMfExtension.h"
 

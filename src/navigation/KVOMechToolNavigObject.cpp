@@ -6,7 +6,7 @@
 #include "KVOApplication.h"
 #include "KVOCheck.h"
 #include "KVODruUdfServices.h"
-#include "KVOEnv.h"
+#include "KVOEnvSwitch.h"
 #include "KVOError.h"
 #include "KVOIContainer.h"
 #include "KVOIDescendants.h"
@@ -40,13 +40,11 @@ KVO_BOA(KVOINavigateObject, KVOMechToolNavigObject)
 namespace {
 using KVOWoxObjectQueries::Answers;
 
-// Sketches and user features in hybrid bodies are always listed while the variable is set; read once.
+// Sketches and user features in hybrid bodies are always listed while the variable is defined, whatever
+// its value; read once.
 bool HybridBodiesListAll() {
-  static const bool listAll = [] {
-    char* value = nullptr;
-    return KVOGetEnvValue("QX_HB_AS_B", &value) != 0;
-  }();
-  return listAll;
+  static KVOEnvSwitch defined("QX_HB_AS_B");
+  return defined.IsSet();
 }
 
 bool IsOfKind(const KVOMetaClass* type, const KVOKind& kind) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "KVOCallOnExit.h"
+#include "KVOCallbackManager.h"
+#include "KVOEnv.h"
 #include "KVOExecLogRecord.h"
 #include "KVOIExecLogEnv.h"
 #include "KVOIMechanicalVisu.h"
@@ -19,6 +21,7 @@
 #include "KVOMechToolNavigObject.h"
 #include "KVONavigationTestTree.h"
 #include "KVOPartBuilder.h"
+#include "KVOTestEnvironment.h"
 #include "KVOZukPartInfrastructureSettingCtrl.h"
 
 using Labels = std::vector<std::string>;
@@ -260,4 +263,81 @@ TEST(KVOTreeMoves, PositionsOutsideTheListAndEmptyEntriesAreRefusedWithNothingCh
     EXPECT_EQ(E_FAIL, move->Drop(KVOListValKVOBaseUnknown_var(), 1));
   }
   EXPECT_EQ(0, Updates());
+}
+
+TEST(KVOToolChildren, APositionedMaterialShowsItsChildrenInItsPlace) {
+  KVOPartBuilder b;
+  KVOSpecFeature* set = b.Set("Geometrical Set.1", false);
+  b.Point(set, "Point.1", 0, 0, 0);
+  KVOSpecFeature* material = b.Add(set, "PositionedMaterial", "Material.1");
+  b.Point(material, "Point.M1", 1, 0, 0);
+  b.Point(material, "Point.M2", 2, 0, 0);
+  b.Point(set, "Point.2", 3, 0, 0);
+  EXPECT_EQ((Labels{"Point.1", "Point.M1", "Point.M2", "Point.2"}), KVONavigationTestChildren(U(set)));
+}
+
+TEST(KVOToolChildren, ASheetMetalPartKeepsWhatItsCautionRefusesOutOfItsBodies) {
+  for (bool sheetMetal : {false, true}) {
+    SCOPED_TRACE(sheetMetal ? "sheet metal" : "plain part");
+    Body p;
+    Turn("ConstraintsNodeInTree", true);
+    if (sheetMetal) p.b.Add(p.b.Part(), "SHM_NewRoot", "Sheet Metal");
+    p.b.Add(p.b.MainBody(), "SHM_NewRoot", "Sheet Metal.1");
+    const Labels shown = KVONavigationTestChildren(U(p.b.MainBody()));
+    EXPECT_EQ(sheetMetal ? (Labels{"Constraints", "Sketch.1", "Pad.1", "Pocket.1"})
+                         : (Labels{"Constraints", "Sketch.1", "Pad.1", "Pocket.1", "Sheet Metal.1"}),
+              shown);
+  }
+}
+
+// The switch is read once per process: each state is tried in a process started with it.
+TEST(KVOToolChildren, WithTheHybridBodySwitchSetAHybridBodyListsTheSketchesItsShowManagementLeaves) {
+  struct Case {
+    const char* value;  // null: undefined
+    bool bodyLists, hybridBodyLists;
+  };
+  const Case cases[] = {{nullptr, true, true}, {"", false, true}, {"1", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value ? std::string("set to \"") + c.value + "\"" : "undefined");
+    KVOExpectInFreshProcess([&c]() -> std::string {
+      KVOSetEnvOverride("QX_HB_AS_B", c.value);
+      // Each body's sketch is used by the pad beside it.
+      auto lists = [](bool hybrid) {
+        KVOPartBuilder b;
+        KVOSpecFeature* body = hybrid ? b.Add(b.Part(), "HybridBody", "Body.2") : b.MainBody();
+        KVOSpecFeature* sketch = b.Sketch(body, "Sketch.1");
+        b.Pad(body, "Pad.1", sketch);
+        const Labels shown = KVONavigationTestChildren(U(body));
+        return std::find(shown.begin(), shown.end(), "Sketch.1") != shown.end();
+      };
+      for (int read = 0; read < 2; ++read) {
+        const std::string when = read ? " once the variable changed" : "";
+        if (lists(false) != c.bodyLists) return "the body" + when;
+        if (lists(true) != c.hybridBodyLists) return "the hybrid body" + when;
+        KVOSetEnvOverride("QX_HB_AS_B", c.value ? nullptr : "1");
+      }
+      return "";
+    });
+  }
+}
+
+TEST(KVOToolChildren, EachToolFollowsTheSettingsOnceForItsLifeAndLeavesThemWhenItGoes) {
+  KVOCallbackManager* callbacks = KVOZukPartInfrastructureSettingCtrl::Instance()->GetCallbackManager(true);
+  ASSERT_NE(nullptr, callbacks);
+  const int before = callbacks->CountCallbacks();
+  {
+    KVOInteractiveApplication app;
+    Body p;
+    KVOSpecFeature* set = p.b.Set("Geometrical Set.1", false);
+    for (int i = 0; i < 3; ++i) {
+      KVONavigationTestChildren(U(p.b.MainBody()));
+      KVONavigationTestChildren(U(set));
+    }
+    EXPECT_EQ(before + 2, callbacks->CountCallbacks()) << "one subscription a tool";
+    Turn("ConstraintsNodeInTree", true);
+    EXPECT_LE(1, app.GetDisplayCount());
+  }
+  EXPECT_EQ(before, callbacks->CountCallbacks());
+  Turn("ConstraintsNodeInTree", true);  // heard by no tool gone
+  Turn("ConstraintsNodeInTree", false);
 }

@@ -3,15 +3,20 @@
 // node of a small part, the part's name, and the switch of a lightly loaded part to the edit mode.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "KVOApplication.h"
+#include "KVOBaseUnknown_WR.h"
 #include "KVOCallOnExit.h"
 #include "KVOCallbackManager.h"
+#include "KVODocument.h"
 #include "KVOError.h"
+#include "KVOFrmEditor.h"
 #include "KVOGofActivityServices.h"
 #include "KVOGraphNode.h"
+#include "KVOI3DDBackground.h"
 #include "KVOIIcon.h"
 #include "KVOIIconProvider.h"
 #include "KVOILoadMode.h"
@@ -21,6 +26,7 @@
 #include "KVOISpecAttrAccess.h"
 #include "KVOIUpdateError.h"
 #include "KVOIVisuGraph.h"
+#include "KVOIVrenkTreeSettingAtt.h"
 #include "KVOIWoxVisuLife.h"
 #include "KVOMechPartNavigModify.h"
 #include "KVOMfLoadModeString.h"
@@ -29,14 +35,19 @@
 #include "KVONavigationTestTree.h"
 #include "KVOObject.h"
 #include "KVOPartBuilder.h"
+#include "KVOPartEditorSettings.h"
+#include "KVOPathElement.h"
+#include "KVORecord.h"
 #include "KVOSpecContainer.h"
 #include "KVOUILevelManager.h"
+#include "KVOVrenkTreeSettingCtrl.h"
 #include "KVOZukChangeLoadModeCom.h"
+#include "KVOZukPartInfrastructureSettingCtrl.h"
 
 namespace {
-const char* const kMasks[] = {"I_MaskToUpdate",     "I_MaskInactive",    "I_MaskUnresolved",
-                              "I_MaskIsolated",     "I_MaskQXLInternal", "I_MaskBody",
-                              "I_MaskBodyNegative", "I_MaskFromProvider"};
+const char* const kMasks[] = {"I_MaskToUpdate",     "I_MaskInactive",     "I_MaskUnresolved",
+                              "I_MaskIsolated",     "I_MaskQXLInternal",  "I_MaskBody",
+                              "I_MaskBodyNegative", "I_MaskFromProvider", "I_MaskNotSynchronized"};
 
 struct KnownMasks {
   KnownMasks() {
@@ -218,6 +229,26 @@ TEST(KVOTreeNodeMasks, TheFirstStateInOrderGivesTheMask) {
          KVOISpecObject_var(U(p.b.Part()))->Update();
        },
        "I_MaskIsolated"},
+      {"an axis system made from nothing",
+       [](Part& p, KVOError*, KVOSpecFeature*& f) {
+         f = p.b.Add(p.set, "AxisSystem", "Axis System.1");
+         KVOISpecObject_var(U(p.b.Part()))->Update();
+       },
+       "I_MaskIsolated"},
+      {"a link out of step",
+       [](Part& p, KVOError*, KVOSpecFeature*& f) {
+         f = p.b.Add(p.set, "MechanicalImport", "Import.1");
+         KVOISpecObject_var(U(p.b.Part()))->Update();
+         ASSERT_EQ(S_OK, f->SetIntegerAttr("SyncState", 1));
+       },
+       "I_MaskNotSynchronized"},
+      {"a link in step and not up to date",
+       [](Part& p, KVOError*, KVOSpecFeature*& f) {
+         f = p.b.Add(p.set, "MechanicalImport", "Import.1");
+         KVOISpecObject_var(U(p.b.Part()))->Update();
+         f->MarkOutOfDate();
+       },
+       "I_MaskToUpdate"},
   };
   KnownMasks masks;
   for (const Case& k : cases) {
@@ -448,16 +479,20 @@ TEST(KVOTreeNodeLoadMode, TheSwitchPutsTheDocumentInEditModeOnceAndAnObjectWitho
   ASSERT_TRUE(loadMode);
   KVOUnicodeString light(KVOMfLoadModeString::BRepMode);
   ASSERT_EQ(S_OK, loadMode->ChangeMode(light, 0));
-  KVOClassHandle<KVOCommand> command;
-  command.Attach(fctCreateKVOZukChangeLoadModeCom(U(p.b.Part())));  // the creation reference
+  // Each command hands its creation reference to its delayed destruction when it runs.
+  KVOCommand* command = fctCreateKVOZukChangeLoadModeCom(U(p.b.Part()));
+  KVOBaseUnknown_WR switched(command);
   EXPECT_EQ(0, command->Activate(nullptr, nullptr));
   KVOUnicodeString mode;
   ASSERT_EQ(S_OK, loadMode->GetCurrentMode(mode));
   EXPECT_EQ(KVOMfLoadModeString::EditMode, mode.str());
 
-  KVOClassHandle<KVOCommand> alone;
-  alone.Attach(fctCreateKVOZukChangeLoadModeCom(nullptr));
+  KVOCommand* alone = fctCreateKVOZukChangeLoadModeCom(nullptr);
+  KVOBaseUnknown_WR refused(alone);
   EXPECT_EQ(1, alone->Activate(nullptr, nullptr));
+  KVOApplication::ReleaseDeferred();
+  EXPECT_TRUE(switched.IsNull()) << "the command ends itself once it switched";
+  EXPECT_TRUE(refused.IsNull()) << "and when it cannot";
 }
 
 TEST(KVOTreeNodePart, ThePartsNodeIsNamedAfterItsShapeFileOrItsProduct) {
@@ -572,4 +607,177 @@ TEST(KVOTreeNodeLoadMode, ExpandingTheContainerSwitchesItsDocumentOnceAndThePart
   c.RemoveExpandedNode(partNode());
   c.Redraw(partNode(), KVORedrawNotification::NodeVisu);
   EXPECT_EQ(0, c.IsExpandedNode(partNode())) << "only the first refresh after the expansion";
+}
+
+namespace {
+// An object a window shows behind the edited one.
+class Background : public KVOI3DDBackground {
+  KVO_DECLARE_CLASS
+  KVO_OWN_INTERFACES(Background, KVOBaseUnknown, KVOI3DDBackground)
+ public:
+  int IsIn3DBackground() override { return 1; }
+};
+KVO_IMPLEMENT_CLASS(Background, Implementation, KVOBaseUnknown)
+
+// A document of another kind, for the editor to work in.
+struct OtherDocument {
+  explicit OtherDocument(const char* kind) { EXPECT_EQ(S_OK, KVODocument::Create(kind, &document)); }
+  ~OtherDocument() {
+    if (document) document->Release();
+  }
+  KVODocument* document = nullptr;
+};
+
+// The current editor for the time of a test.
+struct CurrentEditor {
+  explicit CurrentEditor(KVOBaseUnknown* document) : editor(new KVOFrmEditor(document)) {
+    KVOFrmEditor::SetCurrentEditor(editor.get());
+  }
+  ~CurrentEditor() { KVOFrmEditor::SetCurrentEditor(nullptr); }
+  KVOClassHandle<KVOFrmEditor> editor;
+};
+}  // namespace
+
+TEST(KVOTreeNodePart, ThePartUIActiveInAProductProcessOrBackgroundContextIsMarked) {
+  struct Case {
+    const char* label;
+    const char* documentKind;  // of the editor's document; null for the part's own
+    bool background, otherPart;
+    int mark, color;
+  };
+  const Case cases[] = {
+      {"inside a product", "KVOProduct", false, false, 1, 245},
+      {"inside a process", "KVOProcess", false, false, 1, 245},
+      {"in front of a background", nullptr, true, false, 1, 245},
+      {"in its own window", nullptr, false, false, 0, 0},
+      {"another part active inside a product", "KVOProduct", false, true, 0, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.label);
+    Part p;
+    KVOPartBuilder other;
+    OtherDocument context(k.documentKind ? k.documentKind : "KVOPart");
+    KVOBaseUnknown* document = k.documentKind ? static_cast<KVOIProviders*>(context.document)
+                                              : static_cast<KVOIProviders*>(p.b.Document());
+    CurrentEditor current(document);
+    KVOClassHandle<Background> background(new Background);
+    KVOPathElement& path = current.editor->GetUIActiveObject();
+    if (k.background) path.AddChildElement(background.get());
+    path.AddChildElement(U(k.otherPart ? other.Part() : p.b.Part()));
+    KVONavigController c(U(p.b.Part()));
+    KVOGraphNode* node = c.GetRootNode();
+    EXPECT_EQ(k.mark, node->GetUIActiveMark());
+    EXPECT_EQ(k.color, node->GetColorIndex());
+    path = KVOPathElement();
+    c.Redraw(node, KVORedrawNotification::NodeVisu);
+    EXPECT_EQ(0, node->GetUIActiveMark()) << "each refresh starts unmarked";
+  }
+}
+
+TEST(KVOTreeNodePart, AnActionOnThePartNodeIsLeftAloneOnlyWhenThePartIsNotActiveAndTheNodeIsElsewhere) {
+  struct Case {
+    const char* label;
+    bool editor, partActive, otherContext;
+    int defaults;
+  };
+  const Case cases[] = {
+      {"active, elsewhere", true, true, true, 1},      {"active, here", true, true, false, 1},
+      {"not active, elsewhere", true, false, true, 0}, {"not active, here", true, false, false, 1},
+      {"no editor, elsewhere", false, false, true, 0}, {"no editor, here", false, false, false, 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.label);
+    Part p;
+    std::unique_ptr<CurrentEditor> current;
+    if (k.editor) {
+      current = std::make_unique<CurrentEditor>(static_cast<KVOIProviders*>(p.b.Document()));
+      current->editor->GetUIActiveObject().AddChildElement(U(k.partActive ? p.b.Part() : p.b.MainBody()));
+    }
+    KVONavigController c(U(p.b.Part()));
+    KVOGraphNode* node = c.GetRootNode();
+    node->SetInOtherContext(k.otherContext ? 1 : 0);
+    ASSERT_EQ(S_OK, c.Action(node));
+    EXPECT_EQ(k.defaults, node->GetDefaultActionCount());
+  }
+}
+
+namespace {
+void SetAutoExpand(unsigned char on) {
+  void* out = nullptr;
+  ASSERT_EQ(S_OK, GetKVOVrenkTreeSettingCtrl(IID_KVOIVrenkTreeSettingAtt, &out));
+  KVOIVrenkTreeSettingAtt_var tree;
+  tree.Attach(static_cast<KVOIVrenkTreeSettingAtt*>(out));  // the reference handed over
+  ASSERT_EQ(S_OK, tree->SetAutoExpand(on));
+}
+
+void SetExpandBodies(bool on) {
+  ASSERT_EQ(S_OK, KVOZukPartInfrastructureSettingCtrl::Instance()->WriteSetting("ExpandBodiesInTree", on));
+}
+}  // namespace
+
+// Shape features are shown collapsed while bodies are not opened in the tree, bodies and sets while the
+// tree does not expand on its own.
+TEST(KVOTreeNodeCollapse, NodesAreShownCollapsedAsTheSettingsAndTheJournalSay) {
+  enum Journal { NoJournal, Plain, Replay, Capture };
+  struct Case {
+    const char* label;
+    bool historical, expandBodies;
+    Journal journal;
+    bool autoExpand;
+    int body, pad;  // expanded or not; -1: not shown
+  };
+  const Case cases[] = {
+      {"settings open", false, true, Plain, true, 1, 1},
+      {"bodies not opened", false, false, Plain, true, 1, 0},
+      {"bodies not opened, no journal", false, false, NoJournal, true, 1, 0},
+      {"bodies not opened, historical structure", true, false, Plain, true, 1, 1},
+      {"no auto expansion", false, true, Plain, false, 0, -1},
+      {"no auto expansion, historical structure", true, true, Plain, false, 0, -1},
+      {"no auto expansion, no journal", false, true, NoJournal, false, 1, 1},
+      {"no auto expansion, a journal replayed", false, true, Replay, false, 1, 1},
+      {"no auto expansion, a journal captured", false, true, Capture, false, 1, 1},
+  };
+  KVOCallOnExit reset([] {
+    KVOPartEditorSettings::Reset();
+    SetAutoExpand(1);
+    SetExpandBodies(true);
+  });
+  auto expanded = [](const KVOGraphNode* node) { return node ? node->IsExpanded() : -1; };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.label);
+    Part p;
+    std::unique_ptr<KVORecord> journal(k.journal == NoJournal ? nullptr : new KVORecord);
+    if (journal) {
+      journal->SetReplay(k.journal == Replay);
+      journal->SetCapture(k.journal == Capture);
+    }
+    KVOPartEditorSettings::Reset();
+    if (k.historical) KVOPartEditorSettings::SetMode(KVOPartEditorSettings::Debug);
+    SetAutoExpand(k.autoExpand);
+    SetExpandBodies(k.expandBodies);
+    KVONavigController c(U(p.b.Part()));
+    EXPECT_EQ(k.body, expanded(c.FindNode({"Part1", "PartBody"})));
+    EXPECT_EQ(k.pad, expanded(c.FindNode({"Part1", "PartBody", "Pad.1"})));
+  }
+}
+
+TEST(KVOTreeNodeCollapse, AShapeFeatureTheSettingsCollapsedOnceStaysOpenOnceTheUserOpensIt) {
+  KVOCallOnExit reset([] {
+    SetExpandBodies(true);
+    SetAutoExpand(1);
+  });
+  KVORecord journal;
+  SetExpandBodies(false);
+  Part p;
+  KVONavigController c(U(p.b.Part()));
+  KVOGraphNode* pad = c.FindNode({"Part1", "PartBody", "Pad.1"});
+  ASSERT_NE(nullptr, pad);
+  ASSERT_EQ(0, pad->IsExpanded());
+  ASSERT_EQ(S_OK, c.Expand(pad));
+  c.Redraw(pad, KVORedrawNotification::NodeVisu);
+  EXPECT_EQ(1, pad->IsExpanded());
+  KVOGraphNode* body = c.FindNode({"Part1", "PartBody"});
+  SetAutoExpand(0);
+  c.Redraw(body, KVORedrawNotification::NodeVisu);
+  EXPECT_EQ(0, body->IsExpanded()) << "the tree's own setting applies at every refresh";
 }
