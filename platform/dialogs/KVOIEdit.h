@@ -1,6 +1,6 @@
 #pragma once
 // The edition of an object from the tree: Activate gives the command that edits the object the path
-// leads to (its creation reference for the caller), or null; the two panels edit it inside another
+// leads to (with one reference for the caller), or null; the two panels edit it inside another
 // dialog, or are null when it has none.
 #include "KVOInterface.h"
 #include "KVOString.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A window that compares a user feature with its counterpart, side by side: side 0 and side 1, each
 // with its own selection sets and tree. The accessors add no reference (the window holds them); a
-// side that does not exist gives null.
+// side that does not exist gives null. The comparison (KVOIUdfComparison) pairs what each side shows.
 #include "KVOInterface.h"
 
 class KVOCSO;
@@ -15,5 +15,7 @@ class KVONavigBox;
   M(KVOCSO*, GetCSO, (int side), (side), )                                                \
   M(KVOHSO*, GetHSO, (int side), (side), )                                                \
   M(KVOISO*, GetISO, (int side), (side), )                                                \
-  M(KVONavigBox*, GetNavigBox, (int side), (side), )
+  M(KVONavigBox*, GetNavigBox, (int side), (side), )                                      \
+  M(HRESULT, GetComparison, (KVOBaseUnknown * reserved, KVOBaseUnknown_var & comparison), \
+    (reserved, comparison), )
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIUdfComparisonWindow, KVOBaseUnknown)

@@ -9,7 +9,8 @@ KVO_IMPLEMENT_CLASS(KVOUdfComparisonWindow, Implementation, KVOFrmWindow)
 
 KVOUdfComparisonWindow::KVOUdfComparisonWindow(const KVOString& name, KVOFrmEditor* editor,
                                                KVOBaseUnknown* object, KVOBaseUnknown* counterpart)
-    : KVOFrmWindow(name, editor) {
+    : KVOFrmWindow(name, editor), _comparison(new KVOUdfComparison) {
+  if (object && counterpart) _comparison->AddCounterpart(object, counterpart);
   KVOBaseUnknown* objects[2] = {object, counterpart};
   for (int i = 0; i < 2; ++i) {
     Side& s = _sides[i];
@@ -50,4 +51,9 @@ KVOISO* KVOUdfComparisonWindow::GetISO(int side) {
 KVONavigBox* KVOUdfComparisonWindow::GetNavigBox(int side) {
   Side* s = SideAt(side);
   return s ? dynamic_cast<KVONavigBox*>(s->box.get()) : nullptr;
+}
+
+HRESULT KVOUdfComparisonWindow::GetComparison(KVOBaseUnknown*, KVOBaseUnknown_var& comparison) {
+  comparison = KVOBaseUnknown_var(static_cast<KVOIUdfComparison*>(_comparison.get()));
+  return S_OK;
 }

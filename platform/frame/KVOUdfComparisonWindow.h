@@ -1,9 +1,11 @@
 #pragma once
-// The frame's comparison window: side 0 shows the compared object, side 1 its counterpart.
+// The frame's comparison window: side 0 shows the compared object, side 1 its counterpart; its
+// comparison pairs them, and pairs more as the two sides' contents are matched (AddCounterpart).
 #include "KVOFrmWindow.h"
 #include "KVOHandle.h"
 #include "KVOIUdfComparisonWindow.h"
 #include "KVOIWindowWithGraph.h"
+#include "KVOUdfComparison.h"
 
 // Its tree for the frame's window services (KVOIWindowWithGraph) is the compared object's.
 class KVOUdfComparisonWindow : public KVOFrmWindow,
@@ -23,6 +25,9 @@ class KVOUdfComparisonWindow : public KVOFrmWindow,
   KVOISO* GetISO(int side) override;
   KVONavigBox* GetNavigBox(int side) override;
   KVONavigBox* GetGraph() override { return GetNavigBox(0); }
+  // Never fails: the window always has its comparison.
+  HRESULT GetComparison(KVOBaseUnknown* reserved, KVOBaseUnknown_var& comparison) override;
+  KVOUdfComparison* GetComparisonObject() const { return _comparison.get(); }
 
  private:
   struct Side {
@@ -31,4 +36,5 @@ class KVOUdfComparisonWindow : public KVOFrmWindow,
   };
   Side* SideAt(int side);
   Side _sides[2];
+  KVOClassHandle<KVOUdfComparison> _comparison;
 };

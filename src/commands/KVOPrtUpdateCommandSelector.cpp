@@ -43,13 +43,16 @@ KVOPrtUpdateCommandSelector::KVOPrtUpdateCommandSelector()
 }
 
 KVOPrtUpdateCommandSelector::~KVOPrtUpdateCommandSelector() {
-  // Gone without giving back: the editor and the frame must not keep a selector that is no more.
+  // Gone without giving back: the editor and the frame must not keep a selector that is no more, nor
+  // the panel it hosted stay on its own.
   if (KVOCommandSelector* old = GetOldSelector()) {
     if (KVOFrmEditor* editor = Editor()) editor->SetCommandSelector(old);
-    if (GetDefaultCommandSelectorInstance() == this) SetDefaultCommandSelectorInstance(old);
+    // Weak handles on this selector are cut before it goes: the frame's default reads null by now.
+    KVOCommandSelector* current = GetDefaultCommandSelectorInstance();
+    if (!current || current == this) SetDefaultCommandSelectorInstance(old);
   }
   if (KVOBaseUnknown* layout = _layout.Raw()) RemoveCallbacksOn(layout, KVOFrmEditor::EDITOR_CLOSE_ENDED());
-  _panel = nullptr;
+  DestroyPanel();
   _editor = nullptr;
 }
 

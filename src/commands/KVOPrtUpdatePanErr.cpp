@@ -8,9 +8,11 @@
 #include "KVODlgFrame.h"
 #include "KVODlgMultiList.h"
 #include "KVODlgPushButton.h"
+#include "KVOExtIEdit.h"
 #include "KVOFrmEditor.h"
 #include "KVOFrmLayout.h"
 #include "KVOGofActivityServices.h"
+#include "KVOHSO.h"
 #include "KVOIBasicTool.h"
 #include "KVOIBreak.h"
 #include "KVOIEdit.h"
@@ -21,6 +23,8 @@
 #include "KVOIOsmExtension.h"
 #include "KVOIPrtBooleanOperation.h"
 #include "KVOIRepresentative.h"
+#include "KVOISO.h"
+#include "KVOISketch.h"
 #include "KVOISketchElement.h"
 #include "KVOISpecVersion.h"
 #include "KVOISynchronize.h"
@@ -32,6 +36,8 @@
 #include "KVOQueryByName.h"
 #include "KVOUpdateErrorText.h"
 #include "KVOUpdateUI.h"
+#include "KVOWoxObjectQueries.h"
+#include "KVOZOLTPathAnalyse.h"
 #include "KVOZOLTServices.h"
 #include "KVOZukWorkshopServices.h"
 
@@ -165,10 +171,19 @@ KVOPrtUpdatePanErr::KVOPrtUpdatePanErr(KVOUpdateUI* driver)
   _menu = new KVODlgContextualMenu(_list, "ContextualMenu_", kMenuStyle);
   AddAnalyseNotificationCB(_menu, _menu->GetVisibilityNotification(),
                            KVO_COMMAND_METHOD(KVOPrtUpdatePanErr::OnMenu));
+  // Known before the list is filled, so the first row selected is previewed as every later one.
+  _comparison = KVOUpdateComparisonPreview::CurrentComparison();
+  if (_comparison) {
+    const KVOUpdateComparisonPreview::Sets other = KVOUpdateComparisonPreview::CurrentWindowSets(1);
+    _otherCSO = KVOClassHandle<KVOCSO>(other.cso);
+    _otherHSO = KVOClassHandle<KVOHSO>(other.hso);
+    _otherISO = KVOClassHandle<KVOISO>(other.iso);
+  }
   Fill();
 }
 
 KVOPrtUpdatePanErr::~KVOPrtUpdatePanErr() {
+  ResetPreviews();
   if (KVOBaseUnknown* undo = _undo.Raw()) RemoveCallbacksOn(undo, KVOCommandHeader::CommandStarted());
   _list = nullptr;
   _editor = nullptr;
@@ -273,6 +288,18 @@ void KVOPrtUpdatePanErr::Select(bool preview) {
   _upgradeAll->SetVisibility(upgrade ? Shown : Hidden);
 }
 
+// A B-Rep element shown below the sketch that supports it but owned by another feature: the sketch
+// above it is not what the user edits.
+void KVOPrtUpdatePanErr::TrimSketchSupport(KVOPathElement& path) {
+  KVOIMfBRep_var brep(KVOZOLTPathAnalyse(&path).Search(IID_KVOIMfBRep));
+  if (!brep) return;
+  KVOISketch_var support(brep->GetDesignatedFeature());
+  if (!support || path.GetSize() < 2) return;
+  const KVOISpecObject_var father = KVOWoxObjectQueries::FatherOf(brep.get());
+  if (father && father->GetImpl(0) == support->GetImpl(0)) return;
+  path.RemoveElement(path.GetElement(path.GetSize() - 1));
+}
+
 void KVOPrtUpdatePanErr::Edit() {
   ResetPreviews();
   KVOZOLTServices::EmptySO();
@@ -281,13 +308,16 @@ void KVOPrtUpdatePanErr::Edit() {
   KVOCSO* cso = editor ? editor->GetCSO() : nullptr;
   auto* path = cso && cso->GetSize() == 1 ? dynamic_cast<KVOPathElement*>(cso->GetElement(1)) : nullptr;
   if (path) {
+    TrimSketchSupport(*path);
     KVOClassHandle<KVOPathElement> sub;
     sub.Attach(path->GetSubPath("KVOIEdit"));  // made with one reference
     KVOIEdit_var edit(sub ? sub->GetLeafElement() : nullptr);
     if (edit) {
       editor->SetActivePath(*sub.get(), 1);
       KVOClassHandle<KVOCommand> command;
-      command.Attach(edit->Activate(sub.get()));  // its creation reference, the caller's
+      command.Attach(edit->Activate(sub.get()));  // the caller's reference
+      if (command)
+        if (auto* extension = KVOImplAs<KVOExtIEdit>(edit.get())) extension->DeactivateOnEnd();
       Select(false);
     }
   }
@@ -372,9 +402,29 @@ void KVOPrtUpdatePanErr::StoreTextWidth() {
   if (_editor) _textWidth = _editor->GetVisibleTextWidth() - 1;
 }
 
-// Least form: shows no preview in a comparison window yet; only the panel's own lists are kept.
-void KVOPrtUpdatePanErr::ResetPreviews() {}
-void KVOPrtUpdatePanErr::Preview(const KVOBaseUnknown_var&) {}
+bool KVOPrtUpdatePanErr::EditorSets(KVOUpdateComparisonPreview::Sets& sets) {
+  KVOFrmEditor* editor = KVOFrmEditor::GetCurrentEditor();
+  if (!editor) return false;
+  sets = {editor->GetCSO(), editor->GetHSO(), editor->GetISO()};
+  return true;
+}
+
+KVOUpdateComparisonPreview::Sets KVOPrtUpdatePanErr::OtherSide() const {
+  return {_otherCSO.get(), _otherHSO.get(), _otherISO.get()};
+}
+
+void KVOPrtUpdatePanErr::ResetPreviews() {
+  KVOUpdateComparisonPreview::Sets sets;
+  if (!_comparison || !EditorSets(sets)) return;
+  for (const KVOBaseUnknown_var& feature : _errorFeatures)
+    KVOUpdateComparisonPreview::Reset(feature.get(), sets, _comparison.get(), OtherSide());
+}
+
+void KVOPrtUpdatePanErr::Preview(const KVOBaseUnknown_var& feature) {
+  KVOUpdateComparisonPreview::Sets sets;
+  if (!_comparison || !EditorSets(sets)) return;
+  KVOUpdateComparisonPreview::Show(feature.get(), sets, _comparison.get(), OtherSide());
+}
 
 void KVOPrtUpdatePanErr::OnClose(KVOCommand*, KVONotification*, KVOCommandClientData) {
   Close();

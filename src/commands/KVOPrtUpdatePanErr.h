@@ -10,9 +10,13 @@
 #include "KVOInterface.h"
 #include "KVOListValKVOBaseUnknown_var.h"
 #include "KVOPathElement.h"
+#include "KVOUpdateComparisonPreview.h"
 #include "KVOWoxFilter.h"
 #include "KVOZOLTForHL.h"
 
+class KVOCSO;
+class KVOHSO;
+class KVOISO;
 class KVODlgCheckButton;
 class KVODlgContextualMenu;
 class KVODlgEditor;
@@ -30,6 +34,10 @@ class KVO_EXPORT KVOPrtUpdatePanErr : public KVOFrmDialog {
   KVOString GetResourceFilename(int level) const override;
   // Empties the current selection, ends the error displays of the selection and hides the panel.
   void HidePanel();
+
+  // Edit's step on the selected path: a B-Rep element supported by a sketch but held by another
+  // feature loses the element above it (the sketch it is shown below), which is not what is edited.
+  static void TrimSketchSupport(KVOPathElement& path);
 
   // The width the next panel's diagnosis editor opens with.
   static int GetTextWidth() { return _textWidth; }
@@ -56,6 +64,9 @@ class KVO_EXPORT KVOPrtUpdatePanErr : public KVOFrmDialog {
   void StoreTextWidth();
   void ResetPreviews();
   void Preview(const KVOBaseUnknown_var& feature);
+  // The current editor's sets for the side the panel's features are on; null without an editor.
+  static bool EditorSets(KVOUpdateComparisonPreview::Sets& sets);
+  KVOUpdateComparisonPreview::Sets OtherSide() const;
 
   void OnClose(KVOCommand* sender, KVONotification* notification, KVOCommandClientData data);
   void OnSelect(KVOCommand* sender, KVONotification* notification, KVOCommandClientData data);
@@ -88,6 +99,10 @@ class KVO_EXPORT KVOPrtUpdatePanErr : public KVOFrmDialog {
   // The filter keeps the address of the identifiers it is given.
   IID _functionalBody{};
   KVOBaseUnknown_var _comparison;
+  // The comparison window's other side, held: the window may go before the panel.
+  KVOClassHandle<KVOCSO> _otherCSO;
+  KVOClassHandle<KVOHSO> _otherHSO;
+  KVOClassHandle<KVOISO> _otherISO;
   int _menuToggle = 0;
   KVOBaseUnknown_WR _undo;
 

@@ -6,6 +6,7 @@
 #include "KVOISpecVisible.h"
 #include "KVOIUpdateError.h"
 #include "KVOMsgCatalog.h"
+#include "KVOUpdateComparisonPreview.h"
 #include "KVOUpdateErrorText.h"
 #include "KVOUpdateUI.h"
 
@@ -35,9 +36,15 @@ KVOUpdateErrorNotify::KVOUpdateErrorNotify(KVOUpdateUI* driver)
     }
   }
   const KVOUnicodeString title = KVOMsgCatalog::BuildMessage("KVOPrtUpdatePanErr", "UpdateErrorTitle");
-  // Least form: shows no preview in a comparison window yet.
+  _comparison = KVOUpdateComparisonPreview::CurrentComparison();
+  const KVOUpdateComparisonPreview::Sets sides[2] = {KVOUpdateComparisonPreview::CurrentWindowSets(0),
+                                                     KVOUpdateComparisonPreview::CurrentWindowSets(1)};
+  KVOUpdateComparisonPreview::Show(_firstFeature.get(), sides[0], _comparison.get(), sides[1]);
   DisplayBlocked(names + "\n" + diagnosis, title);
   RequestDelayedDestruction();
+  // The window may have gone while the box blocked, and its sets with it.
+  if (_comparison && KVOUpdateComparisonPreview::CurrentComparison().get() == _comparison.get())
+    KVOUpdateComparisonPreview::Reset(_firstFeature.get(), sides[0], _comparison.get(), sides[1]);
 }
 
 KVOUpdateErrorNotify::~KVOUpdateErrorNotify() = default;

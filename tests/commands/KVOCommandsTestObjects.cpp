@@ -7,8 +7,10 @@
 #include "KVOFeatureCatalog.h"
 #include "KVOINavigateObject.h"
 #include "KVOIUpdateError.h"
+#include "KVOIVisProperties.h"
 #include "KVOMfErrUpdate.h"
 #include "KVOMfExtension.h"
+#include "KVOShowAttribut.h"
 #include "KVOSpecContainer.h"
 #include "KVOTestEnvironment.h"
 
@@ -92,4 +94,18 @@ KVOCommandsCurrentEditor::KVOCommandsCurrentEditor(KVOBaseUnknown* document)
 
 KVOCommandsCurrentEditor::~KVOCommandsCurrentEditor() {
   KVOFrmEditor::SetCurrentEditor(nullptr);
+}
+
+int KVOCommandsShowOf(KVOSpecFeature* f) {
+  KVOVisPropertiesValues values;
+  int show = -1;
+  if (SUCCEEDED(KVOIVisProperties_var(Unk(f))->GetPropertiesAtt(values, KVOVPShow, 0, 0, 0)))
+    values.GetShowAttr(show);
+  return show;
+}
+
+void KVOCommandsHide(KVOSpecFeature* f) {
+  KVOVisPropertiesValues values;
+  values.SetShowAttr(KVONoShow);
+  KVOIVisProperties_var(Unk(f))->SetPropertiesAtt(values, KVOVPShow, 0, 0, 0);
 }

@@ -23,6 +23,10 @@ inline KVOBaseUnknown* Unk(KVOSpecFeature* f) {
   return static_cast<KVOISpecObject*>(f);
 }
 
+// The feature's show attribute (-1 when it has none), and its hiding.
+int KVOCommandsShowOf(KVOSpecFeature* f);
+void KVOCommandsHide(KVOSpecFeature* f);
+
 // A part whose features are found, or made as points of one geometrical set, by their alias.
 class KVOCommandsTestPart {
  public:

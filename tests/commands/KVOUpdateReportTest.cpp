@@ -11,37 +11,41 @@
 #include "KVOCSO.h"
 #include "KVOCommandHeader.h"
 #include "KVOCommandSelector.h"
+#include "KVOCommandsTestObjects.h"
 #include "KVODiaNoEngine.h"
 #include "KVODlgCheckButton.h"
 #include "KVODlgEditor.h"
 #include "KVODlgMultiList.h"
 #include "KVODlgNotify.h"
 #include "KVODlgPushButton.h"
+#include "KVOEditCommand.h"
 #include "KVOFecAutoSaveCommit.h"
 #include "KVOFrmEditor.h"
 #include "KVOFrmLayout.h"
 #include "KVOIMfSynchroFailureReport.h"
+#include "KVOISO.h"
 #include "KVOISynchronize.h"
 #include "KVOIUpdateError.h"
 #include "KVOIUpdateUI.h"
+#include "KVOIVisProperties.h"
 #include "KVOInteractiveApplication.h"
+#include "KVOPSO.h"
 #include "KVOPartBuilder.h"
 #include "KVOPrtUpdateCom.h"
 #include "KVOPrtUpdateCommandSelector.h"
 #include "KVOPrtUpdatePanErr.h"
 #include "KVOSettingRepository.h"
+#include "KVOShowAttribut.h"
 #include "KVOSpecCycleError.h"
 #include "KVOUILevelManager.h"
+#include "KVOUdfComparisonWindow.h"
+#include "KVOUpdateErrorText.h"
 #include "KVOUpdateUI.h"
 #include "KVOZOLTLinkStatusPanel.h"
 #include "KVOZukPartInfrastructureSettingCtrl.h"
 
 namespace {
 using Outcome = KVOSpecFeature::UpdateBehaviour::Outcome;
-
-KVOBaseUnknown* Unk(KVOSpecFeature* f) {
-  return static_cast<KVOISpecObject*>(f);
-}
 
 // An application with its frame and default selector, the part edited in the current editor and layout.
 struct Scene {
@@ -119,6 +123,36 @@ std::string Buttons(KVODialog* panel) {
   if (panel->FindDialog("_push_upgrade")->GetVisibility() == KVODialog::Shown) text += "+upgrade";
   return text;
 }
+
+// The part compared with itself: Line.1 fails, its counterpart is Line.2, both in an ordered set. A line
+// previewed puts its two points into the interactive set it is given and shows its hidden one (B for
+// Line.1, C for Line.2).
+struct Compared {
+  Scene& s;
+  KVOUdfComparisonWindow* window;
+  KVOSpecFeature *line, *b, *c;
+  explicit Compared(Scene& scene)
+      : s(scene),
+        window(new KVOUdfComparisonWindow("Compare", s.editor.get(), Unk(s.b.Part()), Unk(s.b.Part()))) {
+    KVOSpecFeature* set = s.b.Set("Compared", true);
+    b = s.b.Point(set, "Point.B", 10, 0, 0);
+    c = s.b.Point(set, "Point.C", 0, 10, 0);
+    line = s.b.Line(set, "Line.1", s.b.Point(set, "Point.A", 0, 0, 0), b);
+    KVOSpecFeature* counterpart = s.b.Line(set, "Line.2", s.b.Point(set, "Point.D", 0, 0, 0), c);
+    KVOCommandsHide(b);
+    KVOCommandsHide(c);
+    s.f[3]->GetUpdateBehaviour() = {};
+    line->GetUpdateBehaviour() = {Outcome::Failure, "no support", {}};
+    window->GetComparisonObject()->AddCounterpart(Unk(line), Unk(counterpart));
+    s.layout->AddWindow(window);
+  }
+  // The sizes of the editor's and the window's two interactive sets, then the hidden inputs shown.
+  std::string Previews() const {
+    return std::to_string(s.editor->GetISO()->GetSize()) + " " +
+           std::to_string(window->GetISO(0)->GetSize()) + " " + std::to_string(window->GetISO(1)->GetSize()) +
+           (KVOCommandsShowOf(b) == KVOShow ? " +B" : "") + (KVOCommandsShowOf(c) == KVOShow ? " +C" : "");
+  }
+};
 
 std::string Rows(KVODlgMultiList* list) {
   std::string text;
@@ -234,10 +268,10 @@ TEST(KVOPrtUpdatePanErr, TheButtonsFollowTheSelection) {
     s.point->GetUpdateBehaviour() = {Outcome::Failure, "no support", {}};
   };
   const Case cases[] = {
-      {"the pocket", {0}, nullptr, "0101"},
+      {"the pocket", {0}, nullptr, "1101"},
       {"the pocket and its pad", {0, 1}, nullptr, "0101"},
       {"no row", {}, nullptr, "0000"},
-      {"an old version", {0}, [](Scene& s) { s.f[3]->SetProperty("OldVersion"); }, "0101+upgrade"},
+      {"an old version", {0}, [](Scene& s) { s.f[3]->SetProperty("OldVersion"); }, "1101+upgrade"},
       {"the point", {0}, point, "0111"},
       {"the delete header unavailable",
        {0},
@@ -303,7 +337,7 @@ TEST(KVOPrtUpdatePanErr, UpgradeReportsAgainAndThePanelGoesOnce) {
   s.f[3]->SetProperty("OldVersion");
   s.Run()->CreateReport(KVOUpdateUI::PanelReport);
   KVOClassHandle<KVOPrtUpdatePanErr> panel(Scene::Panel());
-  ASSERT_EQ("0101+upgrade", Buttons(panel.get()));
+  ASSERT_EQ("1101+upgrade", Buttons(panel.get()));
   s.f[3]->GetUpdateBehaviour() = {};
   ASSERT_EQ(S_OK, panel->FindDialog("_push_upgrade")->Press());
   EXPECT_TRUE(s.f[3]->IsCurrentVersion());
@@ -358,7 +392,7 @@ TEST(KVOPrtUpdatePanErr, ADeletedFeatureSelectedAloneDisablesTheButtons) {
   s.Run()->CreateReport(KVOUpdateUI::PanelReport);
   KVOPrtUpdatePanErr* panel = Scene::Panel();
   auto* list = Control<KVODlgMultiList>(panel, "UpdateList");
-  ASSERT_EQ("0101", Buttons(panel));
+  ASSERT_EQ("1101", Buttons(panel));
   ASSERT_EQ(
       S_OK,
       static_cast<KVOISpecObject*>(s.b.MainBody())->RemoveComponent(static_cast<KVOISpecObject*>(s.f[3]), 0));
@@ -473,35 +507,52 @@ TEST(KVOPrtUpdateCom, EachArgumentUpdatesWhatItNamesWhenItSays) {
   }
 }
 
+// "PartUpdate" started, then the idle moment, on the part with one link in that state, the level and the
+// setting as given; both go back to their standard once the test is done with them.
+struct PartUpdateWithLink {
+  KVOClassHandle<KVOCommand> command;
+  PartUpdateWithLink(Scene& s, int syncState, bool level, bool setting) {
+    s.f[3]->GetUpdateBehaviour() = {};
+    KVOSpecFeature* import = s.b.Add(s.b.Set("Links", false), "MechanicalImport", "Import.1");
+    import->SetStringAttr("SourceName", "Bracket");
+    import->SetIntegerAttr("SyncState", syncState);
+    KVOUILevelManager::SetActive(KVOUILevelManager::IRD_UPDATE_WITH_SYNC, level);
+    KVOSettingRepository::GetRepository(KVOZukPartInfrastructureSettingCtrl::RepositoryName())
+        ->WriteSetting("SynchronizeLinksBeforeUpdate", setting);
+    static KVOString argument("PartUpdate");
+    command = KVOClassHandle<KVOCommand>(fctCreateKVOPrtUpdateCom(&argument));
+    s.app.RunIdle();
+  }
+  ~PartUpdateWithLink() {
+    KVOUILevelManager::Reset();
+    KVOSettingRepository::GetRepository(KVOZukPartInfrastructureSettingCtrl::RepositoryName())
+        ->ResetToAdminValues();
+  }
+  PartUpdateWithLink(const PartUpdateWithLink&) = delete;
+  PartUpdateWithLink& operator=(const PartUpdateWithLink&) = delete;
+  // The starts of the links' synchronisation, with their argument.
+  static std::vector<std::string> LinkStarts() {
+    std::vector<std::string> starts;
+    for (const auto& r : KVOCommandHeader::GetStartRecords())
+      if (r.header == "UpdateAllLink") starts.push_back(r.argument + (r.started ? "" : " refused"));
+    return starts;
+  }
+};
+
 // With the level and the setting on and a link out of step, the first activation hands over to the
 // synchronisation of the links and the next one updates; with every link in step it updates at once.
 TEST(KVOPrtUpdateCom, PartUpdateHandsOverToTheLinksFirst) {
   for (const bool outOfStep : {true, false}) {
     Scene s;
-    s.f[3]->GetUpdateBehaviour() = {};
-    KVOSpecFeature* import = s.b.Add(s.b.Set("Links", false), "MechanicalImport", "Import.1");
-    import->SetStringAttr("SourceName", "Bracket");
-    import->SetIntegerAttr("SyncState", outOfStep ? 0 : 1);
-    KVOUILevelManager::SetActive(KVOUILevelManager::IRD_UPDATE_WITH_SYNC, true);
-    KVOSettingRepository::GetRepository(KVOZukPartInfrastructureSettingCtrl::RepositoryName())
-        ->WriteSetting("SynchronizeLinksBeforeUpdate", true);
-    KVOString argument("PartUpdate");
-    KVOClassHandle<KVOCommand> command(fctCreateKVOPrtUpdateCom(&argument));
-    s.app.RunIdle();
-    std::vector<std::string> starts;
-    for (const auto& r : KVOCommandHeader::GetStartRecords())
-      if (r.header == "UpdateAllLink") starts.push_back(r.argument + (r.started ? "" : " refused"));
+    PartUpdateWithLink update(s, outOfStep ? 0 : 1, true, true);
     if (outOfStep) {
-      EXPECT_EQ(std::vector<std::string>{"ForUpdate"}, starts);
+      EXPECT_EQ(std::vector<std::string>{"ForUpdate"}, PartUpdateWithLink::LinkStarts());
       EXPECT_FALSE(s.b.Part()->IsUpToDate());
-      EXPECT_EQ(0, command->IsDestructionRequested());
-      command->ActivateNow(nullptr, nullptr);
+      EXPECT_EQ(0, update.command->IsDestructionRequested());
+      update.command->ActivateNow(nullptr, nullptr);
     }
     EXPECT_TRUE(s.b.Part()->IsUpToDate()) << outOfStep;
-    EXPECT_EQ(1, command->IsDestructionRequested()) << outOfStep;
-    KVOUILevelManager::Reset();
-    KVOSettingRepository::GetRepository(KVOZukPartInfrastructureSettingCtrl::RepositoryName())
-        ->ResetToAdminValues();
+    EXPECT_EQ(1, update.command->IsDestructionRequested()) << outOfStep;
   }
 }
 
@@ -530,5 +581,192 @@ TEST(KVOEMechPartUpdateUI, UpdatesThePartAndShowsThePanelWhenAsked) {
     EXPECT_TRUE(s.f[2]->IsUpToDate()) << report;
     EXPECT_FALSE(s.f[3]->IsUpToDate()) << report;
     EXPECT_EQ(report, Scene::PanelsShown("KVOPrtUpdatePanErr")) << report;
+  }
+}
+
+// The row selected is previewed with the editor's sets and its counterpart with the other side's, the
+// first row too; each new selection and the panel's end reset what the last one showed.
+TEST(KVOPrtUpdatePanErr, InAComparisonWindowTheSelectedFeatureIsPreviewedOnBothSides) {
+  Scene s;
+  Compared c(s);
+  s.Run()->CreateReport(KVOUpdateUI::PanelReport);
+  KVOPrtUpdatePanErr* panel = Scene::Panel();
+  ASSERT_NE(nullptr, panel);
+  auto* list = Control<KVODlgMultiList>(panel, "UpdateList");
+  ASSERT_EQ("[Line.1|no support]", Rows(list));
+  EXPECT_EQ("2 0 2 +B +C", c.Previews()) << "the line and its counterpart, on opening";
+  list->SetSelect({}, 1);
+  EXPECT_EQ("0 0 0", c.Previews());
+  list->SetSelect({0}, 1);
+  panel->PressCancel();
+  s.app.RunIdle();
+  EXPECT_EQ("0 0 0", c.Previews()) << "the panel's end resets its previews";
+}
+
+TEST(KVOPrtUpdatePanErr, WithoutAComparisonWindowNothingIsPreviewed) {
+  Scene s;
+  s.Run()->CreateReport(KVOUpdateUI::PanelReport);
+  ASSERT_NE(nullptr, Scene::Panel());
+  EXPECT_EQ(0, s.editor->GetISO()->GetSize());
+}
+
+// The notice previews the first feature with the window's side 0 and its counterpart with side 1 while
+// it blocks, and resets both once closed; a window closed meanwhile is left alone.
+TEST(KVOUpdateErrorNotify, InAComparisonWindowTheFirstFeatureIsPreviewedWhileTheNoticeBlocks) {
+  for (const bool closeWindow : {false, true}) {
+    Scene s;
+    Compared c(s);
+    std::string whileShown;
+    KVODlgNotify::SetAnswerProvider([&](const KVODlgNotifyRecord&) {
+      whileShown = c.Previews();
+      if (closeWindow) s.layout->CloseWindow(c.window);
+      return 0;
+    });
+    s.Run()->CreateReport(KVOUpdateUI::NoticeReport);
+    KVODlgNotify::SetAnswerProvider(nullptr);
+    EXPECT_EQ("0 2 2 +B +C", whileShown) << closeWindow;
+    ASSERT_EQ(1u, KVODlgNotify::GetRecords().size());
+    if (!closeWindow) {
+      EXPECT_EQ("0 0 0", c.Previews());
+    }
+  }
+}
+
+// Edit starts the edition of the selected pocket on its path: the path becomes the editor's active one,
+// the pocket UI-active, so the buttons no longer act on it; when the edition ends the part is active
+// again. A double click on the row does the same.
+TEST(KVOPrtUpdatePanErr, EditStartsTheEditionOfTheSelectedFeatureWhichGivesTheActivationBack) {
+  for (const bool doubleClick : {false, true}) {
+    Scene s;
+    s.Run()->CreateReport(KVOUpdateUI::PanelReport);
+    KVOPrtUpdatePanErr* panel = Scene::Panel();
+    ASSERT_NE(nullptr, panel);
+    ASSERT_EQ("1101", Buttons(panel));
+    auto* list = Control<KVODlgMultiList>(panel, "UpdateList");
+    ASSERT_EQ(S_OK, doubleClick ? list->Press() : panel->FindDialog("_push_edit")->Press());
+    auto* edition = dynamic_cast<KVOEditCommand*>(Scene::Installed()->GetActivatedCommand());
+    ASSERT_NE(nullptr, edition) << doubleClick;
+    EXPECT_EQ(Unk(s.f[3]), edition->GetPath().GetLeafElement()->GetImpl(0));
+    EXPECT_EQ(1, edition->IsDeactivatedOnEnd());
+    EXPECT_EQ(Unk(s.f[3]), s.editor->GetActivePath().GetLeafElement()->GetImpl(0));
+    EXPECT_EQ(1, s.editor->GetActivePathFlag());
+    EXPECT_EQ(Unk(s.f[3]), s.editor->GetUIActiveObject().GetLeafElement()->GetImpl(0));
+    EXPECT_EQ("0000", Buttons(panel)) << "the feature edited is the active one";
+    ASSERT_EQ(S_OK, edition->End());
+    EXPECT_EQ(Unk(s.b.Part()), s.editor->GetUIActiveObject().GetLeafElement()->GetImpl(0));
+  }
+}
+
+// A B-Rep element of a sketch shown below that sketch although another feature holds it: the sketch is
+// not what is edited, so the element above the leaf leaves the path.
+TEST(KVOPrtUpdatePanErr, EditLeavesOutTheSketchAboveABRepElementItDoesNotHold) {
+  struct Case {
+    const char* name;
+    bool heldBySketch;
+    bool masterIsSketch;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"held by the pad", false, true, "Part1 Edge.1"},
+      {"held by the sketch", true, true, "Part1 F1 Edge.1"},
+      {"of the pad's result", false, false, "Part1 F1 Edge.1"},
+  };
+  for (const Case& c : cases) {
+    Scene s;
+    KVOSpecFeature* edge = s.b.Add(c.heldBySketch ? s.f[1] : s.f[2], "FeatureREDGE", "Edge.1");
+    edge->SetFeatureAttr("Master", c.masterIsSketch ? s.f[1] : s.f[2]);
+    KVOPathElement path(Unk(s.b.Part()));
+    path.AddChildElement(Unk(s.f[1]));
+    path.AddChildElement(Unk(edge));
+    KVOPrtUpdatePanErr::TrimSketchSupport(path);
+    std::string text;
+    for (int i = 1; i <= path.GetSize(); ++i)
+      text += (i > 1 ? " " : "") + KVOUpdateErrorText::AliasOf(path.GetElement(i)).str();
+    EXPECT_EQ(c.path, text) << c.name;
+  }
+  KVOPathElement plain;
+  KVOPrtUpdatePanErr::TrimSketchSupport(plain);
+  EXPECT_EQ(0, plain.GetSize());
+}
+
+// Asked to go by another than itself, the selector still leaves the editor and the frame their selector
+// and takes its panel with it.
+TEST(KVOPrtUpdateCommandSelector, DestroyedWithoutGivingBackItLeavesTheOldSelectorAndTakesThePanel) {
+  Scene s;
+  s.Run()->CreateReport(KVOUpdateUI::PanelReport);
+  KVOClassHandle<KVOPrtUpdatePanErr> panel(Scene::Panel());
+  ASSERT_NE(nullptr, panel.get());
+  Scene::Installed()->RequestDelayedDestruction();
+  s.app.RunIdle();
+  EXPECT_EQ(s.selector.get(), KVOCommandSelector::GetDefaultCommandSelectorInstance());
+  EXPECT_EQ(s.selector.get(), s.editor->GetCommandSelector());
+  EXPECT_EQ(KVODialog::Hidden, panel->GetVisibility());
+  EXPECT_EQ(1, panel->IsDestructionRequested());
+}
+
+// An update of the selected feature: a constraint is refused with the information box, another feature
+// is updated alone.
+TEST(KVOPrtUpdateCom, FeatureUpdateRefusesASelectedConstraint) {
+  for (const bool constraint : {true, false}) {
+    Scene s;
+    s.f[3]->GetUpdateBehaviour() = {};
+    KVOSpecFeature* selected = constraint ? s.b.Constraint(s.b.Part(), "Offset.1", s.f[2]) : s.f[3];
+    KVOClassHandle<KVOPathElement> path(new KVOPathElement(Unk(s.b.Part())));
+    path->AddChildElement(Unk(selected));
+    s.editor->GetCSO()->AddElement(path.get());
+    KVOString argument("FeatureUpdate");
+    KVOClassHandle<KVOCommand> command(fctCreateKVOPrtUpdateCom(&argument));
+    std::vector<std::string> notices;
+    for (const KVODlgNotifyRecord& r : KVODlgNotify::GetRecords()) notices.push_back(r.title + ": " + r.text);
+    if (constraint) {
+      EXPECT_EQ(std::vector<std::string>{"Update: A constraint cannot be updated alone: update its part."},
+                notices);
+    } else {
+      EXPECT_TRUE(notices.empty());
+    }
+    EXPECT_EQ(!constraint, s.f[3]->IsUpToDate() != 0) << constraint;
+    EXPECT_FALSE(s.b.Part()->IsUpToDate()) << constraint;
+    EXPECT_EQ(1, command->IsDestructionRequested()) << constraint;
+  }
+}
+
+// An item of the menu starts its header on the row's object, made available for that start only.
+TEST(KVOZOLTLinkStatusPanel, AnUnavailableHeaderIsAvailableOnlyForItsStart) {
+  for (const bool available : {false, true}) {
+    Scene s;
+    KVOSpecFeature* import = s.b.Add(s.b.Set("Links", false), "MechanicalImport", "Import.1");
+    import->SetIntegerAttr("SyncState", 2);
+    KVOISynchronize_var(Unk(import))->Synchronize();
+    KVOClassHandle<KVOZOLTLinkStatusPanel> panel(new KVOZOLTLinkStatusPanel);
+    panel->RequestDelayedDestruction();  // the handle keeps it for the test
+    panel->Build();
+    KVOListValKVOBaseUnknown_var parts;
+    parts.Append(KVOBaseUnknown_var(Unk(s.b.Part())));
+    panel->SetReports(parts);
+    KVOCommandHeader* header = KVOCommandHeader::GetHeaderFromList("KVOVrenkCenterGraphOnPSOHdr");
+    if (!available) header->BecomeUnavailable();
+    auto* list = Control<KVODlgMultiList>(panel.get(), "_List");
+    list->SetSelect({0});
+    list->SetContextualLine(0);
+    panel->FindDialog("CtxMenu")->Press();
+    ASSERT_EQ(S_OK, panel->FindDialog("CenterGraphItem")->Press()) << available;
+    std::vector<std::string> started;
+    for (const auto& r : KVOCommandHeader::GetStartRecords())
+      if (r.header == "KVOVrenkCenterGraphOnPSOHdr" && r.started) started.push_back(r.header);
+    EXPECT_EQ(1u, started.size()) << available;
+    EXPECT_EQ(available, header->IsAvailable() != 0);
+    ASSERT_EQ(1, s.editor->GetPSO()->GetSize());
+    header->BecomeAvailable();
+  }
+}
+
+// With the level or the setting off the links are left as they are and the part is updated at once.
+TEST(KVOPrtUpdateCom, PartUpdateKeepsToTheUpdateWhenTheLevelOrTheSettingIsOff) {
+  for (const bool level : {false, true}) {
+    Scene s;
+    PartUpdateWithLink update(s, 0, level, !level);
+    EXPECT_TRUE(PartUpdateWithLink::LinkStarts().empty()) << level;
+    EXPECT_TRUE(s.b.Part()->IsUpToDate()) << level;
+    EXPECT_EQ(1, update.command->IsDestructionRequested()) << level;
   }
 }

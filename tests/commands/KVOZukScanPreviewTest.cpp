@@ -35,18 +35,6 @@ class KVOScanTestApplicationPreview : public KVOIZukScanApplicationPreview, publ
 KVO_IMPLEMENT_EXTENSION(KVOScanTestApplicationPreview, CodeExtension, KVOBaseUnknown, "GSMLine")
 KVO_BOA(KVOIZukScanApplicationPreview, KVOScanTestApplicationPreview)
 
-int ShowOf(KVOSpecFeature* f) {
-  KVOVisPropertiesValues values;
-  int show = -1;
-  if (SUCCEEDED(KVOIVisProperties_var(Unk(f))->GetPropertiesAtt(values, KVOVPShow, 0, 0, 0)))
-    values.GetShowAttr(show);
-  return show;
-}
-void Hide(KVOSpecFeature* f) {
-  KVOVisPropertiesValues values;
-  values.SetShowAttr(KVONoShow);
-  KVOIVisProperties_var(Unk(f))->SetPropertiesAtt(values, KVOVPShow, 0, 0, 0);
-}
 KVOIZukScanPreview_var PreviewOf(KVOSpecFeature* f) {
   return KVOIZukScanPreview_var(Unk(f));
 }
@@ -69,41 +57,41 @@ struct Scanned {
 
 TEST(KVOZukScanPreview, ADisplayWithoutItsResetPreviewsOnceAndNeedsAnInteractiveSet) {
   Scanned m;
-  Hide(m.a);
+  KVOCommandsHide(m.a);
   KVOIZukScanPreview_var preview = PreviewOf(m.line);
   ASSERT_TRUE(preview);
   EXPECT_EQ(E_INVALIDARG, preview->DisplayPreview(nullptr, nullptr, nullptr, nullptr, nullptr));
   EXPECT_EQ(S_OK, preview->DisplayPreview(nullptr, nullptr, m.iso.get(), nullptr, nullptr));
   EXPECT_EQ(S_OK, preview->DisplayPreview(nullptr, nullptr, m.iso.get(), nullptr, nullptr));
-  EXPECT_EQ(KVOShow, ShowOf(m.a)) << "a hidden input shows while previewed";
+  EXPECT_EQ(KVOShow, KVOCommandsShowOf(m.a)) << "a hidden input shows while previewed";
   EXPECT_EQ(E_INVALIDARG, preview->ResetPreview(nullptr, nullptr, nullptr));
   EXPECT_EQ(S_OK, preview->ResetPreview(nullptr, nullptr, m.iso.get()));
   EXPECT_EQ(S_OK, preview->ResetPreview(nullptr, nullptr, m.iso.get()));
-  EXPECT_EQ(KVONoShow, ShowOf(m.a));
+  EXPECT_EQ(KVONoShow, KVOCommandsShowOf(m.a));
   EXPECT_EQ((std::vector<std::string>{"show", "reset"}), ApplicationCalls());
 }
 
 TEST(KVOZukScanPreview, AFeatureHiddenByItsSetShowsTheSetUntilItsReset) {
   Scanned m;
-  Hide(m.set);
+  KVOCommandsHide(m.set);
   KVOIZukScanPreview_var preview = PreviewOf(m.line);
   EXPECT_EQ(S_OK, preview->ShowHidden(0));
   EXPECT_EQ(S_OK, preview->ShowHidden(0));
-  EXPECT_EQ(KVOShow, ShowOf(m.set));
-  EXPECT_EQ(KVOShow, ShowOf(m.line)) << "the set was shown, not the feature";
+  EXPECT_EQ(KVOShow, KVOCommandsShowOf(m.set));
+  EXPECT_EQ(KVOShow, KVOCommandsShowOf(m.line)) << "the set was shown, not the feature";
   EXPECT_EQ(S_OK, preview->ResetHidden());
-  EXPECT_EQ(KVONoShow, ShowOf(m.set));
-  EXPECT_EQ(KVOShow, ShowOf(m.line));
+  EXPECT_EQ(KVONoShow, KVOCommandsShowOf(m.set));
+  EXPECT_EQ(KVOShow, KVOCommandsShowOf(m.line));
 }
 
 TEST(KVOZukScanPreview, AFeatureHiddenItselfIsShownAndHiddenAgain) {
   Scanned m;
-  Hide(m.line);
+  KVOCommandsHide(m.line);
   KVOIZukScanPreview_var preview = PreviewOf(m.line);
   preview->ShowHidden(0);
-  EXPECT_EQ(KVOShow, ShowOf(m.line));
+  EXPECT_EQ(KVOShow, KVOCommandsShowOf(m.line));
   preview->ResetHidden();
-  EXPECT_EQ(KVONoShow, ShowOf(m.line));
+  EXPECT_EQ(KVONoShow, KVOCommandsShowOf(m.line));
 }
 
 // A private set holds its features as its tree shows them: shown on behalf of one of them, its reset
@@ -115,21 +103,21 @@ TEST(KVOZukScanPreview, ASetShownForAFeatureInsideItLeavesTheOthersToThemselves)
     KVOSpecFeature* set = m.p.PrivateSet("Private.1");
     KVOSpecFeature* first = m.b.Point(set, "First", 0, 0, 0);
     KVOSpecFeature* second = m.b.Point(set, "Second", 1, 0, 0);
-    Hide(first);
-    Hide(set);
+    KVOCommandsHide(first);
+    KVOCommandsHide(set);
     PreviewOf(first)->ShowHidden(0);
-    EXPECT_EQ(KVOShow, ShowOf(first));
+    EXPECT_EQ(KVOShow, KVOCommandsShowOf(first));
     if (forAMember) {
       PreviewOf(second)->ShowHidden(0);
-      EXPECT_EQ(KVOShow, ShowOf(set));
+      EXPECT_EQ(KVOShow, KVOCommandsShowOf(set));
       PreviewOf(second)->ResetHidden();
     } else {
       PreviewOf(set)->ShowHidden(0);
-      EXPECT_EQ(KVOShow, ShowOf(set));
+      EXPECT_EQ(KVOShow, KVOCommandsShowOf(set));
       PreviewOf(set)->ResetHidden();
     }
-    EXPECT_EQ(KVONoShow, ShowOf(set));
-    EXPECT_EQ(forAMember ? KVOShow : KVONoShow, ShowOf(first));
+    EXPECT_EQ(KVONoShow, KVOCommandsShowOf(set));
+    EXPECT_EQ(forAMember ? KVOShow : KVONoShow, KVOCommandsShowOf(first));
   }
 }
 

@@ -1,0 +1,3 @@
+#include "KVOIUdfComparison.h"
+
+KVO_DEFINE_IID(KVOIUdfComparison, "{3B8F0D52-9C6E-4A1B-B7D4-5E2A81C0F963}")
