@@ -1,5 +1,6 @@
 #include "KVOMfModel.h"
 
+#include "KVODocEvents.h"
 #include "KVODocument.h"
 #include "KVOKind.h"
 #include "KVOMfNotify.h"
@@ -106,6 +107,12 @@ HRESULT KVOMfModel::SetActivity(KVOSpecFeature* feature, bool active) {
   if (!feature || !feature->GetContainer()) return E_INVALIDARG;
   if (IsContainerLike(feature)) return E_FAIL;
   if (feature->IsActive() == active) return S_OK;
+  if (KVODocument* document = feature->GetContainer()->GetDocument()) {
+    KVOListValKVOBaseUnknown_var changed;
+    changed.Append(KVOBaseUnknown_var(static_cast<KVOISpecObject*>(feature)));
+    KVODocEvents::Dispatch(static_cast<KVOIProviders*>(document), KVODocEvents::ActivityChangeEvent(),
+                           changed);
+  }
   feature->SetActiveFlag(active);
   KVOMfNotify::Activity(feature, active ? 1 : 0);
   feature->MarkOutOfDate();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "KVOActivityChangeRecord.h"
 #include "KVOCallOnExit.h"
 #include "KVODocEvents.h"
 #include "KVOFeatureDeletionRecord.h"
@@ -188,18 +189,33 @@ HRESULT KVODiaNoEngine::Redo() {
 }
 
 void KVODiaNoEngine::FollowDocument(KVOBaseUnknown* document) {
-  if (document)
-    AddCallback(document, KVODocEvents::FeatureDeletionEvent(),
-                KVO_CALLBACK_METHOD(KVODiaNoEngine::OnFeatureDeletion));
+  if (!document) return;
+  AddCallback(document, KVODocEvents::FeatureDeletionEvent(),
+              KVO_CALLBACK_METHOD(KVODiaNoEngine::OnFeatureDeletion));
+  AddCallback(document, KVODocEvents::ActivityChangeEvent(),
+              KVO_CALLBACK_METHOD(KVODiaNoEngine::OnActivityChange));
+}
+
+namespace {
+// The features of a model's notification, each with its record, unless a replay made it.
+template <class Record>
+void LogEach(KVODiaNoEngine& engine, bool replaying, KVONotification* notification) {
+  auto* changed = dynamic_cast<KVOSpecNotification*>(notification);
+  if (replaying || !changed) return;
+  for (int i = 1; i <= changed->GetPath().Size(); ++i)
+    if (KVOSpecFeature* feature = KVOSpecFeature::From(changed->GetPath()[i].get()))
+      engine.Log(KVOClassHandle<KVOUndoRecord>(new Record(feature)).get());
+}
+}  // namespace
+
+void KVODiaNoEngine::OnActivityChange(KVOCallbackEvent, void*, KVONotification* notification,
+                                      KVOSubscriberData, KVOCallback) {
+  LogEach<KVOActivityChangeRecord>(*this, _replaying, notification);
 }
 
 void KVODiaNoEngine::OnFeatureDeletion(KVOCallbackEvent, void*, KVONotification* notification,
                                        KVOSubscriberData, KVOCallback) {
-  auto* deletion = dynamic_cast<KVOSpecNotification*>(notification);
-  if (_replaying || !deletion) return;
-  for (int i = 1; i <= deletion->GetPath().Size(); ++i)
-    if (KVOSpecFeature* feature = KVOSpecFeature::From(deletion->GetPath()[i].get()))
-      Log(KVOClassHandle<KVOUndoRecord>(new KVOFeatureDeletionRecord(feature)).get());
+  LogEach<KVOFeatureDeletionRecord>(*this, _replaying, notification);
 }
 
 KVODiaNoEngine* KVODiaNoEngine::GetNoEngine() {

@@ -13,7 +13,8 @@
 // documents a step changes hear of it (KVODocEvents).
 //
 // The engine of an editor follows the editor's document: each deletion of a feature there is logged
-// (KVOFeatureDeletionRecord), unless it is a replay's.
+// (KVOFeatureDeletionRecord), and each change of a feature's activity (KVOActivityChangeRecord), unless
+// it is a replay's.
 #include <vector>
 
 #include "KVOCallbackManager.h"
@@ -79,6 +80,8 @@ class KVODiaNoEngine : public KVOEventSubscriber {
   void Announce(KVOCallbackEvent event, int number);
   void OnFeatureDeletion(KVOCallbackEvent, void*, KVONotification* notification, KVOSubscriberData,
                          KVOCallback);
+  void OnActivityChange(KVOCallbackEvent, void*, KVONotification* notification, KVOSubscriberData,
+                        KVOCallback);
   // Tells each document the step changed of the objects its records made, or of those they deleted.
   static void TellDocuments(const Transaction& step, KVOCallbackEvent event, bool made);
   void KeepOneOpen();

@@ -9,7 +9,7 @@
 //
 // FeatureDeletionEvent is the model's own: a feature that has a father is about to leave the model,
 // with everything under it, still in place; the path holds it. The undo engines of the document's
-// editors hear it, to log what an undo of the deletion needs.
+// editors hear it, to log what an undo of the deletion needs; so they hear ActivityChangeEvent.
 //
 // Every document answers KVOIDocEvents with these names, through this code extension.
 #include "KVOCallbackManager.h"
@@ -31,6 +31,8 @@ class KVODocEvents : public KVOIDocEvents {
   static KVOCallbackEvent PasteEvent() { return "KVODocPaste"; }
   static KVOCallbackEvent RedrawPartNodesEvent() { return "KVODocRedrawPartNodes"; }
   static KVOCallbackEvent FeatureDeletionEvent() { return "KVODocFeatureDeletion"; }
+  // The model's own too: a feature's activity is about to change; the path holds it.
+  static KVOCallbackEvent ActivityChangeEvent() { return "KVODocActivityChange"; }
 
   // Dispatches event on document with a KVOSpecNotification of objects; nothing for a null document,
   // nor when no one subscribed to the event.
