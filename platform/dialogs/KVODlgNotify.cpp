@@ -13,7 +13,7 @@ KVODlgNotify::AnswerProvider& Provider() {
 }
 constexpr unsigned int kButtons = KVODlgNotify::OKButton | KVODlgNotify::CancelButton |
                                   KVODlgNotify::YesButton | KVODlgNotify::NoButton |
-                                  KVODlgNotify::YesNoButtons;
+                                  KVODlgNotify::OKCancelButtons | KVODlgNotify::YesNoButtons;
 }  // namespace
 
 KVODlgNotify::KVODlgNotify(KVODialog* parent, const char* name, unsigned int style)
@@ -24,6 +24,7 @@ KVODlgNotify::~KVODlgNotify() = default;
 bool KVODlgNotify::Offers(unsigned int style, int answer) {
   unsigned int buttons = style & kButtons;
   if (!buttons) buttons = OKButton;
+  if (buttons & OKCancelButtons) buttons |= OKButton | CancelButton;
   if (buttons & YesNoButtons) buttons |= YesButton | NoButton;
   switch (answer) {
     case AnswerOK:

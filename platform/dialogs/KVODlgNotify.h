@@ -4,9 +4,9 @@
 // box does not offer. The safe default is Cancel when offered, else No, else OK. The records are kept
 // for the process, oldest first, until ClearRecords.
 //
-// Style bits: buttons OK 0x200, Cancel 0x400, Yes 0x800, No 0x1000, Yes and No 0x800000 (a box without
-// any offers OK); 0x100000 modal; icons 0x10000000 error, 0x20000 warning, 0x40000 information, 0x80000
-// question. Other bits are only recorded.
+// Style bits: buttons OK 0x200, Cancel 0x400, Yes 0x800, No 0x1000, OK and Cancel 0x200000, Yes and No
+// 0x800000 (a box without any offers OK); 0x100000 modal; icons 0x10000000 error, 0x20000 warning, 0x40000
+// information, 0x80000 question. Other bits are only recorded.
 #include <functional>
 #include <vector>
 
@@ -20,6 +20,7 @@ class KVODlgNotify : public KVODialog {
   static constexpr unsigned int CancelButton = 0x400;
   static constexpr unsigned int YesButton = 0x800;
   static constexpr unsigned int NoButton = 0x1000;
+  static constexpr unsigned int OKCancelButtons = 0x200000;
   static constexpr unsigned int YesNoButtons = 0x800000;
   static constexpr unsigned int Modal = 0x100000;
   static constexpr unsigned int ErrorIcon = 0x10000000;

@@ -63,7 +63,7 @@ std::string FileKey(const std::string& path) {
 // What a document holds that no initialisation made.
 constexpr const char* kContainersOfEveryDocument[] = {"AppliCont", "KVOPrtCont", "TVRGeom", "KVOMFBRP"};
 // Containers a document keeps while it is open, which a save does not write.
-constexpr const char* kContainersInMemory[] = {"KVOSeeBodyCont", "KVOBRepModeContainer"};
+constexpr const char* kContainersInMemory[] = {"KVOSeeBodyCont", "KVOBRepModeContainer", "KVOPVGCont"};
 
 bool IsKeptInMemory(const char* name) {
   return std::any_of(std::begin(kContainersInMemory), std::end(kContainersInMemory),
@@ -219,8 +219,8 @@ KVOBaseUnknown* KVODocument::GetRootContainer(const char* interfaceName) const {
 std::vector<KVOBaseUnknown*> KVODocument::ListCompoundMembers() const {
   if (_removing) return {};
   std::vector<KVOBaseUnknown*> members;
-  for (const char* name :
-       {"KVOPrtCont", "KVOProdCont", "TVRGeom", "KVOMFBRP", "KVOSeeBodyCont", "KVOBRepModeContainer"})
+  for (const char* name : {"KVOPrtCont", "KVOProdCont", "TVRGeom", "KVOMFBRP", "KVOSeeBodyCont",
+                           "KVOBRepModeContainer", "KVOPVGCont"})
     if (KVOBaseUnknown* c = FindContainer(name);
         c && (_layout == Layout::SideBySide || c == FindContainer("KVOPrtCont")))
       members.push_back(c);

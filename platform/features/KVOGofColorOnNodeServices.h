@@ -12,6 +12,13 @@
 class KVOGofColorOnNodeServices {
  public:
   static int COLORS_ON_NODES() { return _on; }
+  // How the part synchronises colours with its nodes: 1 when they go onto the nodes, 0 when not, in
+  // mode when it is given; the context is the caller's and not used. E_INVALIDARG for a null part.
+  static HRESULT GetColorSynchroMode(KVOBaseUnknown* part, int* mode, KVOBaseUnknown* /*context*/) {
+    if (!part) return E_INVALIDARG;
+    if (mode) *mode = _on;
+    return S_OK;
+  }
   // Which tools are internal depends on it, and with them where objects are visualised.
   static void SetColorsOnNodes(int on) {
     _on = on ? 1 : 0;

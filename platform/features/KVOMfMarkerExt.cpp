@@ -85,3 +85,9 @@ int KVOMfMarkerExt::GetStatus() {
   KVOSpecFeature* f = KVOSpecFeature::From(ExtendedObject());
   return f ? f->GetIntegerAttr("CstStatus", 0) : 0;
 }
+
+KVOBaseUnknown_var KVOMfMarkerExt::GetSource() {
+  KVOSpecFeature* f = KVOSpecFeature::From(ExtendedObject());
+  KVOSpecFeature* source = f ? f->GetFeatureAttr("Source") : nullptr;
+  return KVOBaseUnknown_var(source ? static_cast<KVOISpecObject*>(source) : nullptr);
+}

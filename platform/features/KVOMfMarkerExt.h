@@ -38,4 +38,5 @@ class KVOMfMarkerExt : public KVOISketch,
   KVO_DECLARE_CLASS
  public:
   int GetStatus() override;
+  KVOBaseUnknown_var GetSource() override;
 };

@@ -48,3 +48,11 @@ void KVOMfModelObserver::Deleted(KVOSpecFeature* feature) {
 void KVOMfModelObserver::Update(KVOSpecFeature* feature) {
   KVOMfUpdateEngine::Update(feature);
 }
+
+KVOBaseUnknown* KVOMfModelObserver::Owner(KVOSpecFeature* feature) {
+  KVODocument* document = feature ? feature->GetDocument() : nullptr;
+  if (!document) return nullptr;
+  KVOBaseUnknown* owner = static_cast<KVOIProviders*>(document);
+  owner->AddRef();  // the caller's reference
+  return owner;
+}

@@ -13,4 +13,6 @@ class KVOMfModelObserver : public KVOSpecModelObserver {
   void BeforeRemove(KVOSpecFeature* feature) override;
   void Deleted(KVOSpecFeature* feature) override;
   void Update(KVOSpecFeature* feature) override;
+  // The feature's document.
+  KVOBaseUnknown* Owner(KVOSpecFeature* feature) override;
 };

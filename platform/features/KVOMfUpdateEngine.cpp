@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -163,6 +164,8 @@ void Compute(KVOSpecFeature* f, unsigned stamp, KVOGeoContainer* geo) {
     }
     case Outcome::OtherError:
       throw new KVOError(KVOUnicodeString(b.text));
+    case Outcome::OutOfMemory:
+      throw std::bad_alloc();
     case Outcome::Long:
       for (int poll = 1; poll <= b.polls; ++poll)
         if (KVOBraskOperatorRunTransaction::CheckInterrupt(geo, poll, b.polls))

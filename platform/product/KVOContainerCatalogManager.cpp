@@ -41,9 +41,9 @@ KVOBaseUnknown_var KVOContainerCatalogManager::GetCatalog(const char* fileName, 
     return KVOAnswersInterface(container, clientInterface) ? KVOBaseUnknown_var(container)
                                                            : KVOBaseUnknown_var();
   }
-  // Least form: the members answer no knowledge-type interface (KVOICkeType) and give no type object.
   KVOClassHandle<KVOSpecContainer> catalog(
       new KVOSpecContainer(fileName, KVOFeatureCatalog::FindType("SpecContainer"), nullptr, nullptr));
+  catalog->MarkCatalog();
   for (const auto& [type, base] : entries) catalog->CreateFeature(type.c_str(), type.c_str());
   // The extension is made for each query: the container keeps what was read.
   if (catalogs) catalogs->emplace_back(fileName, catalog);

@@ -1,6 +1,9 @@
 #pragma once
 // A feature of the specification model: late type, father, container, attributes and update state.
-// Accessors that answer a raw pointer add one reference for the caller.
+// Accessors that answer a raw pointer add one reference for the caller. The type object is the feature
+// that stands for the late type: a feature of a catalog is its own, another feature has the one of the
+// catalogs its container read (null when none declares the type). The owner is the document that keeps
+// the feature, null once it left its container.
 #include "KVOInterface.h"
 #include "KVOListValKVOBaseUnknown_var.h"
 
@@ -25,6 +28,8 @@ enum KVOSpecAttrQuality { sp_aggregated = 1, sp_referenced = 2 };
     (typeName, keys), )                                                                          \
   M(int, IsUpToDate, (KVOIDomain* domain = nullptr), (domain), )                                 \
   M(void, Update, (KVOIDomain* domain = nullptr), (domain), )                                    \
-  M(unsigned, GetUpdateStamp, (), (), )
+  M(unsigned, GetUpdateStamp, (), (), )                                                          \
+  M(KVOISpecObject*, GetTypeObject, (), (), )                                                    \
+  M(KVOBaseUnknown*, GetOwner, (), (), )
 
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOISpecObject, KVOBaseUnknown)

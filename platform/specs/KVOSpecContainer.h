@@ -102,6 +102,9 @@ class KVOSpecContainer : public KVOIContainer, public KVOILinkableObject {
   std::vector<std::pair<std::string, KVOClassHandle<KVOSpecContainer>>>& ReadCatalogs() {
     return _readCatalogs;
   }
+  // A catalog read as a container holds one feature a type, which stands for that type.
+  bool IsCatalog() const { return _catalog; }
+  void MarkCatalog() { _catalog = true; }
 
  private:
   std::string _name;
@@ -114,6 +117,7 @@ class KVOSpecContainer : public KVOIContainer, public KVOILinkableObject {
   unsigned _stamp = 0;
   int _quiet = 0;
   bool _lendsProperties = false;
+  bool _catalog = false;
   ResultRestorer _restorer;
   std::vector<KVOBaseUnknown*> _memberContainers;
   std::vector<std::pair<std::string, KVOClassHandle<KVOSpecContainer>>> _readCatalogs;

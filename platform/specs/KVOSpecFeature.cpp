@@ -49,6 +49,26 @@ KVOISpecObject* KVOSpecFeature::GetFather() {
   return _father;
 }
 
+KVOISpecObject* KVOSpecFeature::GetTypeObject() {
+  if (!_container) return nullptr;
+  KVOSpecFeature* found = nullptr;
+  if (_container->IsCatalog()) {
+    found = this;
+  } else {
+    for (const auto& [name, catalog] : _container->ReadCatalogs())
+      for (KVOSpecFeature* f : catalog->AllFeatures())
+        if (!found && f->GetMetaObject() == _type) found = f;
+  }
+  if (!found) return nullptr;
+  found->AddRef();  // the caller's reference
+  return found;
+}
+
+KVOBaseUnknown* KVOSpecFeature::GetOwner() {
+  KVOSpecModelObserver* observer = Observer();
+  return observer ? observer->Owner(this) : nullptr;
+}
+
 void* KVOSpecFeature::QueryOwnInterface(const IID& iid) {
   if (iid == IID_KVOIProperty && _container && _container->LendsPropertiesToExtensions()) return nullptr;
   if (void* p =

@@ -74,6 +74,8 @@ class KVOSpecFeature : public KVOISpecObject,
   int IsUpToDate(KVOIDomain* = nullptr) override { return _upToDate ? 1 : 0; }
   void Update(KVOIDomain* = nullptr) override;
   unsigned GetUpdateStamp() override { return _stamp; }
+  KVOISpecObject* GetTypeObject() override;
+  KVOBaseUnknown* GetOwner() override;
 
   // KVOISpecAttrAccess
   KVOISpecAttrKey* GetAttrKey(const char* name) override;
@@ -219,9 +221,10 @@ class KVOSpecFeature : public KVOISpecObject,
 
   // What computing the feature does, as a test or a script asks: succeed; fail with a diagnosis and the
   // sick features; meet a cycle through the features given; throw another error with the text; or take
-  // long, asking the geometry's interrupt function the number of polls given, then succeed.
+  // long, asking the geometry's interrupt function the number of polls given, then succeed; or run out of
+  // memory (std::bad_alloc, no error of the platform's).
   struct UpdateBehaviour {
-    enum class Outcome { Success, Failure, Cycle, OtherError, Long };
+    enum class Outcome { Success, Failure, Cycle, OtherError, Long, OutOfMemory };
     UpdateBehaviour(Outcome outcome = Outcome::Success, std::string text = {},
                     std::vector<unsigned> features = {}, int polls = 0)
         : outcome(outcome), text(std::move(text)), features(std::move(features)), polls(polls) {}

@@ -4,6 +4,8 @@
 // document that owns it; a feature without a container tells no one.
 class KVOSpecFeature;
 
+class KVOBaseUnknown;
+
 class KVOSpecModelObserver {
  public:
   virtual ~KVOSpecModelObserver() = default;
@@ -18,4 +20,6 @@ class KVOSpecModelObserver {
   virtual void Deleted(KVOSpecFeature* feature) = 0;
   // Brings the feature up to date with what it is built from.
   virtual void Update(KVOSpecFeature* feature) = 0;
+  // The object that keeps the feature's model, with one reference for the caller; null when none does.
+  virtual KVOBaseUnknown* Owner(KVOSpecFeature* feature) = 0;
 };

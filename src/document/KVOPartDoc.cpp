@@ -492,6 +492,9 @@ HRESULT KVOPartDoc::GetBRepContainer(KVOBaseUnknown*& container) {
 }
 
 HRESULT KVOPartDoc::GetLastSaveLevel(int& version, int& level) {
+  // Containers are initialised before their document: until the part container is looked up, every
+  // document would pass for a new one.
+  if (!_lookedUp) GetPartContainer();
   if (_newDocument) return KVOUpgradeContextImpl().NextSave(&version, &level);
   KVODocument* document = Document();
   KVOIStoredProjectFlag_var stored(document ? document->GetRootContainer("KVOIContainer") : nullptr);

@@ -1,6 +1,6 @@
 // The "document" report: the part document's containers as it found or made them, how its file laid them
-// out, its load mode, its part with the part number of its product, its save levels and the save-load
-// errors the session collected.
+// out, its load mode, its part with the part number of its product and its broken-part diagnosis, its save
+// levels and the save-load errors the session collected.
 #include <memory>
 #include <ostream>
 #include <string>
@@ -9,6 +9,7 @@
 #include "KVOHalvornReport.h"
 #include "KVOICompoundContainer.h"
 #include "KVOIContainer.h"
+#include "KVOIDruPartBrokenManage.h"
 #include "KVOIPartDoc.h"
 #include "KVOIPrdDocRoot.h"
 #include "KVOIProduct.h"
@@ -72,6 +73,11 @@ bool ReportDocument(KVODocument* document, const std::vector<std::string>&, std:
   KVOISpecObject_var part = container ? container->GetPart() : KVOISpecObject_var();
   out << "  part: " << (part ? KVOHalvornReport::AliasOf(part.get()) : std::string("-")) << ", part number "
       << PartNumber(document) << "\n";
+  unsigned state = 0;
+  KVOUnicodeString message;
+  if (KVOIDruPartBrokenManage_var diagnosis = part.get();
+      diagnosis && SUCCEEDED(diagnosis->GetDiagnosis(state, message)))
+    out << "  diagnosis: " << (state ? "broken, " + message.str() : std::string("sound")) << "\n";
   int version = 0, level = 0;
   out << "  last save level: ";
   if (SUCCEEDED(doc->GetLastSaveLevel(version, level)))

@@ -180,7 +180,8 @@ TEST(KVOPartDoc, EachLayoutIsFoundWithItsFlagsAndContainers) {
     if (c.isNew) {
       EXPECT_EQ(doc->BuildPartName().str(), part->GetAlias().str());
     }
-    EXPECT_EQ(c.isNew == 1, HasRead(d->FindContainer("KVOPrtCont"), "Ostrel.feat"));
+    // A loaded part container reads it too, for its knowledge types, when it is initialised.
+    EXPECT_TRUE(HasRead(d->FindContainer("KVOPrtCont"), "Ostrel.feat"));
     EXPECT_EQ(c.productCatalog, HasRead(d->FindContainer("KVOProdCont"), "ProductModel.feat"));
     // The containers kept for the open document alone are made with a new one only.
     EXPECT_EQ(c.isNew == 1, d->FindContainer("KVOSeeBodyCont") != nullptr);

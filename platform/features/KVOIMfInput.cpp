@@ -1,0 +1,6 @@
+#include "KVOIMfInput.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIMfInput, "{52B9E7C4-0D31-4A8F-93E6-B47C1F2A9D08}")
+KVO_QUERYABLE(KVOIMfInput)

@@ -1,0 +1,6 @@
+#include "KVOIMfRestore.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIMfRestore, "{C18E5B3A-47D9-4E20-B6F4-0A93D7C5E261}")
+KVO_QUERYABLE(KVOIMfRestore)

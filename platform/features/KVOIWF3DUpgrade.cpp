@@ -1,0 +1,6 @@
+#include "KVOIWF3DUpgrade.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIWF3DUpgrade, "{E90A4C27-8B1F-4D56-A3C0-5F62D8B1E7A9}")
+KVO_QUERYABLE(KVOIWF3DUpgrade)

@@ -1,0 +1,6 @@
+#include "KVOIInitOnInit.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIInitOnInit, "{B3A71E05-6D4C-4F82-9E1A-C5D08B27F694}")
+KVO_QUERYABLE(KVOIInitOnInit)

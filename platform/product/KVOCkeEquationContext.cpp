@@ -1,0 +1,6 @@
+#include "KVOCkeEquationContext.h"
+
+KVOCkeDictionary* KVOCkeEquationContext::GetDictionary() {
+  static KVOCkeDictionary dictionary;
+  return &dictionary;
+}

@@ -1,0 +1,6 @@
+#include "KVOICkeType.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOICkeType, "{5B2E9C41-7A3D-4F08-B6C1-2D94E8A7F310}")
+KVO_QUERYABLE(KVOICkeType)
