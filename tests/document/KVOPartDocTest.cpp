@@ -38,25 +38,10 @@
 #include "KVOSession.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
+#include "KVOTestDocuments.h"
 #include "KVOTestEnvironment.h"
 
 namespace {
-KVOBaseUnknown* Unk(KVODocument* d) {
-  return static_cast<KVOIProviders*>(d);
-}
-
-KVOClassHandle<KVODocument> Held(KVODocument* made) {
-  KVOClassHandle<KVODocument> held;
-  held.Attach(made);
-  return held;
-}
-
-KVOClassHandle<KVODocument> New(const char* kind) {
-  KVODocument* made = nullptr;
-  EXPECT_EQ(S_OK, KVODocument::New(kind, &made));
-  return Held(made);
-}
-
 // A document read from a text, initialised as a file's would be; null with the failure recorded.
 KVOClassHandle<KVODocument> Read(const std::string& text) {
   KVODocument* read = nullptr;

@@ -21,24 +21,9 @@
 #include "KVOQXDropTarget.h"
 #include "KVORecord.h"
 #include "KVOSession.h"
+#include "KVOTestDocuments.h"
 
 namespace {
-KVOBaseUnknown* Unk(KVODocument* d) {
-  return static_cast<KVOIProviders*>(d);
-}
-
-KVOClassHandle<KVODocument> Held(KVODocument* made) {
-  KVOClassHandle<KVODocument> held;
-  held.Attach(made);
-  return held;
-}
-
-KVOClassHandle<KVODocument> New(const char* kind) {
-  KVODocument* made = nullptr;
-  EXPECT_EQ(S_OK, KVODocument::New(kind, &made));
-  return Held(made);
-}
-
 // A part document read from a text: with its part feature or with none, and no product container.
 KVOClassHandle<KVODocument> Read(bool withPart) {
   const std::string features = withPart ? R"([{"id":1,"type":"MechanicalPart","alias":"Part1"}])" : "[]";

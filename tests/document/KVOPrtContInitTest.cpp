@@ -33,22 +33,13 @@
 #include "KVOSession.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
+#include "KVOTestDocuments.h"
 #include "KVOTestEnvironment.h"
 #include "KVOUpgradeContextImpl.h"
 
 namespace {
-KVOBaseUnknown* Unk(KVODocument* d) {
-  return static_cast<KVOIProviders*>(d);
-}
-
 KVOBaseUnknown* Unk(KVOSpecFeature* f) {
   return static_cast<KVOISpecObject*>(f);
-}
-
-KVOClassHandle<KVODocument> Held(KVODocument* made) {
-  KVOClassHandle<KVODocument> held;
-  held.Attach(made);
-  return held;
 }
 
 // A document read from a file of this text, in the load mode given (null: as the file says).
@@ -76,13 +67,6 @@ std::string SavedPart(int releases, const std::string& features = "", const char
          R"(","header":{"projectFlags":[)" + flags +
          R"(]},"containers":{"KVOPrtCont":{"roots":[1],"features":[{"id":1,"type":"MechanicalPart","alias":"Part1")" +
          (features.empty() ? "" : partMembers) + "}" + features + "]}}}";
-}
-
-// A new document, initialised as the frame's File New would.
-KVOClassHandle<KVODocument> New(const char* kind) {
-  KVODocument* made = nullptr;
-  EXPECT_EQ(S_OK, KVODocument::New(kind, &made));
-  return Held(made);
 }
 
 KVOInit_var InitOf(KVODocument* d) {

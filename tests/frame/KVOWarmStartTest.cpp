@@ -22,6 +22,7 @@
 #include "KVOScriptIsReplaying.h"
 #include "KVOSession.h"
 #include "KVOSpecContainer.h"
+#include "KVOTestDocuments.h"
 #include "KVOTestEnvironment.h"
 #include "KVOWarmStart.h"
 
@@ -69,16 +70,6 @@ class WarmStartTestRestore : public KVOIOmbRestore, public KVOIWSDocInitContext 
 KVO_IMPLEMENT_EXTENSION(WarmStartTestRestore, DataExtension, KVOBaseUnknown, "KVOProcess")
 KVO_BOA(KVOIOmbRestore, WarmStartTestRestore)
 KVO_BOA(KVOIWSDocInitContext, WarmStartTestRestore)
-
-KVOClassHandle<KVODocument> Held(KVODocument* document) {
-  KVOClassHandle<KVODocument> held;
-  held.Attach(document);
-  return held;
-}
-
-KVOBaseUnknown* Object(KVODocument* document) {
-  return static_cast<KVOIProviders*>(document);
-}
 
 struct WarmStartTest : ::testing::Test {
   void SetUp() override { Heard().clear(); }
@@ -146,7 +137,7 @@ TEST_F(WarmStartTest, ARestoreThatThrowsFailsAndTheWarmStartEnds) {
   KVODocument* made = nullptr;
   ASSERT_EQ(S_OK, KVODocument::Create("KVOProcess", &made));
   KVOClassHandle<KVODocument> process = Held(made);
-  KVOIOmbRestore_var restore(Object(process.get()));
+  KVOIOmbRestore_var restore(Unk(process.get()));
   ASSERT_TRUE(restore);
   restore->SetRestoreFlag(2, 1);
   EXPECT_EQ(2, restore->GetRestoreFlag(1));
@@ -185,7 +176,7 @@ TEST(KVODocumentEditors, TheEditorTestFollowsTheEditorsOpenOnADocument) {
   KVOClassHandle<KVODocument> doc = Held(made);
   unsigned char removable = 7;
   EXPECT_EQ(0, doc->HasEditor());
-  KVOClassHandle<KVOFrmEditor> editor(new KVOFrmObjectEditor(Object(doc.get())));
+  KVOClassHandle<KVOFrmEditor> editor(new KVOFrmObjectEditor(Unk(doc.get())));
   EXPECT_EQ(1, doc->HasEditor());
   EXPECT_EQ(E_FAIL, doc->IsRemovable(removable));
   EXPECT_EQ(0, removable);
@@ -197,7 +188,7 @@ TEST(KVODocumentEditors, TheEditorTestFollowsTheEditorsOpenOnADocument) {
   EXPECT_EQ(S_OK, doc->IsRemovable(removable));
   EXPECT_EQ(1, removable);
   // An editor that goes without closing leaves no editor behind either.
-  { KVOClassHandle<KVOFrmEditor> gone(new KVOFrmObjectEditor(Object(doc.get()))); }
+  { KVOClassHandle<KVOFrmEditor> gone(new KVOFrmObjectEditor(Unk(doc.get()))); }
   EXPECT_EQ(0, doc->HasEditor());
 }
 
@@ -207,7 +198,7 @@ TEST(KVODocumentCamera, TheCameraKeptIsTheOneGivenThroughASave) {
   KVODocument* made = nullptr;
   ASSERT_EQ(S_OK, KVODocument::New("KVOPart", &made));
   KVOClassHandle<KVODocument> doc = Held(made);
-  KVOIPersistentCamera_var persistent(Object(doc.get()));
+  KVOIPersistentCamera_var persistent(Unk(doc.get()));
   ASSERT_TRUE(persistent);
   KVOICamera* camera = reinterpret_cast<KVOICamera*>(1);
   EXPECT_EQ(E_FAIL, persistent->GetCamera(camera));
@@ -228,7 +219,7 @@ TEST(KVODocumentCamera, TheCameraKeptIsTheOneGivenThroughASave) {
   KVODocument* read = nullptr;
   ASSERT_EQ(S_OK, KVODocument::Open(file, &read, error)) << error;
   KVOClassHandle<KVODocument> reopened = Held(read);
-  KVOIPersistentCamera_var kept(Object(reopened.get()));
+  KVOIPersistentCamera_var kept(Unk(reopened.get()));
   ASSERT_EQ(S_OK, kept->GetCamera(camera));
   KVOI3DCamera_var placed(camera);
   camera->Release();

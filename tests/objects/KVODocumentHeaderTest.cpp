@@ -24,20 +24,11 @@
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 #include "KVOSurfacicRep.h"
+#include "KVOTestDocuments.h"
 #include "KVOTestEnvironment.h"
 #include "KVOWritePvgWithHeader.h"
 
 namespace {
-KVOClassHandle<KVODocument> Held(KVODocument* document) {
-  KVOClassHandle<KVODocument> held;
-  held.Attach(document);
-  return held;
-}
-
-KVOBaseUnknown* Object(KVODocument* document) {
-  return static_cast<KVOIProviders*>(document);
-}
-
 // A document of a file written by hand: the header given, one part container.
 std::string FileText(const std::string& header, const std::string& layout = "SideBySide") {
   return R"({"format": "KVODocument", "version": 1, "kind": "KVOPart", "layout": ")" + layout + "\"" +
@@ -230,7 +221,7 @@ TEST(KVODocumentHeader, AStandardLoadedIsListedByItsNameAndKept) {
   KVODocument* made = nullptr;
   ASSERT_EQ(S_OK, KVODocument::Create("KVOShape", &made));
   KVOClassHandle<KVODocument> doc = Held(made);
-  KVOIStandardManager_var standards(Object(doc.get()));
+  KVOIStandardManager_var standards(Unk(doc.get()));
   ASSERT_TRUE(standards);
   auto listed = [](KVOIStandardManager* manager) {
     KVOListValKVOUnicodeString names;
@@ -258,7 +249,7 @@ TEST(KVODocumentHeader, AStandardLoadedIsListedByItsNameAndKept) {
   KVOClassHandle<KVODocument> reopened;
   ASSERT_EQ("", SavedAndReopened(doc.get(), "standards.KVOShape", reopened));
   EXPECT_EQ((std::vector<std::string>{"KVOStdMechanicalDesign", "KVOStdLayersAndFilters"}),
-            listed(KVOIStandardManager_var(Object(reopened.get())).get()));
+            listed(KVOIStandardManager_var(Unk(reopened.get())).get()));
 }
 
 // A file not a graphic standard is not kept, whatever its name.
@@ -279,7 +270,7 @@ TEST(KVODocumentHeader, AFileThatIsNoGraphicStandardIsNotLoaded) {
   // The feature catalogs a document needs are read from the resources first.
   KVOSetEnvOverride("KVO_RESOURCE_DIR", resources.c_str());
   KVOCallOnExit restore([] { KVORemoveEnvOverride("KVO_RESOURCE_DIR"); });
-  KVOIStandardManager_var standards(Object(doc.get()));
+  KVOIStandardManager_var standards(Unk(doc.get()));
   for (const char* name : {"Truncated.xml", "Other.xml", "Unnamed.xml", "Quoted.xml", "Folder.xml"})
     EXPECT_EQ(E_FAIL, standards->Load(KVOUnicodeString(name), 0)) << name;
   EXPECT_TRUE(doc->GetHeader().standards.empty());
@@ -394,7 +385,7 @@ TEST(KVODocumentHeader, TheCachedStreamComesBackWithTheBodiesItsTagsName) {
       KVODocumentHeader::CachedStream{bytes, {{tag, {pad->GetId(), 0}}}};
   KVOClassHandle<KVODocument> reopened;
   ASSERT_EQ("", SavedAndReopened(b.Document(), "cached-stream.KVOPart", reopened));
-  KVOIPVGVisuAccess_var access(Object(reopened.get()));
+  KVOIPVGVisuAccess_var access(Unk(reopened.get()));
   ASSERT_TRUE(!!access);
   void* given = nullptr;
   std::size_t size = 0;
@@ -412,7 +403,7 @@ TEST(KVODocumentHeader, TheCachedStreamComesBackWithTheBodiesItsTagsName) {
   std::string error;
   KVOClassHandle<KVODocument> plain = Read(FileText(""), error);
   ASSERT_TRUE(plain) << error;
-  EXPECT_EQ(E_FAIL, KVOIPVGVisuAccess_var(Object(plain.get()))->HasPVGStream(nullptr));
+  EXPECT_EQ(E_FAIL, KVOIPVGVisuAccess_var(Unk(plain.get()))->HasPVGStream(nullptr));
 }
 
 // A stream longer than a file may keep is not written: the save fails, saying why, and the file stays.

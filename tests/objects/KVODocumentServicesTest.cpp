@@ -11,21 +11,10 @@
 #include "KVODocumentServices.h"
 #include "KVOEventSubscriber.h"
 #include "KVOSpecNotification.h"
+#include "KVOTestDocuments.h"
 #include "KVOTestEnvironment.h"
 
 namespace {
-KVOClassHandle<KVODocument> Held(KVODocument* document) {
-  KVOClassHandle<KVODocument> held;
-  held.Attach(document);
-  return held;
-}
-
-KVOClassHandle<KVODocument> New(const char* kind = "KVOPart") {
-  KVODocument* made = nullptr;
-  EXPECT_EQ(S_OK, KVODocument::New(kind, &made));
-  return Held(made);
-}
-
 KVOClassHandle<KVODocId> IdOf(KVODocument* document) {
   KVODocId* id = nullptr;
   EXPECT_EQ(S_OK, document->GetDocId(id));
