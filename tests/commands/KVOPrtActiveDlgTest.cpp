@@ -232,11 +232,38 @@ TEST_F(ActiveTest, ALockedActivityIsNeverListedNorChanged) {
   EXPECT_TRUE(pocket->IsActive());
 }
 
-TEST_F(ActiveTest, ASketchElementStandsForItsSketchOutsideTheErrorPanel) {
+// Taken as it is from the update error panel and in the sketcher, a sketch element is deactivated itself;
+// otherwise its sketch is.
+TEST_F(ActiveTest, ASketchElementStandsForItsSketchOutsideTheErrorPanelAndTheSketcher) {
   KVOSpecFeature* element = b.Add(sketch, "SketchOutput", "Line.1");
-  Select({element});
-  Start("Inactive");
-  EXPECT_EQ("Sketch.1", Names(dialog->GetSelected()));
+  KVOPathElement sketcher(Unk(b.Part()));
+  sketcher.AddChildElement(Unk(b.MainBody()));
+  sketcher.AddChildElement(Unk(sketch));
+  struct Case {
+    const char* argument;
+    bool inSketcher;
+    const char* selected;
+    bool elementActive, sketchActive;
+  };
+  const Case cases[] = {
+      {"Inactive", false, "Sketch.1", true, false},
+      {"InactiveFromErrorPanel", false, "Line.1", false, true},
+      {"Inactive", true, "Line.1", false, true},
+  };
+  for (const Case& c : cases) {
+    KVOMfModel::SetActivity(element, true);
+    KVOMfModel::SetActivity(sketch, true);
+    editor->SetUIActiveObject(c.inSketcher ? sketcher : KVOPathElement(Unk(b.Part())));
+    Select({element});
+    Start(c.argument);
+    const std::string name = std::string(c.argument) + (c.inSketcher ? " in the sketcher" : "");
+    EXPECT_EQ(c.selected, Names(dialog->GetSelected())) << name;
+    if (Alive() && dialog->GetVisibility() == KVODialog::Shown) dialog->PressOK();  // the pad is on it
+    app.RunIdle();
+    EXPECT_EQ(c.elementActive, element->IsActive()) << name;
+    EXPECT_EQ(c.sketchActive, sketch->IsActive()) << name;
+  }
+  editor->SetUIActiveObject(KVOPathElement(Unk(b.Part())));
 }
 
 TEST_F(ActiveTest, SetsAreAppliedAtOnceToThemAndTheirContents) {
