@@ -85,8 +85,12 @@ HRESULT KVOMfResultExt::GetCellsInView(KVOBaseUnknown* object, const KVOUnicodeS
     access->GetCellsInBody(body, 5, cells);
   else if (KVOIMfRsur_var face = object)
     face->GetCellsInResult(body, cells);
-  else if (KVOCell_var cell = object)
+  else if (KVOCell_var cell = object) {
     if (KVOBaseUnknown_var same = body->FindCell(cell->GetCellName())) cells.Append(same);
+  } else if (BodyOf(object)) {
+    // A result: the cells shown that come from it, all of them when it is the result shown.
+    GetCellsFromSource(object, body, cells);
+  }
   return cells.Size() > before ? S_OK : E_FAIL;
 }
 

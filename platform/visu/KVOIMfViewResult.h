@@ -1,8 +1,8 @@
 #pragma once
 // The results of a feature in a view: its own (source) result; the displayed result, the feature whose
 // result shows it (the body's output for a feature of a body); the topological body of the displayed
-// result; and the cells of an object (a cell, a B-Rep access or a B-Rep feature) in the displayed
-// result. The stand-in keeps one result per feature, the same in every view.
+// result; and the cells of an object (a cell, a B-Rep access, a B-Rep feature or a result) in the
+// displayed result. The stand-in keeps one result per feature, the same in every view.
 #include "KVOISpecObject.h"
 #include "KVOInterface.h"
 #include "KVOListValKVOBaseUnknown_var.h"

@@ -1092,7 +1092,7 @@ HRESULT KVOMechGeomVisu::BuildSubElementPath(const KVOPathElement& path, KVORepP
     if (own && hasNoChildren() && copy.GetChildOfCurrent()) reps.RemoveRep(own);
     return hr;
   }
-  if (own) reps.AddRep(own);
+  AddRepOnce(reps, own);
   KVOBaseUnknown* x = target.get();
   if (Answers<KVOIRSur>(x) || Answers<KVOIREdgeAccess>(x) || Answers<KVOIFVertexAccess>(x))
     return BuildPathsOfSubElement(x, geometry.get(), highlight, reps, GetView());

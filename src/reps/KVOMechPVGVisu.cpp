@@ -220,14 +220,14 @@ HRESULT KVOMechPVGVisu::BuildHighlightLook(const KVOPathElement& path, KVORepPat
 HRESULT KVOMechPVGVisu::BuildSubElementRepPath(const KVOPathElement& path, KVORepPath& reps, bool highlight) {
   KVOIBRepAccess_var access(path.GetLeafElement());
   if (!access) {
-    if (KVORep* own = GetHeldRep()) reps.AddRep(own);
+    AddRepOnce(reps, GetHeldRep());
     return S_OK;
   }
   if (KVOBaseUnknown* impl = access->GetImpl(0); impl && impl->IsAKindOf("KVOBRepAccessSubElemImpl")) {
     ForgetDecode();
     return AdapterPath(highlight, path, reps);
   }
-  for (int i = 0; i < _DecodedRepPath.Size(); ++i) reps.AddRep(_DecodedRepPath.GetRep(i));
+  for (int i = 0; i < _DecodedRepPath.Size(); ++i) AddRepOnce(reps, _DecodedRepPath.GetRep(i));
   if (!_DecodedBodyVisu) return S_OK;
   KVOListValKVOBaseUnknown_var cells;
   KVOTry {

@@ -1783,15 +1783,6 @@ void KVOMechToolVisu::AddInputsToRemove(const List& inputs, int append) {
 namespace {
 // What the element a path leads to is, for its rep path.
 enum class Reach { Unclassified, Geometry, SolidGeometry, NestedBody, NestedSet };
-
-// A rep path goes through each rep once: the body and the sets it adds for an element are met again
-// when the adapter walks down to it.
-void AddRepOnce(KVORepPath& reps, KVORep* rep) {
-  if (!rep) return;
-  for (int i = 0; i < reps.Size(); ++i)
-    if (reps.GetRep(i) == rep) return;
-  reps.AddRep(rep, 0);
-}
 }  // namespace
 
 HRESULT KVOMechToolVisu::BuildRepPath(const KVOPathElement& path, KVORepPath& reps) {
@@ -1800,13 +1791,6 @@ HRESULT KVOMechToolVisu::BuildRepPath(const KVOPathElement& path, KVORepPath& re
 
 HRESULT KVOMechToolVisu::BuildHighlightLook(const KVOPathElement& path, KVORepPath& reps) {
   return BuildPathThroughBody(path, reps, true);
-}
-
-HRESULT KVOMechToolVisu::LetterPath(bool highlight, const KVOPathElement& path, KVORepPath& reps) {
-  KVORepPath below;
-  const HRESULT hr = AdapterPath(highlight, path, below);
-  for (int i = 0; i < below.Size(); ++i) AddRepOnce(reps, below.GetRep(i));
-  return hr;
 }
 
 HRESULT KVOMechToolVisu::BuildPathThroughBody(const KVOPathElement& path, KVORepPath& reps, bool highlight) {
@@ -1818,7 +1802,7 @@ HRESULT KVOMechToolVisu::BuildPathThroughBody(const KVOPathElement& path, KVORep
   if (body->IsAKindOf("HYXWSupportSet") || body->IsAKindOf("ToolBox") ||
       body->IsAKindOf("MechanicalVisuSet")) {
     copy.FindElement(body);
-    return LetterPath(highlight, copy, reps);
+    return AdapterPath(highlight, copy, reps);
   }
   // The element to reach, from the leaf.
   const int size = copy.GetSize();
@@ -1879,7 +1863,7 @@ HRESULT KVOMechToolVisu::BuildPathThroughBody(const KVOPathElement& path, KVORep
     case Reach::Geometry:
       copy.FindElement(body);
       hr = kind == Reach::SolidGeometry ? AddMainSolidPath(leaf, copy, reps, highlight)
-                                        : LetterPath(highlight, copy, reps);
+                                        : AdapterPath(highlight, copy, reps);
       break;
     case Reach::Unclassified: {
       copy.InitToLeafElement();
@@ -1892,7 +1876,7 @@ HRESULT KVOMechToolVisu::BuildPathThroughBody(const KVOPathElement& path, KVORep
           return VisuPath(visu.get(), highlight, copy, reps);
         }
       copy.FindElement(body);
-      hr = LetterPath(highlight, copy, reps);
+      hr = AdapterPath(highlight, copy, reps);
       break;
     }
     case Reach::NestedBody:
@@ -1958,7 +1942,7 @@ HRESULT KVOMechToolVisu::AddNestedBodyPath(KVOBaseUnknown* element, const KVOPat
   const HRESULT listed = KVOWoxShapeBodyServices::GetVisibleChildrenForTool(element, children, GetView());
   if (SUCCEEDED(listed) && children.Size() == 1) {
     KVOPathElement only(children[1].get());
-    return LetterPath(highlight, only, reps);
+    return AdapterPath(highlight, only, reps);
   }
   // A nested body of no body letter has no auxiliary bag: nothing goes into the path for it.
   KVO3DBagRep* bag = GetBodyAuxiliaryBag(element);

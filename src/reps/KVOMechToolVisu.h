@@ -137,8 +137,6 @@ class KVO_EXPORT KVOMechToolVisu : public KVOQXVisu, public KVOEventSubscriber {
                            bool highlight);
   HRESULT AddNestedBodyPath(KVOBaseUnknown* element, const KVOPathElement& path, KVORepPath& reps,
                             bool highlight);
-  // The adapter's answer on this letter, added to the rep path without the reps it holds already.
-  HRESULT LetterPath(bool highlight, const KVOPathElement& path, KVORepPath& reps);
   KVO3DBagRep* GetBodyAuxiliaryBag(KVOBaseUnknown* object);
 
   // Main build.

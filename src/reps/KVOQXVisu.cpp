@@ -234,13 +234,36 @@ int KVOQXVisu::ModifyRep(const KVONotification& notification) {
   return 1;
 }
 
+namespace {
+// The reps an answer gives join the path once each.
+template <class Answer>
+HRESULT JoinOnce(KVORepPath& reps, Answer answer) {
+  KVORepPath below;
+  below.SetInteractiveContext(reps.GetInteractiveContext());
+  const HRESULT hr = answer(below);
+  for (int i = 0; i < below.Size(); ++i) KVOQXVisu::AddRepOnce(reps, below.GetRep(i));
+  return hr;
+}
+}  // namespace
+
 HRESULT KVOQXVisu::AdapterPath(bool highlight, const KVOPathElement& path, KVORepPath& reps) {
-  return highlight ? KVOExtIVisu::BuildHighlightLook(path, reps) : KVOExtIVisu::BuildRepPath(path, reps);
+  return JoinOnce(reps, [&](KVORepPath& below) {
+    return highlight ? KVOExtIVisu::BuildHighlightLook(path, below) : KVOExtIVisu::BuildRepPath(path, below);
+  });
 }
 
 HRESULT KVOQXVisu::VisuPath(KVOIVisu* visu, bool highlight, const KVOPathElement& path, KVORepPath& reps) {
   if (!visu) return E_FAIL;
-  return highlight ? visu->BuildHighlightLook(path, reps) : visu->BuildRepPath(path, reps);
+  return JoinOnce(reps, [&](KVORepPath& below) {
+    return highlight ? visu->BuildHighlightLook(path, below) : visu->BuildRepPath(path, below);
+  });
+}
+
+void KVOQXVisu::AddRepOnce(KVORepPath& reps, KVORep* rep) {
+  if (!rep) return;
+  for (int i = 0; i < reps.Size(); ++i)
+    if (reps.GetRep(i) == rep) return;
+  reps.AddRep(rep, 0);
 }
 
 HRESULT KVOQXVisu::SetVisuRep(KVORep* rep) {

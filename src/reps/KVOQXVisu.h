@@ -60,9 +60,13 @@ class KVO_EXPORT KVOQXVisu : public KVOExtIVisu {
   HRESULT SetVisuRep(KVORep* rep) override;
 
   // The two members of a path request: the adapter's own answer for this letter, and another object's
-  // visualisation (E_FAIL without one); highlight asks BuildHighlightLook, else BuildRepPath.
+  // visualisation (E_FAIL without one); highlight asks BuildHighlightLook, else BuildRepPath. The reps
+  // either answer gives join the path once each: a path meets the reps it holds again when several
+  // cells are reached through one body, or the body and sets added for an element are walked again.
   HRESULT AdapterPath(bool highlight, const KVOPathElement& path, KVORepPath& reps);
   static HRESULT VisuPath(KVOIVisu* visu, bool highlight, const KVOPathElement& path, KVORepPath& reps);
+  // Appends the rep unless it is null or the path already holds it.
+  static void AddRepOnce(KVORepPath& reps, KVORep* rep);
 
   // Hooks of the letters.
   // The envelope's component is being destroyed: free what is held on the model.

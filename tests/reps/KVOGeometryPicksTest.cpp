@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "KVO3DBagRep.h"
 #include "KVOBRepDecode.h"
 #include "KVOBody.h"
 #include "KVOCallOnExit.h"
@@ -13,7 +14,9 @@
 #include "KVOGeoSurface.h"
 #include "KVOGraphicPathElement.h"
 #include "KVOI3DGeoVisu.h"
+#include "KVOIBRepAccess.h"
 #include "KVOIGeometricalElement.h"
+#include "KVOIHYXTool.h"
 #include "KVOIMfViewResult.h"
 #include "KVOIUnfoldedGeoVisu.h"
 #include "KVOMechGeomVisu.h"
@@ -290,5 +293,159 @@ TEST(KVOMechToolVisuPath, TheSwitchKeepsTheBooleanOperationOfAPickedBodyInItsPat
       const std::string decoded = Spelled(path);
       return decoded.rfind(c.decoded, 0) == 0 ? "" : decoded;
     });
+  }
+}
+
+// A shape feature below the geometry's feature in a path is highlighted through the cells of the
+// result that shows it, each rep once; a deactivated one is highlighted nowhere.
+TEST(KVOMechGeomVisuPick, AShapeFeatureBelowGoesThroughTheCellsOfTheResultUnlessDeactivated) {
+  struct Case {
+    const char* what;
+    bool active;
+    HRESULT answer;
+  };
+  const Case cases[] = {{"active", true, S_OK}, {"deactivated", false, E_FAIL}};
+  for (const Case& c : cases)
+    for (bool highlight : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (highlight ? ", highlight" : ", rep path"));
+      RoundPart p;
+      if (!c.active) {
+        ASSERT_EQ(S_OK, KVOMfModel::SetActivity(p.pad, false));
+      }
+      KVOPathElement path;
+      for (KVOSpecFeature* f : {p.b.Part(), p.b.MainBody(), p.fillet, p.pad}) path.AddChildElement(Unk(f));
+      path.FindElement(Unk(p.fillet));
+      KVOI3DGeoVisu_var visu(Unk(p.fillet));
+      KVORepPath reps;
+      EXPECT_EQ(c.answer, highlight ? visu->BuildHighlightLook(path, reps) : visu->BuildRepPath(path, reps));
+      if (!c.active) {
+        EXPECT_EQ(0, reps.Size());
+        continue;
+      }
+      KVOBody_var body(KVOIMfViewResult_var(Unk(p.fillet))->GetResultObject(MfDefault3DView));
+      KVOListValKVOBaseUnknown_var cells;
+      body->GetAllCells(cells, -1);
+      ASSERT_LT(0, cells.Size());
+      // The fillet's rep, the body's bag, then the leaf of each cell.
+      ASSERT_EQ(2 + cells.Size(), reps.Size());
+      EXPECT_EQ(visu->GetRep(), reps.GetRep(0));
+      EXPECT_EQ(KVOIdentityOf(body.get()), KVOIdentityOf(reps.GetRep(1)->GetIdentificator().GetId()));
+      for (int i = 2; i < reps.Size(); ++i) {
+        EXPECT_TRUE(!!KVOCell_var(reps.GetRep(i)->GetIdentificator().GetId())) << i;
+        for (int j = i + 1; j < reps.Size(); ++j)
+          EXPECT_NE(reps.GetRep(i), reps.GetRep(j)) << i << " and " << j;
+      }
+    }
+}
+
+namespace {
+// The B-Rep face of a feature's result that the feature made, by its number.
+KVOBaseUnknown_var FaceOf(KVOSpecFeature* feature, int n) {
+  KVOBody_var result(feature->GetResult());
+  const std::string name = "Face:(F" + std::to_string(feature->GetId()) + ";" + std::to_string(n) + ")";
+  KVOCell_var cell(result ? result->FindCell(name.c_str()) : NULL_var);
+  if (!cell) return NULL_var;
+  KVOIBRepAccess_var face = KVOBRepDecode(cell.get(), KVOIGeometricalElement_var(Unk(feature)).get());
+  return KVOBaseUnknown_var(face.get());
+}
+}  // namespace
+
+// A face of a body's first shape is highlighted through the body's main solid, its last shape; support
+// sets, tool boxes and visualisation sets leave the path to the adapter, which walks down it as it is.
+TEST(KVOMechToolVisuPath, SupportSetsToolBoxesAndVisuSetsLeaveThePathToTheAdapter) {
+  struct Case {
+    const char* type;
+    const char* shown;
+  };
+  const Case cases[] = {{"MechanicalTool", "Part1/Body.2/Pocket.2/KVOGeoBody/KVOGeoCell"},
+                        {"HYXWSupportSet", "Part1/Body.2/Pad.2/KVOGeoBody/KVOGeoCell"},
+                        {"ToolBox", "Part1/Body.2/KVOGeoBody/KVOGeoCell"},
+                        {"MechanicalVisuSet", "Part1/Body.2/KVOGeoBody/KVOGeoCell"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    RoundPart p;
+    KVOSpecFeature* body = p.b.Add(p.b.Part(), c.type, "Body.2");
+    KVOSpecFeature* pad = p.b.Pad(body, "Pad.2", p.b.Sketch(body, "Sketch.2"));
+    p.b.Pocket(body, "Pocket.2", p.b.Sketch(body, "Sketch.3"));
+    p.b.Part()->Update();
+    p.viewer.SetRoot(Unk(p.b.Part()), IID_KVOI3DGeoVisu);
+    p.viewer.GetRootRep();
+    KVOBaseUnknown_var face = FaceOf(pad, 1);
+    ASSERT_TRUE(!!face);
+    KVOPathElement path;
+    for (KVOSpecFeature* f : {p.b.Part(), body, pad}) path.AddChildElement(Unk(f));
+    path.AddChildElement(face.get());
+    KVORepPath reps;
+    EXPECT_EQ(S_OK, p.viewer.Highlight(path, reps));
+    EXPECT_EQ(c.shown, Shown(reps));
+  }
+}
+
+// A path the body cannot lead down leaves the rep path empty, with what it held before.
+TEST(KVOMechToolVisuPath, APathTheBodyCannotLeadDownEmptiesTheRepPath) {
+  KVOPartBuilder b;
+  KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", b.Sketch(b.MainBody(), "Sketch.1"));
+  b.SetCurrent(pad);
+  b.Part()->Update();
+  KVOBaseUnknown_var face = FaceOf(pad, 1);
+  ASSERT_TRUE(!!face);
+  KVOPathElement alone(face.get());
+  // Never shown, the body has no main solid yet.
+  KVOPathElement unshown;
+  for (KVOSpecFeature* f : {b.Part(), b.MainBody(), pad}) unshown.AddChildElement(Unk(f));
+  unshown.AddChildElement(face.get());
+  struct Case {
+    const char* what;
+    const KVOPathElement* path;
+  };
+  const Case cases[] = {{"a face with nothing above it", &alone},
+                        {"a face of solid geometry without main solid", &unshown}};
+  KVOI3DGeoVisu_var visu(Unk(b.MainBody()));
+  ASSERT_TRUE(!!visu);
+  for (const Case& c : cases)
+    for (bool highlight : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (highlight ? ", highlight" : ", rep path"));
+      KVOClassHandle<KVORep> before(new KVO3DBagRep);
+      KVORepPath reps;
+      reps.AddRep(before.get());
+      EXPECT_EQ(E_FAIL,
+                highlight ? visu->BuildHighlightLook(*c.path, reps) : visu->BuildRepPath(*c.path, reps));
+      EXPECT_EQ(0, reps.Size());
+    }
+}
+
+// A pick on a hybrid body below the ordered geometrical set of status 1 the path has reached gains the
+// ordered sets and hybrid bodies between them, top down, before the adapter adds the body; anything else
+// is the adapter's alone.
+TEST(KVOMechToolVisuPath, AHybridBodyPickedBelowAnOrderedSetGainsTheSetsBetween) {
+  struct Case {
+    const char* what;
+    bool orderedReference;
+    int status;
+    const char* type;
+    const char* decoded;
+  };
+  const Case cases[] = {
+      {"ordered sets and a hybrid body between, a plain set skipped", true, 1, "HybridBody",
+       "Part1/Set.1/Set.3/Body.4/Body.5"},
+      {"the reference is not ordered", false, 1, "HybridBody", "Part1/Set.1/Body.5"},
+      {"the reference is of another status", true, 0, "HybridBody", "Part1/Set.1/Body.5"},
+      {"not a hybrid body", true, 1, "MechanicalTool", "Part1/Set.1/Body.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KVOPartBuilder b;
+    KVOSpecFeature* reference = b.Set("Set.1", c.orderedReference);
+    ASSERT_EQ(S_OK, KVOIHYXTool_var(Unk(reference))->SetSetStatus(c.status));
+    KVOSpecFeature* plain = b.Set("Set.2", false, reference);
+    KVOSpecFeature* ordered = b.Set("Set.3", true, plain);
+    KVOSpecFeature* hybrid = b.Add(ordered, "HybridBody", "Body.4");
+    KVOSpecFeature* body = b.Add(hybrid, c.type, "Body.5");
+    KVOI3DGeoVisu_var visu(Unk(body));
+    ASSERT_TRUE(!!visu);
+    KVOPathElement path;
+    for (KVOSpecFeature* f : {b.Part(), reference}) path.AddChildElement(Unk(f));
+    EXPECT_EQ(S_OK, visu->DecodeGraphic(KVOPickPath(), path));
+    EXPECT_EQ(c.decoded, Spelled(path));
   }
 }
