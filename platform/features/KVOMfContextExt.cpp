@@ -61,6 +61,10 @@ KVOListValKVOBaseUnknown_var* KVOMfContextExt::GetGroupChildren() {
   return children;
 }
 
+int KVOMfContextExt::GetCaution() {
+  return Feature()->GetIntegerAttr("ShmCaution", 0);
+}
+
 int KVOMfContextExt::IsAccepted(KVOBaseUnknown* child) {
   return KVOSpecFeature::IsFeatureOfType(child, "SHM_NewRoot"_kind) ? 0 : 1;
 }

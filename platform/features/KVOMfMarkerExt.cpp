@@ -86,8 +86,18 @@ int KVOMfMarkerExt::GetStatus() {
   return f ? f->GetIntegerAttr("CstStatus", 0) : 0;
 }
 
+namespace {
+KVOBaseUnknown_var FeatureAttr(KVOBaseUnknown* object, const char* name) {
+  KVOSpecFeature* f = KVOSpecFeature::From(object);
+  KVOSpecFeature* value = f ? f->GetFeatureAttr(name) : nullptr;
+  return KVOBaseUnknown_var(value ? static_cast<KVOISpecObject*>(value) : nullptr);
+}
+}  // namespace
+
 KVOBaseUnknown_var KVOMfMarkerExt::GetSource() {
-  KVOSpecFeature* f = KVOSpecFeature::From(ExtendedObject());
-  KVOSpecFeature* source = f ? f->GetFeatureAttr("Source") : nullptr;
-  return KVOBaseUnknown_var(source ? static_cast<KVOISpecObject*>(source) : nullptr);
+  return FeatureAttr(ExtendedObject(), "Source");
+}
+
+KVOBaseUnknown_var KVOMfMarkerExt::GetSketchLink() {
+  return FeatureAttr(ExtendedObject(), "Link");
 }

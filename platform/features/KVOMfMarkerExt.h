@@ -39,4 +39,5 @@ class KVOMfMarkerExt : public KVOISketch,
  public:
   int GetStatus() override;
   KVOBaseUnknown_var GetSource() override;
+  KVOBaseUnknown_var GetSketchLink() override;
 };

@@ -34,3 +34,15 @@ KVOISpecObject_var KVOMfMechanicalToolExt::GetVisuRepresentative() {
     if (c->IsSubTypeOf("Solid"_kind)) return KVOISpecObject_var(static_cast<KVOISpecObject*>(c));
   return NULL_var;
 }
+
+KVOISpecObject_var KVOMfMechanicalToolExt::GetLink() {
+  KVOSpecFeature* source = Feature()->GetFeatureAttr("Link");
+  return KVOISpecObject_var(source ? static_cast<KVOISpecObject*>(source) : nullptr);
+}
+
+KVOISpecObject_var KVOMfMechanicalToolExt::GetResultSolid() {
+  for (KVOSpecFeature* c : Feature()->GetChildren())
+    if (c->IsSubTypeOf("Solid"_kind) || c->IsSubTypeOf("MainFunctionalSetSolid"_kind))
+      return KVOISpecObject_var(static_cast<KVOISpecObject*>(c));
+  return NULL_var;
+}

@@ -13,4 +13,7 @@ class KVOMfMechanicalToolExt : public KVOIMechanicalTool, public KVOMfExtension 
   KVOISpecObject_var GetElementForNoShow() override;
   // The body's result feature (late type "Solid") when it has one, else null.
   KVOISpecObject_var GetVisuRepresentative() override;
+  KVOISpecObject_var GetLink() override;
+  // Its child solid, or the main functional set that holds a functional body's result.
+  KVOISpecObject_var GetResultSolid() override;
 };

@@ -11,7 +11,7 @@
 #include "KVOForeignCommand.h"
 #include "KVOLibraryManager.h"
 
-KVO_IMPLEMENT_CLASS(KVOCommandHeader, Implementation, KVOBaseUnknown)
+KVO_IMPLEMENT_CLASS(KVOCommandHeader, Implementation, KVOEventSubscriber)
 
 namespace {
 std::vector<KVOCommandHeader*>& Headers() {

@@ -5,6 +5,8 @@
 // header starts, or one given to the header. The libraries of the platform's siblings are not on this
 // machine: a header of one of them starts a recording stand-in of its command (KVOForeignCommand).
 //
+// A header subscribes to what its availability follows, and its callbacks go with it.
+//
 // Headers are listed process-wide while they live. A header made while there is a frame is owned by
 // the frame from then on (its maker keeps nothing); a clone is never listed.
 //
@@ -16,6 +18,7 @@
 
 #include "KVOBaseUnknown_WR.h"
 #include "KVOCallbackManager.h"
+#include "KVOEventSubscriber.h"
 #include "KVOString.h"
 #include "KVOUnicodeString.h"
 
@@ -24,7 +27,7 @@ class KVOCmdStarter;
 class KVOCmdStarterRep;
 class KVODialog;
 
-class KVOCommandHeader : public virtual KVOBaseUnknown {
+class KVOCommandHeader : public KVOEventSubscriber {
   KVO_DECLARE_CLASS
  public:
   using Factory = KVOCommand* (*)(void* argument);

@@ -3,7 +3,20 @@
 // "fctCreate<class>" (given the data, answering the object), or, for one of the platform's sibling
 // libraries (not on this machine), a recording stand-in of it (KVOForeignCommand, never activated).
 // Answers the object with one reference for the caller, or null when the library or its creation
-// function is missing.
-class KVOBaseUnknown;
+// function is missing. Every request is recorded process-wide, with the data as given: what the
+// object may read through it after the call must outlive the call.
+#include <string>
+#include <vector>
+
+#include "KVOBaseUnknown_WR.h"
 
 KVOBaseUnknown* KVOCreateExternalObject(const char* className, const char* libraryName, void* data);
+
+struct KVOExternalObjectRecord {
+  std::string className, library;
+  void* data;
+  // The object made, while it lives.
+  KVOBaseUnknown_WR object;
+};
+const std::vector<KVOExternalObjectRecord>& KVOGetExternalObjectRecords();
+void KVOClearExternalObjectRecords();

@@ -7,6 +7,8 @@
 #include "KVOISpecObject.h"
 #include "KVOPrtPartCmdAvailability.h"
 
+unsigned char KVOZukWorkshopServices::_BRepEdition = 0;
+
 unsigned char KVOZukWorkshopServices::IsIsolateAvailable(const KVOBaseUnknown_var& object) {
   if (!object) return 0;
   if (KVOIBreak_var link = object) {
@@ -22,5 +24,6 @@ unsigned char KVOZukWorkshopServices::IsIsolateAvailable(const KVOBaseUnknown_va
   KVOIPrtContainer_var prtContainer(container);
   if (!prtContainer) return 0;
   KVOPrtPartCmdAvailability* availability = KVOPrtPartCmdAvailability::Of(prtContainer->GetPart().get());
-  return availability && availability->IsProtected(object.get()) ? 0 : 1;
+  if (!availability) return 0;
+  return availability->IsProtected(object.get()) ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "KVODictionary.h"
 #include "KVOEnv.h"
 #include "KVOLibraryManager.h"
 
@@ -82,4 +83,14 @@ void KVOExpectReadOncePerProcess(const char* variable, const std::function<bool(
       return "";
     });
   }
+}
+
+KVOTestWithoutBinding::KVOTestWithoutBinding(const char* interfaceName) {
+  for (const KVOBinding* binding : KVODictionary::AllBindings())
+    if (std::string(binding->interfaceName) == interfaceName) _binding = binding;
+  if (_binding) KVODictionary::Unregister(_binding);
+}
+
+KVOTestWithoutBinding::~KVOTestWithoutBinding() {
+  if (_binding) KVODictionary::Register(_binding);
 }

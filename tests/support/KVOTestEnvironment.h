@@ -25,3 +25,19 @@ void KVOExpectInFreshProcess(const std::function<std::string()>& check);
 // read answers true when the variable is set to "1" or "" at its first call and false when it is
 // undefined, and keeps that answer when the variable changes afterwards.
 void KVOExpectReadOncePerProcess(const char* variable, const std::function<bool()>& read);
+
+struct KVOBinding;
+// While it lives, the last binding of the interface is out of the dictionary, as when the library that
+// offers it is not in the process; the binding is registered again at its end. Found() tells whether
+// there was one. Objects that already answered keep their answer.
+class KVOTestWithoutBinding {
+ public:
+  explicit KVOTestWithoutBinding(const char* interfaceName);
+  ~KVOTestWithoutBinding();
+  KVOTestWithoutBinding(const KVOTestWithoutBinding&) = delete;
+  KVOTestWithoutBinding& operator=(const KVOTestWithoutBinding&) = delete;
+  bool Found() const { return _binding != nullptr; }
+
+ private:
+  const KVOBinding* _binding = nullptr;
+};

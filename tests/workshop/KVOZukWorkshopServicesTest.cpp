@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "KVOPartBuilder.h"
+#include "KVOTestEnvironment.h"
 #include "KVOZukWorkshopServices.h"
 
 namespace {
@@ -30,4 +31,23 @@ TEST(KVOZukWorkshopServices, IsolationIsOfferedForIsolableFeaturesAndBrokenImpor
     EXPECT_EQ(c.available, KVOZukWorkshopServices::IsIsolateAvailable(Unk(c.feature)))
         << c.feature->GetAlias().str();
   EXPECT_EQ(0, KVOZukWorkshopServices::IsIsolateAvailable(NULL_var));
+}
+
+// The modeler's binding of the part's command availability is what gives the list of refused objects.
+TEST(KVOZukWorkshopServices, WithoutThePartsCommandAvailabilityNothingIsIsolable) {
+  KVOTestWithoutBinding unbound("KVOICmdAvailabilityMng");
+  ASSERT_TRUE(unbound.Found());
+  KVOPartBuilder b;
+  KVOSpecFeature* point = b.Point(b.Set("Geometry", false), "Point.1", 0, 0, 0);
+  EXPECT_EQ(0, KVOZukWorkshopServices::IsIsolateAvailable(Unk(point)))
+      << "isolable where the part answers its command availability (see above)";
+}
+
+TEST(KVOZukWorkshopServices, TheBRepEditionFlagKeepsWhatWasSet) {
+  EXPECT_EQ(0, KVOZukWorkshopServices::IsBRepEdition()) << "off at load";
+  KVOZukWorkshopServices::SetBRepEdition(1);
+  EXPECT_EQ(1, KVOZukWorkshopServices::IsBRepEdition());
+  EXPECT_EQ(1, KVOZukWorkshopServices::_BRepEdition);
+  KVOZukWorkshopServices::_BRepEdition = 0;  // other libraries set it directly
+  EXPECT_EQ(0, KVOZukWorkshopServices::IsBRepEdition());
 }
