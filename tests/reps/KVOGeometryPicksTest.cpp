@@ -449,3 +449,31 @@ TEST(KVOMechToolVisuPath, AHybridBodyPickedBelowAnOrderedSetGainsTheSetsBetween)
     EXPECT_EQ(c.decoded, Spelled(path));
   }
 }
+
+// A publication at the leaf of a path leaves the body's rep path as it is without it: through the main
+// solid, not through the shape the path names.
+TEST(KVOMechToolVisuPath, APublicationAtTheLeafIsLeftOutOfTheBodysPath) {
+  RoundPart p;
+  KVOSpecFeature* body = p.b.Body("Body.2");
+  KVOSpecFeature* pad = p.b.Pad(body, "Pad.2", p.b.Sketch(body, "Sketch.2"));
+  p.b.Pocket(body, "Pocket.2", p.b.Sketch(body, "Sketch.3"));
+  p.b.Part()->Update();
+  p.viewer.SetRoot(Unk(p.b.Part()), IID_KVOI3DGeoVisu);
+  p.viewer.GetRootRep();
+  KVOBaseUnknown_var face = FaceOf(pad, 1);
+  ASSERT_TRUE(!!face);
+  KVOPathElement path;
+  for (KVOSpecFeature* f : {p.b.Part(), body, pad}) path.AddChildElement(Unk(f));
+  path.AddChildElement(face.get());
+  KVOI3DGeoVisu_var visu(Unk(body));
+  KVORepPath without;
+  ASSERT_EQ(S_OK, visu->BuildHighlightLook(path, without));
+  path.AddChildElement(Unk(p.b.Document()->GetSpecContainerImpl()->CreateFeature("PrdPublication", "Pub")));
+  for (bool highlight : {true, false}) {
+    SCOPED_TRACE(highlight ? "highlight" : "rep path");
+    KVORepPath with;
+    EXPECT_EQ(S_OK, highlight ? visu->BuildHighlightLook(path, with) : visu->BuildRepPath(path, with));
+    EXPECT_EQ("Body.2/Pocket.2/KVOGeoBody/KVOGeoCell", Shown(with));
+    EXPECT_EQ(without.GetLowestRep(), with.GetLowestRep());
+  }
+}

@@ -16,6 +16,8 @@
 #include "KVOEPartBrokenManage.h"
 #include "KVOEPartDocFastVisu.h"
 #include "KVOGeoBody.h"
+#include "KVOGeoContainer.h"
+#include "KVOGeoSurface.h"
 #include "KVOGraphicPathElement.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOIBRepAccess.h"
@@ -392,4 +394,36 @@ TEST(KVOMechPVGVisu, APartSavedWhileShownAndReadBrokenShowsTheCachedRepOfItsFile
   }
   // Closed, the part leaves none of the reps it was shown by waiting for a delivery to let them go.
   EXPECT_EQ(waiting, KVORep::CountDetachedReps());
+}
+
+// A face of revolution met by a pick on the cached body brings its extremity, then its axis, beside it.
+TEST(KVOMechPVGVisu, APickOnACachedConeFaceBringsItsExtremityThenItsAxis) {
+  CachedPart p;
+  KVOGeoContainer* geo = p.b.Document()->GetGeometricContainerImpl();
+  auto* body = dynamic_cast<KVOGeoBody*>(p.pad->GetResult()->GetImpl(0));
+  ASSERT_NE(nullptr, body);
+  // Away from the pad's own faces, so that a pick there meets the cone alone.
+  const std::string name = "Face:(F" + std::to_string(p.pad->GetId()) + ";11)";
+  geo->CreateCell(body, 2, name, "Cone", KVOMathBox(KVOMathPoint(100, 100, 100), KVOMathPoint(110, 110, 110)),
+                  geo->CreateSurface(KVOGeoSurface::KindOf("Cone"), {105, 105, 105}, {0, 0, 1}, 2, 1));
+  KVOI3DGeoVisu_var visu(Unk(p.b.Part()));
+  KVORep* root = visu->GiveRep();
+  ASSERT_NE(nullptr, root);
+  KVORep* bag = (*root->GetChildren())[1];
+  KVOPickPath pick;
+  pick.AddRep(root);
+  pick.AddRep(bag);
+  pick.AddRep((*bag->GetChildren())[1]);
+  pick.SetIntersection({105.f, 105.f, 105.f}, {0.f, 0.f, 1.f}, KVO4x4Matrix());
+  KVOPathElement path;
+  ASSERT_EQ(S_OK, visu->DecodeGraphic(pick, path));
+  ASSERT_EQ(2, path.GetSize());
+  KVOIBRepAccess_var face(path.GetElement(2));
+  ASSERT_TRUE(!!KVOIRSur_var(face));
+  EXPECT_EQ(name, face->GetFaceName(1));
+  path.FindElement(path.GetElement(2));
+  ASSERT_EQ(2, path.GetBrotherCount());
+  auto kind = [&](int n) { return path.GetBrotherElement(n)->GetImpl(0)->GetMetaObject()->GetName(); };
+  EXPECT_STREQ("KVOExtremityImpl", kind(1));
+  EXPECT_STREQ("KVOAxisImpl", kind(2));
 }
