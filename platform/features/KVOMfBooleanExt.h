@@ -1,5 +1,5 @@
 #pragma once
-// Boolean operations: the body they operate.
+// Boolean operations, and bends given a body to operate: the body they operate.
 #include "KVOIPrtBooleanOperation.h"
 #include "KVOMfExtension.h"
 

@@ -132,7 +132,10 @@ HRESULT KVOMfModel::SetMainInput(KVOSpecFeature* feature, KVOSpecFeature* input)
 }
 
 HRESULT KVOMfModel::SetOperatedBody(KVOSpecFeature* operation, KVOSpecFeature* body) {
-  if (!operation || !operation->IsSubTypeOf("BooleanOperation"_kind) || !IsBody(body)) return E_INVALIDARG;
+  // A bend operates a body as a boolean operation does.
+  const bool operates = operation && (operation->IsSubTypeOf("BooleanOperation"_kind) ||
+                                      operation->IsSubTypeOf("KVOVyl_Bend"_kind));
+  if (!operates || !IsBody(body)) return E_INVALIDARG;
   if (body == operation || body->IsAncestorOf(operation)) return E_INVALIDARG;
   // Checked before the body moves: an operation that cannot name its operand must not take it.
   if (FAILED(operation->DeclareAttribute("OperatedBody", tk_component, 0, 1))) return E_FAIL;

@@ -477,3 +477,35 @@ TEST(KVOMechToolVisuPath, APublicationAtTheLeafIsLeftOutOfTheBodysPath) {
     EXPECT_EQ(without.GetLowestRep(), with.GetLowestRep());
   }
 }
+
+// The body a bend operates stands beside it in the display, and its children go into the bend's cell
+// paths: a datum no feature absorbs shows through a rep of its own, so it gives no cell of the result and
+// neither does the bend; absorbed, the datum gives none either and the bend's cells in the result come.
+TEST(KVOMechGeomVisuPick, ADatumBesideAShapeShowsThroughItsOwnRepUnlessAbsorbed) {
+  for (bool absorbed : {false, true}) {
+    SCOPED_TRACE(absorbed ? "absorbed" : "not absorbed");
+    RoundPart p;
+    KVOSpecFeature* bend = p.b.Add(p.b.MainBody(), "KVOVyl_Bend", "Bend.1");
+    KVOSpecFeature* operated = p.b.Add(p.b.Part(), "HybridBody", "Body.3");
+    KVOSpecFeature* datum = p.b.Point(operated, "Point.1", 1, 2, 3);
+    if (absorbed) {
+      ASSERT_EQ(S_OK, KVOMfModel::SetMainInput(p.b.Point(operated, "Point.2", 1, 2, 4), datum));
+    }
+    ASSERT_EQ(S_OK, KVOMfModel::SetOperatedBody(bend, operated));
+    p.b.Part()->Update();
+    KVOPathElement path;
+    for (KVOSpecFeature* f : {p.b.Part(), p.b.MainBody(), p.fillet, bend}) path.AddChildElement(Unk(f));
+    path.FindElement(Unk(p.fillet));
+    KVOI3DGeoVisu_var visu(Unk(p.fillet));
+    KVORepPath reps;
+    EXPECT_EQ(S_OK, visu->BuildHighlightLook(path, reps));
+    ASSERT_LT(0, reps.Size());
+    EXPECT_EQ(visu->GetRep(), reps.GetRep(0));
+    if (!absorbed) {
+      EXPECT_EQ(1, reps.Size()) << Shown(reps);
+    } else {
+      EXPECT_LT(2, reps.Size()) << Shown(reps);
+      EXPECT_TRUE(!!KVOCell_var(reps.GetLowestRep()->GetIdentificator().GetId()));
+    }
+  }
+}
