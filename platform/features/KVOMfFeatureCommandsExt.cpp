@@ -7,7 +7,8 @@ KVO_IMPLEMENT_EXTENSION(KVOMfFeatureCommandsExt, CodeExtension, KVOBaseUnknown, 
 
 namespace {
 int IsExtension(KVOBaseUnknown* o, const IID*) {
-  return KVOSpecFeature::IsFeatureOfType(o, "FeatureExtension"_kind);
+  KVOSpecFeature* f = KVOSpecFeature::From(o);
+  return f && (f->IsSubTypeOf("FeatureExtension"_kind) || f->HasProperty("OsmExtension"));
 }
 int IsIsolable(KVOBaseUnknown* o, const IID*) {
   KVOSpecFeature* f = KVOSpecFeature::From(o);

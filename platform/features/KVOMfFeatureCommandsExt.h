@@ -1,5 +1,6 @@
 #pragma once
-// What commands on features test a feature for: a feature extension (KVOIOsmExtension), what can be
+// What commands on features test a feature for: a feature extension (KVOIOsmExtension: one of type
+// "FeatureExtension", or any feature an application's extension added, marked "OsmExtension"), what can be
 // isolated (KVOIIsolate), an import whose link can be broken (KVOIBreak) and that can then no longer be
 // positioned (KVOIDruPositioningSet), a feature to upgrade (KVOIUpgrade), what a parent-children graph
 // shows (KVOIParentChildrenList), the split and mirror of a body (KVOISuSplit, KVOIPrtMirror). Each

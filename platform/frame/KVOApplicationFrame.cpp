@@ -1,5 +1,7 @@
 #include "KVOApplicationFrame.h"
 
+#include <algorithm>
+
 #include "KVOApplication.h"
 #include "KVOCCPClipboard.h"
 #include "KVOCallOnExit.h"
@@ -135,6 +137,14 @@ HRESULT KVOApplicationFrame::ActivateInEditor(KVOFrmEditor* editor, const KVOPat
 
 void KVOApplicationFrame::AdoptHeader(KVOCommandHeader* header) {
   _headers.emplace_back(header);
+}
+
+HRESULT KVOApplicationFrame::DropHeader(const KVOString& name) {
+  auto it =
+      std::find_if(_headers.rbegin(), _headers.rend(), [&](const auto& h) { return h->GetName() == name; });
+  if (it == _headers.rend()) return E_FAIL;
+  _headers.erase(std::next(it).base());
+  return S_OK;
 }
 
 KVOCCPClipboard* KVOApplicationFrame::GetClipboard(int type) const {

@@ -55,6 +55,10 @@ class KVOApplicationFrame : public virtual KVOBaseUnknown {
 
   // Takes a reference on a header made while this is the frame, kept until the frame goes.
   void AdoptHeader(KVOCommandHeader* header);
+  // Lets go of the newest header of that name, as when the workshop that brought it is not there: the
+  // header goes, and leaves the header list, once nothing else holds it. E_FAIL when the frame holds
+  // none of that name.
+  HRESULT DropHeader(const KVOString& name);
 
   // Loads the workshop of that late type (its KVOIWorkshop): its headers, then its tree, which the
   // frame keeps in place of the one loaded before. E_FAIL when no workshop answers for the name.

@@ -287,6 +287,36 @@ TEST(KVOPrtUpdatePanErr, TheButtonsFollowTheSelection) {
          KVOCommandHeader::GetHeaderFromList("Isolate")->BecomeUnavailable();
        },
        "0101"},
+      {"every feature an extension",
+       {0},
+       [&](Scene& s) {
+         point(s);
+         s.point->SetProperty("OsmExtension");
+       },
+       "0101"},
+      {"the delete and deactivate headers missing",
+       {0},
+       [&](Scene& s) {
+         point(s);
+         ASSERT_EQ(S_OK, s.frame.DropHeader("Delete"));
+         ASSERT_EQ(S_OK, s.frame.DropHeader("PrtInactive"));
+       },
+       "0010"},
+      {"the sketch isolate standing for a missing isolate",
+       {0},
+       [&](Scene& s) {
+         point(s);
+         ASSERT_EQ(S_OK, s.frame.DropHeader("Isolate"));
+       },
+       "0111"},
+      {"both isolate headers missing",
+       {0},
+       [&](Scene& s) {
+         point(s);
+         ASSERT_EQ(S_OK, s.frame.DropHeader("Isolate"));
+         ASSERT_EQ(S_OK, s.frame.DropHeader("2DIsolate"));
+       },
+       "0101"},
   };
   for (const Case& c : cases) {
     Scene s;
@@ -386,18 +416,25 @@ TEST(KVOUpdateUI, TheReportByModeErrorsAndSynchronisationFailures) {
   }
 }
 
-// A feature deleted since the update, selected alone, leaves nothing to act on.
+// A feature deleted since the update, selected alone, leaves nothing to act on; selected with its pad,
+// it no longer tells its activity, so it cannot be deactivated.
 TEST(KVOPrtUpdatePanErr, ADeletedFeatureSelectedAloneDisablesTheButtons) {
-  Scene s;
-  s.Run()->CreateReport(KVOUpdateUI::PanelReport);
-  KVOPrtUpdatePanErr* panel = Scene::Panel();
-  auto* list = Control<KVODlgMultiList>(panel, "UpdateList");
-  ASSERT_EQ("1101", Buttons(panel));
-  ASSERT_EQ(
-      S_OK,
-      static_cast<KVOISpecObject*>(s.b.MainBody())->RemoveComponent(static_cast<KVOISpecObject*>(s.f[3]), 0));
-  list->SetSelect({0}, 1);
-  EXPECT_EQ("0000", Buttons(panel));
+  struct Case {
+    std::vector<int> rows;
+    const char* buttons;
+  };
+  for (const Case& c : {Case{{0}, "0000"}, Case{{0, 1}, "0001"}}) {
+    Scene s;
+    s.Run()->CreateReport(KVOUpdateUI::PanelReport);
+    KVOPrtUpdatePanErr* panel = Scene::Panel();
+    auto* list = Control<KVODlgMultiList>(panel, "UpdateList");
+    list->SetSelect(c.rows, 1);
+    ASSERT_EQ(c.rows.size() == 1 ? "1101" : "0101", Buttons(panel));
+    ASSERT_EQ(S_OK, static_cast<KVOISpecObject*>(s.b.MainBody())
+                        ->RemoveComponent(static_cast<KVOISpecObject*>(s.f[3]), 0));
+    list->SetSelect(c.rows, 1);
+    EXPECT_EQ(c.buttons, Buttons(panel)) << c.rows.size() << " rows";
+  }
 }
 
 TEST(KVOUpdateErrorNotify, TheNoticeNamesTheChainAndTheDiagnosis) {

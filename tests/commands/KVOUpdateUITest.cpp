@@ -457,6 +457,32 @@ TEST(KVOUpdateUI, HiddenGeometryShowsWhileItIsUpdated) {
   EXPECT_EQ(1, s.f[6]->GetShowState());
 }
 
+// The features last updated stay highlighted after the run and those it did not reach stay followed,
+// until the report: the user reads the errors without them.
+TEST(KVOUpdateUI, TheReportEndsTheFollowUpDisplayBeforeItShows) {
+  Scene s(false, {Settings::Given, 1, 0, 1});
+  KVOClassHandle<KVOUpdateUI> driver = s.Driver(s.b.Part(), 0, 0);
+  ASSERT_EQ(S_OK, driver->Run());
+  ASSERT_LT(0, s.editor->GetISO()->GetSize());
+  ASSERT_LT(0, s.HighlightedNodes());
+  ASSERT_LT(0, driver->CountCallbacks());
+  int shown = -1, highlighted = -1, callbacks = -1, followed = -1;
+  KVODlgNotify::SetAnswerProvider([&](const KVODlgNotifyRecord&) {
+    shown = s.editor->GetISO()->GetSize();
+    highlighted = s.HighlightedNodes();
+    callbacks = driver->CountCallbacks();
+    followed = driver->GetFollowedCount();
+    return 0;
+  });
+  EXPECT_EQ(E_FAIL, driver->CreateReport(KVOUpdateUI::NoticeReport));
+  ASSERT_EQ(1u, KVODlgNotify::GetRecords().size());
+  EXPECT_EQ("Update_Error", KVODlgNotify::GetRecords()[0].name);
+  EXPECT_EQ(0, shown);
+  EXPECT_EQ(0, highlighted);
+  EXPECT_EQ(0, callbacks);
+  EXPECT_EQ(0, followed);
+}
+
 TEST(KVOUpdateUI, ASecondRunArmsEachFollowedFeatureOnce) {
   Scene s(false);
   s.f[3]->GetUpdateBehaviour() = {};
