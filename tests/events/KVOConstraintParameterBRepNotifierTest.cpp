@@ -64,7 +64,7 @@ class KVONotifiersTest : public ::testing::Test {
   KVONotifiersTest() { m.Events()->SetBufferingMode(KVOMechPartModelEvent::Immediate); }
   void Forget() {
     m.log->delivered.clear();
-    KVOEventsTestRedrawn().clear();
+    KVOEventsTestForgetRedrawn();
   }
   KVOEventsTestModel m;
 };

@@ -165,7 +165,7 @@ TEST_F(KVOEWoxVisuLifeTest, AnUpdateRedrawsTheNodeAndInModeOneResendsTheAttribut
     KVOSpecFeature* f = t.*c.feature;
     SCOPED_TRACE(t.NameOf(f) + " mode " + std::to_string(c.mode));
     Iface(f)->SubscribeToUpdate(c.mode);
-    KVOEventsTestRedrawn().clear();
+    KVOEventsTestForgetRedrawn();
     for (KVOCallbackEvent event : {KVOSpecNewEvents::UpdateEvent(), KVOSpecNewEvents::UpdateStampEvent()}) {
       t.log->delivered.clear();
       Send(Unk(f), event);

@@ -7,6 +7,7 @@
 #include "KVOCreate.h"
 #include "KVOExtIVisuChildren.h"
 #include "KVOFeatureCatalog.h"
+#include "KVOFeatureRedrawExt.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOIAlias.h"
 #include "KVOIModelEvents.h"
@@ -14,7 +15,6 @@
 #include "KVOIPrtBooleanOperation.h"
 #include "KVOModify.h"
 #include "KVONotificationDispatcher.h"
-#include "KVORedrawObject.h"
 #include "KVOTestEnvironment.h"
 #include "KVOWoxAppend.h"
 #include "KVOWoxDisplayParameter.h"
@@ -54,22 +54,13 @@ KVO_IMPLEMENT_EXTENSION(KVOEventsCallOut, CodeExtension, KVOBaseUnknown, "GSMPoi
 KVO_BOA_IF(KVOIMultiVisuPersistent, KVOEventsCallOut, &CallOutOnNewVisu)
 KVO_BOA_IF(KVOIPrtBooleanOperation, KVOEventsCallOut, &CallOutOnBuildRep)
 
-// The tree nodes stand for the navigation of features and sets.
-class KVOEventsTestRedraw : public KVORedrawObject {
-  KVO_DECLARE_CLASS
- public:
-  void Redraw() override {
-    KVOEventsTestRedrawn().push_back(KVOEventsTestModel::NameOf(GetImpl(0)));
-    KVORedrawObject::Redraw();
-  }
-};
-KVO_IMPLEMENT_EXTENSION(KVOEventsTestRedraw, DataExtension, KVORedrawObject, "MechanicalElement",
-                        "MechanicalSet")
-KVO_TIE(KVOIRedrawEvent, KVOEventsTestRedraw)
+const std::vector<std::string>& KVOEventsTestRedrawn() {
+  return KVOFeatureRedrawExt::GetRecords();
+}
 
-std::vector<std::string>& KVOEventsTestRedrawn() {
-  static std::vector<std::string> redrawn;
-  return redrawn;
+void KVOEventsTestForgetRedrawn() {
+  KVOFeatureRedrawExt::SetRecording(true);
+  KVOFeatureRedrawExt::ClearRecords();
 }
 
 const char* const kEventsShownBesideType = "KVOEventsShownBeside";
@@ -182,7 +173,7 @@ KVOEventsTestModel::KVOEventsTestModel() : builder(new KVOPartBuilder("KVOPart",
     std::string error;
     if (!KVOFeatureCatalog::Load(file, error)) throw std::runtime_error(error);
   }
-  KVOEventsTestRedrawn().clear();
+  KVOEventsTestForgetRedrawn();
   part = builder->Part();
   body = builder->MainBody();
   body2 = builder->Body("Body.2");
@@ -230,7 +221,7 @@ KVOMechPartModelEvent* KVOEventsTestModel::Events() const {
 
 void KVOEventsTestModel::Forget() {
   log->delivered.clear();
-  KVOEventsTestRedrawn().clear();
+  KVOEventsTestForgetRedrawn();
 }
 
 void KVOEventsTestModel::Dispatch(KVONotification& notification) const {

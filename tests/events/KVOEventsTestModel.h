@@ -81,8 +81,10 @@ struct KVOEventsTestModel {
   static std::function<void(KVOBaseUnknown* shown)> onBuildRep;
 };
 
-// The tree nodes of features and sets redrawn, by name, in order. Emptied with each model.
-std::vector<std::string>& KVOEventsTestRedrawn();
+// The objects whose tree nodes were redrawn, by name, in order (the stand-in's records). Emptied with
+// each model.
+const std::vector<std::string>& KVOEventsTestRedrawn();
+void KVOEventsTestForgetRedrawn();
 
 // A feature of another library that shows the objects of its attribute "Beside" beside its own rep (its
 // visualisation brothers), from a catalog of its own.

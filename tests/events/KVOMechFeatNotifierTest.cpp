@@ -146,7 +146,7 @@ TEST_F(KVOMechFeatNotifierTest, ReactionsToChangeReports) {
     SCOPED_TRACE(r.name);
     KVOEventsTestModel t;
     t.Events()->SetBufferingMode(KVOMechPartModelEvent::Immediate);
-    KVOEventsTestRedrawn().clear();
+    KVOEventsTestForgetRedrawn();
     {
       KVOMfVisuModes::SetVisuEventsMode(r.mode4 ? 4 : 0);
       Setting parameters("ParametersInGeometry", r.parameterDisplay ? 1 : 0);
@@ -197,7 +197,7 @@ TEST_F(KVOMechFeatNotifierTest, AChangeOfCurrentRedrawsBothNodesAndTellsTheComma
                          KVO_CALLBACK_METHOD(Subscriber::On));
     KVOIQXNotifier_var notifier(Unk(t.part));
     ASSERT_TRUE(notifier);
-    KVOEventsTestRedrawn().clear();
+    KVOEventsTestForgetRedrawn();
     KVOMfVisuModes::SetVisuEventsMode(mode);
     notifier->IChangeCurrent(t.point1, t.point1);
     EXPECT_EQ(0, commands.calls);

@@ -79,7 +79,7 @@ class KVOMechPartZukInitTest : public ::testing::Test {
   KVOMechPartZukInitTest() { m.Events()->SetBufferingMode(KVOMechPartModelEvent::Immediate); }
   void Forget() {
     m.log->delivered.clear();
-    KVOEventsTestRedrawn().clear();
+    KVOEventsTestForgetRedrawn();
   }
   KVOEventsTestModel m;
 };

@@ -13,12 +13,14 @@
 #include "KVOCallbackManager.h"
 #include "KVOEnv.h"
 #include "KVOExecLogRecord.h"
+#include "KVOGraphNode.h"
 #include "KVOIExecLogEnv.h"
 #include "KVOIMechanicalVisu.h"
 #include "KVOINavigateObject.h"
 #include "KVOINavigateObjectMove.h"
 #include "KVOInteractiveApplication.h"
 #include "KVOMechToolNavigObject.h"
+#include "KVONavigController.h"
 #include "KVONavigationTestTree.h"
 #include "KVOPartBuilder.h"
 #include "KVOTestEnvironment.h"
@@ -80,6 +82,26 @@ TEST(KVOToolChildren, TurningTheConstraintsSettingRefillsTheGroupAndUpdatesTheDi
   EXPECT_EQ((Labels{"Constraints", "Sketch.1", "Pad.1", "Pocket.1"}), KVONavigationTestLabels(shown.get()));
   EXPECT_EQ((Labels{"Distance.1"}), KVONavigationTestChildren((*shown)[1].get()))
       << "the same group, refilled";
+}
+
+// In an open tree the body's node shows the group as soon as the setting turns, redrawn once.
+TEST(KVOToolChildren, TheConstraintsSettingGivesAnOpenBodyNodeItsGroupAtOnceWithOneRedraw) {
+  KVOInteractiveApplication app;
+  Body p;
+  std::unique_ptr<KVONavigController> tree(new KVONavigController(U(p.b.Part())));
+  KVOGraphNode* body = tree->FindNode({"Part1", "PartBody"});
+  ASSERT_NE(nullptr, body);
+  ASSERT_NE(nullptr, tree->FindNode({"Part1", "PartBody", "Pad.1"}));
+  ASSERT_EQ(nullptr, tree->FindNode({"Part1", "PartBody", "Constraints"}));
+  const int redraws = body->GetRedrawCount();
+  Turn("ConstraintsNodeInTree", true);
+  EXPECT_EQ(redraws + 1, body->GetRedrawCount());
+  ASSERT_NE(nullptr, tree->FindNode({"Part1", "PartBody", "Constraints"})) << tree->Dump();
+  std::unique_ptr<KVOListValKVOBaseUnknown_var> shown(
+      KVOINavigateObject_var(U(p.b.MainBody()))->GetChildren());
+  EXPECT_EQ((Labels{"Constraints", "Sketch.1", "Pad.1", "Pocket.1"}), KVONavigationTestLabels(shown.get()));
+  std::string dump = tree->Dump();
+  EXPECT_LT(dump.find("Constraints"), dump.find("Sketch.1")) << dump;
 }
 
 TEST(KVOToolChildren, AToolWhoseGroupIsGoneListsNothingButNeverNull) {

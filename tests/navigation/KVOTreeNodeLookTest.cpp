@@ -3,6 +3,7 @@
 // node of a small part, the part's name, and the switch of a lightly loaded part to the edit mode.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "KVOCallbackManager.h"
 #include "KVODocument.h"
 #include "KVOError.h"
+#include "KVOFeatureCatalog.h"
 #include "KVOFrmEditor.h"
 #include "KVOGofActivityServices.h"
 #include "KVOGraphNode.h"
@@ -39,6 +41,7 @@
 #include "KVOPathElement.h"
 #include "KVORecord.h"
 #include "KVOSpecContainer.h"
+#include "KVOTestEnvironment.h"
 #include "KVOUILevelManager.h"
 #include "KVOVrenkTreeSettingCtrl.h"
 #include "KVOZukChangeLoadModeCom.h"
@@ -91,7 +94,16 @@ struct Part {
 };
 }  // namespace
 
+// A constraint of another library's type, which ships no resources of its own.
+const char* const kUnlistedConstraint = "KVOTreeTestAngleConstraint";
+
 TEST(KVOTreeNodeIcons, EachKindOfFeatureAnswersItsIcon) {
+  if (!KVOFeatureCatalog::IsKnown(kUnlistedConstraint)) {
+    const std::string file = KVOTestTempDir() + "/KVOTreeTestConstraints.feat";
+    std::ofstream(file) << kUnlistedConstraint << " : ConstraintPRT\n";
+    std::string error;
+    ASSERT_TRUE(KVOFeatureCatalog::Load(file, error)) << error;
+  }
   Part p;
   KVOSpecFeature* hybrid = p.b.Add(p.b.Part(), "HybridBody", "Body.3");
   KVOSpecFeature* face = p.b.Add(p.b.Part(), "FeatureRSUR", "Face.1");
@@ -116,6 +128,7 @@ TEST(KVOTreeNodeIcons, EachKindOfFeatureAnswersItsIcon) {
       {"dimension", p.constraint, false, "I_DimensionConstraint"},
       {"constraint", p.b.Constraint(p.sketch, "Coincidence.1", p.sketch, p.pad, false), false,
        "I_Constraint"},
+      {"constraint without its icon resource", p.b.Add(p.sketch, kUnlistedConstraint, "Angle.1"), false, ""},
   };
   KVOCallOnExit reset([] { KVOUILevelManager::Reset(); });
   for (const Case& k : cases) {
