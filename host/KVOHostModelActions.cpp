@@ -6,15 +6,19 @@
 
 #include "KVOBRepDecode.h"
 #include "KVOBody.h"
+#include "KVODocument.h"
 #include "KVODruServicesAccess.h"
 #include "KVOGofInWorkObjectServices.h"
 #include "KVOHostScript.h"
+#include "KVOIDocumentEdit.h"
 #include "KVOIDruReorderOperation.h"
 #include "KVOIGeometricalElement.h"
+#include "KVOILinkableObject.h"
 #include "KVOIPrtManagement.h"
 #include "KVOISpecImportManager.h"
 #include "KVOMfModel.h"
 #include "KVOPathElement.h"
+#include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 
 namespace {
@@ -24,6 +28,26 @@ std::string Children(KVOSpecFeature* f) {
   std::string text;
   for (KVOSpecFeature* c : f->GetChildren()) text += (text.empty() ? "" : ", ") + c->GetMessageName();
   return text;
+}
+
+// The publication of that name under the part's public containers, or null.
+KVOSpecFeature* PublicationOf(KVOSpecFeature* part, const std::string& name,
+                              KVOSpecFeature** publicContainer) {
+  for (KVOSpecFeature* c : part->GetChildren()) {
+    if (std::string(c->GetType()) != "PrdPublicContainer") continue;
+    if (publicContainer && !*publicContainer) *publicContainer = c;
+    for (KVOSpecFeature* p : c->GetChildren())
+      if (p->GetAlias().str() == name) return p;
+  }
+  return nullptr;
+}
+
+// The document's windows show what its part publishes once its part graph is refreshed.
+void RefreshPartGraph(KVOSpecFeature* part, std::ostream& out) {
+  KVOILinkableObject_var linkable(static_cast<KVOISpecObject*>(part));
+  KVODocument* document = linkable ? linkable->GetDocument() : nullptr;
+  KVOIDocumentEdit_var edit(static_cast<KVOBaseUnknown*>(document));
+  if (edit && FAILED(edit->RefreshPartGraph())) out << "  the part graph was not refreshed\n";
 }
 }  // namespace
 
@@ -71,6 +95,55 @@ void KVOHostModelActions::Add(KVOHostScript& script, std::ostream& out, KVOHostC
         KVOSpecFeature* father = moved->GetFatherFeature();
         out << "Moved " << moved->GetMessageName() << " " << a[1] << " " << destination->GetMessageName()
             << ": " << father->GetMessageName() << " holds " << Children(father) << "\n";
+        return true;
+      });
+
+  script.AddAction(
+      "publish", "publish NAME PATH",
+      "publishes the feature under NAME from its part, as the part's product shows it, and refreshes the "
+      "part's graph",
+      2, 2, [&out, feature](Args a, std::string& error) {
+        KVOClassHandle<KVOPathElement> path;
+        KVOSpecFeature* f = feature(a[1], path, error);
+        if (!f) return false;
+        KVOSpecFeature* part = KVOMfModel::FindPart(f);
+        KVOSpecFeature* publications = nullptr;
+        if (!part || PublicationOf(part, a[0], &publications)) {
+          error = part ? "the part publishes " + a[0] + " already" : a[1] + " is in no part";
+          return false;
+        }
+        KVOSpecContainer* container = part->GetContainer();
+        if (!publications) {
+          publications = container->CreateFeature("PrdPublicContainer", "Publications");
+          part->AddChild(publications, 0);
+        }
+        KVOSpecFeature* publication = container->CreateFeature("PrdPublication", a[0].c_str());
+        if (!publication || FAILED(publications->AddChild(publication, 0)) ||
+            FAILED(publication->SetFeatureAttr("Published", f))) {
+          error = "the part cannot publish " + a[1];
+          return false;
+        }
+        out << "Published " << f->GetMessageName() << " as " << a[0] << "\n";
+        RefreshPartGraph(part, out);
+        return true;
+      });
+
+  script.AddAction(
+      "unpublish", "unpublish NAME PATH",
+      "takes the publication of that name back from the part of the feature at PATH, and refreshes the "
+      "part's graph",
+      2, 2, [&out, feature](Args a, std::string& error) {
+        KVOClassHandle<KVOPathElement> path;
+        KVOSpecFeature* f = feature(a[1], path, error);
+        KVOSpecFeature* part = f ? KVOMfModel::FindPart(f) : nullptr;
+        KVOSpecFeature* publication = part ? PublicationOf(part, a[0], nullptr) : nullptr;
+        if (!publication) {
+          if (f) error = "the part publishes no " + a[0];
+          return false;
+        }
+        publication->GetFatherFeature()->RemoveChild(static_cast<KVOISpecObject*>(publication));
+        out << "Unpublished " << a[0] << "\n";
+        RefreshPartGraph(part, out);
         return true;
       });
 

@@ -70,6 +70,7 @@
 #include "KVOVisManager.h"
 #include "KVOWarmStart.h"
 #include "ORVIXBaseAccess.h"
+#include "PrdInitContainerForPrdStructure.h"
 
 struct KVOHostSession::Document {
   std::string name;
@@ -437,6 +438,7 @@ bool KVOHostSession::Adopt(KVODocument* document, const std::string& name, std::
   KVOPathElement active(document);
   if (edit) {
     edit->OpenDefaultWindow(d->editor.get());
+    ShowSaveLoadErrors(out);  // why it opened none
     active = edit->GetPathToActivate();
   } else {
     IID visuIID = IID_KVOI3DGeoVisu;
@@ -539,9 +541,12 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
         if (a.empty() || a[0] == "sample" || a[0] == "views") {
           try {
             const bool views = !a.empty() && a[0] == "views";
-            return Adopt(
-                views ? KVOPartBuilder::BuildSampleWithExternalViews() : KVOPartBuilder::BuildSample(),
-                "sample", out, error);
+            KVODocument* sample =
+                views ? KVOPartBuilder::BuildSampleWithExternalViews() : KVOPartBuilder::BuildSample();
+            // Named as a new part is, so that its product takes the part's number, as a new part's does.
+            sample->SetDocumentName("Part1.KVOPart");
+            PrdInitContainerForPrdStructure(static_cast<KVOIContainer*>(sample->AddProductContainer()));
+            return Adopt(sample, "sample", out, error);
           } catch (const std::exception& e) {
             error = std::string("the sample part cannot be built: ") + e.what();
             return false;
@@ -1092,8 +1097,10 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
         return true;
       });
   script.AddAction(
-      "render", "render W H FILE", "renders the current window's 3D view, W by H pixels, to a PPM image", 3,
-      3, [this, &out](Args a, std::string& error) {
+      "render", "render W H FILE",
+      "renders the current document's image as its document edit draws it, else the current window's 3D "
+      "view, W by H pixels, to a PPM image",
+      3, 3, [this, &out](Args a, std::string& error) {
         Document* d = Current();
         if (!d) {
           error = "no document is open";
@@ -1105,12 +1112,18 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
           error = "W and H must be numbers from 1 to " + std::to_string(KVOPrint3DRepImage::kMaxSide);
           return false;
         }
-        KVOFrmNavigGraphicWindow* window = ShownWindow(d, error);
-        if (!window) return false;
-        KVOClassHandle<KVOPrint3DRepImage> image(new KVOPrint3DRepImage(
-            window->GetViewer()->GetRootRep(), static_cast<int>(w), static_cast<int>(h)));
         KVOClassHandle<KVORasterImage> rendered;
-        rendered.Attach(image->RenderFormat(KVOPrint3DRepImage::RGB24, 0.0));
+        // The document draws its own image when it can, else the frame what the window shows.
+        if (KVOIDocumentEdit_var edit = static_cast<KVOBaseUnknown*>(d->document)) {
+          rendered.Attach(
+              edit->RenderImage(KVOPrint3DRepImage::RGB24, static_cast<int>(w), static_cast<int>(h)));
+        } else {
+          KVOFrmNavigGraphicWindow* window = ShownWindow(d, error);
+          if (!window) return false;
+          KVOClassHandle<KVOPrint3DRepImage> image(new KVOPrint3DRepImage(
+              window->GetViewer()->GetRootRep(), static_cast<int>(w), static_cast<int>(h)));
+          rendered.Attach(image->RenderFormat(KVOPrint3DRepImage::RGB24, 0.0));
+        }
         if (!rendered) {
           error = "the view cannot be rendered";
           return false;

@@ -50,6 +50,11 @@ HRESULT KVOFrmLayout::AddWindow(KVOFrmWindow* window) {
   return S_OK;
 }
 
+HRESULT KVOFrmLayout::AddNewWindow(KVOFrmWindow* window) {
+  const HRESULT added = AddWindow(window);
+  return FAILED(added) ? added : SetCurrentWindow(window);
+}
+
 HRESULT KVOFrmLayout::CloseWindow(KVOFrmWindow* window) {
   if (!window || window->_layout != this) return E_FAIL;
   KVOBaseUnknown_var keep(window);

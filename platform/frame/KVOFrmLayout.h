@@ -27,6 +27,8 @@ class KVOFrmLayout : public virtual KVOBaseUnknown {
   // Holds the window; E_INVALIDARG for null, E_FAIL when it is in a layout already. The first window
   // added becomes current.
   HRESULT AddWindow(KVOFrmWindow* window);
+  // A window the user just opened: held as AddWindow holds it, and made current.
+  HRESULT AddNewWindow(KVOFrmWindow* window);
   // The user closes the window: its close notification goes out, then the frame deletes it
   // (DeleteWindow), which lets it go. E_FAIL for a window of another layout.
   HRESULT CloseWindow(KVOFrmWindow* window);

@@ -1,6 +1,7 @@
 #include "KVO3DViewpoint.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "KVOIModelEvents.h"
 #include "KVONotificationDispatcher.h"
@@ -67,6 +68,24 @@ void KVO3DViewpoint::ForgetDispatcher(const KVONotificationDispatcher* dispatche
 void KVO3DViewpoint::Reframe(float width, float height, float, float) {
   _supportWidth = width;
   _supportHeight = height;
+  const double radius = _sceneRadius;
+  const double length =
+      std::sqrt(double(_sight.x) * _sight.x + double(_sight.y) * _sight.y + double(_sight.z) * _sight.z);
+  if (!(radius > 0) || !std::isfinite(radius) || !(length > 0) || !std::isfinite(length)) return;
+  // A margin round the scene, as a first framing leaves one.
+  const double field = radius * 1.1;
+  double distance = 4 * radius;
+  if (_projection == Conic) {
+    const double half = std::clamp(double(_angle), 1.0, 179.0) * std::acos(-1.0) / 360.0;
+    distance = field / std::sin(half);
+  } else {
+    _zoom = static_cast<float>(1 / field);
+  }
+  _target = _sceneCentre;
+  const double back = distance / length;
+  _origin = KVOMathPointf(static_cast<float>(_sceneCentre.x - _sight.x * back),
+                          static_cast<float>(_sceneCentre.y - _sight.y * back),
+                          static_cast<float>(_sceneCentre.z - _sight.z * back));
 }
 
 HRESULT KVO3DViewpoint::ComputeProjection(const KVOMathPointf& point, KVOMathPoint2Df& pixel, float width,

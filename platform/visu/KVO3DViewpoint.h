@@ -57,8 +57,16 @@ class KVO3DViewpoint : public KVOViewpoint {
   void SetUpDirection(const KVOMathPointf& up) { _up = up; }
   const KVOMathPointf& GetTarget() const { return _target; }
   void SetTarget(const KVOMathPointf& target) { _target = target; }
-  // Fits the view to a support of width by height pixels: the field stays on its shorter side. It
-  // lacks printing at a scale: the millimetres per unit and the pixel ratio change nothing yet.
+  // The sphere round what the viewpoint shows, which a reframe fits; a radius not above 0 fits nothing.
+  void SetScene(const KVOMathPointf& centre, float radius) {
+    _sceneCentre = centre;
+    _sceneRadius = radius;
+  }
+  // Fits the view to a support of width by height pixels, the field on its shorter side: it keeps its
+  // sight, up direction and projection, looks at the centre of the scene and takes all of it in (a
+  // conic projection by moving the eye back, a parallel one by its zoom). Without a scene only the
+  // support is kept. It lacks printing at a scale: the millimetres per unit and the pixel ratio change
+  // nothing yet.
   void Reframe(float width, float height, float mmPerUnit, float ratio);
   float GetSupportWidth() const { return _supportWidth; }
   float GetSupportHeight() const { return _supportHeight; }
@@ -80,4 +88,6 @@ class KVO3DViewpoint : public KVOViewpoint {
   KVOMathPointf _up{0.f, 1.f, 0.f};
   KVOMathPointf _target{0.f, 0.f, 0.f};
   float _supportWidth = 0.f, _supportHeight = 0.f;
+  KVOMathPointf _sceneCentre{0.f, 0.f, 0.f};
+  float _sceneRadius = 0.f;
 };

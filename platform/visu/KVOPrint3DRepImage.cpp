@@ -289,6 +289,7 @@ KVOPrint3DRepImage::KVOPrint3DRepImage(KVORep* rep, int width, int height)
   _viewpoint.SetSightDirection(To(sight));
   _viewpoint.SetUpDirection({0.f, 0.f, 1.f});
   _viewpoint.SetOrigin(To(centre - sight * (4 * radius)));
+  if (bounds.any) _viewpoint.SetScene(To(centre), static_cast<float>(radius));
 }
 
 KVOPrint3DRepImage::~KVOPrint3DRepImage() = default;

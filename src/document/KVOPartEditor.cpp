@@ -74,7 +74,7 @@ KVOFrmEditor* KVOPartEditor::RequestEditor() {
   if (SUCCEEDED(containers->GetSpecContainer(partContainer)) && productMode)
     if (KVOIPrtContainer_var prt = partContainer.get()) part = prt->GetPart();
   if (productMode && !part) {
-    ReportLoadError("ERR_0001");
+    ReportLoadError(document, "ERR_0001");
     return nullptr;
   }
   KVOBaseUnknown_var geometry;
@@ -84,7 +84,7 @@ KVOFrmEditor* KVOPartEditor::RequestEditor() {
     if (KVOICompoundContainer_var compound = document->GetCompoundContainer())
       for (const char* name : kGeometryContainers) compound->FindContainer(name);
   if (FAILED(geometryFound) || !storage || storage->GetStorageState() != 0) {
-    ReportLoadError("ERR_0002");
+    ReportLoadError(document, "ERR_0002");
     return nullptr;
   }
   // A closed editor is gone even when its close event went to another layout.
@@ -94,7 +94,7 @@ KVOFrmEditor* KVOPartEditor::RequestEditor() {
     std::unique_ptr<KVOListValKVOBaseUnknown_var> products(KVOGofGetProductsFromPart(part.get()));
     KVOISpecObject_var product(products && products->Size() > 0 ? (*products)[1].get() : nullptr);
     if (!product) {
-      ReportLoadError("ERR_0008");
+      ReportLoadError(document, "ERR_0008");
       return nullptr;
     }
     // The product shows its part loaded before the editor works on it; the answers change nothing here.
@@ -117,14 +117,13 @@ KVOFrmEditor* KVOPartEditor::RequestEditor() {
   return _editor.get();
 }
 
-void KVOPartEditor::ReportLoadError(const char* key) const {
+void KVOPartEditor::ReportLoadError(KVODocument* document, const char* key) {
   KVOSession* session = KVOSession::GetPtrSession();
   if (!session) return;
   session->SetErrorFlag(1);
   KVOISaveLoadError_var collector(static_cast<KVOBaseUnknown*>(session));
   if (!collector) return;
   auto* error = new KVOSaveLoadError(1, key, kCatalog);
-  KVODocument* document = Document();
   const KVOUnicodeString name(document ? document->GetDisplayName() : std::string());
   error->SetNLSParameters(1, &name);
   collector->CollectSaveLoadError(error);  // takes the error's one reference over

@@ -22,10 +22,11 @@ class KVO_EXPORT KVOPartEditor : public KVOEventSubscriber {
   // The same editor while it is open; null, with the reason reported, for a document that cannot be
   // edited.
   KVOFrmEditor* RequestEditor();
+  // Tells the session why the document cannot be edited: a save-load error of that key naming it.
+  static void ReportLoadError(KVODocument* document, const char* key);
 
  private:
   KVODocument* Document() const;
-  void ReportLoadError(const char* key) const;
   void SubscribeToEditorClose();
   void SetUpDefaultCamera();
   void OnEditorClosed(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData, KVOCallback);

@@ -68,7 +68,8 @@ KVOUnicodeString KVOWoxGraphAnd3DWindow::GetPartName() {
   KVOILinkableObject_var linkable(_object.Get().get());
   KVODocument* document = linkable ? linkable->GetDocument() : nullptr;
   if (!document) return KVOUnicodeString();
-  std::string name = document->GetStorageName();
+  // Its display name: a document not saved yet has no file name.
+  std::string name = document->GetDisplayName();
   if (auto slash = name.find_last_of('/'); slash != std::string::npos) name.erase(0, slash + 1);
   KVOUnicodeString result(name);
   result.ReplaceAll(document->IsAKindOf("KVOShape"_kind) ? ".KVOShape" : ".KVOPart", "");

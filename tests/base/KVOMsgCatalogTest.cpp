@@ -137,7 +137,7 @@ TEST_F(KVOMsgCatalogTest, TheShippedCatalogsHoldEveryKeyTheModelerAsksFor) {
       {"OstrelNLS", "HybridBody", 0},
       {"AxisSystemNLS", "AbsoluteAxisSystem", 0},
       {"KVOHalvorn", "EditError", 0},
-      {"KVOHalvorn", "EditErrorProtected", 1},
+      {"KVOHalvorn", "EditErrorProtected", 0},
       {"KVOZOLTNotify", "TitleWarning", 0},
       {"KVOZOLTNotify", "TitleError", 0},
       {"KVOWoxPanelNewPart", "WrongPartName", 0},

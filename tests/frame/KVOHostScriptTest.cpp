@@ -202,7 +202,7 @@ TEST(KVOHostSession, SampleSelectedPumpedAndDumped) {
   EXPECT_NE(std::string::npos, out.find("Opened sample [KVOPart], part Part1\n")) << out;
   EXPECT_NE(std::string::npos, out.find("Selection: 1 element(s)\n  Part1/PartBody/Pad.1\n")) << out;
   EXPECT_NE(std::string::npos, out.find("Journal: 0 record(s)\n")) << out;
-  EXPECT_NE(std::string::npos, out.find("viewer sample root=")) << out;
+  EXPECT_NE(std::string::npos, out.find("viewer KVOFrmWindow root=")) << out;
 }
 
 TEST(KVOHostSession, BadLinesAreReportedAndTheSessionGoesOn) {
