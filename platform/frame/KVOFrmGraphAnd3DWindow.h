@@ -24,7 +24,7 @@ class KVOFrmGraphAnd3DWindow : public KVOFrmWindow {
   void SetViewName(const KVOUnicodeString& name) { _viewName = name; }
 
   // Owned by the window; never null.
-  KVOViewer* GetViewer() const { return _viewer.get(); }
+  KVOViewer* GetViewer() const override { return _viewer.get(); }
   // The object the window is on, or null once it is gone.
   KVOBaseUnknown* GetShownObject() const;
 

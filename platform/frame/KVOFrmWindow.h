@@ -18,6 +18,7 @@
 
 class KVOFrmEditor;
 class KVOFrmLayout;
+class KVOViewer;
 
 class KVOFrmWindow : public virtual KVOBaseUnknown {
   KVO_DECLARE_CLASS
@@ -41,6 +42,8 @@ class KVOFrmWindow : public virtual KVOBaseUnknown {
 
   // The layout that holds the window, or null.
   KVOFrmLayout* GetLayout() const { return _layout; }
+  // The viewer the window shows, or null for a window that shows none.
+  virtual KVOViewer* GetViewer() const { return nullptr; }
 
   // The frame deletes the window: its layout lets it go (ClosedEvent). Every deletion runs this, so a
   // class that must hear of its window's end overrides it and calls it last. Nothing for a window in

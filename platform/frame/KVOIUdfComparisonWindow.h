@@ -1,6 +1,6 @@
 #pragma once
 // A window that compares a user feature with its counterpart, side by side: side 0 and side 1, each
-// with its own selection sets and tree. The accessors add no reference (the window holds them); a
+// with its own selection sets, tree and viewer. The accessors add no reference (the window holds them); a
 // side that does not exist gives null. The comparison (KVOIUdfComparison) pairs what each side shows.
 #include "KVOInterface.h"
 
@@ -8,6 +8,7 @@ class KVOCSO;
 class KVOHSO;
 class KVOISO;
 class KVONavigBox;
+class KVOViewer;
 
 #define KVOIUdfComparisonWindow_METHODS(M)                                                \
   M(HRESULT, GetComparedObject, (KVOBaseUnknown * reserved, KVOBaseUnknown_var & object), \
@@ -16,6 +17,7 @@ class KVONavigBox;
   M(KVOHSO*, GetHSO, (int side), (side), )                                                \
   M(KVOISO*, GetISO, (int side), (side), )                                                \
   M(KVONavigBox*, GetNavigBox, (int side), (side), )                                      \
+  M(KVOViewer*, GetSideViewer, (int side), (side), )                                      \
   M(HRESULT, GetComparison, (KVOBaseUnknown * reserved, KVOBaseUnknown_var & comparison), \
     (reserved, comparison), )
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIUdfComparisonWindow, KVOBaseUnknown)

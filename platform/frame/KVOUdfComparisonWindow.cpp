@@ -4,6 +4,7 @@
 #include "KVOHSO.h"
 #include "KVOISO.h"
 #include "KVONavigBox.h"
+#include "KVOViewer.h"
 
 KVO_IMPLEMENT_CLASS(KVOUdfComparisonWindow, Implementation, KVOFrmWindow)
 
@@ -51,6 +52,17 @@ KVOISO* KVOUdfComparisonWindow::GetISO(int side) {
 KVONavigBox* KVOUdfComparisonWindow::GetNavigBox(int side) {
   Side* s = SideAt(side);
   return s ? dynamic_cast<KVONavigBox*>(s->box.get()) : nullptr;
+}
+
+KVOViewer* KVOUdfComparisonWindow::GetSideViewer(int side) {
+  Side* s = SideAt(side);
+  if (!s) return nullptr;
+  if (!s->viewer) s->viewer = std::make_unique<KVOViewer>(side ? "Side 1" : "Side 0");
+  return s->viewer.get();
+}
+
+KVOViewer* KVOUdfComparisonWindow::GetViewer() const {
+  return const_cast<KVOUdfComparisonWindow*>(this)->GetSideViewer(_workedSide);
 }
 
 HRESULT KVOUdfComparisonWindow::GetComparison(KVOBaseUnknown*, KVOBaseUnknown_var& comparison) {

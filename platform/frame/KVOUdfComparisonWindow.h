@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 // The frame's comparison window: side 0 shows the compared object, side 1 its counterpart; its
 // comparison pairs them, and pairs more as the two sides' contents are matched (AddCounterpart).
 #include "KVOFrmWindow.h"
@@ -24,6 +26,11 @@ class KVOUdfComparisonWindow : public KVOFrmWindow,
   KVOHSO* GetHSO(int side) override;
   KVOISO* GetISO(int side) override;
   KVONavigBox* GetNavigBox(int side) override;
+  // Each side's viewer, made when first asked for.
+  KVOViewer* GetSideViewer(int side) override;
+  // The window's viewer is that of the side the user works in: side 0 until told otherwise.
+  KVOViewer* GetViewer() const override;
+  void SetWorkedSide(int side) { _workedSide = side == 1 ? 1 : 0; }
   KVONavigBox* GetGraph() override { return GetNavigBox(0); }
   // Never fails: the window always has its comparison.
   HRESULT GetComparison(KVOBaseUnknown* reserved, KVOBaseUnknown_var& comparison) override;
@@ -33,8 +40,10 @@ class KVOUdfComparisonWindow : public KVOFrmWindow,
   struct Side {
     KVOBaseUnknown_var object;
     KVOHandle<KVOBaseUnknown> cso, hso, iso, box;
+    std::unique_ptr<KVOViewer> viewer;
   };
   Side* SideAt(int side);
   Side _sides[2];
   KVOClassHandle<KVOUdfComparison> _comparison;
+  int _workedSide = 0;
 };
