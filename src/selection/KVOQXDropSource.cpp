@@ -33,6 +33,9 @@ int KVOQXDropSource::SetPartDragFlag(KVOFrmEditor* editor, int value) {
 }
 
 HRESULT KVOQXDropSource::StartDrag() {
+  // The frame refuses a second drag: the one under way keeps the part it started in, whatever is
+  // UI-active now.
+  if (IsDragged()) return KVOCCPDropSource::StartDrag();
   if (!SetPartDragFlag(GetEditor(), 1)) return E_FAIL;
   HRESULT hr = KVOCCPDropSource::StartDrag();
   // A drag refused by the frame (nothing selected, one already under way) leaves no flag behind.

@@ -83,6 +83,19 @@ TEST(KVOQXDropSource, TheFlagGoesDownOnThePartTheDragStartedInWhateverIsUIActive
   EXPECT_EQ(0, DragFlag(other.Part())) << "never raised";
 }
 
+TEST(KVOQXDropSource, AStartDuringADragLeavesThatDragToThePartItStartedIn) {
+  Editing e;
+  KVOPartBuilder other;
+  e.Activate(e.b.Part());
+  ASSERT_EQ(S_OK, e.source->StartDrag());
+  e.Activate(other.Part());
+  EXPECT_EQ(E_FAIL, e.source->StartDrag());
+  EXPECT_EQ(0, DragFlag(other.Part())) << "no second drag started";
+  EXPECT_EQ(1, DragFlag(e.b.Part()));
+  EXPECT_EQ(S_OK, e.source->EndDrop(1));
+  EXPECT_EQ(0, DragFlag(e.b.Part())) << "the part the drag started in";
+}
+
 TEST(KVOQXDropSource, ADragTheFrameRefusesLeavesNoFlagUp) {
   Editing e;
   e.editor->GetCSO()->Empty();  // nothing to carry
