@@ -9,6 +9,7 @@
 
 #include "KVOApplication.h"
 #include "KVOApplicationFrame.h"
+#include "KVODlgNotify.h"
 #include "KVODocument.h"
 #include "KVOEnv.h"
 #include "KVOFrmEditor.h"
@@ -20,6 +21,7 @@
 #include "KVOIDruProPartInfrastructureSettingAtt.h"
 #include "KVOIEditor.h"
 #include "KVOINavigateObject.h"
+#include "KVOIObjectRightsInSession.h"
 #include "KVOIPartGraph.h"
 #include "KVOIProduct.h"
 #include "KVOInstantiateComponent.h"
@@ -303,4 +305,26 @@ TEST(KVOPartEdit, ADefaultCommandWaitsForTheNextWindow) {
   ASSERT_TRUE(edit->CreatePartWindow(editor, KVOUnicodeString()));
   EXPECT_EQ("SketchHeader", editor->GetDefaultCommand().str());
   editor->Close();
+}
+
+TEST(KVOPartEdit, AProtectedDocumentTellsTheUserItIsForReadingOnlyAndStillOpensItsWindow) {
+  for (bool protect : {false, true}) {
+    SCOPED_TRACE(protect ? "protected" : "free");
+    Frame f;
+    KVOClassHandle<KVODocument> d = New("KVOPart");
+    if (protect) KVOIObjectRightsInSession_var(Unk(d.get()))->SetRight(1, "Write");
+    KVOFrmEditor* editor = Frame::EditorOf(d.get());
+    ASSERT_TRUE(editor);
+    KVODlgNotify::ClearRecords();
+    EXPECT_TRUE(EditOf(d.get())->CreatePartWindow(editor, KVOUnicodeString()));
+    std::vector<std::string> shown;
+    for (const KVODlgNotifyRecord& r : KVODlgNotify::GetRecords()) shown.push_back(r.title + ": " + r.text);
+    const std::vector<std::string> expected =
+        protect ? std::vector<std::string>{"The document cannot be edited: The document is protected: it is "
+                                           "opened for reading only."}
+                : std::vector<std::string>{};
+    EXPECT_EQ(expected, shown);
+    editor->Close();
+  }
+  KVODlgNotify::ClearRecords();
 }
