@@ -2,6 +2,7 @@
 // paths of those elements reach the reps of their cells through the bodies that show them.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "KVO3DBagRep.h"
@@ -83,12 +84,32 @@ struct RoundPart {
     KVOCell_var cell(body->FindCell(name.c_str()));
     return cell ? std::string(kind) + "." + std::to_string(cell->GetBraskId()) : "none";
   }
+  // Updates the part and shows it again, as after the features a test added.
+  void Show() {
+    b.Part()->Update();
+    viewer.SetRoot(Unk(b.Part()), IID_KVOI3DGeoVisu);
+    viewer.GetRootRep();
+  }
+  // A pad and a pocket after it in the body, shown; the pad.
+  KVOSpecFeature* PadAndPocket(KVOSpecFeature* body) {
+    KVOSpecFeature* pad = b.Pad(body, "Pad.2", b.Sketch(body, "Sketch.2"));
+    b.Pocket(body, "Pocket.2", b.Sketch(body, "Sketch.3"));
+    Show();
+    return pad;
+  }
   KVOGraphicPathElement Pick(const std::vector<std::string>& names, int context = 0) {
     KVOGraphicPathElement path;
     EXPECT_EQ(S_OK, viewer.PickByName(names, path, context));
     return path;
   }
 };
+
+// The features in their order, then the leaf when there is one.
+void AddToPath(KVOPathElement& path, std::initializer_list<KVOSpecFeature*> features,
+               KVOBaseUnknown* leaf = nullptr) {
+  for (KVOSpecFeature* f : features) path.AddChildElement(Unk(f));
+  if (leaf) path.AddChildElement(leaf);
+}
 }  // namespace
 
 TEST(KVOMechGeomVisuPick, APickDecodesByItsContextAndWhatItMet) {
@@ -206,7 +227,7 @@ TEST(KVOMechGeomVisuPick, TheCellPathsOfABodyEndWhereWhatShowsAnObjectLeadsBackT
   p.b.MainBody()->DeclareAttribute("VisuOnOff", tk_integer);
   p.b.MainBody()->SetIntegerAttr("VisuOnOff", 0);
   KVOPathElement path;
-  for (KVOSpecFeature* f : {p.b.Part(), p.b.MainBody(), p.fillet, p.pad}) path.AddChildElement(Unk(f));
+  AddToPath(path, {p.b.Part(), p.b.MainBody(), p.fillet, p.pad});
   path.FindElement(Unk(p.fillet));
   for (bool highlight : {true, false}) {
     SCOPED_TRACE(highlight ? "highlight" : "rep path");
@@ -226,11 +247,9 @@ TEST(KVOMechToolVisuPath, AnElementOfASetNestedInABodyGoesThroughTheSetsRepOnce)
   RoundPart p;
   KVOSpecFeature* set = p.b.Set("GS.1", false, p.b.MainBody());
   KVOSpecFeature* point = p.b.Point(set, "Point.1", 1, 2, 3);
-  p.b.Part()->Update();
-  p.viewer.SetRoot(Unk(p.b.Part()), IID_KVOI3DGeoVisu);
-  p.viewer.GetRootRep();
+  p.Show();
   KVOPathElement path;
-  for (KVOSpecFeature* f : {p.b.Part(), p.b.MainBody(), set, point}) path.AddChildElement(Unk(f));
+  AddToPath(path, {p.b.Part(), p.b.MainBody(), set, point});
   KVORepPath reps;
   EXPECT_EQ(S_OK, p.viewer.Highlight(path, reps));
   EXPECT_EQ("Part1/PartBody/GS.1/Point.1", Shown(reps));
@@ -246,7 +265,7 @@ TEST(KVOMechToolVisuPath, ANestedSetWithoutAuxiliaryBagAddsNothingToTheOrderedBo
   ASSERT_TRUE(!!visu);
   KVORep* own = visu->GiveRep();
   KVOPathElement path;
-  for (KVOSpecFeature* f : {p.b.Part(), body, support}) path.AddChildElement(Unk(f));
+  AddToPath(path, {p.b.Part(), body, support});
   for (bool highlight : {true, false}) {
     SCOPED_TRACE(highlight ? "highlight" : "rep path");
     KVORepPath reps;
@@ -285,9 +304,7 @@ TEST(KVOMechToolVisuPath, TheSwitchKeepsTheBooleanOperationOfAPickedBodyInItsPat
       p.b.Pad(body, "Pad.2", p.b.Sketch(body, "Sketch.2"));
       p.b.Boolean(p.b.MainBody(), "Add", "Add.1", body);
       p.b.SetCurrent(p.b.MainBody());
-      p.b.Part()->Update();
-      p.viewer.SetRoot(Unk(p.b.Part()), IID_KVOI3DGeoVisu);
-      p.viewer.GetRootRep();
+      p.Show();
       KVOGraphicPathElement path;
       if (FAILED(p.viewer.PickByName({"Part1", "PartBody", "Body.2"}, path))) return "no pick";
       const std::string decoded = Spelled(path);
@@ -313,7 +330,7 @@ TEST(KVOMechGeomVisuPick, AShapeFeatureBelowGoesThroughTheCellsOfTheResultUnless
         ASSERT_EQ(S_OK, KVOMfModel::SetActivity(p.pad, false));
       }
       KVOPathElement path;
-      for (KVOSpecFeature* f : {p.b.Part(), p.b.MainBody(), p.fillet, p.pad}) path.AddChildElement(Unk(f));
+      AddToPath(path, {p.b.Part(), p.b.MainBody(), p.fillet, p.pad});
       path.FindElement(Unk(p.fillet));
       KVOI3DGeoVisu_var visu(Unk(p.fillet));
       KVORepPath reps;
@@ -365,16 +382,11 @@ TEST(KVOMechToolVisuPath, SupportSetsToolBoxesAndVisuSetsLeaveThePathToTheAdapte
     SCOPED_TRACE(c.type);
     RoundPart p;
     KVOSpecFeature* body = p.b.Add(p.b.Part(), c.type, "Body.2");
-    KVOSpecFeature* pad = p.b.Pad(body, "Pad.2", p.b.Sketch(body, "Sketch.2"));
-    p.b.Pocket(body, "Pocket.2", p.b.Sketch(body, "Sketch.3"));
-    p.b.Part()->Update();
-    p.viewer.SetRoot(Unk(p.b.Part()), IID_KVOI3DGeoVisu);
-    p.viewer.GetRootRep();
+    KVOSpecFeature* pad = p.PadAndPocket(body);
     KVOBaseUnknown_var face = FaceOf(pad, 1);
     ASSERT_TRUE(!!face);
     KVOPathElement path;
-    for (KVOSpecFeature* f : {p.b.Part(), body, pad}) path.AddChildElement(Unk(f));
-    path.AddChildElement(face.get());
+    AddToPath(path, {p.b.Part(), body, pad}, face.get());
     KVORepPath reps;
     EXPECT_EQ(S_OK, p.viewer.Highlight(path, reps));
     EXPECT_EQ(c.shown, Shown(reps));
@@ -392,8 +404,7 @@ TEST(KVOMechToolVisuPath, APathTheBodyCannotLeadDownEmptiesTheRepPath) {
   KVOPathElement alone(face.get());
   // Never shown, the body has no main solid yet.
   KVOPathElement unshown;
-  for (KVOSpecFeature* f : {b.Part(), b.MainBody(), pad}) unshown.AddChildElement(Unk(f));
-  unshown.AddChildElement(face.get());
+  AddToPath(unshown, {b.Part(), b.MainBody(), pad}, face.get());
   struct Case {
     const char* what;
     const KVOPathElement* path;
@@ -444,7 +455,7 @@ TEST(KVOMechToolVisuPath, AHybridBodyPickedBelowAnOrderedSetGainsTheSetsBetween)
     KVOI3DGeoVisu_var visu(Unk(body));
     ASSERT_TRUE(!!visu);
     KVOPathElement path;
-    for (KVOSpecFeature* f : {b.Part(), reference}) path.AddChildElement(Unk(f));
+    AddToPath(path, {b.Part(), reference});
     EXPECT_EQ(S_OK, visu->DecodeGraphic(KVOPickPath(), path));
     EXPECT_EQ(c.decoded, Spelled(path));
   }
@@ -455,16 +466,11 @@ TEST(KVOMechToolVisuPath, AHybridBodyPickedBelowAnOrderedSetGainsTheSetsBetween)
 TEST(KVOMechToolVisuPath, APublicationAtTheLeafIsLeftOutOfTheBodysPath) {
   RoundPart p;
   KVOSpecFeature* body = p.b.Body("Body.2");
-  KVOSpecFeature* pad = p.b.Pad(body, "Pad.2", p.b.Sketch(body, "Sketch.2"));
-  p.b.Pocket(body, "Pocket.2", p.b.Sketch(body, "Sketch.3"));
-  p.b.Part()->Update();
-  p.viewer.SetRoot(Unk(p.b.Part()), IID_KVOI3DGeoVisu);
-  p.viewer.GetRootRep();
+  KVOSpecFeature* pad = p.PadAndPocket(body);
   KVOBaseUnknown_var face = FaceOf(pad, 1);
   ASSERT_TRUE(!!face);
   KVOPathElement path;
-  for (KVOSpecFeature* f : {p.b.Part(), body, pad}) path.AddChildElement(Unk(f));
-  path.AddChildElement(face.get());
+  AddToPath(path, {p.b.Part(), body, pad}, face.get());
   KVOI3DGeoVisu_var visu(Unk(body));
   KVORepPath without;
   ASSERT_EQ(S_OK, visu->BuildHighlightLook(path, without));
@@ -494,7 +500,7 @@ TEST(KVOMechGeomVisuPick, ADatumBesideAShapeShowsThroughItsOwnRepUnlessAbsorbed)
     ASSERT_EQ(S_OK, KVOMfModel::SetOperatedBody(bend, operated));
     p.b.Part()->Update();
     KVOPathElement path;
-    for (KVOSpecFeature* f : {p.b.Part(), p.b.MainBody(), p.fillet, bend}) path.AddChildElement(Unk(f));
+    AddToPath(path, {p.b.Part(), p.b.MainBody(), p.fillet, bend});
     path.FindElement(Unk(p.fillet));
     KVOI3DGeoVisu_var visu(Unk(p.fillet));
     KVORepPath reps;

@@ -160,6 +160,14 @@ struct CachedPart {
     return envelope ? dynamic_cast<KVOMechPVGVisu*>(envelope->GetLetter()) : nullptr;
   }
 };
+
+// A pick down the cached stream: its root, the first body's bag and the bag's leaf of that rank.
+void PickCachedLeaf(KVORep* root, int leaf, KVOPickPath& pick) {
+  KVORep* bag = (*root->GetChildren())[1];
+  pick.AddRep(root);
+  pick.AddRep(bag);
+  pick.AddRep((*bag->GetChildren())[leaf]);
+}
 }  // namespace
 
 TEST(KVOMechPVGVisu, ThePartShowsItsCachedRepWithTheBodysRepHandedOverAndTheOtherLeavesUntouched) {
@@ -222,11 +230,8 @@ TEST(KVOMechPVGVisu, APickOnTheCachedBodyInContext3DecodesToThePartAndTheBody) {
   KVOI3DGeoVisu_var visu(Unk(p.b.Part()));
   KVORep* root = visu->GiveRep();
   ASSERT_NE(nullptr, root);
-  KVORep* bag = (*root->GetChildren())[1];
   KVOPickPath pick;
-  pick.AddRep(root);
-  pick.AddRep(bag);
-  pick.AddRep((*bag->GetChildren())[1]);
+  PickCachedLeaf(root, 1, pick);
   pick.SetInteractiveContext(3);
   KVOPathElement path;
   EXPECT_EQ(S_OK, visu->DecodeGraphic(pick, path));
@@ -238,9 +243,7 @@ TEST(KVOMechPVGVisu, APickOnTheCachedBodyInContext3DecodesToThePartAndTheBody) {
   EXPECT_EQ(3, letter->GetDecodedRepPath().Size());
   // A leaf that names no body decodes to nothing.
   KVOPickPath stray;
-  stray.AddRep(root);
-  stray.AddRep(bag);
-  stray.AddRep((*bag->GetChildren())[3]);
+  PickCachedLeaf(root, 3, stray);
   KVOPathElement nothing;
   EXPECT_EQ(E_FAIL, visu->DecodeGraphic(stray, nothing));
   EXPECT_FALSE(letter->GetDecodedBodyVisu());
@@ -409,11 +412,8 @@ TEST(KVOMechPVGVisu, APickOnACachedConeFaceBringsItsExtremityThenItsAxis) {
   KVOI3DGeoVisu_var visu(Unk(p.b.Part()));
   KVORep* root = visu->GiveRep();
   ASSERT_NE(nullptr, root);
-  KVORep* bag = (*root->GetChildren())[1];
   KVOPickPath pick;
-  pick.AddRep(root);
-  pick.AddRep(bag);
-  pick.AddRep((*bag->GetChildren())[1]);
+  PickCachedLeaf(root, 1, pick);
   pick.SetIntersection({105.f, 105.f, 105.f}, {0.f, 0.f, 1.f}, KVO4x4Matrix());
   KVOPathElement path;
   ASSERT_EQ(S_OK, visu->DecodeGraphic(pick, path));
