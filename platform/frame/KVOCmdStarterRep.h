@@ -19,7 +19,7 @@ class KVOCmdStarterRep : public KVOCommand {
   KVOCmdStarter* GetStarter() const;
   KVOCommandHeader* GetHeader() const;
   // The dialog the representation is shown in.
-  KVODialog* GetDialogObject() const;
+  virtual KVODialog* GetDialogObject() const;
 
  private:
   KVOBaseUnknown_WR _starter, _dialog, _header;
