@@ -101,3 +101,15 @@ KVOVizViewer* KVO3DViewpoint::GetVizViewer() const {
     if (&viewer->GetMainViewpoint() == this) return viewer;
   return nullptr;
 }
+
+void KVO3DViewpoint::CopyPlacement(const KVO3DViewpoint& other) {
+  _projection = other._projection;
+  _angle = other._angle;
+  _zoom = other._zoom;
+  _origin = other._origin;
+  _sight = other._sight;
+  _up = other._up;
+  _target = other._target;
+  _sceneCentre = other._sceneCentre;
+  _sceneRadius = other._sceneRadius;
+}

@@ -75,6 +75,9 @@ class KVO3DViewpoint : public KVOViewpoint {
   // that does not show (behind the eye).
   HRESULT ComputeProjection(const KVOMathPointf& point, KVOMathPoint2Df& pixel, float width, float height,
                             float mmPerUnit, float ratio) const override;
+  // Takes the other's camera (projection, angle, zoom, eye, sight, up, target) and scene; what it
+  // shows and its support stay its own.
+  void CopyPlacement(const KVO3DViewpoint& other);
   // The viewer whose main viewpoint this is; null for another.
   KVOVizViewer* GetVizViewer() const override;
 

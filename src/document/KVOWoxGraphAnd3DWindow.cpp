@@ -1,15 +1,68 @@
 #include "KVOWoxGraphAnd3DWindow.h"
 
+#include <iterator>
+
+#include "KVO3DViewpoint.h"
 #include "KVODocument.h"
 #include "KVOFrmEditor.h"
 #include "KVOFrmLayout.h"
+#include "KVOI3DGeoVisu.h"
+#include "KVOIDocumentEdit.h"
 #include "KVOILinkableObject.h"
 #include "KVOIModelEvents.h"
+#include "KVOIPartGraph.h"
+#include "KVOIPersistentCamera.h"
 #include "KVOKind.h"
 #include "KVOModify.h"
+#include "KVONotification.h"
+#include "KVOPartEdit.h"
+#include "KVOPathElement.h"
+#include "KVOViewer.h"
+#include "KVOVisManager.h"
 #include "KVOWoxMultiViewer.h"
 
 KVO_IMPLEMENT_CLASS(KVOWoxGraphAnd3DWindow, Implementation, KVOFrmNavigGraphicWindow)
+
+namespace {
+// By the code each window notification is subscribed with.
+const char* const kWindowKinds[] = {KVOFrmWindow::WindClose,    KVOFrmWindow::WindMaximize,
+                                    KVOFrmWindow::WindMinimize, KVOFrmWindow::WindRestore,
+                                    KVOFrmWindow::WindSize,     KVOFrmWindow::WindMove};
+constexpr std::size_t kWindowEventCount = std::size(kWindowKinds);
+// Each event is also a notification class, registered when an event is first named.
+KVOCallbackEvent WindowEvent(std::size_t code) {
+  auto meta = [](const char* name) {
+    return KVOMetaClass(name, KVOClassKind::Implementation, KVONotification::MetaObject(), {}, KVO_FRAMEWORK,
+                        nullptr);
+  };
+  static KVOMetaClass metas[kWindowEventCount] = {meta("KVOWoxGraphAnd3DWindowWOX_WINDOW_CLOSEDEvt"),
+                                                  meta("KVOWoxGraphAnd3DWindowWOX_WINDOW_MAXIMIZEDEvt"),
+                                                  meta("KVOWoxGraphAnd3DWindowWOX_WINDOW_MINIMIZEDEvt"),
+                                                  meta("KVOWoxGraphAnd3DWindowWOX_WINDOW_RESTOREDEvt"),
+                                                  meta("KVOWoxGraphAnd3DWindowWOX_WINDOW_RESIZEDEvt"),
+                                                  meta("KVOWoxGraphAnd3DWindowWOX_WINDOW_MOVEDEvt")};
+  return metas[code].GetName();
+}
+}  // namespace
+
+KVOCallbackEvent KVOWoxGraphAnd3DWindow::WOX_WINDOW_CLOSED() {
+  return WindowEvent(0);
+}
+KVOCallbackEvent KVOWoxGraphAnd3DWindow::WOX_WINDOW_MAXIMIZED() {
+  return WindowEvent(1);
+}
+KVOCallbackEvent KVOWoxGraphAnd3DWindow::WOX_WINDOW_MINIMIZED() {
+  return WindowEvent(2);
+}
+KVOCallbackEvent KVOWoxGraphAnd3DWindow::WOX_WINDOW_RESTORED() {
+  return WindowEvent(3);
+}
+KVOCallbackEvent KVOWoxGraphAnd3DWindow::WOX_WINDOW_RESIZED() {
+  return WindowEvent(4);
+}
+KVOCallbackEvent KVOWoxGraphAnd3DWindow::WOX_WINDOW_MOVED() {
+  return WindowEvent(5);
+}
 
 KVOWoxGraphAnd3DWindow::KVOWoxGraphAnd3DWindow(const KVOString& name, const KVOBaseUnknown_var& object,
                                                KVOFrmEditor* editor, const KVOUnicodeString& view,
@@ -17,7 +70,8 @@ KVOWoxGraphAnd3DWindow::KVOWoxGraphAnd3DWindow(const KVOString& name, const KVOB
     : KVOFrmNavigGraphicWindow(name, editor, object.get(), &visuIID, view, 1, 0, -1), _object(object.get()) {
   IID unused;
   KVOWoxMultiViewer::GetViewInfos(view, _displayName, unused);
-  AddCallback(this, KVOFrmWindow::ClosedEvent(), KVO_CALLBACK_METHOD(KVOWoxGraphAnd3DWindow::OnClosed));
+  AddCallbacks();
+  AddAnalysis();
 }
 
 KVOWoxGraphAnd3DWindow::KVOWoxGraphAnd3DWindow(const KVOIWoxWindowManager_var& manager,
@@ -28,14 +82,85 @@ KVOWoxGraphAnd3DWindow::KVOWoxGraphAnd3DWindow(const KVOIWoxWindowManager_var& m
                                1, 0, -1),
       _manager(manager),
       _object(object.get()),
-      _displayName(displayName) {
-  AddCallback(this, KVOFrmWindow::ClosedEvent(), KVO_CALLBACK_METHOD(KVOWoxGraphAnd3DWindow::OnClosed));
+      _displayName(displayName),
+      _reportsRemoval(manager != NULL_var) {
+  AddCallbacks();
+  Initialize();
+  AddAnalysis();
 }
 
-KVOWoxGraphAnd3DWindow::~KVOWoxGraphAnd3DWindow() = default;
+KVOWoxGraphAnd3DWindow::~KVOWoxGraphAnd3DWindow() {
+  RemoveCallbacks();
+  // The window-state analyses go with the subscriber.
+}
+
+void KVOWoxGraphAnd3DWindow::AddCallbacks() {
+  KVOFrmLayout* layout = KVOFrmLayout::GetCurrentLayout();
+  _activationLayout = layout;
+  if (layout)
+    _activation = AddCallback(layout, KVOFrmWindow::WINDOW_ACTIVATED(),
+                              KVO_CALLBACK_METHOD(KVOWoxGraphAnd3DWindow::WindowActivated));
+}
+
+void KVOWoxGraphAnd3DWindow::RemoveCallbacks() {
+  if (_activation == 0) return;
+  if (KVOBaseUnknown_var layout = _activationLayout.Get()) RemoveCallback(layout.get(), _activation);
+  _activation = 0;
+}
+
+void KVOWoxGraphAnd3DWindow::AddAnalysis() {
+  for (std::size_t code = 0; code < kWindowEventCount; ++code)
+    AddCallback(this, GetWindowNotification(kWindowKinds[code])->IsA(),
+                KVO_CALLBACK_METHOD(KVOWoxGraphAnd3DWindow::WndNotificationToEvents),
+                reinterpret_cast<KVOSubscriberData>(code));
+}
+
+void KVOWoxGraphAnd3DWindow::WndNotificationToEvents(KVOCallbackEvent, void* sender, KVONotification*,
+                                                     KVOSubscriberData data, KVOCallback) {
+  const auto code = reinterpret_cast<std::size_t>(data);
+  if (!sender || code >= kWindowEventCount) return;
+  KVOFrmLayout* layout = KVOFrmLayout::GetCurrentLayout();
+  KVOCallbackManager* manager = layout ? GetDefaultCallbackManager(layout) : nullptr;
+  if (manager) manager->DispatchCallbacks(WindowEvent(code), nullptr, this);
+}
+
+void KVOWoxGraphAnd3DWindow::Initialize() {
+  const IID& iid = GetVisuIID();
+  if (iid == IID_KVOI3DGeoVisu) return;
+  KVOFrmEditor* editor = GetEditor();
+  KVOCommandSelector* selector = editor ? editor->GetCommandSelector() : nullptr;
+  KVOVisManager* visu = KVOVisManager::GetVisManager();
+  KVOViewer* viewer = GetViewer();
+  KVOBaseUnknown_var object = _object.Get();
+  if (!selector || !visu || !viewer || !object) return;
+  KVOPathElement path(object->GetImpl());
+  KVO3DViewpoint* viewpoint = viewer->GetMain3DViewpoint();
+  const std::vector<IID> iids = {iid, IID_KVOI3DGeoVisu};
+  visu->DetachFrom(&path, viewpoint, iids);
+  visu->AttachTo(&path, viewpoint, iids, selector, 0, 1, 0, 0, 0);
+  ApplyCamera(viewer);
+}
+
+void KVOWoxGraphAnd3DWindow::ApplyCamera(KVOViewer* viewer) {
+  KVOILinkableObject_var linkable(_object.Get().get());
+  KVODocument* document = linkable ? linkable->GetDocument() : nullptr;
+  KVOIPersistentCamera_var persistent(static_cast<KVOBaseUnknown*>(document));
+  KVOICamera* camera = nullptr;
+  if (!persistent || FAILED(persistent->GetCamera(camera)) || !camera) return;
+  camera->ApplyCameraToViewer(viewer);
+  camera->Release();
+}
+
+void KVOWoxGraphAnd3DWindow::WindowActivated(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData,
+                                             KVOCallback) {
+  KVOFrmEditor* editor = GetEditor();
+  KVOIPartGraph_var graph(editor ? editor->GetDocument() : nullptr);
+  if (graph) graph->RefreshPartGraph();
+}
 
 void KVOWoxGraphAnd3DWindow::ConnectToWindowManager(const KVOIWoxWindowManager_var& manager) {
   _manager = manager;
+  _reportsRemoval = manager != NULL_var;
 }
 
 void KVOWoxGraphAnd3DWindow::SetViewName(const KVOUnicodeString& view, int takeIdentifier) {
@@ -76,11 +201,42 @@ KVOUnicodeString KVOWoxGraphAnd3DWindow::GetPartName() {
   return result;
 }
 
-void KVOWoxGraphAnd3DWindow::OnClosed(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData,
-                                      KVOCallback) {
-  // The frame lets the window go: a kept window tells its manager, which forgets it.
-  if (KVOIWoxWindowManager_var manager = _manager) {
-    _manager = NULL_var;
+void KVOWoxGraphAnd3DWindow::DeleteWindow() {
+  RemoveCallbacks();
+  if (KVOIWoxWindowManager_var manager = _manager; manager && _reportsRemoval) {
+    // Said once: the manager may close this window again while it forgets the view.
+    _reportsRemoval = false;
     manager->RemoveWindow(GetViewName(), KVOWoxRemoveByWindow);
   }
+  KVOFrmNavigGraphicWindow::DeleteWindow();
+}
+
+KVOFrmWindow* KVOWoxGraphAnd3DWindow::DuplicateWindow() {
+  KVOBaseUnknown_var object = _object.Get();
+  KVOWoxGraphAnd3DWindow* copy = nullptr;
+  if (!_manager) {
+    copy = new KVOWoxGraphAnd3DWindow(KVOString(GetBaseName().str().c_str()), object, GetEditor(),
+                                      GetViewName(), GetVisuIID());
+  } else {
+    copy = new KVOWoxGraphAnd3DWindow(_manager, object, _displayName, GetVisuIID(), GetViewName());
+    copy->_reportsRemoval = false;
+  }
+  MethodForDuplicateWindow(copy);
+  return copy;
+}
+
+void KVOWoxGraphAnd3DWindow::MethodForDuplicateWindow(KVOFrmWindow* copy) {
+  auto* navig = dynamic_cast<KVOFrmNavigGraphicWindow*>(copy);
+  if (!navig) return;
+  navig->SetBaseName(GetBaseName());
+  navig->SetImmersive(IsImmersive());
+  KVOViewer* mine = GetViewer();
+  KVOViewer* theirs = navig->GetViewer();
+  if (!GetEditor() || !mine || !theirs) return;
+  theirs->GetMain3DViewpoint()->CopyPlacement(*mine->GetMain3DViewpoint());
+}
+
+void KVOWoxGraphAnd3DWindow::SetDefaultCommandOnEditor(KVODocument* document, KVOString& command) {
+  KVOIDocumentEdit_var edit(static_cast<KVOBaseUnknown*>(document));
+  if (auto* partEdit = KVOImplAs<KVOPartEdit>(edit.get())) partEdit->SetWindowDefaultCommand(command);
 }
