@@ -1057,10 +1057,11 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
                        return true;
                      });
   script.AddAction(
-      "loadmode", "loadmode [MODE]",
+      "loadmode", "loadmode [MODE [force]]",
       "shows the load mode of the current document, or switches it (EditMode, BRepMode, "
-      "LightBRepMode, TVRMode, ProdMode) and reads the containers the mode needs",
-      0, 1, [this, &out](Args a, std::string& error) {
+      "LightBRepMode, TVRMode, ProdMode), with force past what the document refuses, and reads the "
+      "containers the mode needs",
+      0, 2, [this, &out](Args a, std::string& error) {
         Document* d = Current();
         if (!d) {
           error = "no document is open";
@@ -1076,9 +1077,13 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
           out << "Load mode of " << d->name << ": " << before.str() << "\n";
           return true;
         }
+        if (a.size() == 2 && a[1] != "force") {
+          error = "the second word must be force, not '" + a[1] + "'";
+          return false;
+        }
         const std::vector<std::string> unread = d->document->GetUnread();
         KVOUnicodeString asked(a[0]);
-        HRESULT hr = mode->ChangeMode(asked, 0);
+        HRESULT hr = mode->ChangeMode(asked, a.size() == 2 ? 1 : 0);
         ShowSaveLoadErrors(out);
         if (FAILED(hr) || hr == 1) {
           error = (FAILED(hr) ? "no load mode '" + a[0] + "'" : "the switch to " + a[0] + " is refused") +

@@ -1,8 +1,10 @@
 #pragma once
 // The part document's own extension (part and shape documents): it finds the document's part container,
 // or makes the containers of a new document, knows from where it found them how the document was laid
-// out, initialises the document, answers its roots, containers and save levels, and batches the face
-// colours that the graphic-property code hands over while a graphic-property transaction runs.
+// out, initialises the document, answers its roots, containers and save levels, batches the face
+// colours that the graphic-property code hands over while a graphic-property transaction runs, and
+// holds the document's load mode: which containers are read and what its windows show.
+#include <cstdint>
 #include <vector>
 
 #include "KVOBaseUnknown_WR.h"
@@ -12,6 +14,7 @@
 #include "KVOIPrtContainer.h"
 #include "KVOInterface.h"
 #include "KVOListValKVOBaseUnknown_var.h"
+#include "KVOListValKVOUnicodeString.h"
 #include "KVOTolerance.h"
 #include "KVOUnicodeString.h"
 #include "KVOVisPropertiesValues.h"
@@ -78,6 +81,32 @@ class KVO_EXPORT KVOPartDoc : public KVOEventSubscriber {
   // faces differently, or colour some and clear others.
   HRESULT AddFaceColor(const KVOBaseUnknown_var& face, const KVOVisPropertiesValues& values);
 
+  // KVOILoadMode. A refused ChangeMode answers 1 and leaves in mode the name of the mode that stays.
+  // RemoveListener answers E_FAIL whenever there is a list, also after it removed the object: callers
+  // must not take that for a failure.
+  HRESULT ListSupportedModes(KVOListValKVOUnicodeString& modes);
+  HRESULT GetCurrentMode(KVOUnicodeString& mode);
+  HRESULT ChangeMode(KVOUnicodeString& mode, unsigned char force);
+  HRESULT TestContainer(const char* containerType);
+  HRESULT AddListener(KVOBaseUnknown* listener);
+  HRESULT RemoveListener(KVOBaseUnknown* listener);
+  HRESULT NotifyContainer(KVOBaseUnknown* container);
+  HRESULT Reserved() { return E_FAIL; }
+  HRESULT NotifyValues(std::intptr_t first, std::intptr_t second);
+
+  // KVOIMfLoadMode.
+  void SwitchToMode(int mode);
+  int GetLoadMode() { return _loadMode; }
+
+  // What a last-save version text says, its tags removed: "version/release/servicePack", else "Rrelease";
+  // 0 for what cannot be read. True when that release may be held in a B-Rep mode (from 10 with a service
+  // pack, or from 11).
+  struct SaveVersion {
+    int version = 0, release = 0, servicePack = 0;
+  };
+  static SaveVersion ReadSaveVersion(const KVOUnicodeString& text);
+  static bool AllowsBRep(const SaveVersion& saved);
+
  private:
   KVODocument* Document() const;
   // The first member of the document's compound container, or of the part container when the document
@@ -94,6 +123,13 @@ class KVO_EXPORT KVOPartDoc : public KVOEventSubscriber {
   void OnBeginGPTransaction(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData, KVOCallback);
   void OnEndGPTransaction(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData, KVOCallback);
   void ApplyBatch();
+
+  bool ReleaseAllowsBRep();
+  // What the document's windows of its editor show: the part when edit, else with loadAll the part
+  // container; the containers the mode needs are read first.
+  void RebindWindows(KVOBaseUnknown* partContainer, KVOBaseUnknown* part, int edit, int loadAll);
+  void TellChange(const KVOUnicodeString& from, const KVOUnicodeString& to);
+  void TellContainer(KVOBaseUnknown* container);
 
   struct BatchedFace {
     KVOBaseUnknown_var face;

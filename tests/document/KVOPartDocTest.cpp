@@ -23,6 +23,7 @@
 #include "KVOGraphicPropertiesTransactionManager.h"
 #include "KVOICatalogManager.h"
 #include "KVOIDruPartType.h"
+#include "KVOIMfLoadMode.h"
 #include "KVOIPartDoc.h"
 #include "KVOIPartGraph.h"
 #include "KVOIPrdDocRoot.h"
@@ -135,9 +136,11 @@ TEST(KVOPartDoc, EachLayoutIsFoundWithItsFlagsAndContainers) {
       {"new shape", [] { return New("KVOShape"); }, 1, 1, 0, 0, 3, "none", "TVRGeom", "KVOMFBRP", false},
       {"loaded, part container as root", [] { return Read(LaidOut("RootIsPart")); }, 0, 0, 1, 1, 3,
        "KVOPrtCont", "TVRGeom", "KVOMFBRP", false},
+      // Found in the compound container, the document is held in product mode until its part
+      // container's first initialisation puts it in edit mode.
       {"loaded, containers under the part container", [] { return Read(LaidOut("UnderPart")); }, 0, 1, 1, 0,
-       0, "KVOPrtCont", "TVRGeom", "KVOMFBRP", false},
-      {"loaded, containers side by side", SavedAndRead, 0, 1, 0, 0, 0, "KVOProdCont", "TVRGeom", "KVOMFBRP",
+       3, "KVOPrtCont", "TVRGeom", "KVOMFBRP", false},
+      {"loaded, containers side by side", SavedAndRead, 0, 1, 0, 0, 3, "KVOProdCont", "TVRGeom", "KVOMFBRP",
        false},
   };
   for (const Case& c : cases) {
@@ -433,6 +436,8 @@ TEST(KVOPartDoc, TheRootsFollowTheDocumentKindProductAndLevel) {
   EXPECT_EQ(std::vector<std::string>{}, roots(asRoot.get()));
   KVOGofLevelManager::SetPartR201(1);
   EXPECT_EQ(std::vector<std::string>{"MechanicalPart Part1"}, roots(asRoot.get()));
+  EXPECT_EQ(std::vector<std::string>{"MechanicalPart Part1"}, roots(under.get()));
+  KVOIMfLoadMode_var(Unk(under.get()))->SwitchToMode(2);
   EXPECT_EQ(std::vector<std::string>{"part container"}, roots(under.get()));
 }
 

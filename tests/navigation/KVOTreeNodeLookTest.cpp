@@ -22,6 +22,7 @@
 #include "KVOIIcon.h"
 #include "KVOIIconProvider.h"
 #include "KVOILoadMode.h"
+#include "KVOIMfLoadMode.h"
 #include "KVOIObjectRightsRuntime.h"
 #include "KVOIPrtPart.h"
 #include "KVOIShapeFeatureProperties.h"
@@ -490,8 +491,8 @@ TEST(KVOTreeNodeLoadMode, TheSwitchPutsTheDocumentInEditModeOnceAndAnObjectWitho
   Part p;
   KVOILoadMode_var loadMode(static_cast<KVOIProviders*>(p.b.Document()));
   ASSERT_TRUE(loadMode);
-  KVOUnicodeString light(KVOMfLoadModeString::BRepMode);
-  ASSERT_EQ(S_OK, loadMode->ChangeMode(light, 0));
+  // Held in B-Rep mode, as a part the user asked to lighten.
+  KVOIMfLoadMode_var(static_cast<KVOIProviders*>(p.b.Document()))->SwitchToMode(2);
   // Each command hands its creation reference to its delayed destruction when it runs.
   KVOCommand* command = fctCreateKVOZukChangeLoadModeCom(U(p.b.Part()));
   KVOBaseUnknown_WR switched(command);
@@ -587,8 +588,9 @@ TEST(KVOTreeNodeLoadMode, ExpandingTheContainerSwitchesItsDocumentOnceAndThePart
     loadMode->GetCurrentMode(name);
     return name.str();
   };
-  KVOUnicodeString light(KVOMfLoadModeString::BRepMode);
-  ASSERT_EQ(S_OK, loadMode->ChangeMode(light, 0));
+  // Held in B-Rep mode, as a part the user asked to lighten.
+  KVOIMfLoadMode_var(static_cast<KVOIProviders*>(p.b.Document()))->SwitchToMode(2);
+  ASSERT_EQ(KVOMfLoadModeString::BRepMode, mode());
   KVOCallOnExit reset([] { KVOUILevelManager::Reset(); });
   KVOClassHandle<SideBySide> root(
       new SideBySide({p.b.Document()->FindContainer("KVOPrtCont"), U(p.b.Part())}));
