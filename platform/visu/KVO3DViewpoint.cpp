@@ -32,6 +32,9 @@ HRESULT KVO3DViewpoint::Detach(KVOBaseUnknown* object, const IID& iid) {
   for (auto it = _attachments.begin(); it != _attachments.end(); ++it) {
     if (it->iid != iid || KVOIdentityOf(it->object.get()) != KVOIdentityOf(object)) continue;
     KVONotificationDispatcher* d = it->dispatcher;
+    // The viewpoint may hold the object's last reference, and its dispatcher goes with the object: it is
+    // let go only once the viewpoint stopped listening.
+    const KVOBaseUnknown_var held = it->object;
     _attachments.erase(it);
     bool stillListening = std::any_of(_attachments.begin(), _attachments.end(),
                                       [d](const Attachment& a) { return a.dispatcher == d; });
