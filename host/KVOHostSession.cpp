@@ -883,10 +883,10 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
                      return true;
                    });
   script.AddAction(
-      "close", "close [window]",
-      "closes the current document with its windows and its editor, or only the current window (the last "
-      "window of a document closes the document)",
-      0, 1, [this, &out](Args a, std::string& error) {
+      "close", "close [window [TITLE]]",
+      "closes the current document with its windows and its editor, or only the current window, or the "
+      "window titled TITLE (the last window of a document closes the document)",
+      0, 2, [this, &out](Args a, std::string& error) {
         Document* d = Current();
         if (!d) {
           error = "no document is open";
@@ -900,11 +900,16 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
           error = "close closes the current document, or its window: not '" + a[0] + "'";
           return false;
         }
-        KVOFrmWindow* window = _layout->GetCurrentWindow();
+        KVOFrmWindow* window = a.size() == 1 ? _layout->GetCurrentWindow() : nullptr;
+        for (int i = 1; !window && i <= _layout->GetWindowCount(); ++i)
+          if (_layout->GetWindow(i)->GetBaseName().str() == a[1]) window = _layout->GetWindow(i);
         if (!window) {
-          error = "no window is open";
+          error = a.size() == 1 ? "no window is open" : "no window titled \"" + a[1] + "\"";
           return false;
         }
+        // The window's own document, which its last window closes.
+        for (auto& e : _documents)
+          if (e->editor.get() == window->GetEditor()) d = e.get();
         const std::string title = window->GetBaseName().str();
         _layout->CloseWindow(window);
         out << "Closed window \"" << title << "\"";
@@ -997,6 +1002,24 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
                          << _layout->GetWindowCount() << " window(s), this one current\n";
                      return true;
                    });
+  script.AddAction(
+      "view", "view VIEW [TOOL]",
+      "shows a further view of a tool of the current document (by default its main body) in a window of "
+      "its own, as a workbench with a view of its own does: VIEW is a view's name, or Unfolded for "
+      "MfUnfoldedView",
+      1, 2, [this, &out](Args a, std::string& error) {
+        Document* d = Current();
+        if (!d) {
+          error = "no document is open";
+          return false;
+        }
+        std::vector<std::string> args(a.begin(), a.end());
+        int number = 0;
+        if (FAILED(KVOMfViewDefs::GetViewNumber(args[0], &number)) &&
+            SUCCEEDED(KVOMfViewDefs::GetViewNumber("Mf" + args[0] + "View", &number)))
+          args[0] = "Mf" + args[0] + "View";
+        return RunReport("view", d->document, args, out, error);
+      });
   script.AddAction("activate", "activate PATH",
                    "makes a feature of the current document UI-active by its names from the part, as "
                    "Part/Body, and prints the steps of the activation",

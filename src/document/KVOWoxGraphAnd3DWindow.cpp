@@ -29,6 +29,7 @@ const char* const kWindowKinds[] = {KVOFrmWindow::WindClose,    KVOFrmWindow::Wi
                                     KVOFrmWindow::WindMinimize, KVOFrmWindow::WindRestore,
                                     KVOFrmWindow::WindSize,     KVOFrmWindow::WindMove};
 constexpr std::size_t kWindowEventCount = std::size(kWindowKinds);
+static_assert(kWindowEventCount == 6, "one analysis a window event");
 // Each event is also a notification class, registered when an event is first named.
 KVOCallbackEvent WindowEvent(std::size_t code) {
   auto meta = [](const char* name) {
@@ -91,7 +92,7 @@ KVOWoxGraphAnd3DWindow::KVOWoxGraphAnd3DWindow(const KVOIWoxWindowManager_var& m
 
 KVOWoxGraphAnd3DWindow::~KVOWoxGraphAnd3DWindow() {
   RemoveCallbacks();
-  // The window-state analyses go with the subscriber.
+  RemoveAnalysis();
 }
 
 void KVOWoxGraphAnd3DWindow::AddCallbacks() {
@@ -110,9 +111,16 @@ void KVOWoxGraphAnd3DWindow::RemoveCallbacks() {
 
 void KVOWoxGraphAnd3DWindow::AddAnalysis() {
   for (std::size_t code = 0; code < kWindowEventCount; ++code)
-    AddCallback(this, GetWindowNotification(kWindowKinds[code])->IsA(),
-                KVO_CALLBACK_METHOD(KVOWoxGraphAnd3DWindow::WndNotificationToEvents),
-                reinterpret_cast<KVOSubscriberData>(code));
+    _analyses[code] = AddCallback(this, GetWindowNotification(kWindowKinds[code])->IsA(),
+                                  KVO_CALLBACK_METHOD(KVOWoxGraphAnd3DWindow::WndNotificationToEvents),
+                                  reinterpret_cast<KVOSubscriberData>(code));
+}
+
+void KVOWoxGraphAnd3DWindow::RemoveAnalysis() {
+  for (KVOCallback& analysis : _analyses) {
+    if (analysis != 0) RemoveCallback(this, analysis);
+    analysis = 0;
+  }
 }
 
 void KVOWoxGraphAnd3DWindow::WndNotificationToEvents(KVOCallbackEvent, void* sender, KVONotification*,

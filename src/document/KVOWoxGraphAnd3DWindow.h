@@ -73,8 +73,11 @@ class KVO_EXPORT KVOWoxGraphAnd3DWindow : public KVOFrmNavigGraphicWindow, publi
   void AddCallbacks();
   void RemoveCallbacks();
   void AddAnalysis();
+  void RemoveAnalysis();
 
   KVOCallback _activation = 0;
+  // The six window-state subscriptions on the window itself, by code.
+  KVOCallback _analyses[6] = {};
   // The layout that subscription is on, which may go first.
   KVOBaseUnknown_WR _activationLayout;
   KVOIWoxWindowManager_var _manager;

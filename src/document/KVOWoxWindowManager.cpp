@@ -1,5 +1,6 @@
 #include "KVOWoxWindowManager.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "KVOFrmLayout.h"
@@ -18,11 +19,11 @@ KVO_TIE(KVOIWoxWindowManager, KVOWoxWindowManager)
 namespace {
 const KVOUnicodeString kUnset(MfUnsetView);
 const KVOUnicodeString kDefault3D(MfDefault3DView);
+using Held = KVOClassHandle<KVOWoxGraphAnd3DWindow>;
 }  // namespace
 
 KVOWoxWindowManager::~KVOWoxWindowManager() {
-  if (_windows) EraseAll(1);
-  ReleaseViewManager();
+  if (_windows) EraseAll(KVOWoxEraseAllWindows);
 }
 
 // Only the program's own class counts, not a class derived from it.
@@ -36,9 +37,49 @@ KVOWoxGraphAnd3DWindow* KVOWoxWindowManager::CurrentManagedWindow() {
   return layout ? AsManaged(layout->GetCurrentWindow()) : nullptr;
 }
 
-bool KVOWoxWindowManager::MultiViewCondition() const {
-  int count = _windows ? _windows->Size() : 0;
+std::vector<KVOWoxGraphAnd3DWindow*> KVOWoxWindowManager::LiveWindows() {
+  std::vector<KVOWoxGraphAnd3DWindow*> live;
+  if (!_windows) return live;
+  std::erase_if(*_windows, [this, &live](const Kept& kept) {
+    auto* window = dynamic_cast<KVOWoxGraphAnd3DWindow*>(kept.window.Raw());
+    if (window)
+      live.push_back(window);
+    else if (_viewNames)
+      _viewNames->RemoveValue(kept.view);
+    return !window;
+  });
+  return live;
+}
+
+int KVOWoxWindowManager::WindowCount() {
+  return static_cast<int>(LiveWindows().size());
+}
+
+bool KVOWoxWindowManager::MultiViewCondition() {
+  int count = WindowCount();
   return count > 1 || (_singleWindowView != kUnset && count >= 1);
+}
+
+void KVOWoxWindowManager::Record(KVOWoxGraphAnd3DWindow* window, const KVOUnicodeString& view) {
+  if (!_windows) _windows = std::make_unique<WindowList>();
+  if (!_viewNames) _viewNames = std::make_unique<KVOListValKVOUnicodeString>();
+  _windows->push_back(Kept{KVOBaseUnknown_WR(window), view});
+  _viewNames->Append(view);
+}
+
+void KVOWoxWindowManager::Forget(KVOWoxGraphAnd3DWindow* window) {
+  if (!_windows) return;
+  auto kept = std::find_if(_windows->begin(), _windows->end(),
+                           [window](const Kept& k) { return k.window.Raw() == window->GetImpl(0); });
+  if (kept != _windows->end()) _windows->erase(kept);
+}
+
+void KVOWoxWindowManager::ShowViewIn(KVOWoxGraphAnd3DWindow* window, const KVOUnicodeString& oldView,
+                                     const KVOUnicodeString& view) {
+  _viewNames->RemoveValue(oldView);
+  _viewNames->Append(view);
+  for (Kept& kept : *_windows)
+    if (kept.window.Raw() == window->GetImpl(0)) kept.view = view;
 }
 
 bool KVOWoxWindowManager::QueryCurrentView(KVOUnicodeString& view) const {
@@ -49,22 +90,18 @@ void KVOWoxWindowManager::SetToolView(const KVOUnicodeString& view) const {
   if (_viewManager) _viewManager->SetCurrentView(view);
 }
 
-// The manager's own deletions are not reported back to it.
+// The frame's own deletion: a window the manager deletes does not report back to it.
 void KVOWoxWindowManager::DeleteWindow(KVOWoxGraphAnd3DWindow* window) {
-  if (!window) return;
+  Held keep(window);
   window->ConnectToWindowManager(NULL_var);
-  if (KVOFrmLayout* layout = window->GetLayout()) layout->CloseWindow(window);
+  window->DeleteWindow();
 }
 
 KVOIWoxWindowManager_var KVOWoxWindowManager::Self() {
   return KVOIWoxWindowManager_var(this);
 }
 
-void KVOWoxWindowManager::ReleaseViewManager() {
-  _viewManager = NULL_var;
-}
-
-int KVOWoxWindowManager::IsMultiViewActive() {
+int KVOWoxWindowManager::IsMultiViewerActivated() {
   return MultiViewCondition() ? 1 : 0;
 }
 
@@ -83,10 +120,11 @@ void KVOWoxWindowManager::SetBaseName(KVOWoxGraphAnd3DWindow* window,
   window->SetBaseName(title);
 }
 
-KVOWoxGraphAnd3DWindow* KVOWoxWindowManager::LocateWindow(const KVOUnicodeString& view) const {
-  if (!_windows || !_viewNames || !_viewNames->Locate(view)) return nullptr;
-  for (KVOWoxGraphAnd3DWindow* window : *_windows)
-    if (AsManaged(window) && window->GetViewName() == view) return window;
+KVOWoxGraphAnd3DWindow* KVOWoxWindowManager::LocateWindow(const KVOUnicodeString& view) {
+  const std::vector<KVOWoxGraphAnd3DWindow*> windows = LiveWindows();
+  if (!_viewNames || !_viewNames->Locate(view)) return nullptr;
+  for (KVOWoxGraphAnd3DWindow* window : windows)
+    if (window->GetViewName() == view) return window;
   return nullptr;
 }
 
@@ -96,14 +134,16 @@ void KVOWoxWindowManager::EraseAll(int mode) {
   if (_windows) {
     KVOUnicodeString keepView = kDefault3D;
     if (mode == KVOWoxKeepCurrentView) QueryCurrentView(keepView);
-    // The list is emptied before the deletions, so that no window found there is closed twice.
-    WindowList windows = *_windows;
-    _windows->RemoveAll();
+    // Held through the walk, and no longer listed, whatever a deletion does to the others.
+    std::vector<Held> windows;
+    for (KVOWoxGraphAnd3DWindow* window : LiveWindows()) windows.emplace_back(window);
+    _windows->clear();
     bool survived = false;
-    for (int i = 1; i <= windows.Size(); ++i) {
-      KVOWoxGraphAnd3DWindow* window = windows[i];
-      bool keep = mode == KVOWoxKeepCurrentView && !survived &&
-                  (window->GetViewName() == keepView || i == windows.Size());
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+      KVOWoxGraphAnd3DWindow* window = windows[i].get();
+      const bool last = i + 1 == windows.size();
+      const bool keep =
+          mode == KVOWoxKeepCurrentView && (window->GetViewName() == keepView || (last && !survived));
       if (!keep) {
         DeleteWindow(window);
         continue;
@@ -114,7 +154,7 @@ void KVOWoxWindowManager::EraseAll(int mode) {
       window->SetBaseName(window->GetPartName());
     }
   }
-  ReleaseViewManager();
+  _viewManager = NULL_var;
 }
 
 void KVOWoxWindowManager::ManageCurrentView(int mode) {
@@ -122,12 +162,9 @@ void KVOWoxWindowManager::ManageCurrentView(int mode) {
   KVOFrmWindow* current = layout ? layout->GetCurrentWindow() : nullptr;
   if (!current) return;
   if (KVOWoxGraphAnd3DWindow* managed = AsManaged(current)) {
-    KVOUnicodeString viewName = managed->GetViewName();
+    const KVOUnicodeString viewName = managed->GetViewName();
     if (mode == KVOWoxNewTool) {
-      if (!_windows) _windows = std::make_unique<WindowList>();
-      if (!_viewNames) _viewNames = std::make_unique<KVOListValKVOUnicodeString>();
-      _windows->Append(managed);
-      _viewNames->Append(viewName);
+      Record(managed, viewName);
       if (KVOIWoxWindowManager_var self = Self()) managed->ConnectToWindowManager(self);
     }
     SetBaseName(managed, viewName);
@@ -144,20 +181,19 @@ HRESULT KVOWoxWindowManager::SearchExistingVisuIID(const KVOUnicodeString& view,
     if (view != kDefault3D) return E_FAIL;
     oldView = _singleWindowView;
     _singleWindowView = kDefault3D;
-    KVOBaseUnknown_var tool(_viewManager.get());
-    KVOWoxMultiViewer::SetViewForSingleWindow(tool.get(), kDefault3D, static_cast<KVOWoxMultiViewMode>(1));
+    KVOWoxMultiViewer::SetViewForSingleWindow(_viewManager.get(), kDefault3D,
+                                              static_cast<KVOWoxMultiViewMode>(1));
     return S_OK;
   }
-  if (!_windows || !_viewNames || _windows->Size() == 0) return E_FAIL;
-  for (KVOWoxGraphAnd3DWindow* candidate : *_windows) {
-    if (!AsManaged(candidate) || candidate->GetVisuIID() != identifier) continue;
+  if (!_viewNames) return E_FAIL;
+  for (KVOWoxGraphAnd3DWindow* candidate : LiveWindows()) {
+    if (candidate->GetVisuIID() != identifier) continue;
     oldView = candidate->GetViewName();
     candidate->SetViewName(view, 1);
     SetBaseName(candidate, view);
     candidate->RefreshVisu();
     window = candidate;
-    _viewNames->Append(view);
-    _viewNames->RemoveValue(oldView);
+    ShowViewIn(candidate, oldView, view);
     return S_OK;
   }
   return E_FAIL;
@@ -175,15 +211,12 @@ KVOWoxGraphAnd3DWindow* KVOWoxWindowManager::CreateNewWindow(const KVOUnicodeStr
     shownView = oldView;
     KVOWoxMultiViewer::GetViewInfos(oldView, displayName, identifier);
   }
-  if (!_windows) _windows = std::make_unique<WindowList>();
-  if (!_viewNames) _viewNames = std::make_unique<KVOListValKVOUnicodeString>();
   KVOBaseUnknown_var part = _part.Get();
   KVOWoxMultiViewer::SwitchToMultiViewMode(part.get() ? part->GetImpl() : nullptr);
   auto* window = new KVOWoxGraphAnd3DWindow(Self(), part, displayName, identifier, shownView);
-  KVOBaseUnknown_var hold(window);
+  Held hold(window);
   layout->AddWindow(window);
-  _windows->Append(window);
-  _viewNames->Append(shownView);
+  Record(window, shownView);
   SetBaseName(window, shownView);
   return reused ? reused : window;
 }
@@ -194,7 +227,7 @@ HRESULT KVOWoxWindowManager::ActivateWindow(const KVOUnicodeString& view) {
   if (!window) window = CreateNewWindow(view);
   // No window for the view is a failure, not a success with nothing on screen.
   if (!window) return E_FAIL;
-  if (AsManaged(window)) window->Activate();
+  window->Activate();
   return S_OK;
 }
 
@@ -204,10 +237,7 @@ HRESULT KVOWoxWindowManager::ActivateMultiViewerForTool(const KVOIMfViewManager*
   auto* manager = const_cast<KVOIMfViewManager*>(viewManager);
   int mode = KVOWoxSameTool;
   if (!_viewManager || !_viewManager->IsEqual(manager)) {
-    int eraseMode = _singleWindowView != kUnset ? KVOWoxEraseAllWindows : KVOWoxKeepCurrentView;
-    _singleWindowView = kUnset;
-    EraseAll(eraseMode);
-    ReleaseViewManager();
+    EraseAll(_singleWindowView != kUnset ? KVOWoxEraseAllWindows : KVOWoxKeepCurrentView);
     _viewManager = manager;
     KVOISpecObject_var feature(manager);
     if (!feature) return E_FAIL;
@@ -231,15 +261,14 @@ HRESULT KVOWoxWindowManager::RemoveWindow(const KVOUnicodeString& view, KVOWoxMa
     EraseAll(KVOWoxKeepCurrentView);
     return S_OK;
   }
-  if (_viewNames->Locate(view)) {
-    if (KVOWoxGraphAnd3DWindow* window = LocateWindow(view)) {
-      _windows->RemoveValue(window);
-      if (mode == KVOWoxRemoveByManager) DeleteWindow(window);
-    }
-    _viewNames->RemoveValue(view);
-    if (_windows->Size() == 1 && AsManaged((*_windows)[1]) && _viewManager)
-      SetToolView((*_windows)[1]->GetViewName());
+  if (!_viewNames->Locate(view)) return S_OK;
+  if (KVOWoxGraphAnd3DWindow* window = LocateWindow(view)) {
+    Forget(window);
+    if (mode == KVOWoxRemoveByManager) DeleteWindow(window);
   }
+  _viewNames->RemoveValue(view);
+  const std::vector<KVOWoxGraphAnd3DWindow*> left = LiveWindows();
+  if (left.size() == 1) SetToolView(left.front()->GetViewName());
   return S_OK;
 }
 
@@ -256,45 +285,40 @@ HRESULT KVOWoxWindowManager::SwitchViewInsideWindow(KVOFrmWindow* window, const 
     return S_OK;
   }
   if (_singleWindowView != kUnset) {
-    _singleWindowView = kUnset;
-    if (_viewNames) _viewNames->RemoveAll();
-    if (_windows) {
-      WindowList windows = *_windows;
-      _windows->RemoveAll();
-      for (KVOWoxGraphAnd3DWindow* w : windows) DeleteWindow(w);
-    }
-    ReleaseViewManager();
+    EraseAll(KVOWoxEraseAllWindows);
     return S_OK;
   }
   if (!_windows || !_viewNames) return S_OK;
-  if (!managed->GetWindowManager() || !_windows->Locate(managed)) {
-    managed->UpdateViewNames(view, 0);
+  // The view may be the window's own text, and the window may be deleted below.
+  const KVOUnicodeString shown = view;
+  Held keep(managed);
+  const std::vector<KVOWoxGraphAnd3DWindow*> listed = LiveWindows();
+  if (!managed->GetWindowManager() || std::find(listed.begin(), listed.end(), managed) == listed.end()) {
+    managed->UpdateViewNames(shown, 0);
     return S_OK;
   }
-  KVOUnicodeString oldView = managed->GetViewName();
-  if (oldView != view) {
-    if (KVOWoxGraphAnd3DWindow* other = LocateWindow(view)) {
-      RemoveWindow(oldView, KVOWoxRemoveByManager);
-      other->Activate();
-      if (_windows->Size() == 1) other->SetBaseName(other->GetPartName());
-    } else {
-      _viewNames->RemoveValue(oldView);
-      _viewNames->Append(view);
-      managed->SetViewName(view, 0);
-      SetBaseName(managed, KVOUnicodeString());
-    }
+  const KVOUnicodeString oldView = managed->GetViewName();
+  if (oldView == shown) {
+    SetBaseName(managed, KVOUnicodeString());
+  } else if (KVOWoxGraphAnd3DWindow* other = LocateWindow(shown)) {
+    Held keepOther(other);
+    RemoveWindow(oldView, KVOWoxRemoveByManager);
+    other->Activate();
+    if (WindowCount() == 1) other->SetBaseName(other->GetPartName());
   } else {
+    ShowViewIn(managed, oldView, shown);
+    managed->SetViewName(shown, 0);
     SetBaseName(managed, KVOUnicodeString());
   }
-  if (_windows->Size() > 1) {
-    for (int i = _windows->Size(); i >= 1; --i) {
-      KVOWoxGraphAnd3DWindow* w = (*_windows)[i];
-      if (!AsManaged(w) || w->GetViewName() == view) continue;
-      _windows->RemovePosition(i);
-      _viewNames->RemoveValue(w->GetViewName());
-      DeleteWindow(w);
+  std::vector<Held> remaining;
+  for (KVOWoxGraphAnd3DWindow* w : LiveWindows()) remaining.emplace_back(w);
+  if (remaining.size() > 1)
+    for (auto w = remaining.rbegin(); w != remaining.rend(); ++w) {
+      if ((*w)->GetViewName() == shown) continue;
+      Forget(w->get());
+      _viewNames->RemoveValue((*w)->GetViewName());
+      DeleteWindow(w->get());
     }
-  }
   return S_OK;
 }
 
@@ -306,17 +330,16 @@ HRESULT KVOWoxWindowManager::GetCurrentVisuIID(IID& identifier) {
   return S_OK;
 }
 
-HRESULT KVOWoxWindowManager::GelAllVisuIID(KVORawCollPV& identifiers) {
+HRESULT KVOWoxWindowManager::GelAllVisuIID(std::list<IID>& identifiers) {
   IID current = IID_KVOI3DGeoVisu;
   if (KVOWoxGraphAnd3DWindow* window = CurrentManagedWindow()) current = window->GetVisuIID();
-  identifiers.RemoveAll();
-  identifiers.Append(new IID(current));
+  identifiers.assign(1, current);
   if (!MultiViewCondition() || !_viewNames || _viewNames->Size() == 0) return S_OK;
   for (const KVOUnicodeString& name : *_viewNames) {
     KVOUnicodeString displayName;
     IID identifier;
     if (SUCCEEDED(KVOWoxMultiViewer::GetViewInfos(name, displayName, identifier)) && identifier != current)
-      identifiers.Append(new IID(identifier));
+      identifiers.push_back(identifier);
   }
   return S_OK;
 }

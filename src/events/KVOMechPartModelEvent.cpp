@@ -30,7 +30,6 @@
 #include "KVONotificationDispatcher.h"
 #include "KVOOmbMonitor.h"
 #include "KVOPathElement.h"
-#include "KVORawCollPV.h"
 #include "KVOWoxModifyAttribute.h"
 #include "KVOWoxModifyGeom.h"
 #include "KVOWoxModifyInLinearBody.h"
@@ -318,17 +317,10 @@ void KVOMechPartModelEvent::RemoveNotificationsOf(KVOBaseUnknown* object) {
 
 void KVOMechPartModelEvent::ResetMainSolids(KVOBaseUnknown* object) {
   if (!object || KVOGofSetServices::IsASolidSet(object) == S_FALSE) return;
-  KVORawCollPV identifiers;
-  if (SUCCEEDED(KVOWoxMultiViewer::GelAllVisuIID(identifiers)) && identifiers.Size() > 0) {
-    for (int i = 1; i <= identifiers.Size(); ++i) {
-      auto* iid = static_cast<IID*>(identifiers[i]);
-      ResetMainSolidForVisu(object, *iid);
-      delete iid;
-    }
-    identifiers.RemoveAll();
-  } else {
-    ResetMainSolidForVisu(object, IID_KVOI3DGeoVisu);
-  }
+  std::list<IID> identifiers;
+  if (FAILED(KVOWoxMultiViewer::GelAllVisuIID(identifiers)) || identifiers.empty())
+    identifiers.assign(1, IID_KVOI3DGeoVisu);
+  for (const IID& visuIID : identifiers) ResetMainSolidForVisu(object, visuIID);
 }
 
 void KVOMechPartModelEvent::ResetMainSolidForVisu(KVOBaseUnknown* object, const IID& visuIID) {

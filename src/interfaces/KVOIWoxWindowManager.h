@@ -1,8 +1,10 @@
 #pragma once
 // The program's window manager: one window per view of the current tool.
+#include <list>
+
+#include "KVOIID.h"
 #include "KVOInterface.h"
 #include "KVOListValKVOUnicodeString.h"
-#include "KVORawCollPV.h"
 #include "KVOUnicodeString.h"
 
 class KVOFrmWindow;
@@ -18,9 +20,9 @@ enum KVOWoxManageMode {
   KVOWoxRemoveByWindow = 5,
 };
 
-// GelAllVisuIID fills a collection of IID pointers, each new: the caller deletes them and the list.
+// GelAllVisuIID fills a list of identifiers by value: nothing for the caller to free.
 #define KVOIWoxWindowManager_METHODS(M)                                                           \
-  M(int, IsMultiViewActive, (), (), )                                                             \
+  M(int, IsMultiViewerActivated, (), (), )                                                        \
   M(HRESULT, GetAllViewNames, (KVOListValKVOUnicodeString * &names), (names), )                   \
   M(HRESULT, ActivateMultiViewerForTool,                                                          \
     (const KVOIMfViewManager* viewManager, const KVOUnicodeString& view), (viewManager, view), )  \
@@ -29,6 +31,6 @@ enum KVOWoxManageMode {
     (window, view, viewManager), )                                                                \
   M(HRESULT, RemoveWindow, (const KVOUnicodeString& view, KVOWoxManageMode mode), (view, mode), ) \
   M(HRESULT, GetCurrentVisuIID, (IID & identifier), (identifier), )                               \
-  M(HRESULT, GelAllVisuIID, (KVORawCollPV & identifiers), (identifiers), )
+  M(HRESULT, GelAllVisuIID, (std::list<IID> & identifiers), (identifiers), )
 
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOIWoxWindowManager, KVOBaseUnknown)

@@ -49,7 +49,7 @@ HRESULT KVOWoxMultiViewer::GetCurrentVisuIID(IID& visuIID) {
   return m.manager->GetCurrentVisuIID(visuIID);
 }
 
-HRESULT KVOWoxMultiViewer::GelAllVisuIID(KVORawCollPV& visuIIDs) {
+HRESULT KVOWoxMultiViewer::GelAllVisuIID(std::list<IID>& visuIIDs) {
   Manager m;
   if (!m.manager) return E_FAIL;
   return m.manager->GelAllVisuIID(visuIIDs);

@@ -1,10 +1,11 @@
 #pragma once
 // Multi-view services: names and visualisation identifiers of views, the identifiers of the current
 // and of all windows, and the view a part keeps for a single window.
+#include <list>
+
 #include "KVOIID.h"
 #include "KVOISpecObject.h"
 #include "KVOInterface.h"
-#include "KVORawCollPV.h"
 #include "KVOTypes.h"
 #include "KVOUnicodeString.h"
 #include "KVOWoxMultiViewMode.h"
@@ -15,8 +16,8 @@ class KVO_EXPORT KVOWoxMultiViewer {
   static HRESULT GetViewInfos(const KVOUnicodeString& view, KVOUnicodeString& displayName, IID& visuIID);
   // The window manager's answers; E_FAIL, outputs untouched, without a window manager.
   static HRESULT GetCurrentVisuIID(IID& visuIID);
-  // Fills the list with one new IID per window: the caller deletes each and empties the list.
-  static HRESULT GelAllVisuIID(KVORawCollPV& visuIIDs);
+  // Replaces the list by the identifiers of the current window and of the other views shown.
+  static HRESULT GelAllVisuIID(std::list<IID>& visuIIDs);
   // Invalidates the reps of the object's visualisation children in the part's old view, then stores
   // the new view on the part.
   static void SetViewForSingleWindow(const KVOBaseUnknown* object, const KVOUnicodeString& view,

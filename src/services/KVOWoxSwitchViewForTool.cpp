@@ -27,7 +27,7 @@ HRESULT KVOWoxSwitchViewForTool(KVOIMfViewManager* viewManager, const KVOUnicode
   KVOZukPrivateServicesAccess::GetWindowManager(raw);
   KVOIWoxWindowManager_var manager;
   manager.Attach(raw);  // GetWindowManager handed over one reference
-  if (manager && manager->IsMultiViewActive()) {
+  if (manager && manager->IsMultiViewerActivated()) {
     manager->SwitchViewInsideWindow(window, view, viewManager);
   } else if (window && std::strcmp(window->IsA(), "KVOWoxGraphAnd3DWindow") == 0) {
     if (auto* graph = dynamic_cast<KVOWoxGraphAnd3DWindow*>(window)) graph->UpdateViewNames(view, 0);

@@ -713,18 +713,8 @@ HRESULT KVOZOLTVisuInternalServices::ManageMultiVisuRepresentation(const KVOBase
 
 void KVOZOLTVisuInternalServices::SetRepNotUpToDateInAllViews(KVOBaseUnknown* object) {
   if (!object) return;
-  std::vector<IID> views;
-  KVORawCollPV identifiers;
-  if (SUCCEEDED(KVOWoxMultiViewer::GelAllVisuIID(identifiers))) {
-    // Taken over at once, so that none is lost should a rep throw.
-    views.reserve(static_cast<size_t>(identifiers.Size()));
-    for (void* identifier : identifiers) {
-      const std::unique_ptr<IID> made(static_cast<IID*>(identifier));
-      if (made) views.push_back(*made);
-    }
-  } else {
-    views.push_back(IID_KVOI3DGeoVisu);
-  }
+  std::list<IID> views;
+  if (FAILED(KVOWoxMultiViewer::GelAllVisuIID(views))) views.assign(1, IID_KVOI3DGeoVisu);
   for (const IID& visuIID : views)
     if (KVOIVisu_var visu = VisuOf(object, visuIID)) visu->SetRepNotUpToDate();
 }

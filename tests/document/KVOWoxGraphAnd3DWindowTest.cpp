@@ -9,6 +9,7 @@
 #include "KVOApplication.h"
 #include "KVOCommandSelector.h"
 #include "KVODocument.h"
+#include "KVOEditWindowFrame.h"
 #include "KVOEventSubscriber.h"
 #include "KVOFrmEditor.h"
 #include "KVOFrmLayout.h"
@@ -24,47 +25,18 @@
 #include "KVOZukPrivateServicesAccess.h"
 
 namespace {
-const char* const kSecondView = "KVOTestSecondView";
+const char* const kSecondView = KVOEditWindowFrame::kSecondView;
 
 KVOBaseUnknown_var Var(KVOSpecFeature* f) {
-  return KVOBaseUnknown_var(f ? static_cast<KVOISpecObject*>(f) : nullptr);
+  return KVOTestVar(f);
 }
 
-// A part of the given kind in an editor and a layout, both current, with the default 3D view and a
-// second view that has a display name and an identifier of its own, which the part does not answer.
-struct Frame {
-  KVOApplication app;
-  KVOPartBuilder b;
-  KVOClassHandle<KVOFrmEditor> editor{new KVOFrmEditor(b.Document())};
-  KVOClassHandle<KVOFrmLayout> layout{new KVOFrmLayout};
-  KVOCommandSelector* selector = new KVOCommandSelector("KVOTestSelector");
-  explicit Frame(const char* kind = "KVOPart") : b(kind) {
-    editor->SetCommandSelector(selector);
-    KVOFrmEditor::SetCurrentEditor(editor.get());
-    KVOFrmLayout::SetCurrentLayout(layout.get());
-    KVOMfViewDefs::DeclareViewCustomisation(MfDefault3DView, "3D View", IID_KVOI3DGeoVisu);
-    KVOMfViewDefs::DeclareView(kSecondView);
-    KVOMfViewDefs::DeclareViewCustomisation(kSecondView, "Second", IID_KVOIMfViewCusto);
-  }
-  ~Frame() {
-    while (layout->GetWindowCount() > 0) layout->CloseWindow(layout->GetWindow(1));
-    KVOMfViewDefs::WithdrawViewCustomisation(kSecondView);
-    KVOMfViewDefs::WithdrawView(kSecondView);
-    KVOMfViewDefs::WithdrawViewCustomisation(MfDefault3DView);
-    KVOFrmLayout::SetCurrentLayout(nullptr);
-    KVOFrmEditor::SetCurrentEditor(nullptr);
-    selector->RequestDelayedDestruction();
-    app.RunIdle();
-  }
+struct Frame : KVOEditWindowFrame {
+  using KVOEditWindowFrame::KVOEditWindowFrame;
   // The name the title starts with: the document's display name without its kind.
   std::string PartName() const {
     std::string name = b.Document()->GetDisplayName();
     return name.substr(0, name.rfind('.'));
-  }
-  KVOWoxGraphAnd3DWindow* Show(KVOWoxGraphAnd3DWindow* window) {
-    layout->AddWindow(window);
-    layout->SetCurrentWindow(window);
-    return window;
   }
   KVOWoxGraphAnd3DWindow* EditWindow(const IID& iid = IID_KVOI3DGeoVisu) {
     return Show(new KVOWoxGraphAnd3DWindow("KVOFrmWindow", Var(b.Part()), editor.get(),
@@ -244,19 +216,19 @@ TEST(KVOWoxGraphAnd3DWindow, OnlyAWindowItsManagerKeepsTellsItWhenItGoes) {
   auto* second = dynamic_cast<KVOWoxGraphAnd3DWindow*>(f.layout->GetWindow(2));
   ASSERT_TRUE(second);
   ASSERT_TRUE(!!second->GetWindowManager());
-  EXPECT_EQ(1, manager->IsMultiViewActive());
+  EXPECT_EQ(1, manager->IsMultiViewerActivated());
 
   // A duplicate shares the manager but is not kept by it: closing it leaves the kept windows alone.
   KVOFrmWindow* copy = second->DuplicateWindow();
   f.layout->AddWindow(copy);
   f.layout->CloseWindow(copy);
   EXPECT_EQ(2, f.layout->GetWindowCount());
-  EXPECT_EQ(1, manager->IsMultiViewActive());
+  EXPECT_EQ(1, manager->IsMultiViewerActivated());
   EXPECT_EQ(first, f.layout->GetWindow(1));
   EXPECT_EQ(second, f.layout->GetWindow(2));
 
   // The kept window reports its view as it goes.
   f.layout->CloseWindow(second);
-  EXPECT_EQ(0, manager->IsMultiViewActive());
+  EXPECT_EQ(0, manager->IsMultiViewerActivated());
   manager->RemoveWindow(MfDefault3DView, KVOWoxEraseAllWindows);
 }

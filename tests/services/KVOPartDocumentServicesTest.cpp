@@ -346,18 +346,9 @@ struct Layout {
 };
 
 std::vector<IID> Identifiers(KVOIWoxWindowManager* manager) {
-  KVORawCollPV list;
-  list.Append(new IID(IID_KVOISpecObject));  // storage of an earlier call: replaced, the caller frees it
-  std::vector<IID*> earlier{static_cast<IID*>(list[1])};
+  std::list<IID> list{IID_KVOISpecObject};  // what an earlier call left: replaced
   EXPECT_EQ(S_OK, manager->GelAllVisuIID(list));
-  for (IID* e : earlier) delete e;
-  std::vector<IID> out;
-  for (int i = 1; i <= list.Size(); ++i) {
-    auto* identifier = static_cast<IID*>(list[i]);
-    out.push_back(*identifier);
-    delete identifier;
-  }
-  return out;
+  return std::vector<IID>(list.begin(), list.end());
 }
 }  // namespace
 
@@ -390,7 +381,7 @@ TEST(KVOWoxWindowManager, TheCurrentWindowsVisualisationIdentifierOnlyFromAWindo
     EXPECT_EQ(c.identifier, identifier);
     // Without several views the list holds the current window's identifier alone.
     EXPECT_EQ(std::vector<IID>{c.identifier}, Identifiers(l.manager));
-    EXPECT_EQ(0, l.manager->IsMultiViewActive());
+    EXPECT_EQ(0, l.manager->IsMultiViewerActivated());
   }
 }
 
@@ -443,7 +434,7 @@ TEST(KVOWoxWindowManager, MultiViewIsActiveWithSeveralWindowsOrOneBesideARecorde
     SCOPED_TRACE(c.name);
     ManagedTool t;
     ASSERT_TRUE(t.tool);
-    EXPECT_EQ(0, t.manager->IsMultiViewActive());
+    EXPECT_EQ(0, t.manager->IsMultiViewerActivated());
     if (c.fromGraphWindow)
       t.ShowGraphWindow();
     else
@@ -453,7 +444,7 @@ TEST(KVOWoxWindowManager, MultiViewIsActiveWithSeveralWindowsOrOneBesideARecorde
       EXPECT_EQ(S_OK, t.manager->ActivateMultiViewerForTool(t.tool.get(), KVOUnicodeString(view)));
     int made = t.layout->GetWindowCount() - before;
     EXPECT_EQ(c.windows, made + (c.fromGraphWindow ? 1 : 0));
-    EXPECT_EQ(c.active, t.manager->IsMultiViewActive());
+    EXPECT_EQ(c.active, t.manager->IsMultiViewerActivated());
   }
 }
 
@@ -481,7 +472,7 @@ TEST(KVOWoxWindowManager, ActivatingAToolFailsWithoutAViewManagerAPartOrAWindow)
   EXPECT_EQ(E_FAIL, t.manager->ActivateMultiViewerForTool(t.tool.get(), "TestNotShowable"));
   EXPECT_EQ(E_FAIL, KVOWoxAddViewForTool(t.tool.get(), "TestNotShowable"));
   EXPECT_EQ(before, t.layout->GetWindowCount());
-  EXPECT_EQ(0, t.manager->IsMultiViewActive());
+  EXPECT_EQ(0, t.manager->IsMultiViewerActivated());
 }
 
 TEST(KVOWoxSwitchViewForTool, WhileSeveralViewsAreOpenTheWindowOfTheChosenViewStays) {
@@ -490,14 +481,14 @@ TEST(KVOWoxSwitchViewForTool, WhileSeveralViewsAreOpenTheWindowOfTheChosenViewSt
   KVOFrmWindow* mainWindow = t.layout->GetCurrentWindow();
   ASSERT_EQ(S_OK, t.manager->ActivateMultiViewerForTool(t.tool.get(), KVOUnicodeString(MfDefault3DView)));
   ASSERT_EQ(S_OK, t.manager->ActivateMultiViewerForTool(t.tool.get(), "TestUnfolded"));
-  ASSERT_EQ(1, t.manager->IsMultiViewActive());
+  ASSERT_EQ(1, t.manager->IsMultiViewerActivated());
   int windows = t.layout->GetWindowCount();
   // From the unfolded view's window, back to the main view: its window comes to the front and the
   // other one goes.
   EXPECT_EQ(S_OK, KVOWoxSwitchViewForTool(t.tool.get(), KVOUnicodeString(MfDefault3DView), 0));
   EXPECT_EQ(mainWindow, t.layout->GetCurrentWindow());
   EXPECT_EQ(windows - 1, t.layout->GetWindowCount());
-  EXPECT_EQ(0, t.manager->IsMultiViewActive());
+  EXPECT_EQ(0, t.manager->IsMultiViewerActivated());
   KVOUnicodeString recorded;
   t.tool->GetCurrentView(recorded);
   EXPECT_EQ(KVOUnicodeString(MfDefault3DView), recorded);

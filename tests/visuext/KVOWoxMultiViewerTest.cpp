@@ -125,15 +125,9 @@ struct Windows {
 };
 
 std::vector<IID> AllIdentifiers(HRESULT expected) {
-  KVORawCollPV list;
+  std::list<IID> list;
   EXPECT_EQ(expected, KVOWoxMultiViewer::GelAllVisuIID(list));
-  std::vector<IID> out;
-  for (int i = 1; i <= list.Size(); ++i) {
-    auto* identifier = static_cast<IID*>(list[i]);
-    out.push_back(*identifier);
-    delete identifier;
-  }
-  return out;
+  return std::vector<IID>(list.begin(), list.end());
 }
 }  // namespace
 
