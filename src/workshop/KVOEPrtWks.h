@@ -1,6 +1,6 @@
 #pragma once
-// The part workshop, on late type "PrtWks": the command headers of the part's commands and the
-// toolbar that offers them.
+// The part workshop, on late type "PrtWks": the command headers of the part's commands, and the
+// toolbars and menus that offer them, built as the UI-level switches stand at each call.
 #include "KVOIWorkshop.h"
 #include "KVOInterface.h"
 
