@@ -74,6 +74,8 @@ class KVODocument : public KVOIDocRoots,
   // go. E_FAIL when it was removed already.
   HRESULT RemoveContainers();
   int IsUnderRemoval() const { return _removing ? 1 : 0; }
+  // 1 while the document's features may be updated: it is open and was read whole.
+  int IsUpdatable() const { return _removing || _partlyRead ? 0 : 1; }
   // 1 for a document read from a file or a text, 0 for one made in the session: the state test that
   // tells a document whose containers its file holds from one whose initialisation makes them.
   int IsReadFromStorage() const { return _readFromStorage ? 1 : 0; }

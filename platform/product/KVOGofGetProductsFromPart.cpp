@@ -10,14 +10,6 @@
 #include "KVOSpecFeature.h"
 
 namespace {
-std::vector<KVOSpecFeature*> ProductsOfDocument(KVODocument* document) {
-  std::vector<KVOSpecFeature*> products;
-  if (KVOSpecContainer* container = document->GetProductContainerImpl())
-    for (KVOSpecFeature* root : container->GetRoots())
-      if (root->IsSubTypeOf("Product"_kind)) products.push_back(root);
-  return products;
-}
-
 std::vector<KVOSpecFeature*> ProductsOfPart(KVOSpecFeature* part) {
   std::vector<KVOSpecFeature*> products;
   KVODocument* document = part->GetDocument();
@@ -32,6 +24,19 @@ std::vector<KVOSpecFeature*> ProductsOfPart(KVOSpecFeature* part) {
   std::sort(showing.begin(), showing.end(),
             [](const KVOSpecFeature* a, const KVOSpecFeature* b) { return a->GetId() < b->GetId(); });
   products.insert(products.end(), showing.begin(), showing.end());
+  return products;
+}
+
+std::vector<KVOSpecFeature*> ProductsOfDocument(KVODocument* document) {
+  std::vector<KVOSpecFeature*> products;
+  if (KVOSpecContainer* container = document->GetProductContainerImpl()) {
+    for (KVOSpecFeature* root : container->GetRoots())
+      if (root->IsSubTypeOf("Product"_kind)) products.push_back(root);
+    return products;
+  }
+  KVOSpecContainer* features = document->GetSpecContainerImpl();
+  if (KVOSpecFeature* part = features ? KVOMfModel::PartOfContainer(features) : nullptr)
+    return ProductsOfPart(part);
   return products;
 }
 }  // namespace

@@ -1,19 +1,14 @@
 #pragma once
-// Level switches of the feature modeler: optional behaviours, off unless set.
+// Level switches of the feature modeler: optional behaviours, off unless set. One set of switches for
+// the process, whichever library or program reads or sets them.
 class KVOGofLevelManager {
  public:
-  static int GOF_CONNECTION_WITH_FATHER() { return _connectionWithFather; }
-  static void SetConnectionWithFather(int on) { _connectionWithFather = on; }
-  static int GOF_REORDER_POSITION() { return _reorderPosition; }
-  static void SetReorderPosition(int on) { _reorderPosition = on; }
-  static int USE_REORDER_IN_DRAG_AND_DROP() { return _reorderInDragAndDrop; }
-  static void SetReorderInDragAndDrop(int on) { _reorderInDragAndDrop = on; }
-  static int PART_R201() { return _partR201; }
-  static void SetPartR201(int on) { _partR201 = on; }
-
- private:
-  static inline int _connectionWithFather = 0;
-  static inline int _reorderPosition = 0;
-  static inline int _reorderInDragAndDrop = 0;
-  static inline int _partR201 = 0;
+  static int GOF_CONNECTION_WITH_FATHER();
+  static void SetConnectionWithFather(int on);
+  static int GOF_REORDER_POSITION();
+  static void SetReorderPosition(int on);
+  static int USE_REORDER_IN_DRAG_AND_DROP();
+  static void SetReorderInDragAndDrop(int on);
+  static int PART_R201();
+  static void SetPartR201(int on);
 };

@@ -3,7 +3,8 @@
 // or makes the containers of a new document, knows from where it found them how the document was laid
 // out, initialises the document, answers its roots, containers and save levels, batches the face
 // colours that the graphic-property code hands over while a graphic-property transaction runs, and
-// holds the document's load mode: which containers are read and what its windows show.
+// holds the document's load mode: which containers are read and what its windows show. It prepares and
+// checks the document's saves, and lets go of everything at the document's removal.
 #include <cstdint>
 #include <vector>
 
@@ -106,6 +107,21 @@ class KVO_EXPORT KVOPartDoc : public KVOEventSubscriber {
   };
   static SaveVersion ReadSaveVersion(const KVOUnicodeString& text);
   static bool AllowsBRep(const SaveVersion& saved);
+
+  // KVOIDocPersistencyExits. BeforeSave prepares the containers for writing and reports what stands in the
+  // way of the save; it answers KVO_SAVE_REFUSED only for a part document saved to a file that has neither a
+  // product container nor the composition feature, and E_FAIL whenever the save goes on. AfterSave clears
+  // the part's export state, refused save or not.
+  HRESULT BeforeRead(KVOBaseUnknown*) { return E_FAIL; }
+  HRESULT AfterRead(KVOBaseUnknown*) { return E_FAIL; }
+  HRESULT BeforeSave(KVOBaseUnknown* document);
+  HRESULT AfterSave(KVOBaseUnknown* unused);
+
+  // LifeCycleObject. A document that is removable and removed with context 0 keeps its links: only its
+  // cached reps go. Otherwise nothing of the document stays reachable from the extension, and the
+  // extension hears no more events.
+  void Remove(int context);
+  void remove(int context) { Remove(context); }
 
  private:
   KVODocument* Document() const;

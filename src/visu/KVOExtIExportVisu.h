@@ -32,6 +32,8 @@ class KVO_EXPORT KVOExtIExportVisu : public KVOBaseUnknown {
   virtual KVORep* GetRep();
   virtual void BeginSeries();
   virtual HRESULT EndSeries();
+  // The export state: 1 from BeginSeries to EndSeries.
+  int IsInSeries() const { return _inSeries; }
 
  protected:
   virtual HRESULT AfterAttach();

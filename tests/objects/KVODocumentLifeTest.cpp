@@ -21,7 +21,8 @@
 #include "KVOTestEnvironment.h"
 
 namespace {
-// What the shape documents' own extension answers and saw, while a test arms it.
+// What the process documents' own extension answers and saw, and what the B-Rep container's
+// initialisation saw, while a test arms them. Process documents, as the program extends none.
 struct ExitsScript {
   bool armed = false;
   HRESULT beforeSave = E_FAIL;
@@ -34,7 +35,7 @@ int WhileArmed(KVOBaseUnknown*, const IID*) {
   return g_script.armed ? 1 : 0;
 }
 
-class KVOTestShapeDoc : public KVOIDocPersistencyExits {
+class KVOTestProcessDoc : public KVOIDocPersistencyExits {
   KVO_DECLARE_CLASS
  public:
   HRESULT BeforeRead(KVOBaseUnknown*) override { return E_FAIL; }
@@ -48,8 +49,8 @@ class KVOTestShapeDoc : public KVOIDocPersistencyExits {
     return S_OK;
   }
 };
-KVO_IMPLEMENT_EXTENSION(KVOTestShapeDoc, DataExtension, KVOBaseUnknown, "KVOShape")
-KVO_BOA_IF(KVOIDocPersistencyExits, KVOTestShapeDoc, WhileArmed)
+KVO_IMPLEMENT_EXTENSION(KVOTestProcessDoc, DataExtension, KVOBaseUnknown, "KVOProcess")
+KVO_BOA_IF(KVOIDocPersistencyExits, KVOTestProcessDoc, WhileArmed)
 
 // The B-Rep container's initialisation, which the program leaves to the modeler.
 class KVOTestBRepInit : public KVOInit {
@@ -89,9 +90,9 @@ class RemovalListener : public KVOEventSubscriber {
   int heard = 0;
 };
 
-KVOClassHandle<KVODocument> NewShape() {
+KVOClassHandle<KVODocument> NewDocument(const char* kind = "KVOShape") {
   KVODocument* doc = nullptr;
-  EXPECT_EQ(S_OK, KVODocument::New("KVOShape", &doc));
+  EXPECT_EQ(S_OK, KVODocument::New(kind, &doc));
   KVOClassHandle<KVODocument> held;
   held.Attach(doc);
   return held;
@@ -100,7 +101,7 @@ KVOClassHandle<KVODocument> NewShape() {
 
 TEST(KVODocumentLife, OnlyTheRefusalCodeOfTheExitsStopsASave) {
   Armed armed;
-  const std::string path = KVOTestTempDir() + "/exits.KVOShape";
+  const std::string path = KVOTestTempDir() + "/exits.KVOProcess";
   struct Case {
     HRESULT answer;
     bool saved;
@@ -108,7 +109,7 @@ TEST(KVODocumentLife, OnlyTheRefusalCodeOfTheExitsStopsASave) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     std::ofstream(path, std::ios::binary) << "the file as it was";
-    KVOClassHandle<KVODocument> doc = NewShape();
+    KVOClassHandle<KVODocument> doc = NewDocument("KVOProcess");
     g_script.beforeSave = c.answer;
     g_script.heard.clear();
     std::string error;
@@ -132,7 +133,7 @@ TEST(KVODocumentLife, AReadDocumentIsInitialisedWhileTheLoadModeIsOn) {
   Armed armed;
   const std::string path = KVOTestTempDir() + "/modes.KVOShape";
   std::string error;
-  ASSERT_EQ(S_OK, NewShape()->Save(path, error)) << error;
+  ASSERT_EQ(S_OK, NewDocument()->Save(path, error)) << error;
   EXPECT_EQ(std::vector<int>{0}, g_script.loadModesAtInit) << "a new document's initialisation makes them";
 
   KVODocument* read = nullptr;
@@ -147,7 +148,7 @@ TEST(KVODocumentLife, AFileThatCannotBeReadIsReportedUnderItsName) {
   const std::string dir = KVOTestTempDir();
   std::string good;
   {
-    KVOClassHandle<KVODocument> doc = NewShape();
+    KVOClassHandle<KVODocument> doc = NewDocument();
     std::string error;
     ASSERT_EQ(S_OK, doc->Save(dir + "/good.KVOShape", error)) << error;
     good = Slurp(dir + "/good.KVOShape");
@@ -187,7 +188,7 @@ TEST(KVODocumentLife, AFileThatCannotBeReadIsReportedUnderItsName) {
 
 TEST(KVODocumentLife, ASaveThatFailsIsReportedUnderTheDocumentsName) {
   Armed armed;
-  KVOClassHandle<KVODocument> doc = NewShape();
+  KVOClassHandle<KVODocument> doc = NewDocument();
   const std::string folder = KVOTestTempDir() + "/a-folder.KVOShape";
   std::filesystem::create_directory(folder);
   std::string error;
@@ -208,7 +209,7 @@ TEST(KVODocumentLife, TheFileOfAnOpenDocumentGivesThatDocument) {
   const std::string path = dir + "/once.KVOShape";
   std::filesystem::remove(dir + "/link.KVOShape");
   std::filesystem::create_symlink(path, dir + "/link.KVOShape");
-  KVOClassHandle<KVODocument> doc = NewShape();
+  KVOClassHandle<KVODocument> doc = NewDocument();
   std::string error;
   ASSERT_EQ(S_OK, doc->Save(path, error)) << error;
   g_script.loadModesAtInit.clear();  // those of the new document's own initialisation
@@ -234,11 +235,11 @@ TEST(KVODocumentLife, TheFileOfAnOpenDocumentGivesThatDocument) {
 TEST(KVODocumentLife, TheFileOfAnotherOpenDocumentIsNotSavedOver) {
   Armed armed;
   const std::string path = KVOTestTempDir() + "/taken.KVOShape";
-  KVOClassHandle<KVODocument> first = NewShape();
+  KVOClassHandle<KVODocument> first = NewDocument();
   std::string error;
   ASSERT_EQ(S_OK, first->Save(path, error)) << error;
   const std::string saved = Slurp(path);
-  KVOClassHandle<KVODocument> second = NewShape();
+  KVOClassHandle<KVODocument> second = NewDocument();
   EXPECT_EQ(E_FAIL, second->Save(path, error));
   EXPECT_EQ(path + ": the file of another open document", error);
   EXPECT_EQ(saved, Slurp(path));
@@ -255,7 +256,7 @@ TEST(KVODocumentLife, ADocumentMadeWhileAnotherIsReadIsNewAndTheReadGoesOn) {
   Armed armed;
   KVOStorageManager::SetLoadMode(1);
   KVOCallOnExit reset([] { KVOStorageManager::SetLoadMode(0); });
-  KVOClassHandle<KVODocument> doc = NewShape();
+  KVOClassHandle<KVODocument> doc = NewDocument();
   EXPECT_EQ(1, KVOStorageManager::GetLoadMode());
 }
 
