@@ -4,6 +4,7 @@
 
 #include "KVO3DBagRep.h"
 #include "KVOI3DGeoVisu.h"
+#include "KVOViewer.h"
 
 KVO_IMPLEMENT_CLASS(KVOISO, Implementation, KVOSO)
 
@@ -28,4 +29,18 @@ void KVOISO::ElementRemoved(KVOBaseUnknown* element) {
   const KVOClassHandle<KVORep> rep = it->rep;
   _shown.erase(it);
   _bag->RemoveChild(rep.get());
+}
+
+HRESULT KVOISO::AddViewer(KVOViewer* viewer) {
+  if (!viewer) return E_INVALIDARG;
+  if (std::find(_viewers.begin(), _viewers.end(), viewer->GetSerial()) == _viewers.end())
+    _viewers.push_back(viewer->GetSerial());
+  return S_OK;
+}
+
+std::vector<KVOViewer*> KVOISO::GetViewers() const {
+  std::vector<KVOViewer*> live;
+  for (unsigned serial : _viewers)
+    if (KVOViewer* viewer = KVOViewer::FromSerial(serial)) live.push_back(viewer);
+  return live;
 }

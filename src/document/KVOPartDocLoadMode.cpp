@@ -23,6 +23,7 @@
 #include "KVOILoadModeListener.h"
 #include "KVOIMfLoadMode.h"
 #include "KVOIPrtPart.h"
+#include "KVOIUIActivate.h"
 #include "KVOMfLoadModeString.h"
 #include "KVONavigBox.h"
 #include "KVOOmbPerformAfterContainerCreation.h"
@@ -284,15 +285,17 @@ void KVOPartDoc::RebindWindows(KVOBaseUnknown* partContainer, KVOBaseUnknown* pa
     KVOViewer* viewer = window->GetViewer();
     if (!viewer) continue;
     KVO3DViewpoint* viewpoint = viewer->GetMain3DViewpoint();
-    const KVOPathElement containerPath(partContainer), partPath(shownPart.get());
+    KVOPathElement containerPath(partContainer), partPath(shownPart.get());
     const std::vector<IID> iids{IID_KVOI3DGeoVisu};
     KVOVisManager* vis = KVOVisManager::GetVisManager();
     if (edit) {
       vis->DetachFrom(&containerPath, viewpoint, iids, 1);
       vis->AttachTo(&partPath, viewpoint, iids, command, 0, 1, 0, 0, 0);
+      if (KVOIUIActivate_var activable{part}) activable->UIActivate(partPath);
     } else if (loadAll) {
       vis->DetachFrom(&partPath, viewpoint, iids, 1);
       vis->AttachTo(&containerPath, viewpoint, iids, command, 0, 1, 0, 0, 0);
+      if (KVOIUIActivate_var activable{partContainer}) activable->UIActivate(containerPath);
     }
   }
   if (hasEditor)

@@ -12,6 +12,7 @@
 #include "KVOIModelEvents.h"
 #include "KVOIPartGraph.h"
 #include "KVOIPersistentCamera.h"
+#include "KVOISO.h"
 #include "KVOKind.h"
 #include "KVOModify.h"
 #include "KVONotification.h"
@@ -238,10 +239,13 @@ void KVOWoxGraphAnd3DWindow::MethodForDuplicateWindow(KVOFrmWindow* copy) {
   if (!navig) return;
   navig->SetBaseName(GetBaseName());
   navig->SetImmersive(IsImmersive());
+  KVOFrmEditor* editor = GetEditor();
   KVOViewer* mine = GetViewer();
   KVOViewer* theirs = navig->GetViewer();
-  if (!GetEditor() || !mine || !theirs) return;
+  if (!editor || !mine || !theirs) return;
   theirs->GetMain3DViewpoint()->CopyPlacement(*mine->GetMain3DViewpoint());
+  for (KVOISO* set : {editor->GetISO(), editor->GetFurtiveISO(), editor->GetBackgroundISO()})
+    if (set) set->AddViewer(theirs);
 }
 
 void KVOWoxGraphAnd3DWindow::SetDefaultCommandOnEditor(KVODocument* document, KVOString& command) {

@@ -22,6 +22,7 @@
 #include "KVOILoadModeListener.h"
 #include "KVOIMfLoadMode.h"
 #include "KVOIPrtContainer.h"
+#include "KVOIUIActivate.h"
 #include "KVOMfLoadModeString.h"
 #include "KVONavigBox.h"
 #include "KVOPartDoc.h"
@@ -286,13 +287,17 @@ TEST(KVOPartDocLoadMode, TheWindowsOfTheEditorShowThePartInEditModeAndTheContain
   };
   KVOILoadMode_var mode(Unk(d.get()));
   KVOUnicodeString brep(KVOMfLoadModeString::BRepMode);
+  KVOIUIActivate_var activation(part.get());
+  ASSERT_TRUE(activation);
   ASSERT_EQ(S_OK, mode->ChangeMode(brep, 1));
   EXPECT_EQ((std::vector<std::string>{"container", "viewer container"}), shown());
+  EXPECT_EQ(0, activation->IsActive());
   KVOIMfLoadMode_var(Unk(d.get()))->SwitchToMode(4);
   EXPECT_EQ((std::vector<std::string>{"container", "viewer container"}), shown()) << "bound again, once";
   KVOUnicodeString edit(KVOMfLoadModeString::EditMode);
   ASSERT_EQ(S_OK, mode->ChangeMode(edit, 0));
   EXPECT_EQ((std::vector<std::string>{"part", "viewer part"}), shown());
+  EXPECT_EQ(1, activation->IsActive()) << "activated on the path its windows show it on";
   window = other;
   EXPECT_EQ((std::vector<std::string>{"part", "viewer part"}), shown())
       << "a window of another editor is left";

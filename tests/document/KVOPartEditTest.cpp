@@ -9,6 +9,7 @@
 
 #include "KVOApplication.h"
 #include "KVOApplicationFrame.h"
+#include "KVOCommandHeader.h"
 #include "KVODlgNotify.h"
 #include "KVODocument.h"
 #include "KVOEnv.h"
@@ -304,6 +305,28 @@ TEST(KVOPartEdit, ADefaultCommandWaitsForTheNextWindow) {
   edit->SetWindowDefaultCommand("SketchHeader");
   ASSERT_TRUE(edit->CreatePartWindow(editor, KVOUnicodeString()));
   EXPECT_EQ("SketchHeader", editor->GetDefaultCommand().str());
+  editor->Close();
+}
+
+TEST(KVOPartEdit, ADefaultCommandHandedThroughTheEditWindowWaitsForTheFirstWindowThenStartsAtOnce) {
+  Frame f;
+  KVOClassHandle<KVOCommandHeader> header(
+      new KVOCommandHeader("KVOTestDefaultHeader", "KVOTestNoLibrary", "KVOTestNoCommand"));
+  KVOClassHandle<KVODocument> d = New("KVOPart");
+  KVOFrmEditor* editor = Frame::EditorOf(d.get());
+  KVOString command("KVOTestDefaultHeader");
+  KVOCommandHeader::ClearStartRecords();
+  KVOWoxGraphAnd3DWindow::SetDefaultCommandOnEditor(d.get(), command);
+  EXPECT_TRUE(KVOCommandHeader::GetStartRecords().empty());
+  ASSERT_TRUE(EditOf(d.get())->CreatePartWindow(editor, KVOUnicodeString()));
+  EXPECT_EQ("KVOTestDefaultHeader", editor->GetDefaultCommand().str());
+  KVOWoxGraphAnd3DWindow::SetDefaultCommandOnEditor(d.get(), command);
+  ASSERT_EQ(1u, KVOCommandHeader::GetStartRecords().size());
+  EXPECT_EQ("KVOTestDefaultHeader", KVOCommandHeader::GetStartRecords()[0].header);
+  // No document, no part edit: nothing is kept or started.
+  KVOWoxGraphAnd3DWindow::SetDefaultCommandOnEditor(nullptr, command);
+  EXPECT_EQ(1u, KVOCommandHeader::GetStartRecords().size());
+  KVOCommandHeader::ClearStartRecords();
   editor->Close();
 }
 

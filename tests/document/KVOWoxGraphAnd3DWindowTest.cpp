@@ -2,6 +2,7 @@
 // window-state events it republishes, its duplicate, and what it tells a window manager when it goes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,14 @@
 #include "KVODocument.h"
 #include "KVOEditWindowFrame.h"
 #include "KVOEventSubscriber.h"
+#include "KVOFrm3DCamera.h"
 #include "KVOFrmEditor.h"
 #include "KVOFrmLayout.h"
 #include "KVOI3DGeoVisu.h"
 #include "KVOIMfViewCusto.h"
 #include "KVOIMfViewManager.h"
+#include "KVOIPersistentCamera.h"
+#include "KVOISO.h"
 #include "KVOISpecObject.h"
 #include "KVOMfViewDefs.h"
 #include "KVOObject.h"
@@ -199,6 +203,43 @@ TEST(KVOWoxGraphAnd3DWindow, ADuplicateShowsTheSameViewAsItsOriginal) {
     EXPECT_EQ(4.f, copy->GetViewer()->GetMain3DViewpoint()->GetZoom());
     EXPECT_EQ(45.f, copy->GetViewer()->GetMain3DViewpoint()->GetAngle());
     EXPECT_EQ(ShownThrough(window, Var(f.b.Part()).get()), ShownThrough(copy, Var(f.b.Part()).get()));
+    // The editor's interactive sets are drawn in the copy's viewer too.
+    for (KVOISO* set : {f.editor->GetISO(), f.editor->GetFurtiveISO(), f.editor->GetBackgroundISO()}) {
+      const std::vector<KVOViewer*> viewers = set->GetViewers();
+      EXPECT_EQ(1, std::count(viewers.begin(), viewers.end(), copy->GetViewer()));
+    }
+  }
+}
+
+TEST(KVOWoxGraphAnd3DWindow, OnlyAWindowThatShowsItsObjectAgainTakesTheDocumentsCamera) {
+  struct Case {
+    const char* name;
+    bool managerForm;
+    IID iid;
+    bool kept;
+    bool placed;
+  } cases[] = {
+      {"manager, another view", true, IID_KVOIMfViewCusto, true, true},
+      {"manager, the 3D geometry", true, IID_KVOI3DGeoVisu, true, false},
+      {"document edit, another view", false, IID_KVOIMfViewCusto, true, false},
+      {"manager, another view, no camera kept", true, IID_KVOIMfViewCusto, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Frame f;
+    if (c.kept) {
+      KVOClassHandle<KVOFrm3DCamera> camera(
+          new KVOFrm3DCamera("Kept", KVOMathPoint(0, 0, 10), KVOMathPoint(0, 0, -1), KVOMathPoint(0, 1, 0)));
+      camera->SetAngle(50);
+      KVOIPersistentCamera_var persistent(static_cast<KVOBaseUnknown*>(f.b.Document()));
+      ASSERT_TRUE(persistent);
+      ASSERT_EQ(S_OK, persistent->SetCamera(camera.get(), 0));
+    }
+    KVOWoxGraphAnd3DWindow* window =
+        c.managerForm
+            ? f.Show(new KVOWoxGraphAnd3DWindow(NULL_var, Var(f.b.Part()), "Second", c.iid, kSecondView))
+            : f.EditWindow(c.iid);
+    EXPECT_EQ(c.placed, window->GetViewer()->GetMain3DViewpoint()->GetAngle() == 50.f);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "KVOISO.h"
 #include "KVOPSO.h"
 #include "KVOPathElement.h"
+#include "KVOViewer.h"
 
 namespace {
 struct SetTest : ::testing::Test {
@@ -120,6 +121,21 @@ TEST_F(SetTest, InteractiveSetShowsTheRepsOfWhatItHolds) {
   EXPECT_EQ(1, iso->RemoveElement(shape, 0));
   EXPECT_EQ(0, iso->GetRep()->GetChildren()->Size());
   EXPECT_EQ(1, iso->GetSize());
+}
+
+TEST_F(SetTest, AnInteractiveSetKnowsTheViewersThatDrawItWhileTheyLast) {
+  KVOISO* iso = editor->GetISO();
+  EXPECT_EQ(E_INVALIDARG, iso->AddViewer(nullptr));
+  KVOViewer first("First");
+  {
+    KVOViewer second("Second");
+    EXPECT_EQ(S_OK, iso->AddViewer(&first));
+    EXPECT_EQ(S_OK, iso->AddViewer(&second));
+    EXPECT_EQ(S_OK, iso->AddViewer(&first));
+    EXPECT_EQ((std::vector<KVOViewer*>{&first, &second}), iso->GetViewers());
+  }
+  EXPECT_EQ(std::vector<KVOViewer*>{&first}, iso->GetViewers());
+  EXPECT_TRUE(editor->GetFurtiveISO()->GetViewers().empty());
 }
 
 TEST_F(SetTest, UIActivePathIsSetByCopyAndAnnounced) {
