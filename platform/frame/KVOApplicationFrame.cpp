@@ -31,28 +31,15 @@ struct HeaderEntry {
   const char* argument;
   const char* title;
 };
-// Commands of other libraries the program starts by header.
+// Commands of other libraries the program starts by header; the part workbench brings its own.
 const HeaderEntry kForeign[] = {
-    {"UpdateAllLink", "KVOLinkCommands", "KVOUpdateAllLinkCmd", "", "Synchronize All Links"},
-    {"Isolate", "KVOMechCommands", "KVOIsolateCmd", "", "Isolate"},
     {"2DIsolate", "KVOSketchCommands", "KVO2DIsolateCmd", "", "Isolate"},
-    {"Delete", "KVOMechCommands", "KVODeleteCmd", "", "Delete"},
-    {"ParentChildren", "KVOGraphCommands", "KVOParentChildrenCmd", "", "Parents/Children..."},
-    {"KVOUdfFeatStructForCompOneShotHdr", "KVOUdfCommands", "KVOUdfFeatStructForCompCmd", "",
-     "Compare Structure"},
     {"CenterGraph", "KVOGraphCommands", "KVOCenterGraphCmd", "", "Center Graph"},
     {"ReframeOnHSO", "KVOViewCommands", "KVOReframeOnCmd", "", "Reframe On"},
     {"Undo", "KVOFrameCommands", "KVOUndoCmd", "", "Undo"},
     {"SelectHeader", "KVOFrameCommands", "KVOSelectCmd", "", "Select"},
     {"KVOVrenkCenterGraphOnPSOHdr", "KVOGraphCommands", "KVOCenterGraphOnPSOCmd", "", "Center Graph"},
     {"KVOAfrReframeOnPSOHdr", "KVOViewCommands", "KVOReframeOnPSOCmd", "", "Reframe On"},
-};
-// The program's own commands, made by its library's creation functions.
-// Least form: the part workshop's table of headers is not read; these stand for it.
-const HeaderEntry kOwn[] = {
-    {"UpdateHeader", "KVOHalvorn", "KVOPrtUpdateCom", "PartUpdate", "Update"},
-    {"PrtInactive", "KVOHalvorn", "KVOPrtActiveDlg", "", "Deactivate"},
-    {"GofCheck", "KVOHalvorn", "KVOZukCheckEnginePanel", "", "Modeler Checker"},
 };
 }  // namespace
 
@@ -69,7 +56,6 @@ KVOApplicationFrame::KVOApplicationFrame()
     new KVOCommandHeader(e.name, e.library, e.className, e.argument, e.title);
   };
   for (const HeaderEntry& e : kForeign) make(e);
-  for (const HeaderEntry& e : kOwn) make(e);
 }
 
 KVOApplicationFrame::~KVOApplicationFrame() {

@@ -3,8 +3,8 @@
 // made is the one GetFrame answers until it goes.
 //
 // It holds the command headers: those made while it is the frame (the header's maker keeps nothing),
-// among them its own, for commands that other libraries bring and for the program's commands it starts
-// the program by; and the visualisation's contextual manager.
+// among them its own, for commands that other libraries bring; and the visualisation's contextual
+// manager.
 #include <string>
 #include <vector>
 

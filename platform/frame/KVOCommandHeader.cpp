@@ -8,8 +8,7 @@
 #include "KVOCommand.h"
 #include "KVOCommandDeletion.h"
 #include "KVOCommandSelector.h"
-#include "KVOForeignCommand.h"
-#include "KVOLibraryManager.h"
+#include "KVOCreateExternalObject.h"
 
 KVO_IMPLEMENT_CLASS(KVOCommandHeader, Implementation, KVOEventSubscriber)
 
@@ -120,21 +119,20 @@ KVOCommand* KVOCommandHeader::GetLastCommand() const {
   return dynamic_cast<KVOCommand*>(_last.Raw());
 }
 
-KVOCommandHeader::Factory KVOCommandHeader::FindFactory(bool& foreign) {
-  foreign = false;
-  if (_factory) return _factory;
-  if (KVOForeignCommand::IsSiblingLibrary(_library.c_str())) {
-    foreign = true;
-    return nullptr;
+KVOCommand* KVOCommandHeader::MakeCommand() {
+  if (_factory) {
+    KVOCommand* command = _factory(_argumentPointer);
+    if (!command) _error = "the creation function made no command";
+    return command;
   }
-  const std::string symbol = "fctCreate" + _className.str();
-  if (!KVOLibraryManager::Load(_library.c_str())) {
-    _error = "library " + _library.str() + " cannot be loaded: " + KVOLibraryManager::LastError();
-    return nullptr;
+  KVOBaseUnknown* made =
+      KVOCreateExternalObject(_className.c_str(), _library.c_str(), _argumentPointer, _error);
+  auto* command = dynamic_cast<KVOCommand*>(made);
+  if (made && !command) {
+    _error = "fctCreate" + _className.str() + " made no command";
+    made->Release();  // the creation reference
   }
-  auto factory = reinterpret_cast<Factory>(KVOLibraryManager::FindSymbol(_library.c_str(), symbol.c_str()));
-  if (!factory) _error = symbol + " is not in " + _library.str();
-  return factory;
+  return command;
 }
 
 void KVOCommandHeader::Record(bool started) {
@@ -153,13 +151,8 @@ KVOCommand* KVOCommandHeader::MakeAndStart() {
     Record(false);
     return nullptr;
   }
-  bool foreign = false;
-  Factory factory = FindFactory(foreign);
-  KVOCommand* command = foreign   ? new KVOForeignCommand(_library, _className, _argument)
-                        : factory ? factory(_argumentPointer)
-                                  : nullptr;
+  KVOCommand* command = MakeCommand();
   if (!command) {
-    if (_error.empty()) _error = "fctCreate" + _className.str() + " made no command";
     Record(false);
     return nullptr;
   }

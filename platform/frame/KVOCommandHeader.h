@@ -1,9 +1,11 @@
 #pragma once
 // A command header of the frame: a name, a title, and the command it starts, a class of a library made
-// by its creation function with the header's argument. The creation function is the library's exported
+// by its creation function with the header's argument. The command is asked of the platform's registry
+// of classes by name (KVOCreateExternalObject, which records the request): the library's exported
 // "fctCreate<class>" (taking the argument pointer, answering the new command), looked up when the
-// header starts, or one given to the header. The libraries of the platform's siblings are not on this
-// machine: a header of one of them starts a recording stand-in of its command (KVOForeignCommand).
+// header starts, unless a function was given to the header. The libraries of the platform's siblings
+// are not on this machine: a header of one of them starts a recording stand-in of its command
+// (KVOForeignCommand).
 //
 // A header subscribes to what its availability follows, and its callbacks go with it.
 //
@@ -127,7 +129,7 @@ class KVOCommandHeader : public KVOEventSubscriber {
   KVOCommand* MakeAndStart();
 
  private:
-  Factory FindFactory(bool& foreign);
+  KVOCommand* MakeCommand();
   void Record(bool started);
   KVOCmdStarterRep* CreateRep(KVOCmdStarter* starter, KVODialog* dialog);
   void DestroyRep(KVOCmdStarter* starter);

@@ -44,8 +44,7 @@ const char* const kSiblings[] = {
 };
 }  // namespace
 
-KVOForeignCommand::KVOForeignCommand(const KVOString& library, const KVOString& className,
-                                     const KVOString& argument)
+KVOForeignCommand::KVOForeignCommand(const KVOString& library, const KVOString& className, void* argument)
     : KVOCommand(nullptr, "KVOForeignCommand", KVOCommandModeExclusive),
       _library(library),
       _className(className),

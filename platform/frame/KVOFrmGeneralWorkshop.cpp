@@ -47,6 +47,7 @@ void KVOFrmGeneralWorkshop::CreateCommands() {
   // The frame takes each header over as it is made.
   new KVOCCPEditHeader("Copy", "KVOFrameCommands", "KVOCopyCmd", 1);
   new KVOCCPEditHeader("Paste", "KVOFrameCommands", "KVOPasteCmd", 3);
+  new KVOCCPEditHeader("Delete", "KVOFrameCommands", "KVODeleteCmd", 4);
   new KVOCommandHeaderWithCSO("ReframeOnSelection", "KVOViewCommands", "KVOReframeOnCmd", nullptr, 0);
   new KVOCheckHeader("ShowGrid", "");
 }

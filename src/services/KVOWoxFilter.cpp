@@ -24,6 +24,12 @@ void KVOWoxFilter::AddAcceptedInterface(const IID* iid) {
   if (iid) _accepted.Append(const_cast<IID*>(iid));
 }
 
+std::vector<const IID*> KVOWoxFilter::GetAcceptedInterfaces() const {
+  std::vector<const IID*> accepted;
+  for (int i = 1; i <= _accepted.Size(); ++i) accepted.push_back(static_cast<const IID*>(_accepted[i]));
+  return accepted;
+}
+
 void KVOWoxFilter::AddLateType(const KVOString& name) {
   _lateTypes.Append(name);
 }

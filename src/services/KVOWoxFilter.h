@@ -3,6 +3,8 @@
 // answering none of the refused interfaces and one of the accepted ones. The late type "PrivateSet"
 // stands for a private geometrical set. The filter keeps the interface identifiers' addresses: pass
 // the interfaces' static identifiers only.
+#include <vector>
+
 #include "KVOHandle.h"
 #include "KVOIID.h"
 #include "KVOInterface.h"
@@ -19,6 +21,9 @@ class KVO_EXPORT KVOWoxFilter {
   void AddRefusedInterface(const IID* iid);
   void AddAcceptedInterface(const IID* iid);
   void AddLateType(const KVOString& name);
+
+  // The accepted interfaces, in the order added.
+  std::vector<const IID*> GetAcceptedInterfaces() const;
 
   // 1 accepted, 0 refused. A private set is accepted whatever the lists hold.
   int IsAccepted(const KVOBaseUnknown_var& object) const;

@@ -1,48 +1,19 @@
 #include "KVOEPrtWks.h"
 
-#include "KVOCommandHeader.h"
 #include "KVOIPrtWksAddin.h"
 #include "KVOIPrtWksConfiguration.h"
-#include "KVOString.h"
+#include "KVOPrtWksHeaderTable.h"
 #include "KVOUILevelManager.h"
 #include "KVOWorkshopTreeBuilder.h"
 
 KVO_IMPLEMENT_EXTENSION(KVOEPrtWks, DataExtension, KVOIWorkshop, "PrtWks")
 KVO_BOA(KVOIWorkshop, KVOEPrtWks)
 
-namespace {
-const char* const kLibrary = "KVOHalvorn";
-const char* const kActiveDlg = "KVOPrtActiveDlg";
-
-// The commands receive a pointer to these; they live as long as the library.
-KVOString* Inactive() {
-  static KVOString text("Inactive");
-  return &text;
-}
-KVOString* Active() {
-  static KVOString text("Active");
-  return &text;
-}
-
-struct Row {
-  const char* name;
-  KVOString* (*argument)();
-};
-const Row kActivityRows[] = {{"PrtInactive", &Inactive},
-                             {"PrtActive", &Active},
-                             {"PrtInactiveComponents", &Inactive},
-                             {"PrtActiveComponents", &Active},
-                             {"PrtSwapActive", nullptr}};
-}  // namespace
-
 KVOEPrtWks::KVOEPrtWks() = default;
 KVOEPrtWks::~KVOEPrtWks() = default;
 
 void KVOEPrtWks::CreateCommands() {
-  // Least form: only the activity headers of the part's table are made; its other headers are not.
-  // The frame takes each header over as it is made.
-  for (const Row& row : kActivityRows)
-    new KVOCommandHeader(row.name, kLibrary, kActiveDlg, row.argument ? row.argument() : nullptr, 1);
+  KVOPrtWksHeaderTable::CreateHeaders();
 }
 
 namespace {

@@ -10,7 +10,7 @@ class KVO_EXPORT KVOEPrtWks : public KVOIWorkshop {
   KVOEPrtWks();
   ~KVOEPrtWks() override;
 
-  // Each run makes a fresh set of headers; their argument texts are shared by every run.
+  // Each run makes a fresh set of headers; their argument objects are shared by every run.
   void CreateCommands() override;
   KVOCmdWorkshop* CreateWorkshop() override;
   const char* GetConfigurationInterfaceName() override;

@@ -11,6 +11,7 @@ class KVO_EXPORT KVOPrtConstraintHeader : public KVOPrtHeaderWithCSO {
                          void* argument, int mode);
   ~KVOPrtConstraintHeader() override;
 
+  int GetMode() const { return _mode; }
   void CheckSelection(KVOCSO* selection) override;
 
  private:

@@ -20,6 +20,11 @@ class KVO_EXPORT KVOPrtHeaderCSOInterface : public KVOCommandHeaderWithCSO {
                            void* argument, const KVOWoxFilter* filter, int multiSelection);
   ~KVOPrtHeaderCSOInterface() override;
 
+  const IID& GetAcceptedInterface() const { return _acceptedInterface; }
+  // The header's own copy; null without a filter.
+  const KVOWoxFilter* GetFilter() const { return _filter; }
+  int GetMultiSelection() const { return _multiSelection; }
+
   KVOString GetResourceFile(int level) override;
   KVOString GetFW() override;
   void CheckSelection(KVOCSO* selection) override;

@@ -71,6 +71,10 @@ struct Scene {
     KVOCommandSelector::SetDefaultCommandSelectorInstance(selector.get());
     KVOFrmEditor::SetCurrentEditor(editor.get());
     editor->SetUIActiveObject(KVOPathElement(Unk(b.Part())));
+    // The part workbench's headers, which the update and its panel start; the isolate header as a
+    // selection it fits left it.
+    frame.LoadWorkshop("PrtWks");
+    KVOCommandHeader::GetHeaderFromList("Isolate")->BecomeAvailable();
     KVODlgNotify::ClearRecords();
     KVOCommandHeader::ClearStartRecords();
   }

@@ -79,12 +79,14 @@ struct HeaderTest : ::testing::Test {
 }  // namespace
 
 TEST_F(HeaderTest, TheFramesHeadersAreFoundByNameWhileTheyLive) {
+  new KVOCommandHeader("UpdateHeader", "KVOHalvorn", "KVOPrtUpdateCom", "PartUpdate");
   struct Case {
     const char* name;
     bool found;
   };
-  const Case cases[] = {{"UpdateHeader", true}, {"UpdateAllLink", true}, {"PrtInactive", true},
-                        {"Undo", true},         {"Isolate", true},       {"NoSuchHeader", false}};
+  // The part workbench's headers come with its workshop, once loaded.
+  const Case cases[] = {{"UpdateHeader", true},   {"Undo", true},         {"SelectHeader", true},
+                        {"UpdateAllLink", false}, {"PrtInactive", false}, {"NoSuchHeader", false}};
   for (const Case& c : cases)
     EXPECT_EQ(c.found, KVOCommandHeader::GetHeaderFromList(c.name) != nullptr) << c.name;
   KVOCommandHeader* update = KVOCommandHeader::GetHeaderFromList("UpdateHeader");
@@ -116,7 +118,7 @@ TEST_F(HeaderTest, AHeaderStartsItsCommandUnderTheDefaultSelectorAndTellsItsList
 }
 
 TEST_F(HeaderTest, AHeaderStartsNothingWhenUnavailableOrWithoutItsCreationFunction) {
-  KVOCommandHeader* isolate = KVOCommandHeader::GetHeaderFromList("Isolate");
+  KVOCommandHeader* isolate = KVOCommandHeader::GetHeaderFromList("2DIsolate");
   isolate->BecomeUnavailable();
   EXPECT_EQ(0, isolate->IsAvailable());
   EXPECT_EQ(nullptr, isolate->StartCommand());
@@ -137,6 +139,7 @@ TEST_F(HeaderTest, AHeaderStartsNothingWhenUnavailableOrWithoutItsCreationFuncti
 }
 
 TEST_F(HeaderTest, AHandOverToAnotherLibrarysCommandResumesAtTheNextActivation) {
+  new KVOCommandHeader("UpdateAllLink", "KVOZukCommands", "KVOUpdateAllLinkCom", "");
   KVOClassHandle<KVOCommandHeader> own(
       new KVOCommandHeader("OwnUpdate", "KVOHalvorn", "HandOver", "PartUpdate"));
   own->SetFactory(&MakeHandOver);

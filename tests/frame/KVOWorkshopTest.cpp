@@ -125,10 +125,10 @@ TEST_F(WorkshopTest, AHeaderOfASiblingLibraryStartsARecordingStandInWithItsArgum
 }
 
 TEST_F(WorkshopTest, TheHeaderMadeLastUnderANameIsTheOneFoundAndAStateWithoutBitOneIsUnavailable) {
-  KVOCommandHeader* before = KVOCommandHeader::GetHeaderFromList("Isolate");
+  KVOCommandHeader* before = KVOCommandHeader::GetHeaderFromList("2DIsolate");
   ASSERT_NE(nullptr, before);
-  auto* later = new KVOCommandHeader("Isolate", "KVOMechCommands", "KVOIsolateCmd", nullptr, 0);
-  EXPECT_EQ(later, KVOCommandHeader::GetHeaderFromList("Isolate", 0));
+  auto* later = new KVOCommandHeader("2DIsolate", "KVOMechCommands", "KVOIsolateCmd", nullptr, 0);
+  EXPECT_EQ(later, KVOCommandHeader::GetHeaderFromList("2DIsolate", 0));
   EXPECT_EQ(0, later->IsAvailable());
   EXPECT_EQ(nullptr, later->StartCommand());
   struct Case {
@@ -219,9 +219,10 @@ class LinkedSubMenu : public KVOFecContextualSubMenu {
     KVOCmdAccess::ReleaseChain(_menu);
     _menu = nullptr;
     KVOCmdAccess* last = nullptr;
-    auto* reset = new KVOCmdStarter("PrtResetProp", 2);
-    reset->SetCommand("PrtResetProp", 0);
-    UpdateFirstAndLast(reset, _menu, last);
+    // A starter no workshop has a header for.
+    auto* save = new KVOCmdStarter("SelectionSave", 2);
+    save->SetCommand("SelectionSave", 0);
+    UpdateFirstAndLast(save, _menu, last);
     UpdateFirstAndLast(nullptr, _menu, last);
     KVOBaseUnknown_var link(NewFrmPlain());
     AddLinkItems(last, link.get(), _menu, last);
@@ -259,8 +260,9 @@ TEST_F(WorkshopTest, ASubMenuIsOfferedUnderItsPreconditionAndRebuiltAtEachReques
   KVOBaseUnknown_var linked(new KVOObject("FrmTestLinked"));
   KVOIContextualSubMenu_var menu(linked);
   ASSERT_TRUE(menu);
+  new KVOCommandHeader("Isolate", "KVOZukCommands", "KVOZOLTIsolateCom", nullptr, 1);
   EXPECT_EQ(
-      "starter PrtResetProp (no header)\n"
+      "starter SelectionSave (no header)\n"
       "starter UpdateLink (no header)\n"
       "starter Isolate available\n",
       Dump(menu->GetContextualSubMenu()));
