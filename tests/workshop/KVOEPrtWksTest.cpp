@@ -2,10 +2,12 @@
 // them, and the starters' headers; the part container's workshop with its five empty menus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "KVOApplication.h"
 #include "KVOApplicationFrame.h"
@@ -100,188 +102,6 @@ const char* const kPrtWks = R"(workshop PrtWks
           starter SavePrtForComp -> SavePartForComparison (no header) anchor CUSTOMIZE [IRD_PART_COMPARISON]
       container WINDOW
 )";
-
-// The identifiers of the part's header table, every switch on.
-const char* const kTableHeaders[] = {"Activate",
-                                     "AddCstPermanentDisplay",
-                                     "ApplyMaterial",
-                                     "BoolAdd",
-                                     "BoolAssemble",
-                                     "BoolIntersect",
-                                     "BoolRemove",
-                                     "BoolRemoveLump",
-                                     "BoolTrim",
-                                     "CalculatorHeader",
-                                     "ChangeCstNoLeader",
-                                     "ChangeCstWithLeader",
-                                     "ChangeToAdd",
-                                     "ChangeToAssemble",
-                                     "ChangeToRemove",
-                                     "ChangeToUnionTrim",
-                                     "CheckLinearity",
-                                     "ConstraintFilter",
-                                     "ConstraintWithPanel",
-                                     "CopyParametersFrom",
-                                     "Create3DAxisSystem",
-                                     "CreateConstraint",
-                                     "CreateTROutputHdr",
-                                     "CreateUserFeature",
-                                     "DeActivate",
-                                     "DefineFeature",
-                                     "Delete",
-                                     "DeleteBooleanInContext",
-                                     "DeleteNotUsed",
-                                     "EditComponent",
-                                     "EditEquivalentDimensions",
-                                     "EditFormula",
-                                     "EditLMGControlHeader",
-                                     "EditParm",
-                                     "EditParmFeature",
-                                     "EditRenderingData",
-                                     "EditSketchPositionHeader",
-                                     "Explode",
-                                     "ExternalView",
-                                     "ForceOptSolver",
-                                     "GofCheck",
-                                     "HAll",
-                                     "HAxis",
-                                     "HCurves",
-                                     "HElements",
-                                     "HExclusive",
-                                     "HLines",
-                                     "HOpenBody",
-                                     "HPlanes",
-                                     "HPoints",
-                                     "HSketchs",
-                                     "HSolids",
-                                     "HSurfaces",
-                                     "HVolumes",
-                                     "InsertBodyWithAddedVolume",
-                                     "InsertInNewBody",
-                                     "Instanciate",
-                                     "Isolate",
-                                     "KVOCreateHYXBody",
-                                     "KVOCreateShapeBody",
-                                     "KVOFutureGeometryMode",
-                                     "KVOGofCreateDocTemplateHdr",
-                                     "KVOGofKeepAndEraseHdr",
-                                     "KVOGuiConvertOldContextualFeatHdr",
-                                     "KVOInsertBody",
-                                     "KVOInsertHYXBody",
-                                     "KVOInsertShapeBody",
-                                     "KVOMechCurrentTool",
-                                     "KVOOnlyCurrentBodyMode",
-                                     "KVOOnlyCurrentSolidMode",
-                                     "KVOOpenComparisonWindowFromPCInstHdr",
-                                     "KVOTrevelAddGraph",
-                                     "KVOTrevelAutoSortBody",
-                                     "KVOTrevelChangeBody",
-                                     "KVOTrevelDatumMode",
-                                     "KVOTrevelInsertMode",
-                                     "KVOTrevelRemoveBody",
-                                     "KVOTrevelVisuGroupCollapse",
-                                     "KVOTrevelVisuGroupCreate",
-                                     "KVOTrevelVisuGroupEdit",
-                                     "KVOTrevelVisuGroupExpand",
-                                     "KVOUdfFeatStructForCompOneShotHdr",
-                                     "KVOUdfFeatStructForCompRepeatedHdr",
-                                     "KVOUdfFeatStructForCompSpecialEditHdr",
-                                     "KVOWoxSketchListHdr",
-                                     "KVOZOLTPublication",
-                                     "KVOZukCenterCurrentHdr",
-                                     "KVOZukChangeLinkType",
-                                     "KVOZukConvertToOpenBody",
-                                     "KVOZukConvertToShapeBody",
-                                     "KVOZukEditShapeBody",
-                                     "KVOZukGridFilterHdr",
-                                     "KVOZukHideCompoHdr",
-                                     "KVOZukImportPosition",
-                                     "KVOZukMeasureBetween",
-                                     "KVOZukMeasureItem",
-                                     "KVOZukMigrateLinks",
-                                     "KVOZukQuickSelectHdr",
-                                     "KVOZukReframeOnCurrentHdr",
-                                     "KVOZukReorderChildrenHdr",
-                                     "KVOZukShowCompoHdr",
-                                     "KVOZukSpaceInertia",
-                                     "KVOZukSwitchUpdateModeHdr",
-                                     "KVOZukUpgrade",
-                                     "LockCstParam",
-                                     "Name_Display",
-                                     "NoFeatureNeitherGeometryMode",
-                                     "NoFeatureNeitherGeometryType",
-                                     "NormalViewHeader",
-                                     "ParentChildren",
-                                     "PartComparison",
-                                     "PartComparisonProto",
-                                     "PartEditorAddChildren",
-                                     "PrtActive",
-                                     "PrtActiveComponents",
-                                     "PrtConvertToHybridCom",
-                                     "PrtCreateTrindal",
-                                     "PrtEditFeature",
-                                     "PrtInactive",
-                                     "PrtInactiveComponents",
-                                     "PrtInstanciateFromSel",
-                                     "PrtInstanciateTrindal",
-                                     "PrtOpenCatalog",
-                                     "PrtResetProp",
-                                     "PrtSaveInCatalog",
-                                     "PrtSwapActive",
-                                     "RemoveCstPermanentDisplay",
-                                     "RemoveOptSolver",
-                                     "RenameParm",
-                                     "ReorderFeature",
-                                     "Replace",
-                                     "ReplaceMaterialData",
-                                     "ResetDeletedTRHdr",
-                                     "SAll",
-                                     "SAxis",
-                                     "SCurves",
-                                     "SElements",
-                                     "SExclusive",
-                                     "SLines",
-                                     "SOpenBody",
-                                     "SPlanes",
-                                     "SPoints",
-                                     "SSketchs",
-                                     "SSolids",
-                                     "SSurfaces",
-                                     "SVolumes",
-                                     "SavePartForComparison",
-                                     "SelectAggregatedGeo",
-                                     "SelectFutureGeo",
-                                     "SelectNotDrawnGeo",
-                                     "SetCurrent3DAxisSystem",
-                                     "SetCurrentFeature",
-                                     "SetCurrentFeatureCSO",
-                                     "SetNotCurrent3DAxisSystem",
-                                     "SharedParentChildren",
-                                     "SketchExplodeHeader",
-                                     "SketchHeader",
-                                     "SketchLayoutHeader",
-                                     "SketchPositioningHeader",
-                                     "USMHFeature",
-                                     "USMHGeometry",
-                                     "USTHBranch",
-                                     "USTHC1Branch",
-                                     "USTHCloud",
-                                     "USTHCurve",
-                                     "USTHPoint",
-                                     "USTHSurface",
-                                     "USTHVolume",
-                                     "UdfFamilyDebug",
-                                     "UnLockCstParam",
-                                     "UpdateAllLink",
-                                     "UpdateCSOHeader",
-                                     "UpdateHeader",
-                                     "UpdateLink",
-                                     "Value_Display",
-                                     "Value_Name_Display",
-                                     "Value_Name_Formula_Display",
-                                     "ZukAddView",
-                                     "ZukChangePartBody",
-                                     "ZukViews"};
 
 struct Switch {
   const char* name;
@@ -426,18 +246,28 @@ TEST_F(WorkshopLoadTest, ThePartContainersWorkshopOffersTheFiveMenusAndMakesNoHe
   EXPECT_EQ(before, KVOCommandHeader::GetHeaders().size());
 }
 
-TEST_F(PrtWksTest, EveryStarterNamesAHeaderOfThePartsTableButTheThreeTheFrameBrings) {
-  for (const Switch& s : kSwitches) KVOUILevelManager::SetActive(s.level, true);
-  const std::set<std::string> table(std::begin(kTableHeaders), std::end(kTableHeaders));
+// The table's switches and the tree's go together: whichever stand, each starter finds a header the
+// part's table just made, but the three selection-set starters, whose headers the frame brings.
+TEST_F(WorkshopLoadTest, EveryStarterRunsAHeaderOfThePartsTableButTheThreeTheFrameBrings) {
   const std::set<std::string> frames{"SelectionSave", "SelectionLoad", "SelectionSetOwner"};
-  std::set<std::string> named;
-  Tree tree(workshop->CreateWorkshop());
-  Walk(tree.root, [&](const KVOCmdAccess* node) {
-    auto* starter = dynamic_cast<const KVOCmdStarter*>(node);
-    if (!starter) return;
-    const std::string header = starter->GetCommand().str();
-    named.insert(header);
-    EXPECT_NE(frames.count(header), table.count(header)) << starter->GetName().str() << " runs " << header;
-  });
-  for (const std::string& header : frames) EXPECT_EQ(1u, named.count(header)) << header;
+  for (int on = 0; on < 1 << kSwitchCount; ++on) {
+    for (int i = 0; i < kSwitchCount; ++i) KVOUILevelManager::SetActive(kSwitches[i].level, on & 1 << i);
+    SCOPED_TRACE("switches " + std::to_string(on));
+    const std::vector<KVOCommandHeader*> before = KVOCommandHeader::GetHeaders();
+    workshop->CreateCommands();
+    std::set<KVOCommandHeader*> made;
+    for (KVOCommandHeader* header : KVOCommandHeader::GetHeaders())
+      if (std::find(before.begin(), before.end(), header) == before.end()) made.insert(header);
+    std::set<std::string> unresolved;
+    Tree tree(workshop->CreateWorkshop());
+    Walk(tree.root, [&](const KVOCmdAccess* node) {
+      auto* starter = dynamic_cast<const KVOCmdStarter*>(node);
+      if (!starter) return;
+      KVOCommandHeader* header = starter->GetHeader(1);
+      if (!header) unresolved.insert(starter->GetCommand().str());
+      EXPECT_TRUE(!header || made.count(header))
+          << starter->GetName().str() << " runs a header made elsewhere";
+    });
+    EXPECT_EQ(frames, unresolved);
+  }
 }
