@@ -12,6 +12,9 @@ class KVO_EXPORT KVOMechPartActivate : public KVOExtIUIActivate {
   KVOMechPartActivate() = default;
   ~KVOMechPartActivate() override = default;
 
+  // The activation object of a part, null for anything else.
+  static KVOMechPartActivate* OfPart(KVOBaseUnknown* object);
+
   void SetDragInProgress(int value) { _dragInProgress = value; }
   int IsDragInProgress() const { return _dragInProgress; }
 

@@ -343,8 +343,15 @@ void KVOPartDoc::Subscribe() {
   KVOCallbackManager* callbacks = document ? document->GetCallbackManager(true) : nullptr;
   if (!events || !callbacks) return;
   _subscribed = true;
-  // Least form: the document's five event handlers (modification, undo and redo, update after an event,
-  // paste, redraw of the part's nodes) are not subscribed: only the graphic-property transactions are.
+  KVOBaseUnknown* publisher = static_cast<KVOIProviders*>(document);
+  AddCallback(publisher, events->GetBeforeModificationEventName(),
+              KVO_CALLBACK_METHOD(KVOPartDoc::OnBeforeModification));
+  AddCallback(publisher, events->GetAfterUndoRedoEventName(), KVO_CALLBACK_METHOD(KVOPartDoc::OnUndoRedo));
+  AddCallback(publisher, events->GetUpdateAfterEventName(),
+              KVO_CALLBACK_METHOD(KVOPartDoc::UpdateAfterEvent));
+  AddCallback(publisher, events->GetPasteEventName(), KVO_CALLBACK_METHOD(KVOPartDoc::OnPaste));
+  AddCallback(publisher, events->GetRedrawPartNodesEventName(),
+              KVO_CALLBACK_METHOD(KVOPartDoc::RedrawPartNodes));
   if (_transactionManager) {
     KVOBaseUnknown* manager = _transactionManager;
     AddCallback(manager, KVOGraphicPropertiesTransactionManager::GRAPHICPROPERTIES_BEGIN_TRANSACTION(),

@@ -13,6 +13,7 @@
 #include "KVOHandle.h"
 #include "KVOIContainer.h"
 #include "KVOIPrtContainer.h"
+#include "KVOIPrtPart.h"
 #include "KVOInterface.h"
 #include "KVOListValKVOBaseUnknown_var.h"
 #include "KVOListValKVOUnicodeString.h"
@@ -21,6 +22,7 @@
 #include "KVOVisPropertiesValues.h"
 
 class KVODocument;
+class KVOFrmEditor;
 class KVOGraphicPropertiesTransactionManager;
 class KVOWoxFollowedState;
 
@@ -123,6 +125,28 @@ class KVO_EXPORT KVOPartDoc : public KVOEventSubscriber {
   void Remove(int context);
   void remove(int context) { Remove(context); }
 
+  // The document's events, subscribed by Init: before a modification the state compared afterwards is
+  // recorded and what the modification takes out retired; after an undo or redo what came back is
+  // restored and what changed reported; a paste or a link update updates the part when asked to; a
+  // renaming redraws the part's tree nodes.
+  void OnBeforeModification(KVOCallbackEvent, void*, KVONotification* notification, KVOSubscriberData,
+                            KVOCallback);
+  void OnUndoRedo(KVOCallbackEvent, void*, KVONotification* notification, KVOSubscriberData, KVOCallback);
+  void UpdateAfterEvent(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData, KVOCallback);
+  void OnPaste(KVOCallbackEvent, void*, KVONotification* notification, KVOSubscriberData, KVOCallback);
+  void RedrawPartNodes(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData, KVOCallback);
+  // Set once an axis system the current one is deleted or comes back: every later undo or redo then
+  // places the editor's local axis system again.
+  unsigned char IsAxisSystemTouched() const { return _axisSystemTouched; }
+
+  // The bodies and sets under descendants, at every depth and in tree order, each followed by the sets
+  // that geometry under it keeps; the scanned features in scans. Nothing for a null handle.
+  static void CollectTools(const KVOBaseUnknown_var& descendants, KVOListValKVOBaseUnknown_var& tools,
+                           KVOListValKVOBaseUnknown_var& scans);
+  // Detaches child from the owner's model events and from the model events of each of its fathers.
+  // E_FAIL for a null child, or for one without fathers' record when no owner events are given.
+  static HRESULT DisconnectChild(KVOBaseUnknown* child, KVOBaseUnknown* ownerEvents);
+
  private:
   KVODocument* Document() const;
   // The first member of the document's compound container, or of the part container when the document
@@ -135,6 +159,16 @@ class KVO_EXPORT KVOPartDoc : public KVOEventSubscriber {
   void MarkCreationOrigin();
   void RestoreShapeRep();
   void Subscribe();
+  // The part of the part container, null when there is none or, with usable, when the container is not
+  // the one a save writes.
+  KVOIPrtPart_var EventPart(bool usable);
+  // The editor of this document, and the part UI-active in it.
+  KVOFrmEditor* Editor();
+  static KVOBaseUnknown_var UIActivable(KVOFrmEditor* editor);
+  void Retire(const KVOListValKVOBaseUnknown_var& objects);
+  void Restore(const KVOListValKVOBaseUnknown_var& objects, const KVOIPrtPart_var& part);
+  void Replay(const KVOListValKVOBaseUnknown_var& objects);
+  void FollowPart(const KVOIPrtPart_var& part, const KVOListValKVOBaseUnknown_var& objects);
 
   void OnBeginGPTransaction(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData, KVOCallback);
   void OnEndGPTransaction(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData, KVOCallback);
@@ -169,6 +203,7 @@ class KVO_EXPORT KVOPartDoc : public KVOEventSubscriber {
   int _loadMode = 3;
   std::vector<KVOBaseUnknown_var>* _loadModeListeners = nullptr;
   bool _subscribed = false;
+  unsigned char _axisSystemTouched = 0;
 };
 
 // The feature catalogs of a container: its literal types, and unless literalsOnly its "Ostrel.feat".

@@ -9,22 +9,12 @@ KVO_IMPLEMENT_CLASS(KVOQXDropSource, Implementation, KVOCCPDropSource)
 
 KVOQXDropSource::KVOQXDropSource(KVOFrmEditor* editor) : KVOCCPDropSource(editor) {}
 
-namespace {
-// The part's activation object when the object is a part, else null.
-KVOMechPartActivate* PartActivation(KVOBaseUnknown* object) {
-  KVOIUIActivate_var activable(object);
-  KVOBaseUnknown* impl = activable ? activable->GetImpl(1) : nullptr;
-  return impl && impl->IsAKindOf(KVOMechPartActivate::MetaObject()) ? dynamic_cast<KVOMechPartActivate*>(impl)
-                                                                    : nullptr;
-}
-}  // namespace
-
 int KVOQXDropSource::SetPartDragFlag(KVOFrmEditor* editor, int value) {
   if (!editor) return 0;
   KVOPathElement path = editor->GetUIActiveObject();
   path.InitToLeafObject();
   while (KVOBaseUnknown* object = path.NextFatherObject())
-    if (KVOMechPartActivate* activate = PartActivation(object)) {
+    if (KVOMechPartActivate* activate = KVOMechPartActivate::OfPart(object)) {
       activate->SetDragInProgress(value);
       _dragged = object;
       return 1;
@@ -60,7 +50,7 @@ HRESULT KVOQXDropSource::CancelDrag() {
 void KVOQXDropSource::EndOfDrag() {
   KVOBaseUnknown_var started = _dragged.Get();
   _dragged = nullptr;
-  if (KVOMechPartActivate* activate = PartActivation(started.get()))
+  if (KVOMechPartActivate* activate = KVOMechPartActivate::OfPart(started.get()))
     activate->SetDragInProgress(0);
   else
     SetPartDragFlag(GetEditor(), 0);

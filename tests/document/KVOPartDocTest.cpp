@@ -244,7 +244,7 @@ TEST(KVOPartDoc, InitRunTwiceMakesOnePartAndSubscribesOnce) {
   KVOPartDoc* doc = PartDocOf(d.get());
   ASSERT_TRUE(doc);
   const int subscribed = doc->CountCallbacks();
-  EXPECT_EQ(2, subscribed) << "the transaction's begin and end";
+  EXPECT_EQ(7, subscribed) << "five document events and the graphic-property transaction's begin and end";
   KVOInit_var(Unk(d.get()))->Init(0);
   EXPECT_EQ(subscribed, doc->CountCallbacks());
   int parts = 0;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "KVOApplication.h"
 #include "KVODocEvents.h"
 #include "KVODocId.h"
 #include "KVODocLockBytes.h"
@@ -173,9 +174,13 @@ class UpdateLog : public KVOEventSubscriber {
 
 // A new name is followed by the document's subscribers, who hear of the update with its links.
 TEST(KVODocumentServices, UpdatingTheLinksOfARenamedDocumentTellsItsSubscribers) {
+  // The part document updates its part after its links are updated, by a command that goes at the
+  // next idle moment.
+  KVOApplication app;
   KVOClassHandle<KVODocument> doc = New();
   KVOClassHandle<UpdateLog> log(new UpdateLog(static_cast<KVOIProviders*>(doc.get())));
   EXPECT_EQ(E_INVALIDARG, KVODocumentServices::UpdateDocumentLinks(nullptr));
   EXPECT_EQ(S_OK, KVODocumentServices::UpdateDocumentLinks(doc.get()));
   EXPECT_EQ(std::vector<int>{0}, log->heard) << "a new part links to nothing";
+  app.RunIdle();
 }
