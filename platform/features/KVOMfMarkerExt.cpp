@@ -101,3 +101,8 @@ KVOBaseUnknown_var KVOMfMarkerExt::GetSource() {
 KVOBaseUnknown_var KVOMfMarkerExt::GetSketchLink() {
   return FeatureAttr(ExtendedObject(), "Link");
 }
+
+int KVOMfMarkerExt::GetState() {
+  KVOSpecFeature* f = KVOSpecFeature::From(ExtendedObject());
+  return f && f->GetDoubleAttr("Size") == 0.0 && f->GetChildren().empty() ? 1 : 0;
+}

@@ -40,4 +40,5 @@ class KVOMfMarkerExt : public KVOISketch,
   int GetStatus() override;
   KVOBaseUnknown_var GetSource() override;
   KVOBaseUnknown_var GetSketchLink() override;
+  int GetState() override;
 };

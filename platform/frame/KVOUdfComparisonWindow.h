@@ -34,9 +34,15 @@ class KVOUdfComparisonWindow : public KVOFrmWindow,
   KVONavigBox* GetGraph() override { return GetNavigBox(0); }
   // Never fails: the window always has its comparison.
   HRESULT GetComparison(KVOBaseUnknown* reserved, KVOBaseUnknown_var& comparison) override;
+  HRESULT GetEditState(unsigned char& state) override {
+    state = _editState;
+    return S_OK;
+  }
+  void SetEditState(unsigned char state) { _editState = state; }
   KVOUdfComparison* GetComparisonObject() const { return _comparison.get(); }
 
  private:
+  unsigned char _editState = 0;
   struct Side {
     KVOBaseUnknown_var object;
     KVOHandle<KVOBaseUnknown> cso, hso, iso, box;

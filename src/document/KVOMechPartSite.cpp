@@ -3,14 +3,21 @@
 #include "KVODiaNoEngine.h"
 #include "KVOError.h"
 #include "KVOFrmEditor.h"
+#include "KVOFrmLayout.h"
+#include "KVOFrmWindow.h"
 #include "KVOGofSetServices.h"
+#include "KVOILinkableObject.h"
+#include "KVOIUIActivate.h"
+#include "KVOIUdfComparisonWindow.h"
 #include "KVOIUpdateError.h"
 #include "KVOIWoxSketchActivation.h"
 #include "KVOIZukShowManage.h"
+#include "KVOInPlaceSite.h"
 #include "KVOWoxActionServices.h"
 #include "KVOZOLTServices.h"
 
-KVO_IMPLEMENT_EXTENSION(KVOMechPartSite, DataExtension, KVOBaseUnknown, "MechanicalPart", "KVOPrtCont")
+KVO_IMPLEMENT_EXTENSION(KVOMechPartSite, DataExtension, KVOExtInPlaceSite, "MechanicalPart", "KVOPrtCont")
+KVO_TIE(KVOInPlaceSite, KVOMechPartSite)
 KVO_TIE(KVOIWoxSketchActivation, KVOMechPartSite)
 
 namespace {
@@ -37,9 +44,37 @@ bool HasErrors(const KVOISpecObject_var& sketch) {
 }
 }  // namespace
 
+int KVOMechPartSite::CanInPlaceActivate() {
+  KVOBaseUnknown* self = static_cast<KVOExtInPlaceSite*>(this);
+  KVOILinkableObject_var linkable(self);
+  KVOFrmLayout* layout = KVOFrmLayout::GetCurrentLayout();
+  KVOIUdfComparisonWindow_var comparison(layout ? static_cast<KVOBaseUnknown*>(layout->GetCurrentWindow())
+                                                : nullptr);
+  if (KVOISpecObject_var(self) && linkable && linkable->GetDocument() && comparison) {
+    unsigned char editing = 0;
+    comparison->GetEditState(editing);
+    if (!editing) return 0;
+  }
+  return KVOExtInPlaceSite::CanInPlaceActivate();
+}
+
+int KVOMechPartSite::OnUIDeactivate() {
+  if (KVOFrmEditor* editor = KVOFrmEditor::GetCurrentEditor()) {
+    const KVOPathElement path(editor->GetUIActiveObject());
+    void* out = nullptr;
+    if (SUCCEEDED(path.Search(IID_KVOIUIActivate, &out)) && out) {
+      KVOBaseUnknown_var found;
+      found.Attach(static_cast<KVOIUIActivate*>(out));  // the search handed over one reference
+      _leftSketch = KVOISketch_var(found.get());
+    }
+  }
+  _previousCurrent = NULL_var;
+  return KVOExtInPlaceSite::OnUIDeactivate();
+}
+
 unsigned char KVOMechPartSite::IsPartUIActive() {
   KVOPathElement path = KVOZOLTServices::UIActivePath();
-  return path.FindElement(GetImpl(0)) ? 1 : 0;
+  return path.FindElement(static_cast<KVOExtInPlaceSite*>(this)->GetImpl(0)) ? 1 : 0;
 }
 
 HRESULT KVOMechPartSite::SketchActivated(const KVOISpecObject_var& sketch) {

@@ -1,15 +1,24 @@
 #pragma once
-// The in-place site of a part and of its container. While a sketch is edited it is the part's current
-// feature; the former current feature comes back when the edition ends.
+// The in-place site of a part and of its container. It refuses the activation in a comparison window
+// that is not open for editing, remembers the sketch that became UI-active when the part stopped being
+// so, and, while a sketch is edited, makes it the part's current feature, giving the former current
+// feature back when the edition ends.
+#include "KVOExtInPlaceSite.h"
 #include "KVOISketch.h"
 #include "KVOISpecObject.h"
 #include "KVOInterface.h"
 
-class KVO_EXPORT KVOMechPartSite : public KVOBaseUnknown {
+class KVO_EXPORT KVOMechPartSite : public KVOExtInPlaceSite {
   KVO_DECLARE_CLASS
  public:
   KVOMechPartSite() = default;
   ~KVOMechPartSite() override = default;
+
+  // KVOInPlaceSite.
+  int CanInPlaceActivate() override;
+  int OnUIActivate() override { return KVOExtInPlaceSite::OnUIActivate(); }
+  // Also ends a sketch edition whose end never came: a later one is not refused for it.
+  int OnUIDeactivate() override;
 
   // KVOIWoxSketchActivation.
   // Whether the part is an element of the current editor's UI-active path.

@@ -27,6 +27,7 @@
 #include "KVOPartBuilder.h"
 #include "KVOPartDoc.h"
 #include "KVOSpecFeature.h"
+#include "KVOTestAxisSystem.h"
 #include "KVOTestDocuments.h"
 #include "KVOVisManager.h"
 #include "KVOZukPartInfrastructureSettingCtrl.h"
@@ -154,16 +155,7 @@ TEST_F(EventsTest, ABodyThatComesBackUnderTheMainBodysNameTakesABodysName) {
 }
 
 TEST_F(EventsTest, TheCurrentAxisSystemOnceTouchedPlacesTheLocalAxisAtEveryLaterUndo) {
-  KVOSpecFeature* axis = b.Add(b.Part(), "AxisSystem", "Axis System.1");
-  KVOISpecAttrAccess_var access(Obj(axis));
-  for (auto [name, value] : {std::pair{"X", 5.0}, {"Y", 6.0}, {"Z", 7.0}}) {
-    KVOISpecAttrKey_var key;
-    key.Attach(access->CreateAttribute(name, tk_double, 0, 1));
-    access->SetDouble(key.get(), value);
-  }
-  KVOISpecAttrKey_var current;
-  current.Attach(access->CreateAttribute("Current", tk_integer, 0, 1));
-  access->SetInteger(current.get(), 1);
+  KVOSpecFeature* axis = MakeCurrentAxisSystem(b, 5, 6, 7);
 
   // Another deletion leaves the local axis system alone.
   point->remove(0);

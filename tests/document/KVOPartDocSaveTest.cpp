@@ -318,11 +318,12 @@ TEST(KVOPartDocRemove, WhatTheDocumentLetsGoFollowsItsRemovabilityAndContext) {
     KVOPartDoc* doc = PartDocOf(d.get());
     KVOClassHandle<KVOBaseUnknown> editor(new KVOBaseUnknown);
     if (r.editorOpen) d->SetEditor(editor.get());
-    ASSERT_EQ(2, doc->CountCallbacks());
+    // The document's five events and the graphic-property transaction's two.
+    ASSERT_EQ(7, doc->CountCallbacks());
     std::unique_ptr<KVOListValKVOBaseUnknown_var> roots(doc->GiveDocRoots());
     ASSERT_EQ(1, roots->Size()) << "the root product, now kept";
     doc->Remove(r.context);
-    EXPECT_EQ(r.dropped ? 0 : 2, doc->CountCallbacks());
+    EXPECT_EQ(r.dropped ? 0 : 7, doc->CountCallbacks());
     EXPECT_EQ(r.dropped ? 1 : 0, d->IsUnderRemoval());
     // Once dropped, the part container and the root product are sought again, and are gone.
     EXPECT_EQ(r.dropped, !doc->GetPartContainer());

@@ -262,6 +262,8 @@ TEST(KVOZOLTStateCommand, UpdateIconsBindsTheHeaderManagerToThePart) {
   Edited e;
   TestCommand* command = e.Command();
   KVOCallbackManager* events = GetDefaultCallbackManager(e.part);
+  // The part's activation bound the manager already: it starts unbound here.
+  KVOIZOLTCmdHeaderManager_var(e.editor.get())->SetPart(KVOBaseUnknown_var());
   ASSERT_FALSE(events->HasClients(KVOWoxNotifier::CommandAvailability()));
   command->UpdateIcons();
   EXPECT_TRUE(events->HasClients(KVOWoxNotifier::CommandAvailability()));
