@@ -125,9 +125,6 @@ TEST_F(ActivationTest, TheFrameShowsThePartWorkbenchAndTheActivationBindsThePart
   EXPECT_TRUE(Has(sent, "KVOAppendToolConstraint PartBody"));
   EXPECT_TRUE(Has(sent, "KVOAppendToolConstraint Body.2"));
   EXPECT_EQ(KVOMathPoint(5, 6, 7), editor->GetCurrentLocalAxisSystem().origin);
-  if (KVOQXUpdateHeader* header = KVOQXUpdateHeader::GetUpdateHeader()) {
-    EXPECT_EQ("PartUpdate", header->GetArgument().str());
-  }
 
   KVOCallbackManager* onLayout = GetDefaultCallbackManager(layout.get());
   KVOCallbackManager* onEditor = GetDefaultCallbackManager(editor.get());
@@ -137,8 +134,14 @@ TEST_F(ActivationTest, TheFrameShowsThePartWorkbenchAndTheActivationBindsThePart
 
   ASSERT_EQ(S_OK, frame->ActivateInEditor(editor.get(), KVOPathElement()));
   EXPECT_EQ(KVOMathPoint(), editor->GetCurrentLocalAxisSystem().origin);
-  EXPECT_FALSE(onLayout->HasClients(KVOFrmEditor::SELECTIONSET_ACTIVATED()));
-  EXPECT_FALSE(onEditor->HasClients(KVOFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED()));
+  EXPECT_EQ(0, Activation()->CountCallbacks()) << "what the activation subscribed goes";
+
+  // Activated again, once the workshop made its headers, it binds the update header to the part.
+  ASSERT_EQ(S_OK, Activate({}));
+  KVOQXUpdateHeader* header = KVOQXUpdateHeader::GetUpdateHeader();
+  ASSERT_NE(nullptr, header);
+  EXPECT_EQ("PartUpdate", header->GetArgument().str());
+  ASSERT_EQ(S_OK, frame->ActivateInEditor(editor.get(), KVOPathElement()));
 }
 
 // The deactivation leaves the layout the activation subscribed to, though another is current by then.
