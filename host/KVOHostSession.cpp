@@ -535,8 +535,9 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
       });
   script.AddAction(
       "create", "create [sample|views|part|shape|KIND]",
-      "builds the sample part (views: with two external views), or a new part or shape document (KIND: "
-      "KVOPart, KVOShape)",
+      "builds the sample part (views: with two external views), a new part or shape document as a program "
+      "makes one, or as the user's File New makes one (KIND: KVOPart, KVOShape), which opens its name panel "
+      "when the settings ask for it",
       0, 1, [this, &out](Args a, std::string& error) {
         if (a.empty() || a[0] == "sample" || a[0] == "views") {
           try {
@@ -552,9 +553,13 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
             return false;
           }
         }
+        const bool byProgram = a[0] == "part" || a[0] == "shape";
         std::string kind = a[0] == "part" ? "KVOPart" : a[0] == "shape" ? "KVOShape" : a[0];
         KVODocument* doc = nullptr;
-        if (FAILED(_frame->NewDocument(kind.c_str(), KVOApplicationFrame::NewPartCommand, &doc)) || !doc) {
+        const HRESULT made =
+            byProgram ? KVODocument::New(kind.c_str(), &doc)
+                      : _frame->NewDocument(kind.c_str(), KVOApplicationFrame::NewPartCommand, &doc);
+        if (FAILED(made) || !doc) {
           error = "no document kind '" + a[0] + "' (part, shape, or a kind such as KVOPart)";
           return false;
         }

@@ -1,33 +1,25 @@
 #include "KVOPrtShapePreInit.h"
 
-#include "KVOBaseUnknown_WR.h"
 #include "KVODocument.h"
+#include "KVOIContainer.h"
+#include "KVOILinkableObject.h"
 #include "KVOIPrdVisuPreInit.h"
 #include "KVOIQXFastVisualization.h"
-#include "KVOListVal.h"
-#include "KVOZOLTServices.h"
+#include "KVOISpecObject.h"
 
-KVO_IMPLEMENT_EXTENSION(KVOPrtShapePreInit, CodeExtension, KVOBaseUnknown, "MechanicalPart")
+KVO_IMPLEMENT_EXTENSION(KVOPrtShapePreInit, DataExtension, KVOBaseUnknown, "MechanicalPart")
 KVO_TIE(KVOIPrdVisuPreInit, KVOPrtShapePreInit)
 
-namespace {
-// The parts already pre-initialised, followed weakly; a code extension keeps no state of its own. Freed
-// when the library is unloaded, as nothing outside it holds the list.
-KVOListVal<KVOBaseUnknown_WR>& DoneParts() {
-  static KVOListVal<KVOBaseUnknown_WR> parts;
-  return parts;
-}
-}  // namespace
-
 int KVOPrtShapePreInit::PreInit(int) {
-  KVOBaseUnknown_WR part(GetImpl(0));
-  auto& done = DoneParts();
-  if (done.Locate(part)) return 1;
-  for (int i = done.Size(); i >= 1; --i)
-    if (done[i].IsNull()) done.RemovePosition(i);
-  done.Append(part);
-  KVOZOLTServices services(GetImpl(0));
-  KVOIQXFastVisualization_var fast(services.Document());
+  if (_preInitialised) return 1;
+  _preInitialised = 1;
+  KVOILinkableObject_var linkable(GetImpl(0));
+  KVODocument* document = linkable ? linkable->GetDocument() : nullptr;
+  if (!document || document->IsUnderRemoval()) return 0;
+  KVOIQXFastVisualization_var fast(static_cast<KVOBaseUnknown*>(static_cast<KVOIProviders*>(document)));
   if (!fast) return 0;
-  return fast->LoadAndMapCache(KVOBaseUnknown_var(services.Container().get())) == S_OK ? 1 : 0;
+  KVOISpecObject_var part(GetImpl(0));
+  KVOBaseUnknown_var container;
+  if (part) container.Attach(part->GetFeatContainer());  // handed over with one reference
+  return fast->LoadAndMapCache(KVOBaseUnknown_var(container.get())) == S_OK ? 1 : 0;
 }

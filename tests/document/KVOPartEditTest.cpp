@@ -10,6 +10,7 @@
 #include "KVOApplication.h"
 #include "KVOApplicationFrame.h"
 #include "KVOCommandHeader.h"
+#include "KVODlgDialog.h"
 #include "KVODlgNotify.h"
 #include "KVODocument.h"
 #include "KVOEnv.h"
@@ -150,7 +151,12 @@ TEST(KVOPartEdit, AWindowOpensAtOnceOrOnceItsPanelOpensIt) {
     const int before = f.layout->GetWindowCount();
     EXPECT_EQ(nullptr, edit->OpenDefaultWindow(editor));
     EXPECT_EQ("SelectHeader", editor->GetDefaultCommand().str());
-    // The panel opened the window, made current.
+    EXPECT_EQ(before, f.layout->GetWindowCount());
+    // The panel's OK opens the window, made current.
+    KVODlgDialog* panel = KVODlgDialog::FindPanel(std::string(kind) == "KVOShape" ? "KVOWoxPanelNewShape"
+                                                                                  : "KVOWoxPanelNewPart");
+    ASSERT_TRUE(panel);
+    panel->PressButton("OK");
     ASSERT_EQ(before + 1, f.layout->GetWindowCount());
     EXPECT_EQ(editor, f.layout->GetCurrentWindow()->GetEditor());
     // Asked once: the next window opens at once.

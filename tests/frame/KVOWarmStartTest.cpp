@@ -81,9 +81,8 @@ struct WarmStartTest : ::testing::Test {
 };
 }  // namespace
 
-// Each document comes back with its features, its file and its name; the one that gave an init context
-// gets it back, and each that restores itself is asked to while the warm start lists every feature
-// rebuilt, in both documents.
+// Each document comes back with its features, its file and its name; each gets back the init context it
+// gave, and each restores itself while the warm start lists every feature rebuilt, in both documents.
 TEST_F(WarmStartTest, DocumentsComeBackAndRestoreThemselvesWhileTheRebuiltAreListed) {
   KVODocument* made = nullptr;
   ASSERT_EQ(S_OK, KVODocument::Create("KVOProcess", &made));
@@ -102,7 +101,9 @@ TEST_F(WarmStartTest, DocumentsComeBackAndRestoreThemselvesWhileTheRebuiltAreLis
   ASSERT_EQ(2u, warm.GetKept().size());
   EXPECT_TRUE(warm.GetKept()[0].hasContext);
   EXPECT_EQ("HD;", warm.GetKept()[0].context.str());
-  EXPECT_FALSE(warm.GetKept()[1].hasContext);
+  // The part document gives its own: none of its settings is on.
+  EXPECT_TRUE(warm.GetKept()[1].hasContext);
+  EXPECT_EQ("VOID;", warm.GetKept()[1].context.str());
   Lose(process);
   Lose(part);
 
@@ -111,7 +112,8 @@ TEST_F(WarmStartTest, DocumentsComeBackAndRestoreThemselvesWhileTheRebuiltAreLis
   ASSERT_EQ(2u, rebuilt.size());
   ASSERT_TRUE(rebuilt[0].document && rebuilt[1].document) << rebuilt[0].error << rebuilt[1].error;
   EXPECT_TRUE(rebuilt[0].contextHandedBack);
-  EXPECT_FALSE(rebuilt[1].contextHandedBack);
+  EXPECT_TRUE(rebuilt[1].contextHandedBack);
+  EXPECT_EQ(S_OK, rebuilt[1].contextAnswer);
   EXPECT_EQ(processName, rebuilt[0].document->GetDisplayName());
   EXPECT_EQ("warm-start.KVOPart", rebuilt[1].document->GetDisplayName());
   EXPECT_EQ(features, rebuilt[0].document->GetSpecContainerImpl()->AllFeatures().size() +
@@ -121,7 +123,7 @@ TEST_F(WarmStartTest, DocumentsComeBackAndRestoreThemselvesWhileTheRebuiltAreLis
   std::vector<std::string> problems;
   std::vector<HRESULT> answers =
       KVOWarmStart::Restore({rebuilt[0].document.get(), rebuilt[1].document.get()}, problems);
-  EXPECT_EQ((std::vector<HRESULT>{S_OK, E_NOINTERFACE}), answers);
+  EXPECT_EQ((std::vector<HRESULT>{S_OK, S_OK}), answers);
   EXPECT_EQ((std::vector<std::string>{"context HD;",
                                       "restore 1 without argument, " + std::to_string(features) + " listed"}),
             Heard());

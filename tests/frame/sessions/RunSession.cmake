@@ -3,7 +3,8 @@
 #   <standard output>[stderr]
 #   <standard error>[exit CODE]
 # With FRESH set, the host runs in that folder, emptied first, for sessions that write files; the files
-# COPY names (a list) are copied there first and must be left byte for byte as they were.
+# COPY names (a list) are copied there first and must be left byte for byte as they were; the settings
+# it stores go to a folder there.
 set(args "")
 set(take OFF)
 math(EXPR last "${CMAKE_ARGC} - 1")
@@ -19,6 +20,8 @@ if(DEFINED FRESH)
   file(REMOVE_RECURSE ${FRESH})
   file(MAKE_DIRECTORY ${FRESH})
   set(where WORKING_DIRECTORY ${FRESH})
+  # The settings the session stores stay with it.
+  set(ENV{KVO_SETTINGS_DIR} ${FRESH}/settings)
   foreach(copied ${COPY})
     file(COPY ${copied} DESTINATION ${FRESH})
   endforeach()
