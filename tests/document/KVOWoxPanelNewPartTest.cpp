@@ -127,11 +127,15 @@ TEST(KVOWoxPanelNewPart, BothPanelsHoldANameToOneRuleAndStayOpenOnARefusal) {
         EXPECT_NE(std::string::npos, boxes[0].text.find("must not contain the character ':' or '!'"))
             << boxes[0].text;
         EXPECT_EQ("Error", boxes[0].title);
+        // The part panel closes the editor as it gives the document up; the shape panel leaves it open.
         panel->PressButton("Cancel");
-      } else if (*r.name) {
-        EXPECT_EQ(std::string(r.name) + (shape ? ".KVOShape" : ".KVOPart"), d->GetDisplayName());
+        if (shape) editor->Close();
+      } else {
+        if (*r.name) {
+          EXPECT_EQ(std::string(r.name) + (shape ? ".KVOShape" : ".KVOPart"), d->GetDisplayName());
+        }
+        editor->Close();
       }
-      editor->Close();
     }
 }
 
@@ -170,8 +174,7 @@ TEST(KVOWoxPanelNewPart, TheOptionsShowTheSettingsAndFollowHybridDesign) {
   EXPECT_EQ(0, Control(panel, "CheckOGS")->GetSensitivity()) << "no ordered set without hybrid design";
   ASSERT_EQ(S_OK, Control(panel, "CheckHybridBody")->SetUserValue("on"));
   EXPECT_EQ(1, Control(panel, "CheckOGS")->GetSensitivity());
-  panel->PressButton("Cancel");
-  editor->Close();
+  panel->PressButton("Cancel");  // which closes the editor
 }
 
 TEST(KVOWoxPanelNewPart, OKWritesTheOptionsAndAdaptsTheNewPart) {
