@@ -25,6 +25,7 @@ bool KVODlgNotify::Offers(unsigned int style, int answer) {
   unsigned int buttons = style & kButtons;
   if (!buttons) buttons = OKButton;
   if (buttons & OKCancelButtons) buttons |= OKButton | CancelButton;
+  if (buttons == YesNoButtons && (style & WithCancel)) buttons |= CancelButton;
   if (buttons & YesNoButtons) buttons |= YesButton | NoButton;
   switch (answer) {
     case AnswerOK:

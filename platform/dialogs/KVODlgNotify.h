@@ -5,8 +5,9 @@
 // for the process, oldest first, until ClearRecords.
 //
 // Style bits: buttons OK 0x200, Cancel 0x400, Yes 0x800, No 0x1000, OK and Cancel 0x200000, Yes and No
-// 0x800000 (a box without any offers OK); 0x100000 modal; icons 0x10000000 error, 0x20000 warning, 0x40000
-// information, 0x80000 question. Other bits are only recorded.
+// 0x800000, and Cancel too when 0x8000000 goes with Yes and No alone (a box without any offers OK); 0x100000
+// modal; icons 0x10000000 error, 0x20000 warning, 0x40000 information, 0x80000 question. Other bits are only
+// recorded.
 #include <functional>
 #include <vector>
 
@@ -22,6 +23,8 @@ class KVODlgNotify : public KVODialog {
   static constexpr unsigned int NoButton = 0x1000;
   static constexpr unsigned int OKCancelButtons = 0x200000;
   static constexpr unsigned int YesNoButtons = 0x800000;
+  // With YesNoButtons and no other button: Cancel too.
+  static constexpr unsigned int WithCancel = 0x8000000;
   static constexpr unsigned int Modal = 0x100000;
   static constexpr unsigned int ErrorIcon = 0x10000000;
   static constexpr unsigned int WarningIcon = 0x20000;

@@ -45,8 +45,8 @@ class KVOIDruContract;
     (path, activePath, type, keep, msg, created), )                                                          \
   M(int, IsFeaturized, (KVOPathElement * newPath, KVOPathElement * oldPath), (newPath, oldPath), )           \
   M(KVOPathElement*, Featurize,                                                                              \
-    (KVOPathElement * path, unsigned int mode, int argument, KVOIDruBrepFtrContract* brepContract,           \
-     KVOIDruContract* contract),                                                                             \
+    (KVOPathElement * path, unsigned int mode, KVOBaseUnknown* argument,                                     \
+     KVOIDruBrepFtrContract* brepContract, KVOIDruContract* contract),                                       \
     (path, mode, argument, brepContract, contract), )
 
 KVO_DECLARE_INTERFACE(KVO_EXPORT, KVOISpecImportManager, KVOBaseUnknown)

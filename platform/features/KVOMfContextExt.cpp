@@ -1,5 +1,7 @@
 #include "KVOMfContextExt.h"
 
+#include "KVOMfGraphServices.h"
+
 #include <algorithm>
 
 #include "KVOKind.h"
@@ -74,4 +76,11 @@ int KVOMfContextExt::IsContextual() {
     for (KVOSpecFeature* f : Feature()->GetFeatureListAttr(a.name))
       if (f->IsSubTypeOf("MechanicalImport"_kind)) return 1;
   return 0;
+}
+
+HRESULT KVOMfContextExt::IsAggregated(int& aggregated) {
+  KVOISpecObject_var owner;
+  aggregated =
+      KVOMfGraphServices::BelongsTo3DGeometricalElement(static_cast<KVOISpecObject*>(Feature()), owner);
+  return S_OK;
 }

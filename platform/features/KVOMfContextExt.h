@@ -24,4 +24,5 @@ class KVOMfContextExt : public KVOIMfImport,
   int GetCaution() override;
   int IsAccepted(KVOBaseUnknown* child) override;
   int IsContextual() override;
+  HRESULT IsAggregated(int& aggregated) override;
 };

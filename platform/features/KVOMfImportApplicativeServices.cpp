@@ -21,3 +21,14 @@ HRESULT KVOMfImportApplicativeServices::GetApplId(KVOBaseUnknown* import, int& i
   id = a->intValue;
   return S_OK;
 }
+
+HRESULT KVOMfImportApplicativeServices::StoreApplId(KVOBaseUnknown* import, const GUID& id) {
+  KVOSpecFeature* f = ImportOf(import);
+  return f ? f->SetStringAttr("ApplicativeGuid", id.ToText()) : E_INVALIDARG;
+}
+
+HRESULT KVOMfImportApplicativeServices::GetApplId(KVOBaseUnknown* import, GUID& id) {
+  KVOSpecFeature* f = ImportOf(import);
+  const KVOSpecAttribute* a = f ? f->FindAttribute("ApplicativeGuid") : nullptr;
+  return a && a->valued && KVOParseIID(a->stringValue, id) ? S_OK : E_FAIL;
+}

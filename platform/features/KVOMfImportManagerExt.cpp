@@ -140,7 +140,7 @@ KVOSpecFeature* FaceFeature(KVOIRSur* face) {
 }
 }  // namespace
 
-KVOPathElement* KVOMfImportManagerExt::Featurize(KVOPathElement* path, unsigned int mode, int,
+KVOPathElement* KVOMfImportManagerExt::Featurize(KVOPathElement* path, unsigned int mode, KVOBaseUnknown*,
                                                  KVOIDruBrepFtrContract*, KVOIDruContract*) {
   if (!path || !path->GetLeafElement()) return nullptr;
   KVOBaseUnknown* leaf = path->GetLeafElement();

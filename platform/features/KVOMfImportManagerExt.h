@@ -13,7 +13,7 @@ class KVOMfImportManagerExt : public KVOISpecImportManager, public KVOMfExtensio
   KVOPathElement* Import(KVOPathElement* path, KVOPathElement* activePath, const KVOString& type,
                          KVOImportSettingBehavior keep, KVOUnicodeString& msg, int& created) override;
   int IsFeaturized(KVOPathElement* newPath, KVOPathElement* oldPath) override;
-  KVOPathElement* Featurize(KVOPathElement* path, unsigned int mode, int argument,
+  KVOPathElement* Featurize(KVOPathElement* path, unsigned int mode, KVOBaseUnknown* argument,
                             KVOIDruBrepFtrContract* brepContract, KVOIDruContract* contract) override;
 
   // The text attribute of an imported copy that names its source (as KVOIMfImport reads it), and the

@@ -58,6 +58,8 @@ TEST_F(NotifyTest, SafeDefaultPrefersCancelThenNoThenOK) {
       {KVODlgNotify::YesButton, KVODlgNotify::AnswerYes},
       // A question whether to go on, with its Yes and No: No, which stops.
       {0x8800200, KVODlgNotify::AnswerNo},
+      // A question with Yes, No and Cancel.
+      {0x8800000, KVODlgNotify::AnswerCancel},
   };
   for (const Case& c : cases) EXPECT_EQ(c.answer, Show(c.style)) << std::hex << c.style;
 }
