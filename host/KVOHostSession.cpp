@@ -32,6 +32,7 @@
 #include "KVOFrmObjectEditor.h"
 #include "KVOGraphNode.h"
 #include "KVOGraphicPathElement.h"
+#include "KVOHostAcquireActions.h"
 #include "KVOHostCCPActions.h"
 #include "KVOHostDocumentLog.h"
 #include "KVOHostModelActions.h"
@@ -221,6 +222,13 @@ bool KVOHostSession::Unload() {
     return false;
   }
   _loaded = false;
+  // A library built on the system's library goes first.
+  if (KVOLibraryManager::IsLoaded(KVOHostAcquireActions::Library) &&
+      !KVOLibraryManager::Unload(KVOHostAcquireActions::Library)) {
+    std::fprintf(stderr, "halvorn: cannot unload %s: %s\n", KVOHostAcquireActions::Library,
+                 KVOLibraryManager::LastError().c_str());
+    return false;
+  }
   if (!KVOLibraryManager::Unload(_library.c_str())) {
     std::fprintf(stderr, "halvorn: cannot unload %s: %s\n", _library.c_str(),
                  KVOLibraryManager::LastError().c_str());
@@ -868,6 +876,7 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
       script, out, [this](const std::string& names, std::string& error) { return ResolvePath(names, error); },
       &PathText);
   KVOHostSettingActions::Add(script, out);
+  KVOHostAcquireActions::Add(script, out);
   script.AddAction("save", "save [FILE]",
                    "saves the current document to its file, or to FILE, which becomes its file", 0, 1,
                    [this, &out](Args a, std::string& error) {

@@ -8,9 +8,11 @@
 
 #include "KVOAgentTestParts.h"
 #include "KVOApplicationFrame.h"
+#include "KVOCSOAgent.h"
 #include "KVOCheckAvailableMemory.h"
 #include "KVODialog.h"
 #include "KVOFeaturePath.h"
+#include "KVOGraphicPathElement.h"
 #include "KVOIMfLoadMode.h"
 #include "KVOMfModel.h"
 #include "KVOSO.h"
@@ -264,4 +266,33 @@ TEST_F(PartAgentTest, TheContextIsNotActivatedWhileTheProcessUsesMoreMemoryThanT
                 agent->GetMessage().str());
     }
   }
+}
+
+TEST_F(PartAgentTest, AGraphicPathPickedFromTheSelectionSetIsKeptUntilTheValueIsStored) {
+  // A command's agent, as commands derive them, that shows its implementation.
+  struct Exposed : KVOZukPartAgent {
+    using KVOFeatureAgent::GetImplementation;
+    using KVOZukPartAgent::KVOZukPartAgent;
+  };
+  auto* agent = Make<Exposed>();
+  auto* selectionSet = new KVOCSOAgent("SelectionSet");
+  KVOClassHandle<KVOSelectionNotification> offered(new KVOSelectionNotification(*PathTo(point1).get()));
+  KVOClassHandle<KVOPathElement> decoded, processed;
+  decoded.Attach(agent->DecodeNotification(selectionSet, offered.get()));
+  KVOClassHandle<KVOGraphicPathElement> graphic(new KVOGraphicPathElement);
+  for (int i = 1; i <= decoded->GetSize(); ++i) graphic->AddChildElement(decoded->GetElement(i));
+  processed.Attach(agent->ProcessPath(graphic.get(), 0));
+  ASSERT_TRUE(!!processed);
+  graphic = KVOClassHandle<KVOGraphicPathElement>();
+  decoded = KVOClassHandle<KVOPathElement>();
+  // The kept path outlives the caller's.
+  const auto& kept = agent->GetImplementation()->GetSelectionSetPaths();
+  ASSERT_EQ(1u, kept.size());
+  EXPECT_EQ(Obj(point1), kept[0]->GetLeafElement());
+  // A path that is not graphic is not kept.
+  processed.Attach(agent->ProcessPath(PathTo(point2).get(), 0));
+  EXPECT_EQ(1u, kept.size());
+  agent->StoreValue();
+  EXPECT_TRUE(kept.empty());
+  selectionSet->RequestDelayedDestruction();
 }
