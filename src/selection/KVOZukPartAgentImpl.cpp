@@ -174,10 +174,6 @@ unsigned char KVOZukPartAgentImpl::GetConfirmLinkCreationValue() {
              : KVOSelection::SettingFlag(&KVOIDruPartInfrastructureSettingAtt::GetConfirmLinkCreation);
 }
 
-bool KVOZukPartAgentImpl::ExtraStepsOnAgent() const {
-  return dynamic_cast<KVOZukPartAgent*>(_agent) || dynamic_cast<KVOZukIntraPartAgent*>(_agent);
-}
-
 KVOPathElement* KVOZukPartAgentImpl::DecodePath(KVOPathElement* path, KVOString& type, int* mode) {
   const bool notify = KVOGetEnvOnce("KVONotifyOnImpossibleDecode") != nullptr;
   if (_cursorShown) {

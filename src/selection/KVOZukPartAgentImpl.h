@@ -129,8 +129,6 @@ class KVO_EXPORT KVOZukPartAgentImpl {
   // Throws the low-memory error when detection is on and the process uses more than the threshold.
   void CheckLowMemory();
   void ShowFailedImport();
-  // A part or intra-part agent: their overridable extra steps are the agent's.
-  bool ExtraStepsOnAgent() const;
 
   struct DecodeResult {
     KVOClassHandle<KVOPathElement> path;
