@@ -3,7 +3,7 @@
 // in a passive context with its cursor, and the low-memory guard of the context's activation.
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "KVOAgentTestParts.h"
@@ -53,9 +53,11 @@ TEST_F(PartAgentTest, TheKeepLinkValueComesFromTheAgentElseTheSettingAndTheFirst
     SCOPED_TRACE(c.name);
     Settings()->SetKeepLinkWithSelectedObject(c.setting);
     Preferences()->SetEditInAssemblyContext(c.firstPreference);
-    std::optional<WithoutController> noSettings, noPreferences;
-    if (c.settingsMissing) noSettings.emplace("KVOZukPartInfrastructureSettingCtrl");
-    if (c.preferencesMissing) noPreferences.emplace("KVOZukPartInfrastructurePreferencesCtrl");
+    std::unique_ptr<WithoutController> noSettings, noPreferences;
+    if (c.settingsMissing)
+      noSettings = std::make_unique<WithoutController>("KVOZukPartInfrastructureSettingCtrl");
+    if (c.preferencesMissing)
+      noPreferences = std::make_unique<WithoutController>("KVOZukPartInfrastructurePreferencesCtrl");
     auto* agent = Make<KVOZukPartAgent>();
     if (c.agentValue != KVOZukPartAgentImpl::KeepLinkUnset) agent->SetKeepLinkValue(c.agentValue);
     EXPECT_EQ(c.keep, agent->GetKeepLinkValue());
