@@ -4,8 +4,11 @@
 #include <unordered_set>
 #include <vector>
 
+#include "KVOError.h"
+#include "KVOIBRepAccess.h"
 #include "KVOIInputDescription.h"
 #include "KVOIPathAccess.h"
+#include "KVOMfBRepFeatureExt.h"
 #include "KVOPathElement.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
@@ -34,6 +37,17 @@ KVOSpecFeature* KVOMcoReplaceObject::Replacement() const {
   return nullptr;
 }
 
+KVOBaseUnknown_var KVOMcoReplaceObject::LeafSubElement() const {
+  KVOSpecFeature* input = Input();
+  KVOIBRepAccess_var access(_replacement ? _replacement->GetLeafElement() : nullptr);
+  if (!input || !access) return NULL_var;
+  KVOSpecFeature* master = nullptr;
+  // An access whose cell is gone designates nothing.
+  KVOFlushingErrors([&] { master = KVOSpecFeature::From(access->GetFeature().get()); });
+  if (!master || master->GetContainer() != input->GetContainer()) return NULL_var;
+  return KVOBaseUnknown_var(access.get());
+}
+
 HRESULT KVOMcoReplaceObject::GetPossibleForReplacePath(int, KVOPathElement*& path) {
   path = nullptr;
   KVOIInputDescription_var description(_input.get());
@@ -52,7 +66,7 @@ HRESULT KVOMcoReplaceObject::SetForReplacePath(KVOPathElement* path, int) {
   KVOClassHandle<KVOPathElement> previous = _replacement;
   _replacement = KVOClassHandle<KVOPathElement>(path);
   KVOSpecFeature* replacement = Replacement();
-  if (!replacement || replacement == Input()) {
+  if (!LeafSubElement() && (!replacement || replacement == Input())) {
     _replacement = previous;
     return E_FAIL;
   }
@@ -102,10 +116,13 @@ bool KVOMcoReplaceObject::MayReplaceIn(KVOSpecFeature* user, KVOSpecFeature* rep
 HRESULT KVOMcoReplaceObject::DoReplace(int) {
   KVOSpecFeature* input = Input();
   KVOSpecFeature* replacement = Replacement();
+  // The users are listed first: each replace changes who points at the input.
+  const std::vector<KVOSpecFeature*> users = input ? Users(input) : std::vector<KVOSpecFeature*>();
+  if (KVOIBRepAccess_var cell = LeafSubElement(); cell && !users.empty())
+    replacement = KVOMfBRepFeatureExt::CreateDesignating(cell.get(), nullptr);
   if (!input || !replacement) return E_FAIL;
   int left = 0, changed = 0;
-  // The users are listed first: each replace changes who points at the input.
-  for (KVOSpecFeature* user : Users(input)) {
+  for (KVOSpecFeature* user : users) {
     if (MayReplaceIn(user, replacement))
       changed += user->ReplaceReferences(input, replacement);
     else

@@ -1,6 +1,9 @@
 #pragma once
 // Replacing an element by another in the features that use it: every reference a feature's attributes
-// hold to the input comes to designate the replacement, the leaf feature of the path given. The two
+// hold to the input comes to designate the replacement, the leaf feature of the path given. A path that
+// ends at a face, an edge or a vertex of a feature of the input's model (a sub-element access) is
+// replaced by a B-Rep feature designating that cell, made under that feature by the replace when one
+// reference takes it. The two
 // interface identifiers name how the users take part in the replace (inverse links, aggregation); they
 // are kept for the caller and change nothing here, where every user takes part.
 //
@@ -43,6 +46,8 @@ class KVOMcoReplaceObject {
  private:
   KVOSpecFeature* Input() const;
   KVOSpecFeature* Replacement() const;
+  // The leaf of the replacement path when it is a sub-element of a feature of the input's model.
+  KVOBaseUnknown_var LeafSubElement() const;
   // Whether the reference of user may designate the replacement.
   bool MayReplaceIn(KVOSpecFeature* user, KVOSpecFeature* replacement) const;
 

@@ -117,6 +117,32 @@ int KVOMfBRepFeatureExt::IsSameFace(KVOIRSur* face) {
   return same;
 }
 
+namespace {
+KVOSpecFeature* CreateOfType(KVOIBRepAccess* access, KVOSpecFeature* father, const char* lateType) {
+  if (!access) return nullptr;
+  KVOSpecFeature* master = KVOSpecFeature::From(access->GetFeature().get());
+  if (!master) return nullptr;
+  KVOSpecFeature* f = KVOMfModel::CreateFeature(father ? father : master, lateType, "", nullptr);
+  if (!f) return nullptr;
+  f->SetFeatureAttr("Master", master);
+  f->SetStringAttr("Name", std::string(access->GetFaceName(1).c_str()));
+  return f;
+}
+}  // namespace
+
+KVOSpecFeature* KVOMfBRepFeatureExt::CreateDesignating(KVOIBRepAccess* access, KVOSpecFeature* father) {
+  KVOSpecFeature* a = KVOSpecFeature::From(access);
+  if (!a) return nullptr;
+  const struct {
+    const char* access;
+    const char* feature;
+  } kinds[] = {
+      {"KVORSurImpl", "FeatureRSUR"}, {"KVOREdgeImpl", "FeatureREDGE"}, {"KVOFVertexImpl", "FeatureRVERTEX"}};
+  for (const auto& k : kinds)
+    if (a->IsSubTypeOf(k.access)) return CreateOfType(access, father, k.feature);
+  return nullptr;
+}
+
 KVOSpecFeature* KVOMfBRepFeatureExt::Create(KVOIBRepAccess* face, KVOSpecFeature* father) {
   if (!face) return nullptr;
   KVOSpecFeature* master = KVOSpecFeature::From(face->GetFeature().get());

@@ -25,4 +25,7 @@ class KVOMfBRepFeatureExt : public KVOIMfBRep, public KVOIMfRsur, public KVOIMfR
 
   // Makes a face feature of the access's face under the father (the access's feature when null).
   static KVOSpecFeature* Create(KVOIBRepAccess* face, KVOSpecFeature* father);
+  // Makes the face, edge or vertex feature of the cell a sub-element access designates under the father
+  // (the access's feature when null); null for another access (an axis or an extremity of a face).
+  static KVOSpecFeature* CreateDesignating(KVOIBRepAccess* access, KVOSpecFeature* father);
 };

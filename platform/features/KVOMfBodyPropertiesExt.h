@@ -11,4 +11,5 @@ class KVOMfBodyPropertiesExt : public KVOIShapeFeatureProperties, public KVOMfEx
   int HasInputResult() override { return 0; }
   HRESULT GetUsedFeatures(KVOListValKVOISpecObject_var&) override { return S_OK; }
   HRESULT GetPolarity(KVOString& polarity) override;
+  int IsAContextualFeature() override { return 0; }
 };

@@ -1,5 +1,6 @@
 #include "KVOMfShapeFeatureExt.h"
 
+#include "KVOIMfBRep.h"
 #include "KVOMfModel.h"
 
 KVO_IMPLEMENT_EXTENSION(KVOMfShapeFeatureExt, CodeExtension, KVOBaseUnknown, "MechanicalShapeFeature")
@@ -24,4 +25,12 @@ HRESULT KVOMfShapeFeatureExt::GetUsedFeatures(KVOListValKVOISpecObject_var& feat
 HRESULT KVOMfShapeFeatureExt::GetPolarity(KVOString& polarity) {
   polarity = KVOMfModel::GetPolarity(Feature());
   return S_OK;
+}
+
+int KVOMfShapeFeatureExt::IsAContextualFeature() {
+  KVOSpecFeature* f = Feature();
+  for (const KVOSpecAttribute& a : f->GetAttributes())
+    for (KVOSpecFeature* input : f->GetFeatureListAttr(a.name))
+      if (KVOIMfBRep_var(static_cast<KVOISpecObject*>(input))) return 1;
+  return 0;
 }

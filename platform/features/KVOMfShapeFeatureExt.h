@@ -13,4 +13,6 @@ class KVOMfShapeFeatureExt : public KVOIShapeFeatureBody,
   int HasInputResult() override;
   HRESULT GetUsedFeatures(KVOListValKVOISpecObject_var& features) override;
   HRESULT GetPolarity(KVOString& polarity) override;
+  // 1 when one of the features its attributes designate is a B-Rep feature.
+  int IsAContextualFeature() override;
 };

@@ -1,10 +1,16 @@
 #pragma once
 // What the agents' files share; not exported.
+#include "KVOError.h"
 #include "KVOHandle.h"
+#include "KVOIBRepAccess.h"
 #include "KVOIDruPartInfrastructurePreferencesAtt.h"
 #include "KVOIDruPartInfrastructureSettingAtt.h"
+#include "KVOIShapeFeatureProperties.h"
+#include "KVOISpecObject.h"
 #include "KVOInstantiateComponent.h"
+#include "KVOMsgCatalog.h"
 #include "KVOPathElement.h"
+#include "KVOUdfInstantiationError.h"
 #include "KVOZukIntraPartAgent.h"
 #include "KVOZukPartAgent.h"
 
@@ -61,6 +67,42 @@ KVOPathElement* OnExtraSteps(KVOFeatureAgent* agent, KVOZukPartAgentImpl* implem
   if (auto* part = dynamic_cast<KVOZukPartAgent*>(agent)) return step(*part);
   if (auto* intra = dynamic_cast<KVOZukIntraPartAgent*>(agent)) return step(*intra);
   return step(*implementation);
+}
+
+// The feature nearest the leaf of a path; a face, edge or vertex under the cursor stands for a cell of
+// a feature's result, not for a feature.
+inline KVOISpecObject_var FeatureOnPath(const KVOPathElement* path) {
+  for (int i = path ? path->GetSize() : 0; i >= 1; --i) {
+    KVOBaseUnknown* element = path->GetElement(i);
+    if (KVOIBRepAccess_var(element)) continue;
+    if (KVOISpecObject_var feature = element) return feature;
+  }
+  return KVOISpecObject_var();
+}
+
+// Two handles stand for one object.
+inline bool SameObject(KVOBaseUnknown* first, KVOBaseUnknown* second) {
+  return first && second && first->GetImpl(0) == second->GetImpl(0);
+}
+
+// A feature that works on sub-elements of the result built before it.
+inline bool IsContextual(KVOBaseUnknown* feature) {
+  KVOIShapeFeatureProperties_var properties(feature);
+  return properties && properties->IsAContextualFeature();
+}
+
+// A refused drop, in the user-feature error box: the error's own text when there is one (the error is
+// flushed), else the invalid-destination message.
+inline void ShowInvalidDestination(KVOError* error) {
+  KVOUnicodeString text =
+      error ? error->GetMessageText()
+            : KVOMsgCatalog::BuildMessage("OstrelError", "MfErrInvalidDestination", nullptr, 0, "");
+  KVOFlushError(error);
+  if (KVOUdfInstantiationError* box = KVOUdfInstantiationError::GetInstance()) {
+    box->Clean();
+    box->SetErrorMessage(text, 1);
+    box->DisplayError();
+  }
 }
 
 }  // namespace KVOSelection

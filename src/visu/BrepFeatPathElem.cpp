@@ -1,6 +1,7 @@
 #include "BrepFeatPathElem.h"
 
 #include "KVOError.h"
+#include "KVOIBRepAccess.h"
 #include "KVOIMfBRep.h"
 #include "KVOIPathAccess.h"
 #include "KVOIShapeFeatureBody.h"
@@ -14,10 +15,12 @@ KVO_TIE(KVOIPathAccess, BrepFeatPathElem)
 KVOPathElement* BrepFeatPathElem::GetPath() {
   KVOBaseUnknown* element = GetImpl(0);
   KVOIMfBRep_var brep(element);
+  KVOIBRepAccess_var access(element);
   KVOISpecObject_var carrier;
-  if (brep) {
+  if (brep || access) {
+    // A B-Rep feature names what carries it; an access is carried by the feature whose result shows it.
     KVOTry {
-      carrier = brep->GetCarryingFeature();
+      carrier = brep ? brep->GetCarryingFeature() : access->GetFeature();
     }
     KVOCatch(KVOError, error) {
       error->Flush();
@@ -33,8 +36,8 @@ KVOPathElement* BrepFeatPathElem::GetPath() {
     KVOISpecObject_var above = KVOWoxObjectQueries::FatherOf(carrier);
     if (carrier && KVOIShapeFeatureBody_var(carrier) && KVOIShapeFeatureBody_var(above)) carrier = above;
   }
-  KVOIPathAccess_var access(carrier.get());
-  KVOPathElement* path = access ? access->GetPath() : nullptr;  // the caller's reference
+  KVOIPathAccess_var carrierPath(carrier.get());
+  KVOPathElement* path = carrierPath ? carrierPath->GetPath() : nullptr;  // the caller's reference
   if (path) path->AddChildElement(element);
   return path;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "KVOBRepDecode.h"
 #include "KVOCldBody.h"
 #include "KVOCloudOfPoints.h"
 #include "KVOGofActivityServices.h"
@@ -29,6 +30,7 @@
 #include "KVOMfLateTypes.h"
 #include "KVOMfModel.h"
 #include "KVOMfModelScannerStrategy.h"
+#include "KVOMfUpdateEngine.h"
 #include "KVOObject.h"
 #include "KVOPartBuilder.h"
 #include "KVOPathElement.h"
@@ -384,6 +386,51 @@ TEST(KVOMcoReplaceObject, EveryReferenceToTheInputComesToDesignateTheReplacement
   ASSERT_EQ(S_OK, replace.DoReplace(1));
   EXPECT_EQ(1, replace.GetReplaceStatus(1));
   EXPECT_EQ(0, replace.GetModifiedStatus());
+}
+
+// A path that ends at a cell of a result replaces the input by a B-Rep feature of that cell's kind.
+TEST(KVOMcoReplaceObject, ACellDroppedOnIsDesignatedByABRepFeatureMadeForIt) {
+  KVOPartBuilder b;
+  KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", b.Sketch(b.MainBody(), "Sketch.1"));
+  KVOMfUpdateEngine::Update(b.Part());
+  auto cell = [&](const char* kind, int n) {
+    return std::string(kind) + ":(F" + std::to_string(pad->GetId()) + ";" + std::to_string(n) + ")";
+  };
+  KVOSpecFeature* edge = b.Add(pad, "FeatureREDGE", "");
+  edge->SetFeatureAttr("Master", pad);
+  edge->SetStringAttr("Name", cell("Edge", 1));
+  KVOSpecFeature* fillet = b.Add(b.MainBody(), "Fillet", "Fillet.1");
+  fillet->AppendFeatureAttr("Inputs", edge);
+  struct Case {
+    const char* kind;
+    int n, dimension;
+    const char* lateType;
+  };
+  for (const Case& c : {Case{"Edge", 5, 1, "FeatureREDGE"}, Case{"Face", 2, 2, "FeatureRSUR"}}) {
+    SCOPED_TRACE(c.kind);
+    KVOClassHandle<KVOPathElement> path(new KVOPathElement(U(b.Part())));
+    path->AddChildElement(U(b.MainBody()));
+    path->AddChildElement(U(pad));
+    path->AddChildElement(KVOBRepAccessOf(pad, cell(c.kind, c.n).c_str(), c.dimension).get());
+    KVOMcoReplaceObject replace(U(fillet->GetFeatureListAttr("Inputs")[0]));
+    ASSERT_EQ(S_OK, replace.SetForReplacePath(path.get(), 0));
+    ASSERT_EQ(S_OK, replace.DoReplace(1));
+    EXPECT_EQ(1, replace.GetModifiedStatus());
+    KVOSpecFeature* made = fillet->GetFeatureListAttr("Inputs")[0];
+    EXPECT_TRUE(made->IsSubTypeOf(c.lateType));
+    EXPECT_EQ(pad, made->GetFeatureAttr("Master"));
+    EXPECT_EQ(pad, made->GetFatherFeature());
+    EXPECT_EQ(cell(c.kind, c.n), made->FindAttribute("Name")->stringValue);
+  }
+  // A cell of another part's result is no replacement in this one.
+  KVOPartBuilder other;
+  KVOSpecFeature* foreign = other.Pad(other.MainBody(), "Pad.9", other.Sketch(other.MainBody(), "Sketch.9"));
+  KVOMfUpdateEngine::Update(other.Part());
+  KVOClassHandle<KVOPathElement> away(new KVOPathElement(U(foreign)));
+  const std::string name = "Edge:(F" + std::to_string(foreign->GetId()) + ";1)";
+  away->AddChildElement(KVOBRepAccessOf(foreign, name.c_str(), 1).get());
+  KVOMcoReplaceObject replace(U(fillet->GetFeatureListAttr("Inputs")[0]));
+  EXPECT_EQ(E_FAIL, replace.SetForReplacePath(away.get(), 0));
 }
 
 // A reference stays where replacing it would make its user depend on itself.
