@@ -735,15 +735,17 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
       "dump scene|tree|dialogs|journal|selection|notices|starts|dispatches|workshop|windows|activation | "
       "dump "
       "menu "
-      "TYPE",
+      "TYPE|PATH",
       "prints the scene graph, the tree, the panels shown, the journal, the selection, the notices, the "
       "headers started, the "
       "model events dispatched and the display updates, the workshop loaded, the windows, the steps of "
-      "the last activation, or the contextual sub-menu an object of a late type offers",
+      "the last activation, or the contextual sub-menu that a feature of the open document (by its path from "
+      "the part) or an object of a late type offers",
       1, 2, [this, &out](Args a, std::string& error) {
         const std::string& what = a[0];
         if ((what == "menu") != (a.size() == 2)) {
-          error = what == "menu" ? "dump menu needs a late type" : "dump " + what + " takes nothing more";
+          error = what == "menu" ? "dump menu needs a late type or a path"
+                                 : "dump " + what + " takes nothing more";
           return false;
         }
         if (what == "workshop") {
@@ -756,7 +758,11 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
           out << "Workshop:\n";
           KVOCmdAccess::Dump(workshop, out, 1);
         } else if (what == "menu") {
-          KVOBaseUnknown_var object(new KVOObject(a[1].c_str()));
+          // A path of the open document names its feature; any other text a late type.
+          KVOClassHandle<KVOPathElement> path;
+          std::string notAPath;
+          if (Current()) path.Attach(ResolvePath(a[1], notAPath));
+          KVOBaseUnknown_var object(path ? path->GetLeafElement() : new KVOObject(a[1].c_str()));
           KVOCommandHeaderWithCSO::RefreshAll();
           KVOCmdAccess* menu = KVOSubMenuPreconditions::GetOfferedSubMenu(object.get());
           out << "Contextual sub-menu of " << a[1] << (menu ? ":\n" : ": none\n");

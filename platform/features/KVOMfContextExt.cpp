@@ -63,6 +63,10 @@ KVOListValKVOBaseUnknown_var* KVOMfContextExt::GetGroupChildren() {
   return children;
 }
 
+int KVOMfContextExt::IsExpanded() {
+  return Feature()->GetIntegerAttr("GroupsExpanded", 0) ? 1 : 0;
+}
+
 int KVOMfContextExt::GetCaution() {
   return Feature()->GetIntegerAttr("ShmCaution", 0);
 }

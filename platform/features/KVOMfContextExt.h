@@ -21,6 +21,7 @@ class KVOMfContextExt : public KVOIMfImport,
   HRESULT GetElement(KVOISpecObject_var& element) override;
   int IsAGroup() override;
   KVOListValKVOBaseUnknown_var* GetGroupChildren() override;
+  int IsExpanded() override;
   int GetCaution() override;
   int IsAccepted(KVOBaseUnknown* child) override;
   int IsContextual() override;

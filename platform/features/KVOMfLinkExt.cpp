@@ -18,6 +18,11 @@ int KVOMfLinkExt::GetState() {
   return Feature()->GetIntegerAttr("SyncState", 0);
 }
 
+int KVOMfLinkExt::GetLinkKind() {
+  const KVOSpecAttribute* source = Feature()->FindAttribute("SourceName");
+  return source && source->valued && !source->stringValue.empty() ? 1 : 0;
+}
+
 HRESULT KVOMfLinkExt::Synchronize() {
   KVOSpecFeature* f = Feature();
   switch (GetState()) {

@@ -11,4 +11,5 @@ class KVOMfLinkExt : public KVOISynchronize, public KVOIExternalLink, public KVO
   HRESULT GetSynchronizationState(int& state) override;
   HRESULT Synchronize() override;
   int GetState() override;
+  int GetLinkKind() override;
 };

@@ -4,9 +4,12 @@ KVO_IMPLEMENT_CLASS(KVOCmdAccess, Implementation, KVOBaseUnknown)
 
 KVOCmdAccess::KVOCmdAccess(const KVOString& name, int persistence) : _name(name), _persistence(persistence) {
   AddRef();  // the creation reference
+  ++_live;
 }
 
-KVOCmdAccess::~KVOCmdAccess() = default;
+KVOCmdAccess::~KVOCmdAccess() {
+  --_live;
+}
 
 void KVOCmdAccess::ReleaseChain(KVOCmdAccess* first) {
   while (first) {

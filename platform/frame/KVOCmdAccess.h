@@ -34,6 +34,8 @@ class KVOCmdAccess : public virtual KVOBaseUnknown {
   static void ReleaseChain(KVOCmdAccess* first);
   // The chain from first, each node with what is under it.
   static void Dump(const KVOCmdAccess* first, std::ostream& out, int depth = 0);
+  // Nodes made and not yet destroyed, so that a chain nobody released shows.
+  static long LiveCount() { return _live; }
 
  protected:
   // The node's own line, without indentation and names, e.g. "starter".
@@ -46,4 +48,5 @@ class KVOCmdAccess : public virtual KVOBaseUnknown {
   int _persistence;
   KVOString _customerName, _anchorName;
   KVOCmdAccess* _next = nullptr;
+  static inline long _live = 0;
 };

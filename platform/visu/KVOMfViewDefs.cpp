@@ -57,6 +57,10 @@ HRESULT KVOMfViewDefs::GetViewName(int number, KVOUnicodeString* name) {
   return S_OK;
 }
 
+int KVOMfViewDefs::GetBuiltInViewCount() {
+  return static_cast<int>(kBuiltInViews);
+}
+
 int KVOMfViewDefs::DeclareView(const KVOUnicodeString& name) {
   int existing = 0;
   if (SUCCEEDED(GetViewNumber(name, &existing))) return existing;

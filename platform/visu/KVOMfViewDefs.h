@@ -15,6 +15,8 @@ class KVOMfViewDefs {
   // Negative when the name is unknown.
   static HRESULT GetViewNumber(const KVOUnicodeString& name, int* number);
   static HRESULT GetViewName(int number, KVOUnicodeString* name);
+  // The views every process has (MfUnsetView, MfDefault3DView, MfViewForSimulation) are numbered first.
+  static int GetBuiltInViewCount();
   // Adds a view; the number it gets, or negative when there is no room left or the name is empty.
   static int DeclareView(const KVOUnicodeString& name);
   // Withdraws the view declared last, with its customisation, so that its number is given again; E_FAIL

@@ -22,3 +22,10 @@ HRESULT KVOMfViewManagerExt::GetCurrentView(KVOUnicodeString& view) {
   view = _current.IsEmpty() ? KVOUnicodeString(MfDefault3DView) : _current;
   return S_OK;
 }
+
+HRESULT KVOMfViewManagerExt::GetViewNames(KVOListValKVOUnicodeString& views) {
+  KVOUnicodeString name;
+  for (int n = KVOMfViewDefs::GetBuiltInViewCount() + 1; SUCCEEDED(KVOMfViewDefs::GetViewName(n, &name)); ++n)
+    views.Append(name);
+  return S_OK;
+}

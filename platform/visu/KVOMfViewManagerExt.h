@@ -10,6 +10,7 @@ class KVOMfViewManagerExt : public KVOIMfViewManager {
   // E_INVALIDARG for a view that is not declared; the current view stays.
   HRESULT SetCurrentView(const KVOUnicodeString& view) override;
   HRESULT GetCurrentView(KVOUnicodeString& view) override;
+  HRESULT GetViewNames(KVOListValKVOUnicodeString& views) override;
 
  private:
   KVOUnicodeString _current;
