@@ -4,7 +4,8 @@
 //
 // - GetContext: 0 for an element of this part (or no element), with bit ContextOutside for one of
 //   another part.
-// - ActivateContext: makes the part the path runs through the active context, in a load mode.
+// - ActivateContext: makes the part the path runs through the active context, in a load mode, which its
+//   document's load mode is asked for.
 // - CheckImport: whether Import would accept the element (S_OK, or a failure with the reason in msg);
 //   an element of this part needs no import and passes.
 // - Import: a copy of the element in this part's "External References" set, made first when missing;

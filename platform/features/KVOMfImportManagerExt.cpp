@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "KVODocument.h"
+#include "KVOILoadMode.h"
 #include "KVOIMfRsur.h"
 #include "KVOIRSur.h"
 #include "KVOMfBRepFeatureExt.h"
@@ -56,6 +57,11 @@ HRESULT KVOMfImportManagerExt::ActivateContext(KVOPathElement* path, const KVOUn
         KVOMfLoadModeString::TVRMode, KVOMfLoadModeString::LightBRepMode})
     known = known || std::strcmp(m, mode) == 0;
   if (!part || !known) return E_INVALIDARG;
+  // Its document is read in that mode, unless it already is or is read more fully.
+  if (KVOILoadMode_var load{static_cast<KVOIProviders*>(part->GetDocument())}; load) {
+    KVOUnicodeString asked = loadMode;
+    load->ChangeMode(asked, 0);
+  }
   // The context activated last, kept on this part for whoever asks what is active.
   return Feature()->SetStringAttr("ActivatedContext", part->GetAlias().str() + ":" + mode);
 }

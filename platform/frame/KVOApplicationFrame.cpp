@@ -43,13 +43,16 @@ const HeaderEntry kForeign[] = {
 };
 }  // namespace
 
-KVOApplicationFrame::KVOApplicationFrame()
-    : _main(new KVODialog(nullptr, "KVOApplicationFrameMainWindow")),
-      _document(new KVODialog(_main, "KVOApplicationFrameDocument")),
-      _contextual(new KVOVisContextualManager),
+KVOApplicationFrame::KVOApplicationFrame() : KVOApplicationFrame(WithoutWindows{}) {
+  _main = new KVODialog(nullptr, "KVOApplicationFrameMainWindow");
+  _document = new KVODialog(_main, "KVOApplicationFrameDocument");
+  _main->SetVisibility(KVODialog::Shown);
+}
+
+KVOApplicationFrame::KVOApplicationFrame(WithoutWindows)
+    : _contextual(new KVOVisContextualManager),
       _clipboards{KVOClassHandle<KVOCCPClipboard>(new KVOCCPClipboard),
                   KVOClassHandle<KVOCCPClipboard>(new KVOCCPClipboard)} {
-  _main->SetVisibility(KVODialog::Shown);
   if (!Current()) Current() = this;
   // Each header made while this is the frame is adopted by it.
   auto make = [](const HeaderEntry& e) {
@@ -62,7 +65,7 @@ KVOApplicationFrame::~KVOApplicationFrame() {
   if (Current() == this) Current() = nullptr;
   if (_workshop) _workshop->Release();
   _headers.clear();
-  _main->RequestDelayedDestruction();
+  if (_main) _main->RequestDelayedDestruction();
   // Nothing runs after the frame to pump the releases, so they are carried out here.
   KVOApplication::ReleaseDeferred();
 }

@@ -26,6 +26,9 @@ class KVOApplicationFrame : public virtual KVOBaseUnknown {
   KVO_DECLARE_CLASS
  public:
   KVOApplicationFrame();
+  // A frame run without windows, as in batch: it has neither a main window nor the documents' window.
+  struct WithoutWindows {};
+  explicit KVOApplicationFrame(WithoutWindows);
   // The main window goes with the frame, and with it the dialogs still made on it.
   ~KVOApplicationFrame() override;
   KVOApplicationFrame(const KVOApplicationFrame&) = delete;
@@ -80,8 +83,8 @@ class KVOApplicationFrame : public virtual KVOBaseUnknown {
   KVOCCPClipboard* GetClipboard(int type) const;
 
  private:
-  KVODialog* _main;      // holds its creation reference
-  KVODialog* _document;  // owned by the main window
+  KVODialog* _main = nullptr;      // holds its creation reference
+  KVODialog* _document = nullptr;  // owned by the main window
   std::vector<KVOClassHandle<KVOCommandHeader>> _headers;
   KVOClassHandle<KVOVisContextualManager> _contextual;
   KVOCmdWorkshop* _workshop = nullptr;  // holds its creation reference

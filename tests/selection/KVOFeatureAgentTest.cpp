@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "KVOAgentTestParts.h"
+#include "KVOBRepDecode.h"
 #include "KVOFeatureGraphicPath.h"
 #include "KVOFeatureImportAgent.h"
 #include "KVOFeaturePath.h"
+#include "KVOIBRepAccess.h"
 #include "KVOMfModel.h"
+#include "KVOMfUpdateEngine.h"
 #include "KVOSO.h"
 #include "KVOSpecContainer.h"
 #include "KVOZukIntraPartAgent.h"
@@ -203,4 +206,41 @@ TEST_F(FeatureAgentTest, APathThroughAPublicationIsMarkedSoAtItsPrecheck) {
   checked.Attach(agent->PrecheckPath(PathTo(point1).get()));
   EXPECT_EQ(0u, agent->GetContextWord());
   EXPECT_EQ(nullptr, agent->PrecheckPath(nullptr));
+}
+
+TEST_F(FeatureAgentTest, AFunctionalFeaturizationTakesAFaceOfAFunctionalBodyAsTheBodyShowsIt) {
+  struct Case {
+    const char* name;
+    const char* bodyType;
+    unsigned long mode;
+    bool substituted;
+  };
+  const Case cases[] = {
+      {"functional body", "FunctionalSolid", MfFunctionalFeaturization, true},
+      {"functional body, other featurization", "FunctionalSolid", 0, false},
+      {"plain body", "MechanicalTool", MfFunctionalFeaturization, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KVOSpecFeature* tool = edited.Add(edited.Part(), c.bodyType, c.bodyType);
+    KVOSpecFeature* pad = edited.Pad(tool, "Pad.F", edited.Sketch(tool, "Sketch.F"));
+    KVOSpecFeature* pocket = edited.Pocket(tool, "Pocket.F", edited.Sketch(tool, "Sketch.G"));
+    KVOMfUpdateEngine::Update(edited.Part());
+    const std::string side = "Face:(F" + std::to_string(pad->GetId()) + ";3)";
+    KVOIBRepAccess_var face = KVOBRepAccessOf(pad, side.c_str(), 2);
+    ASSERT_TRUE(!!face);
+    KVOClassHandle<KVOPathElement> path = PathTo(pad), checked;
+    path->AddChildElement(face.get());
+    auto* agent = Make<KVOZukPartAgent>(0, c.mode);
+    checked.Attach(agent->PrecheckPath(path.get()));
+    ASSERT_TRUE(!!checked);
+    ASSERT_EQ(path->GetSize(), checked->GetSize());
+    EXPECT_EQ(c.substituted, checked.get() != path.get());
+    KVOIBRepAccess_var leaf(checked->GetLeafElement());
+    ASSERT_TRUE(!!leaf);
+    // The same cell, as the body's last feature shows it.
+    EXPECT_EQ(c.substituted ? pocket : pad, KVOSpecFeature::From(leaf->GetFeature().get()));
+    EXPECT_EQ(1, leaf->IsSameElement(face.get(), 5));
+    EXPECT_EQ(Obj(pad), checked->GetElement(checked->GetSize() - 1));
+  }
 }

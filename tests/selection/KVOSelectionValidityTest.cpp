@@ -7,11 +7,17 @@
 #include <vector>
 
 #include "KVOAgentTestParts.h"
+#include "KVOBRepDecode.h"
 #include "KVOFeaturePath.h"
 #include "KVOGofErrors.h"
 #include "KVOIMfLoadMode.h"
+#include "KVOIOrientation.h"
+#include "KVOIPVGVisuAccess.h"
+#include "KVOIRSur.h"
 #include "KVOMfImportManagerExt.h"
+#include "KVOMfUpdateEngine.h"
 #include "KVOMsgCatalog.h"
+#include "KVOPrdWorkModeServices.h"
 #include "KVOSpecContainer.h"
 #include "KVOUILevelManager.h"
 #include "KVOZukPartAgent.h"
@@ -139,6 +145,17 @@ TEST_F(ValidityTest, APickIsRefusedWhenItComesAfterOrIsAbsorbedBeforeTheFeatureU
                                                       KVOUnicodeString(), message, KVOBaseUnknown_var(), 0));
 }
 
+TEST_F(ValidityTest, APickBothAfterTheFeatureUnderEditAndAbsorbedBeforeItIsNotDrawn) {
+  // Made last, in the ordered set, and absorbed by a point of the unordered set, which comes before.
+  KVOSpecFeature* late = edited.Point(ordered, "Point.9", 0, 3, 0);
+  edited.Point(set, "Point.8", 1, 3, 0)->SetFeatureAttr("MainInput", late);
+  KVOUnicodeString message;
+  EXPECT_EQ(1,
+            KVOZukPartAgent::IsSelectionValid(PathTo(late).get(), KVOBaseUnknown_var(Obj(orderedLine)),
+                                              KVOUnicodeString("Inputs"), message, KVOBaseUnknown_var(), 0));
+  EXPECT_EQ(NotDrawn("Point.8"), message.str());
+}
+
 TEST_F(ValidityTest, AContextualPickSkipsTheHistoryButNotTheAggregationTest) {
   // Pocket.1 refers to an element imported with a link: it is contextual.
   KVOISpecImportManager_var manager(Obj(edited.Part()));
@@ -245,6 +262,33 @@ TEST_F(ValidityTest, TwoPathsAreTheSameVerdictOnlyWhenTheyHoldTheSameElements) {
   EXPECT_EQ(1, Pick(agent, shorter.get()));
 }
 
+TEST_F(ValidityTest, TwoPicksOfOneFaceAreOneVerdictWhicheverOfItsInterfacesTheyEndWith) {
+  struct Exposed : KVOZukPartAgent {
+    using KVOZukPartAgent::GiveDecodeStatus;
+    using KVOZukPartAgent::KVOZukPartAgent;
+  };
+  KVOMfUpdateEngine::Update(edited.Part());
+  auto faceOf = [this](int n) {
+    const std::string name = "Face:(F" + std::to_string(pad1->GetId()) + ";" + std::to_string(n) + ")";
+    return KVOBRepAccessOf(pad1, name.c_str(), 2);
+  };
+  auto pathEndingWith = [this](KVOBaseUnknown* leaf) {
+    KVOClassHandle<KVOPathElement> path = PathTo(pad1);
+    path->AddChildElement(leaf);
+    return path;
+  };
+  KVOIRSur_var face(faceOf(1).get());
+  KVOIOrientation_var sameFace(face.get());
+  KVOIRSur_var otherFace(faceOf(2).get());
+  ASSERT_TRUE(face && sameFace && otherFace);
+  auto* agent = Make<Exposed>();
+  KVOClassHandle<KVOPathElement> checked;
+  checked.Attach(agent->CheckPath(pathEndingWith(face.get()).get(), 0));
+  ASSERT_TRUE(!!checked);
+  EXPECT_EQ(0, agent->GiveDecodeStatus(pathEndingWith(sameFace.get()).get()));
+  EXPECT_EQ(-1, agent->GiveDecodeStatus(pathEndingWith(otherFace.get()).get()));
+}
+
 TEST_F(ValidityTest, AnElementBelowTheFeatureOfItsTypeIsLeftOutUnlessReachedThroughAPublication) {
   struct Case {
     const char* name;
@@ -296,6 +340,34 @@ TEST_F(ValidityTest, APickInAProductLoadedLighterThanAskedIsAPassiveContext) {
       EXPECT_EQ(path->GetSize(), decoded->GetSize()) << "nothing is added through publications";
     }
   }
+}
+
+TEST_F(ValidityTest, AProductShownFromItsStreamIsLighterThanEveryModeThatReadsThePart) {
+  struct Exposed : KVOZukPartAgent {
+    using KVOFeatureAgent::GetImplementation;
+    using KVOZukPartAgent::KVOZukPartAgent;
+  };
+  KVOClassHandle<KVOPathElement> path = PathThroughProduct(outside, 3);
+  KVOBaseUnknown* product = Obj(other.Document()->GetProductContainerImpl()->GetRoots()[0]);
+  const char stream[] = "stream";
+  ASSERT_EQ(S_OK, KVOIPVGVisuAccess_var(static_cast<KVOIProviders*>(other.Document()))
+                      ->SetPVGStream(stream, sizeof stream));
+  ASSERT_EQ(S_OK, KVOPrdWorkModeServices::ChangeWorkMode(product, KVOUnicodeString("VisuMode")));
+  struct Case {
+    const char* asked;
+    HRESULT status;
+  };
+  const Case cases[] = {{"BRepMode", 0}, {"EditMode", 0}, {"ProdMode", 1}, {"TVRMode", 1}, {"VisuMode", 1}};
+  auto* agent = Make<Exposed>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    KVOUnicodeString asked(c.asked);
+    EXPECT_EQ(c.status, agent->GetImplementation()->LoadModeStatus(path.get(), asked));
+  }
+  // Shown as the part again, in the edit mode it was read in.
+  ASSERT_EQ(S_OK, KVOPrdWorkModeServices::ChangeWorkMode(product, KVOUnicodeString("EditMode")));
+  KVOUnicodeString edit("EditMode");
+  EXPECT_EQ(1, agent->GetImplementation()->LoadModeStatus(path.get(), edit));
 }
 
 TEST_F(ValidityTest, OnlyAnAgentThatMayTakePassiveGeometryOrAnAgentOfEverythingActivatesAContext) {

@@ -133,24 +133,74 @@ TEST_F(PartAgentTest, OneQuestionServesTheWholeAcquisitionAndIsAskedAgainAfterTh
   EXPECT_EQ(2u, KVODlgNotify::GetRecords().size());
 }
 
-TEST_F(PartAgentTest, WithoutAFrameTheLinkIsKeptWithoutAskingAndEachPickSaysSo) {
-  auto* agent = Make<KVOZukPartAgent>();
-  agent->SetKeepLinkValue(1);
-  agent->SetConfirmLinkCreationValue(1);
-  EXPECT_EQ(1, Pick(agent, outside));
-  EXPECT_EQ(1, Pick(agent, outside2));
-  EXPECT_STREQ("MechanicalImport", Imported().back()->GetType());
-  EXPECT_TRUE(KVODlgNotify::GetRecords().empty());
-  ASSERT_EQ(2, KVOZukPartAgentImpl::_DisplayedMessages.Size());
-  EXPECT_EQ("Automatic keep link confirmation", KVOZukPartAgentImpl::_DisplayedMessages[1].str());
-  EXPECT_EQ("Automatic keep link confirmation", KVOZukPartAgentImpl::_DisplayedMessages[2].str());
+TEST_F(PartAgentTest, WithoutAMainWindowTheLinkIsKeptWithoutAskingAndEachPickSaysSo) {
+  for (bool batchFrame : {false, true}) {
+    SCOPED_TRACE(batchFrame ? "frame without windows" : "no frame");
+    KVOZukPartAgentImpl::_DisplayedMessages.RemoveAll();
+    KVOClassHandle<KVOApplicationFrame> frame(
+        batchFrame ? new KVOApplicationFrame(KVOApplicationFrame::WithoutWindows{}) : nullptr);
+    auto* agent = Make<KVOZukPartAgent>();
+    agent->SetKeepLinkValue(1);
+    agent->SetConfirmLinkCreationValue(1);
+    EXPECT_EQ(1, Pick(agent, outside));
+    EXPECT_EQ(1, Pick(agent, outside2));
+    EXPECT_STREQ("MechanicalImport", Imported().back()->GetType());
+    EXPECT_TRUE(KVODlgNotify::GetRecords().empty());
+    ASSERT_EQ(2, KVOZukPartAgentImpl::_DisplayedMessages.Size());
+    EXPECT_EQ("Automatic keep link confirmation", KVOZukPartAgentImpl::_DisplayedMessages[1].str());
+    EXPECT_EQ("Automatic keep link confirmation", KVOZukPartAgentImpl::_DisplayedMessages[2].str());
+  }
+}
+
+TEST_F(PartAgentTest, AnImpossibleDecodeIsShownOnTheMainWindowAndKeptWithoutAFrame) {
+  KVOSetEnvOverride("KVONotifyOnImpossibleDecode", "1");
+  KVOResetEnvCache();
+  struct Case {
+    const char* name;
+    int frame;  // 0 none, 1 without windows, 2 with its main window
+    size_t shown, kept;
+  };
+  const Case cases[] = {{"no frame", 0, 0, 1}, {"frame without windows", 1, 0, 0}, {"frame", 2, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KVODlgNotify::ClearRecords();
+    KVOZukPartAgentImpl::_DisplayedMessages.RemoveAll();
+    KVOClassHandle<KVOApplicationFrame> frame(
+        c.frame == 0   ? nullptr
+        : c.frame == 1 ? new KVOApplicationFrame(KVOApplicationFrame::WithoutWindows{})
+                       : new KVOApplicationFrame);
+    // A command decodes a path itself after a check refused one: the error is still the agent's.
+    auto* agent = Make<KVOZukPartAgent>();
+    agent->SetEditedFeature(KVOBaseUnknown_var(Obj(pad1)), KVOUnicodeString());
+    KVOClassHandle<KVOPathElement> checked, decoded;
+    checked.Attach(agent->CheckPath(PathTo(pocket1).get(), 0));
+    ASSERT_EQ(nullptr, checked.get());
+    const std::string reason = agent->GetMessage().str();
+    KVOString type;
+    int mode = -1;
+    decoded.Attach(agent->DecodePath(PathTo(point1).get(), type, &mode));
+    ASSERT_EQ(c.shown, KVODlgNotify::GetRecords().size());
+    ASSERT_EQ(static_cast<int>(c.kept), KVOZukPartAgentImpl::_DisplayedMessages.Size());
+    if (c.shown) {
+      EXPECT_EQ("Impossible Selection", KVODlgNotify::GetRecords()[0].title);
+      EXPECT_EQ(reason, KVODlgNotify::GetRecords()[0].text);
+    }
+    if (c.kept) {
+      EXPECT_EQ("Impossible Selection : " + reason, KVOZukPartAgentImpl::_DisplayedMessages[1].str());
+    }
+  }
 }
 
 TEST_F(PartAgentTest, ARefusedImportFailsThePickAndShowsItsReasonWhenAFrameIsThere) {
-  for (bool withFrame : {false, true}) {
-    SCOPED_TRACE(withFrame ? "frame" : "no frame");
+  for (int frameKind : {0, 1, 2}) {
+    // No frame, a frame without windows, a frame with its main window.
+    SCOPED_TRACE(frameKind);
+    const bool withFrame = frameKind == 2;
     KVODlgNotify::ClearRecords();
-    KVOClassHandle<KVOApplicationFrame> frame(withFrame ? new KVOApplicationFrame : nullptr);
+    KVOClassHandle<KVOApplicationFrame> frame(
+        frameKind == 0   ? nullptr
+        : frameKind == 1 ? new KVOApplicationFrame(KVOApplicationFrame::WithoutWindows{})
+                         : new KVOApplicationFrame);
     auto* agent = Make<KVOZukPartAgent>();
     agent->SetKeepLinkValue(0);
     // A set has no geometry of its own to bring.
@@ -229,6 +279,10 @@ TEST_F(PartAgentTest, APickInAPassiveContextActivatesTheContextInsteadOfGivingAV
   EXPECT_EQ(other.Part()->GetAlias().str() + ":EditMode", ActivatedContext());
   EXPECT_TRUE(Imported().empty());
   EXPECT_EQ(cursor, agent->GetPreselectionCursor()) << "defined once";
+  // The activation read the other part in the mode asked: a pick there now takes its element.
+  EXPECT_EQ(3, KVOIMfLoadMode_var(static_cast<KVOBaseUnknown*>(other.Document()))->GetLoadMode());
+  EXPECT_EQ(1, Pick(agent, path.get()));
+  EXPECT_EQ(1u, Imported().size());
 
   // A pick elsewhere shows the standard cursor again; the cursor goes with the agent.
   EXPECT_EQ(1, Pick(agent, point1));
