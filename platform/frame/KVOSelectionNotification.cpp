@@ -1,3 +1,3 @@
 #include "KVOSelectionNotification.h"
 
-KVO_IMPLEMENT_CLASS(KVOSelectionNotification, Implementation, KVONotification)
+KVO_IMPLEMENT_CLASS(KVOSelectionNotification, Implementation, KVOActivate)

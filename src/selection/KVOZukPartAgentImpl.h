@@ -19,10 +19,15 @@
 #include "KVOPathElement.h"
 #include "KVOString.h"
 #include "KVOUnicodeString.h"
+#include "KVOVueNotification.h"
 
 class KVOCommand;
 class KVOFeatureAgent;
+class KVOMathPoint2Df;
+class KVOMathPointf;
+class KVOMultiSelEvent;
 class KVONotification;
+class KVOViewpoint;
 
 class KVO_EXPORT KVOZukPartAgentImpl {
   // Its programmatic selections discard a kept notification.
@@ -110,6 +115,8 @@ class KVO_EXPORT KVOZukPartAgentImpl {
   static const char* const* PassiveContextCursor();
   unsigned int GetPassiveContextCursor() const { return _cursor; }
   int IsContextActivated() const { return _contextActivated; }
+  // The copy of the notification that carried the last pick, kept to replay it; null when none.
+  KVONotification* GetNotificationCopy() const { return _copy.get(); }
   // The graphic paths kept while a selection set drives the acquisition, held.
   const std::vector<KVOClassHandle<KVOPathElement>>& GetSelectionSetPaths() const {
     return _selectionSetPaths;
@@ -119,7 +126,10 @@ class KVO_EXPORT KVOZukPartAgentImpl {
   static KVOListValKVOUnicodeString _DisplayedMessages;
 
  protected:
+  // Forgets the notification kept, its sender and the activation.
   void InitNotifs();
+  // The pixel of the point in the viewer of the viewpoint; unchanged without a viewer; E_FAIL for null.
+  HRESULT ComputePixel(KVOViewpoint* viewpoint, const KVOMathPointf& point, KVOMathPoint2Df& pixel);
   int DisplayQuery();
   void DisplayMessage(const KVOUnicodeString& title, const KVOUnicodeString& text);
   // 0 when the leaf was removed, leaving the feature that carries the geometry; 1 otherwise.
@@ -129,6 +139,10 @@ class KVO_EXPORT KVOZukPartAgentImpl {
   // Throws the low-memory error when detection is on and the process uses more than the threshold.
   void CheckLowMemory();
   void ShowFailedImport();
+  // The rectangle picked again over the pixels its picks cover, in the viewer they were made in.
+  void PickRectangleAgain(KVOMultiSelEvent& event);
+  // Each path kept from the selection set picked again at its pixel, then selected.
+  void SelectSelectionSetAgain(const std::vector<KVOClassHandle<KVOPathElement>>& paths);
 
   struct DecodeResult {
     KVOClassHandle<KVOPathElement> path;
@@ -146,6 +160,9 @@ class KVO_EXPORT KVOZukPartAgentImpl {
   unsigned char _detectLowMemory = 0;
   KVOString _loadMode;
   KVOBaseUnknown_WR _notifyingCommand;
+  // With its own copy of the notification's data.
+  KVOClassHandle<KVOVueNotification> _copy;
+  const KVONotification* _lastResent = nullptr;  // compared only
   int _contextActivated = 0;
   std::vector<DecodeResult> _decodeResults;
   int _lastHit = -1;  // index in _decodeResults
