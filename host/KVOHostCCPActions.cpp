@@ -34,32 +34,45 @@ void KVOHostCCPActions::Add(KVOHostScript& script, std::ostream& out, std::funct
     return path;
   };
 
-  script.AddAction("copy", "copy",
-                   "copies the selection to the clipboard, where it stays until the next copy", 0, 0,
-                   [&out, editorOrError, text](Args, std::string& error) {
-                     KVOFrmEditor* editor = editorOrError(error);
-                     if (!editor) return false;
-                     KVOCCP_Actor actor(KVOCCPClipboard::CopyPaste, editor);
-                     if (FAILED(actor.Copy())) {
-                       error = "nothing is selected to copy";
-                       return false;
-                     }
-                     const KVOListValKVOBaseUnknown_var& copied = *actor.GetObjectCSO();
-                     out << "Copied " << copied.Size() << " element(s):";
-                     for (int i = 1; i <= copied.Size(); ++i) out << " " << text(copied[i].get());
-                     out << "\n";
-                     return true;
-                   });
+  for (bool cut : {false, true})
+    script.AddAction(
+        cut ? "cut" : "copy", cut ? "cut" : "copy",
+        cut ? "copies the selection to the clipboard and deletes it, when both are allowed"
+            : "copies the selection to the clipboard, where it stays until the next copy, when it may be "
+              "copied",
+        0, 0, [&out, editorOrError, text, cut](Args, std::string& error) {
+          KVOFrmEditor* editor = editorOrError(error);
+          if (!editor) return false;
+          KVOCCP_Actor actor(KVOCCPClipboard::CopyPaste, editor);
+          KVOUnicodeString refusal;
+          int removed = 0;
+          if (FAILED(cut ? actor.Cut(&refusal, &removed) : actor.Copy(&refusal))) {
+            error = !refusal.str().empty() ? "refused: " + refusal.str()
+                    : cut                  ? "nothing selected can be cut"
+                                           : "nothing is selected to copy";
+            return false;
+          }
+          const KVOListValKVOBaseUnknown_var& copied = *actor.GetObjectCSO();
+          out << (cut ? "Cut " : "Copied ") << copied.Size() << " element(s):";
+          for (int i = 1; i <= copied.Size(); ++i) out << " " << text(copied[i].get());
+          if (cut) out << " (" << removed << " feature(s) deleted)";
+          out << "\n";
+          return true;
+        });
   script.AddAction(
-      "paste", "paste PATH", "pastes the clipboard under the feature at PATH (or its body or set)", 1, 1,
-      [&out, editorOrError, resolved, text](Args a, std::string& error) {
+      "paste", "paste [PATH]",
+      "pastes the clipboard under the feature at PATH (or its body or set), or where the editor says a paste "
+      "goes: the last selected path in a part, else the UI-active path",
+      0, 1, [&out, editorOrError, resolved, text](Args a, std::string& error) {
         KVOFrmEditor* editor = editorOrError(error);
         if (!editor) return false;
-        KVOClassHandle<KVOPathElement> target = resolved(a[0], error);
-        if (!target) return false;
+        KVOClassHandle<KVOPathElement> target;
+        if (!a.empty() && !(target = resolved(a[0], error))) return false;
         KVOListValKVOBaseUnknown_var pasted;
-        if (FAILED(KVOCCP_Actor(KVOCCPClipboard::CopyPaste, editor).Paste(*target.get(), &pasted))) {
-          error = "nothing on the clipboard can be pasted under " + a[0];
+        KVOCCP_Actor actor(KVOCCPClipboard::CopyPaste, editor);
+        if (FAILED(target ? actor.Paste(*target.get(), &pasted) : actor.Paste(&pasted))) {
+          error = "nothing on the clipboard can be pasted " +
+                  (a.empty() ? std::string("there") : "under " + a[0]);
           return false;
         }
         out << "Pasted " << pasted.Size() << " element(s):";

@@ -12,6 +12,7 @@
 #include "KVOBaseUnknown.h"
 #include "KVOCCPDropSource.h"
 #include "KVOCCPDropTarget.h"
+#include "KVOCCP_Actor.h"
 #include "KVOCSO.h"
 #include "KVOCheckHeader.h"
 #include "KVOCmdWorkshop.h"
@@ -41,7 +42,6 @@
 #include "KVOHostUpdateActions.h"
 #include "KVOHostWindowWatch.h"
 #include "KVOI3DGeoVisu.h"
-#include "KVOICutAndPastable.h"
 #include "KVOIDocumentEdit.h"
 #include "KVOIEditor.h"
 #include "KVOIExecLogEnv.h"
@@ -1060,24 +1060,39 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
                      return true;
                    });
   script.AddAction(
-      "delete", "delete PATH", "deletes the feature at PATH with everything under it, as an undoable step", 1,
-      1, [this, &out](Args a, std::string& error) {
-        KVOClassHandle<KVOPathElement> path;
-        path.Attach(ResolvePath(a[0], error));
-        if (!path) return false;
-        if (path->GetSize() < 2) {
-          error = "the part itself cannot be deleted";
+      "delete", "delete [PATH]",
+      "deletes the feature at PATH, or what is selected, with everything under it, as an undoable step, when "
+      "the rules of what it deletes allow it",
+      0, 1, [this, &out](Args a, std::string& error) {
+        Document* d = Current();
+        if (!d) {
+          error = "no document is open";
           return false;
         }
-        KVOBaseUnknown* leaf = path->GetLeafElement();
-        KVOICutAndPastable_var ccp(leaf);
-        KVOListValKVOBaseUnknown_var chosen, boundary;
-        chosen.Append(KVOBaseUnknown_var(leaf));
-        if (!ccp || !ccp->BoundaryRemove(boundary, &chosen, nullptr) || !ccp->Remove(boundary, nullptr)) {
-          error = a[0] + " cannot be deleted";
+        KVOListValKVOBaseUnknown_var chosen;
+        std::string what = "the selection";
+        if (!a.empty()) {
+          KVOClassHandle<KVOPathElement> path;
+          path.Attach(ResolvePath(a[0], error));
+          if (!path) return false;
+          if (path->GetSize() < 2) {
+            error = "the part itself cannot be deleted";
+            return false;
+          }
+          chosen.Append(KVOBaseUnknown_var(path.get()));
+          what = a[0];
+        } else {
+          KVOCSO* selection = d->editor->GetCSO();
+          for (int i = 1; i <= selection->GetSize(); ++i)
+            chosen.Append(KVOBaseUnknown_var(selection->GetElement(i)));
+        }
+        KVOUnicodeString refusal;
+        int removed = 0;
+        if (FAILED(KVOCCP_Actor::Delete(chosen, &refusal, &removed))) {
+          error = what + " cannot be deleted" + (refusal.str().empty() ? "" : ": " + refusal.str());
           return false;
         }
-        out << "Deleted " << a[0] << " (" << boundary.Size() << " feature(s))\n";
+        out << "Deleted " << what << " (" << removed << " feature(s))\n";
         return true;
       });
   for (bool undo : {true, false})

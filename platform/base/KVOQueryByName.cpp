@@ -13,6 +13,10 @@ std::map<std::string, KVOInterfaceTest>& Tests() {
   return *tests;
 }
 
+std::map<std::string, KVOInterfaceCall>& Calls() {
+  static auto* calls = new std::map<std::string, KVOInterfaceCall>;
+  return *calls;
+}
 }  // namespace
 
 bool KVOBindingAnswers(KVOBaseUnknown* object, const char* name) {
@@ -54,4 +58,16 @@ HRESULT QueryDicoIIDNameByName(const char* name, IID& iid) {
   if (!found) return E_FAIL;
   iid = *found;
   return S_OK;
+}
+
+KVOInterfaceCallRegistrar::KVOInterfaceCallRegistrar(const char* n, KVOInterfaceCall call) : name(n) {
+  Calls()[n] = call;
+}
+KVOInterfaceCallRegistrar::~KVOInterfaceCallRegistrar() {
+  Calls().erase(name);
+}
+
+HRESULT KVOCallByName(KVOBaseUnknown* object, const char* name) {
+  auto it = object && name ? Calls().find(name) : Calls().end();
+  return it == Calls().end() ? E_NOINTERFACE : it->second(object);
 }

@@ -24,3 +24,17 @@ struct KVOInterfaceTestRegistrar {
 #define KVO_QUERYABLE(Name)                                    \
   static const KVOInterfaceTestRegistrar kvo_queryable_##Name( \
       #Name, [](KVOBaseUnknown* o) { return !KVOHandle<Name>(o).IsNull(); });
+
+// The one operation, without arguments, of an interface that other libraries know by name alone: the
+// library that declares it registers how to call it, since a caller cannot call through a pointer whose
+// type it does not have. The call answers the operation's result, or E_NOINTERFACE when the object does
+// not answer the interface or no library registered it.
+using KVOInterfaceCall = HRESULT (*)(KVOBaseUnknown* object);
+
+HRESULT KVOCallByName(KVOBaseUnknown* object, const char* name);
+
+struct KVOInterfaceCallRegistrar {
+  KVOInterfaceCallRegistrar(const char* name, KVOInterfaceCall call);
+  ~KVOInterfaceCallRegistrar();
+  const char* name;
+};

@@ -23,9 +23,7 @@ HRESULT KVOMfMechanicalToolExt::GetShapeFeatures(KVOListValKVOISpecObject_var& f
 }
 
 KVOISpecObject_var KVOMfMechanicalToolExt::GetElementForNoShow() {
-  const auto& children = Feature()->GetChildren();
-  for (auto it = children.rbegin(); it != children.rend(); ++it)
-    if (IsShape(*it)) return KVOISpecObject_var(static_cast<KVOISpecObject*>(*it));
+  if (KVOISpecObject_var result = GetResultFeature()) return result;
   return KVOISpecObject_var(static_cast<KVOISpecObject*>(Feature()));
 }
 
@@ -44,5 +42,18 @@ KVOISpecObject_var KVOMfMechanicalToolExt::GetResultSolid() {
   for (KVOSpecFeature* c : Feature()->GetChildren())
     if (c->IsSubTypeOf("Solid"_kind) || c->IsSubTypeOf("MainFunctionalSetSolid"_kind))
       return KVOISpecObject_var(static_cast<KVOISpecObject*>(c));
+  return NULL_var;
+}
+
+KVOISpecObject_var KVOMfMechanicalToolExt::GetFirstShapeFeature() {
+  for (KVOSpecFeature* c : Feature()->GetChildren())
+    if (IsShape(c)) return KVOISpecObject_var(static_cast<KVOISpecObject*>(c));
+  return NULL_var;
+}
+
+KVOISpecObject_var KVOMfMechanicalToolExt::GetResultFeature() {
+  const auto& children = Feature()->GetChildren();
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (IsShape(*it)) return KVOISpecObject_var(static_cast<KVOISpecObject*>(*it));
   return NULL_var;
 }

@@ -16,4 +16,6 @@ class KVOMfMechanicalToolExt : public KVOIMechanicalTool, public KVOMfExtension 
   KVOISpecObject_var GetLink() override;
   // Its child solid, or the main functional set that holds a functional body's result.
   KVOISpecObject_var GetResultSolid() override;
+  KVOISpecObject_var GetFirstShapeFeature() override;
+  KVOISpecObject_var GetResultFeature() override;
 };

@@ -35,6 +35,7 @@
 #include "KVOPartBuilder.h"
 #include "KVOPathElement.h"
 #include "KVOSpecContainer.h"
+#include "KVOTestTraceLines.h"
 #include "KVOTrace.h"
 
 using Labels = std::vector<std::string>;
@@ -68,19 +69,6 @@ int Count(const Labels& labels, const std::string& label) {
   return static_cast<int>(std::count(labels.begin(), labels.end(), label));
 }
 
-// Collects the trace lines written meanwhile, with the traces named switched on.
-struct TraceLines {
-  explicit TraceLines(const char* traces)
-      : previous(KVOTrace::SetSink([this](const std::string& l) { lines.push_back(l); })) {
-    KVOSetEnvOverride("KVO_TRACE", traces);
-  }
-  ~TraceLines() {
-    KVOTrace::SetSink(previous);
-    KVORemoveEnvOverride("KVO_TRACE");
-  }
-  std::vector<std::string> lines;
-  KVOTrace::Sink previous;
-};
 }  // namespace
 
 TEST(KVOExternalViews, TheContainersInitialisationEndsThePartsChildrenWithTheExternalViewsOnce) {
@@ -266,7 +254,7 @@ TEST(KVOExternalViews, TheProviderGivesTheNodeOnceACallAndLeavesTheListWhenThere
 
 TEST(KVOExternalViews, TheContainersInitialisationTracesItsStepsAndDoesNothingWithoutADocument) {
   ViewsPart p;
-  TraceLines trace("KVOPrtEnvTrace");
+  KVOTestTraceLines trace("KVOPrtEnvTrace");
   KVOClassHandle<KVOSpecContainer> alone(new KVOSpecContainer(
       "KVOExtViewCont", KVOFeatureCatalog::FindType("KVOExtViewCont"), nullptr, nullptr));
   KVOInit_var init(static_cast<KVOIContainer*>(alone.get()));
