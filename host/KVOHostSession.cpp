@@ -384,11 +384,17 @@ KVOPathElement* KVOHostSession::ResolvePath(const std::string& text, std::string
     error = "no document is open";
     return nullptr;
   }
-  KVOSpecFeature* at = KVOMfModel::PartOfContainer(d->document->GetSpecContainerImpl());
+  KVOSpecFeature* part = KVOMfModel::PartOfContainer(d->document->GetSpecContainerImpl());
   std::vector<std::string> names = SplitPath(text);
-  if (!at || names.empty() || NameOf(static_cast<KVOISpecObject*>(at)) != names[0]) {
-    error =
-        "the path must start at the part '" + NameOf(at ? static_cast<KVOISpecObject*>(at) : nullptr) + "'";
+  // From the part, or from a root of the document's products.
+  KVOSpecFeature* at = nullptr;
+  if (part && !names.empty() && NameOf(static_cast<KVOISpecObject*>(part)) == names[0]) at = part;
+  if (KVOSpecContainer* products = d->document->GetProductContainerImpl(); products && !at && !names.empty())
+    for (KVOSpecFeature* root : products->GetRoots())
+      if (NameOf(static_cast<KVOISpecObject*>(root)) == names[0]) at = root;
+  if (!at) {
+    error = "the path must start at the part '" +
+            NameOf(part ? static_cast<KVOISpecObject*>(part) : nullptr) + "' or at a product of the document";
     return nullptr;
   }
   KVOClassHandle<KVOPathElement> path(new KVOPathElement(static_cast<KVOISpecObject*>(at)));
@@ -573,7 +579,9 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
         }
         return Adopt(doc, doc->GetDisplayName(), out, error);
       });
-  script.AddAction("select", "select PATH", "selects a feature by its names from the part, as Part/Body/Pad",
+  script.AddAction("select", "select PATH",
+                   "selects a feature by its names from the part, as Part/Body/Pad, or a product from a "
+                   "product of the document",
                    1, 1, [this, &out](Args a, std::string& error) {
                      Document* d = Current();
                      KVOClassHandle<KVOPathElement> path;
@@ -730,17 +738,32 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
                      out << "Workshop " << name << " loaded\n";
                      return true;
                    });
+  script.AddAction("workbench", "workbench NAME",
+                   "goes to the workbench of a workshop as the user does: the frame loads the workshop and "
+                   "asks a transition what to do",
+                   1, 1, [this, &out](Args a, std::string& error) {
+                     int handled = 0;
+                     std::string transition;
+                     if (FAILED(_frame->SwitchWorkbench(a[0].c_str(), handled, transition))) {
+                       error = "no workshop '" + a[0] + "'";
+                       return false;
+                     }
+                     out << "Workbench " << a[0] << ": " << transition
+                         << (handled ? " took the change over" : " left it to the frame") << "\n";
+                     return true;
+                   });
   script.AddAction(
       "dump",
-      "dump scene|tree|dialogs|journal|selection|notices|starts|dispatches|workshop|windows|activation | "
+      "dump "
+      "scene|tree|dialogs|journal|selection|notices|starts|dispatches|workshop|windows|activation|uiactive | "
       "dump "
       "menu "
       "TYPE|PATH",
       "prints the scene graph, the tree, the panels shown, the journal, the selection, the notices, the "
       "headers started, the "
       "model events dispatched and the display updates, the workshop loaded, the windows, the steps of "
-      "the last activation, or the contextual sub-menu that a feature of the open document (by its path from "
-      "the part) or an object of a late type offers",
+      "the last activation, the UI-active path, or the contextual sub-menu that a feature of the open "
+      "document (by its path from the part) or an object of a late type offers",
       1, 2, [this, &out](Args a, std::string& error) {
         const std::string& what = a[0];
         if ((what == "menu") != (a.size() == 2)) {
@@ -789,6 +812,15 @@ void KVOHostSession::AddActions(KVOHostScript& script, std::ostream& out) {
           const std::vector<std::string>& steps = d->editor->GetActivationRecord();
           out << "Activation in " << d->name << ": " << steps.size() << " step(s)\n";
           for (const std::string& step : steps) out << "  " << step << "\n";
+        } else if (what == "uiactive") {
+          Document* d = Current();
+          if (!d) {
+            error = "no document is open";
+            return false;
+          }
+          KVOPathElement& active = d->editor->GetUIActiveObject();
+          out << "UI-active path in " << d->name << ": " << (active.IsEmpty() ? "none" : PathText(&active))
+              << "\n";
         } else if (what == "scene") {
           out << KVODumpSceneGraph();
         } else if (what == "tree") {

@@ -6,27 +6,41 @@
 
 #include "KVOGofLevelManager.h"
 #include "KVOHostScript.h"
+#include "KVOSettingRepository.h"
 #include "KVOZukPartInfrastructureSettingCtrl.h"
 #include "Q9OmbSession.h"
 
 void KVOHostSettingActions::Add(KVOHostScript& script, std::ostream& out) {
-  script.AddAction("setting", "setting NAME VALUE",
-                   "writes a part-infrastructure setting, such as ParametersNodeInTree 1", 2, 2,
-                   [&out](const std::vector<std::string>& a, std::string& error) {
-                     char* end = nullptr;
-                     const long value = std::strtol(a[1].c_str(), &end, 10);
-                     if (a[1].empty() || *end || value < -1000000 || value > 1000000) {
-                       error = "VALUE must be a number";
-                       return false;
-                     }
-                     if (FAILED(KVOZukPartInfrastructureSettingCtrl::Instance()->WriteSetting(
-                             a[0].c_str(), static_cast<int>(value)))) {
-                       error = "no part-infrastructure setting '" + a[0] + "' that takes " + a[1];
-                       return false;
-                     }
-                     out << "Setting " << a[0] << " = " << value << "\n";
-                     return true;
-                   });
+  script.AddAction(
+      "setting", "setting [REPOSITORY] NAME VALUE",
+      "writes a part-infrastructure setting, such as ParametersNodeInTree 1, or an integer of "
+      "a settings repository, such as ProductStructure IdentType 1",
+      2, 3, [&out](const std::vector<std::string>& a, std::string& error) {
+        const std::string& name = a[a.size() - 2];
+        const std::string& text = a.back();
+        char* end = nullptr;
+        const long value = std::strtol(text.c_str(), &end, 10);
+        if (text.empty() || *end || value < -1000000 || value > 1000000) {
+          error = "VALUE must be a number";
+          return false;
+        }
+        if (a.size() == 3) {
+          KVOSettingRepository* repository = KVOSettingRepository::GetRepository(a[0].c_str());
+          if (!repository || FAILED(repository->WriteSetting(name.c_str(), static_cast<int>(value)))) {
+            error = "the repository '" + a[0] + "' takes no " + name + " = " + text;
+            return false;
+          }
+          out << "Setting " << a[0] << " " << name << " = " << value << "\n";
+          return true;
+        }
+        if (FAILED(KVOZukPartInfrastructureSettingCtrl::Instance()->WriteSetting(name.c_str(),
+                                                                                 static_cast<int>(value)))) {
+          error = "no part-infrastructure setting '" + name + "' that takes " + text;
+          return false;
+        }
+        out << "Setting " << name << " = " << value << "\n";
+        return true;
+      });
   script.AddAction("level", "level PART_R201 0|1", "switches a level of the feature modeler off or on", 2, 2,
                    [&out](const std::vector<std::string>& a, std::string& error) {
                      if (a[0] != "PART_R201" || (a[1] != "0" && a[1] != "1")) {

@@ -167,6 +167,7 @@ std::string KVODialog::Dump() const {
       out += " grid=" + std::to_string(g.row) + "," + std::to_string(g.column) + "," +
              std::to_string(g.width) + "x" + std::to_string(g.height) + "/" + std::to_string(g.attachment);
     }
+    for (int column : d->_resizableColumns) out += " resizable-column=" + std::to_string(column);
     if (!d->_sensitive) out += " insensitive";
     if (!d->_visible) out += " hidden";
     out += "\n";

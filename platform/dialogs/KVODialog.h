@@ -11,6 +11,7 @@
 //
 // Texts: a dialog's title is the one set, else the text its resources give (see GetResourceText), else
 // its name.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,9 @@ class KVODialog : public KVOCommand {
     SetGridConstraints(KVOGridConstraints{row, column, width, height, attachment});
   }
   const KVOGridConstraints& GetGridConstraints() const { return _grid; }
+  // A column of the dialog's own grid that takes the width the dialog gains when it is resized (shown in
+  // dumps).
+  void SetGridColumnResizable(int column) { _resizableColumns.insert(column); }
 
   // Cursors of the toolkit: a pattern of width × height characters read row by row, with its hot spot
   // inside it. Answers the new cursor's number (never 0), or 0 for a pattern shorter than its size or a
@@ -158,6 +162,7 @@ class KVODialog : public KVOCommand {
   bool _sensitive = true;
   KVOGridConstraints _grid;
   bool _gridSet = false;
+  std::set<int> _resizableColumns;
   std::vector<ResourcePath> _paths;
   std::vector<KVOClassHandle<KVODlgNotification>> _notifications;
 };

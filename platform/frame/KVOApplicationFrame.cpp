@@ -10,6 +10,7 @@
 #include "KVOCommandSelector.h"
 #include "KVODialog.h"
 #include "KVODocument.h"
+#include "KVOExtIWorkbenchTransition.h"
 #include "KVOFrmEditor.h"
 #include "KVOIUIActivate.h"
 #include "KVOIWorkshop.h"
@@ -85,6 +86,27 @@ HRESULT KVOApplicationFrame::LoadWorkshop(const char* name) {
   if (_workshop) _workshop->Release();
   _workshop = tree;
   _workshopName = name;
+  return S_OK;
+}
+
+HRESULT KVOApplicationFrame::SwitchWorkbench(const char* name, int& handled, std::string& transition) {
+  handled = 0;
+  transition.clear();
+  const std::string from = _workshopName;
+  if (FAILED(LoadWorkshop(name))) return E_FAIL;
+  for (const std::string& workshop : {std::string(name), from}) {
+    if (workshop.empty()) continue;
+    const std::string type = workshop + "_trans";
+    KVOBaseUnknown_var named(new KVOObject(type.c_str()));
+    if (KVOIWorkbenchTransition_var asked = named) {
+      transition = type;
+      handled = asked->DoTransition(KVOString(from.c_str()), KVOString(), KVOString(name), KVOString());
+      return S_OK;
+    }
+  }
+  KVOClassHandle<KVOExtIWorkbenchTransition> own(new KVOExtIWorkbenchTransition);
+  transition = own->IsA();
+  handled = own->DoTransition(KVOString(from.c_str()), KVOString(), KVOString(name), KVOString());
   return S_OK;
 }
 

@@ -66,8 +66,15 @@ class KVOApplicationFrame : public virtual KVOBaseUnknown {
   // Loads the workshop of that late type (its KVOIWorkshop): its headers, then its tree, which the
   // frame keeps in place of the one loaded before. E_FAIL when no workshop answers for the name.
   HRESULT LoadWorkshop(const char* name);
-  // The tree of the workshop loaded, or null.
+  // The tree of the workshop loaded, or null, and the name it was loaded by (empty for none).
   KVOCmdWorkshop* GetWorkshop() const { return _workshop; }
+  const std::string& GetWorkshopName() const { return _workshopName; }
+  // The user goes to another workbench: the frame loads its workshop, then asks a transition what to do,
+  // that of the workshop entered, else that of the workshop left (the KVOIWorkbenchTransition of the
+  // object of late type "<workshop>_trans"), else its own (KVOExtIWorkbenchTransition). handled is the
+  // transition's answer, 1 when it took the change over; transition names the one asked. E_FAIL, with
+  // nothing asked, when no workshop answers for the name.
+  HRESULT SwitchWorkbench(const char* name, int& handled, std::string& transition);
   // The name of the frame's own workshop.
   static constexpr const char* GeneralWorkshop = "KVOFrmGeneralWks";
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "KVOIProduct.h"
 #include "KVOKind.h"
 #include "KVOMfModel.h"
 #include "KVOSpecContainer.h"
@@ -13,13 +14,19 @@ KVOSpecFeature* ProductOf(KVOBaseUnknown* object) {
   return f && !f->IsNull() && f->IsSubTypeOf("Product"_kind) ? f : nullptr;
 }
 
-std::string FreeName(KVOSpecFeature* father) {
-  for (int n = 1;; ++n) {
-    const std::string name = "Part" + std::to_string(n);
-    bool taken = false;
-    for (KVOSpecFeature* child : father->GetChildren()) taken = taken || child->GetAlias().str() == name;
-    if (!taken) return name;
+// A name or part number of a product under the father.
+bool IsTaken(KVOSpecFeature* father, const std::string& number) {
+  for (KVOSpecFeature* child : father->GetChildren()) {
+    KVOIProduct_var product(static_cast<KVOISpecObject*>(child));
+    if (child->GetAlias().str() == number || (product && product->GetPartNumber().str() == number))
+      return true;
   }
+  return false;
+}
+
+std::string FreeName(KVOSpecFeature* father) {
+  for (int n = 1;; ++n)
+    if (const std::string name = "Part" + std::to_string(n); !IsTaken(father, name)) return name;
 }
 }  // namespace
 
@@ -29,6 +36,7 @@ KVOBaseUnknown_var PrdAddNewPart(KVOBaseUnknown* product, KVOBaseUnknown* refere
   KVOSpecFeature* reference = ProductOf(referenceProduct);
   if (!father || (referenceProduct && !reference)) return NULL_var;
   const std::string number = name && *name ? std::string(name) : FreeName(father);
+  if (IsTaken(father, number)) return NULL_var;
   KVOSpecContainer* container = father->GetContainer();
   KVOSpecFeature* instance = container->CreateFeature("Product", number.c_str());
   if (!instance) return NULL_var;

@@ -4,7 +4,8 @@
 // product, the new product is an instance of it instead (attribute "Reference") and shows the part the
 // reference shows; no part is made. The name is the new product's part number; without one (null or
 // empty) it is "Part" and the next number no product under that product has. Null when the father is no
-// product, the reference is no product, or the model refuses a creation; nothing is left half made.
+// product, the reference is no product, a product under the father has that number or name already, or the
+// model refuses a creation; nothing is left half made.
 #include "KVOHandle.h"
 
 KVOBaseUnknown_var PrdAddNewPart(KVOBaseUnknown* product, KVOBaseUnknown* referenceProduct, const char* name);

@@ -277,3 +277,22 @@ TEST_F(WorkshopTest, TheBaseTransitionHandlesNothingAndRecordsWhatItWasAsked) {
   EXPECT_EQ("b", KVOExtIWorkbenchTransition::GetRecords()[0].toData);
   KVOExtIWorkbenchTransition::ClearRecords();
 }
+
+TEST_F(WorkshopTest, AWorkbenchNoTransitionAnswersForIsLeftToTheFramesOwn) {
+  KVOExtIWorkbenchTransition::ClearRecords();
+  ASSERT_EQ(S_OK, frame->LoadWorkshop(KVOApplicationFrame::GeneralWorkshop));
+  int handled = -1;
+  std::string transition;
+  EXPECT_EQ(E_FAIL, frame->SwitchWorkbench("NoSuchWks", handled, transition));
+  EXPECT_TRUE(KVOExtIWorkbenchTransition::GetRecords().empty()) << "nothing is asked";
+  EXPECT_EQ(KVOApplicationFrame::GeneralWorkshop, frame->GetWorkshopName());
+
+  ASSERT_EQ(S_OK, frame->SwitchWorkbench("PRDWorkshop", handled, transition));
+  EXPECT_EQ(0, handled);
+  EXPECT_EQ("KVOExtIWorkbenchTransition", transition);
+  EXPECT_EQ("PRDWorkshop", frame->GetWorkshopName());
+  ASSERT_EQ(1u, KVOExtIWorkbenchTransition::GetRecords().size());
+  EXPECT_EQ(KVOApplicationFrame::GeneralWorkshop, KVOExtIWorkbenchTransition::GetRecords()[0].from);
+  EXPECT_EQ("PRDWorkshop", KVOExtIWorkbenchTransition::GetRecords()[0].to);
+  KVOExtIWorkbenchTransition::ClearRecords();
+}

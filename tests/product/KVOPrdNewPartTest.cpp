@@ -98,3 +98,16 @@ TEST(KVOIProduct, APartNumberIsSetApartFromTheName) {
   EXPECT_EQ(E_INVALIDARG, product->SetPartNumber(KVOString("")));
   EXPECT_EQ("A-100", product->GetPartNumber().str());
 }
+
+TEST(PrdAddNewPart, ANumberOrNameAProductUnderItHasAlreadyMakesNothing) {
+  Assembly a;
+  KVOBaseUnknown_var first = PrdAddNewPart(U(a.root), nullptr, "Bracket");
+  ASSERT_TRUE(first);
+  KVOIProduct_var(first.get())->SetPartNumber(KVOString("B-100"));
+  const size_t before = a.c->Count();
+  for (const char* taken : {"Bracket", "B-100"})
+    EXPECT_FALSE(PrdAddNewPart(U(a.root), nullptr, taken)) << taken;
+  EXPECT_FALSE(PrdAddNewPart(U(a.root), first.get(), "B-100")) << "an instance neither";
+  EXPECT_EQ(before, a.c->Count());
+  EXPECT_TRUE(PrdAddNewPart(U(a.root), nullptr, "Bracket.2"));
+}
