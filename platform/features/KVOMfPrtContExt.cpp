@@ -50,6 +50,11 @@ KVOBaseUnknown_var KVOMfPrtContExt::GetGeometricContainer() {
   return doc ? KVOBaseUnknown_var(doc->FindContainer("BraskGeom")) : KVOBaseUnknown_var();
 }
 
+KVOBaseUnknown_var KVOMfPrtContExt::GetAlternateContext() {
+  KVOSpecContainer* container = Container();
+  return container ? container->GetAlternateContext() : KVOBaseUnknown_var();
+}
+
 HRESULT KVOMfPrtContExt::GetProductOfPath(KVOPathElement* path, KVOBaseUnknown_var& product) {
   product = NULL_var;
   if (!path) return E_INVALIDARG;

@@ -21,6 +21,7 @@ class KVOMfPrtContExt : public KVOIPrtContainer,
  public:
   KVOISpecObject_var GetPart() override;
   KVOBaseUnknown_var GetGeometricContainer() override;
+  KVOBaseUnknown_var GetAlternateContext() override;
   HRESULT GetProductOfPath(KVOPathElement* path, KVOBaseUnknown_var& product) override;
 
   HRESULT CreatePart(KVOISpecObject_var& part, const char* name, int flag) override;

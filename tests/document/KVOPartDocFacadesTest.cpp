@@ -1,5 +1,6 @@
 // What a part document gives other libraries of the part settings, and its single-operation extensions:
-// the filter change, the part initialisation, and the visualisation pre-initialisation of its part.
+// the filter change, the part initialisation, the alternate context of its part container, and the
+// visualisation pre-initialisation of its part.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include "KVOCallOnExit.h"
 #include "KVOCheck.h"
 #include "KVODocument.h"
+#include "KVOIAlternateContext.h"
 #include "KVOIContainer.h"
 #include "KVOIIniAccessToPartInfrastructureOptions.h"
 #include "KVOILoadMode.h"
@@ -200,4 +202,34 @@ TEST(KVOPrtShapePreInit, APartIsPreInitialisedOnceAndLaterCallsAnswerOne) {
     EXPECT_EQ(0, preInit->PreInit(0));
   }
   EXPECT_EQ(1, preInit->PreInit(0)) << "once tried, never again";
+}
+
+TEST(KVOPrtContAltCtx, TheContainerAnswersWhatItsAlternateObjectAnswers) {
+  KVOClassHandle<KVODocument> d = New("KVOPart");
+  KVOClassHandle<KVODocument> other = New("KVOPart");
+  KVOSpecContainer* container = d->GetSpecContainerImpl();
+  KVOIAlternateContext_var alternate(static_cast<KVOIContainer*>(container));
+  ASSERT_TRUE(alternate);
+  auto* otherPart = static_cast<KVOISpecObject*>(KVOMfModel::PartOfContainer(other->GetSpecContainerImpl()));
+  struct Row {
+    const char* name;
+    KVOBaseUnknown* object;
+    const char* interfaceName;
+    bool answered;
+  } rows[] = {{"no object", nullptr, "KVOISpecObject", false},
+              {"an object that answers", otherPart, "KVOISpecObject", true},
+              {"an object that does not answer", otherPart, "KVOIProduct", false},
+              {"no interface name", otherPart, nullptr, false},
+              {"an unknown interface name", otherPart, "KVOINoSuchInterface", false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    container->SetAlternateContext(r.object);
+    KVOBaseUnknown_var answer;
+    answer.Attach(alternate->GetAlternateContext(nullptr, nullptr, r.interfaceName));
+    EXPECT_EQ(r.answered, answer != nullptr);
+    if (answer) {
+      EXPECT_EQ(otherPart->GetImpl(0), answer->GetImpl(0));
+    }
+  }
+  container->SetAlternateContext(nullptr);
 }
