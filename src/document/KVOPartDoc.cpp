@@ -39,6 +39,7 @@
 #include "KVOIProduct.h"
 #include "KVOIProductInSession.h"
 #include "KVOIProperty.h"
+#include "KVOIPrtContUsers.h"
 #include "KVOIPrtPart.h"
 #include "KVOIPrtVisPropManager.h"
 #include "KVOIReporter.h"
@@ -212,6 +213,7 @@ KVOIPrtContainer_var KVOPartDoc::GetPartContainer() {
     }
   }
   _partContainer = found;
+  if (KVOIPrtContUsers_var users = found.get()) users->AddUser();
   RegisterNativeFormats();
   return _partContainer;
 }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string_view>
 
+#include "KVOBRepModeServices.h"
 #include "KVODocument.h"
 #include "KVOEnv.h"
 #include "KVOExtIExportVisu.h"
@@ -16,8 +17,10 @@
 #include "KVOIGofUpdateErrorManager.h"
 #include "KVOIPersistStorage.h"
 #include "KVOIProduct.h"
+#include "KVOIPrtContUsers.h"
 #include "KVOIQXFastVisualization.h"
 #include "KVOISaveLoadError.h"
+#include "KVOIVisuBodyContainer.h"
 #include "KVOIWoxModifyShowTransaction.h"
 #include "KVOOmbDocCheckServices.h"
 #include "KVOPartDoc.h"
@@ -36,6 +39,21 @@ KVOTVRExtensionsForPart::Gateway* TVRGateway() {
                                                       : KVOTVRExtensionsForPart::FindTVRImplement();
 }
 
+// What a look-up that hands over one reference found, held.
+KVOBaseUnknown_var Taken(HRESULT found, KVOBaseUnknown*& raw) {
+  KVOBaseUnknown_var held;
+  if (SUCCEEDED(found)) held.Attach(raw);
+  raw = nullptr;
+  return held;
+}
+
+// The tessellation extensions of the part, given to the geometry before it is written.
+void ExtendGeometry(KVOGeoFactory* factory) {
+  KVOTVRExtensionsForPart::Gateway* gateway = factory ? TVRGateway() : nullptr;
+  bool done = false;
+  if (gateway) gateway->InitGeometry(factory, done);
+}
+
 // The storage state of a container, 1 (not written) when it does not tell.
 int StorageState(KVOBaseUnknown* container) {
   KVOIPersistStorage_var storage(container);
@@ -46,6 +64,9 @@ int StorageState(KVOBaseUnknown* container) {
 HRESULT KVOPartDoc::BeforeSave(KVOBaseUnknown* document) {
   KVODocument* saved = document ? dynamic_cast<KVODocument*>(document->GetImpl(0)) : nullptr;
   if (!saved) return E_FAIL;
+  KVOBaseUnknown* raw = nullptr;
+  auto geometry = [this, &raw] { return Taken(GetGeometryContainer(raw), raw); };
+  HRESULT result = E_FAIL;
   bool partMissing = false, updatePending = false, refused = false;
   KVOIPrtContainer_var container = GetPartContainer();
   if (container && StorageState(container.get()) != 1) {
@@ -59,21 +80,21 @@ HRESULT KVOPartDoc::BeforeSave(KVOBaseUnknown* document) {
         updatePending = true;
     }
     if (KVOICompoundContainer_var compound = saved->GetCompoundContainer()) {
-      // No body-visualisation container here answers a preparation, so no feature is marked for the light
-      // design mode either; the containers of constructors and knowledge proxies are read before writing.
+      KVOBaseUnknown_var bodies = compound->FindContainer("KVOSeeBodyCont");
+      if (KVOIVisuBodyContainer_var visu = bodies) {
+        visu->PrepareForSave(1);
+        KVOGeoFactory_var factory(geometry().get());
+        ExtendGeometry(factory.get());
+        KVOBaseUnknown_var brep = Taken(GetBRepContainer(raw), raw);
+        KVOTVRExtensionsForPart::Gateway* gateway = TVRGateway();
+        if (brep && factory && gateway && gateway->IsLightDesign(factory.get()))
+          result = KVOBRepModeServices::MarkOutFeaturesForLightDesignMode(bodies.get(), brep.get());
+      }
+      // Asking for them loads them before writing.
       for (const char* name : {"KVOCtorProxyCont", "KVOKweProxyCont"}) compound->FindContainer(name);
     }
   } else if (_lookedUp) {
-    KVOBaseUnknown* geometry = nullptr;
-    if (SUCCEEDED(GetGeometryContainer(geometry))) {
-      KVOGeoFactory_var factory(geometry);
-      geometry->Release();
-      if (factory)
-        if (KVOTVRExtensionsForPart::Gateway* gateway = TVRGateway()) {
-          bool done = false;
-          gateway->InitGeometry(factory.get(), done);
-        }
-    }
+    ExtendGeometry(KVOGeoFactory_var(geometry().get()).get());
   }
   bool report = partMissing || updatePending;
   if (saved->IsAKindOf("KVOPart")) {
@@ -82,11 +103,8 @@ HRESULT KVOPartDoc::BeforeSave(KVOBaseUnknown* document) {
     const bool noProduct = !count || !KVOIProduct_var((*products)[1]);
     KVOBaseUnknown* environment = nullptr;
     if (KVOGofLevelManager::PART_R201() && SUCCEEDED(saved->GetDocEnvironment(environment)) && environment) {
-      KVOBaseUnknown* product = nullptr;
       if (!std::string_view(environment->IsA()).compare("File")) {
-        if (SUCCEEDED(GetProductContainer(product))) {
-          product->Release();
-        } else {
+        if (!Taken(GetProductContainer(raw), raw)) {
           refused = true;
           if (count <= 1)
             if (Q9OmbSession* session = Q9OmbSession::GetSession("Default"))
@@ -108,7 +126,7 @@ HRESULT KVOPartDoc::BeforeSave(KVOBaseUnknown* document) {
       error->SetNLSParameters(1, &name);
       collector->CollectSaveLoadError(error);
     }
-  return refused ? KVO_SAVE_REFUSED : E_FAIL;
+  return refused ? KVO_SAVE_REFUSED : result;
 }
 
 HRESULT KVOPartDoc::AfterSave(KVOBaseUnknown*) {
@@ -137,6 +155,7 @@ void KVOPartDoc::Remove(int context) {
   if (_transactionManager) RemoveSubscriberCallbacks(_transactionManager);
   if (KVOIGofUpdateErrorManager_var errors = self) errors->ResetErrors();
   document->RemoveContainers();
+  if (KVOIPrtContUsers_var users = _partContainer.get()) users->RemoveUsers(1);
   delete _loadModeListeners;
   _loadModeListeners = nullptr;
   _rootProduct = static_cast<KVOBaseUnknown*>(nullptr);

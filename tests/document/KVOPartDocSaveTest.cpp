@@ -4,14 +4,18 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "KVOBRepDecode.h"
+#include "KVOBRepModeServices.h"
 #include "KVOCallOnExit.h"
 #include "KVODocument.h"
 #include "KVOEnv.h"
 #include "KVOExtIExportVisu.h"
+#include "KVOGeoContainer.h"
 #include "KVOGofCheckEngine.h"
 #include "KVOGofLevelManager.h"
 #include "KVOGraphicPropertiesTransactionManager.h"
@@ -19,10 +23,15 @@
 #include "KVOIDruExportVisu.h"
 #include "KVOIPartDoc.h"
 #include "KVOIPrdDocRoot.h"
+#include "KVOIPrtContUsers.h"
 #include "KVOIPrtContainer.h"
+#include "KVOIVisuBodyContainer.h"
+#include "KVOMfModel.h"
 #include "KVOPartDoc.h"
 #include "KVOSession.h"
 #include "KVOSpecContainer.h"
+#include "KVOSpecFeature.h"
+#include "KVOTVRPartGateway.h"
 #include "KVOTestDocuments.h"
 #include "KVOTestEnvironment.h"
 #include "Q9OmbSession.h"
@@ -259,6 +268,60 @@ TEST(KVOPartDocSave, WithoutDocumentOrStorageTheCheckPreparesNothing) {
   EXPECT_EQ("ERR_0010", TakeReported().key);
 }
 
+TEST(KVOPartDocSave, InTheLightDesignModeTheCheckAnswersTheMarkingOfTheBRepObjects) {
+  Switches switches;
+  KVOClassHandle<KVODocument> d = New("KVOPart");
+  KVOIDocPersistencyExits_var exits(Unk(d.get()));
+  KVOSpecFeature* part = KVOMfModel::PartOfContainer(d->GetSpecContainerImpl());
+  KVOSpecFeature* face =
+      KVOSpecFeature::From(KVOBRepAccessOf(part->GetFeatureAttr("MainBody"), "Face.1", 2).get());
+  ASSERT_TRUE(face);
+  auto* geometry = dynamic_cast<KVOGeoContainer*>(d->FindContainer("TVRGeom")->GetImpl(0));
+  KVOIVisuBodyContainer_var bodies(d->FindContainer("KVOSeeBodyCont"));
+  ASSERT_TRUE(geometry && bodies);
+  struct Row {
+    const char* name;
+    bool gateway, lightDesign;
+    HRESULT answer;
+    int marked;
+  } rows[] = {{"no tessellation extensions", false, true, E_FAIL, 0},
+              {"geometry not kept in light design", true, false, E_FAIL, 0},
+              {"light design", true, true, S_OK, 1}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    geometry->SetLightDesign(r.lightDesign);
+    std::optional<KVOTVRPartGateway> gateway;
+    if (r.gateway) gateway.emplace();
+    EXPECT_EQ(r.answer, exits->BeforeSave(Unk(d.get())));
+    EXPECT_EQ(1, bodies->GetSaveMode());
+    EXPECT_EQ(r.gateway, geometry->IsExtendedForParts());
+    EXPECT_EQ(r.marked, face->GetIntegerAttr("LightDesign"));
+    EXPECT_EQ("", TakeReported().key);
+  }
+  KVODocument::Remove(d.get(), 1);
+}
+
+TEST(KVOPartDocSave, TheLightDesignMarkingTakesTheBodyAndBRepContainersOfOneDocument) {
+  KVOClassHandle<KVODocument> d = New("KVOPart");
+  KVOClassHandle<KVODocument> other = New("KVOPart");
+  KVOBaseUnknown* bodies = d->FindContainer("KVOSeeBodyCont");
+  KVOBaseUnknown* brep = d->FindContainer("KVOMFBRP");
+  struct Row {
+    const char* name;
+    KVOBaseUnknown *bodies, *brep;
+    HRESULT answer;
+  } rows[] = {{"no body container", nullptr, brep, E_INVALIDARG},
+              {"no B-Rep container", bodies, nullptr, E_INVALIDARG},
+              {"no body container but the B-Rep one", brep, brep, E_INVALIDARG},
+              {"another container for the B-Rep one", bodies, d->FindContainer("KVOPrtCont"), E_INVALIDARG},
+              {"the B-Rep container of another document", bodies, other->FindContainer("KVOMFBRP"), E_FAIL},
+              {"both of the document", bodies, brep, S_OK}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(r.answer, KVOBRepModeServices::MarkOutFeaturesForLightDesignMode(r.bodies, r.brep));
+  }
+}
+
 TEST(KVOPartDocSave, ARefusedSaveLeavesTheFileAsItWasAndClearsTheExportState) {
   Switches switches;
   KVOGofLevelManager::SetPartR201(1);
@@ -322,7 +385,14 @@ TEST(KVOPartDocRemove, WhatTheDocumentLetsGoFollowsItsRemovabilityAndContext) {
     ASSERT_EQ(7, doc->CountCallbacks());
     std::unique_ptr<KVOListValKVOBaseUnknown_var> roots(doc->GiveDocRoots());
     ASSERT_EQ(1, roots->Size()) << "the root product, now kept";
+    KVOIPrtContUsers_var users(doc->GetPartContainer().get());
+    ASSERT_TRUE(users);
+    ASSERT_EQ(1, users->CountUsers()) << "the document took its part container once";
     doc->Remove(r.context);
+    EXPECT_EQ(r.dropped ? 0 : 1, users->CountUsers());
+    if (r.dropped) {
+      EXPECT_EQ(E_INVALIDARG, users->RemoveUsers(1)) << "no use is given back twice";
+    }
     EXPECT_EQ(r.dropped ? 0 : 7, doc->CountCallbacks());
     EXPECT_EQ(r.dropped ? 1 : 0, d->IsUnderRemoval());
     // Once dropped, the part container and the root product are sought again, and are gone.

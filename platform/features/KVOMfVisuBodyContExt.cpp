@@ -1,0 +1,4 @@
+#include "KVOMfVisuBodyContExt.h"
+
+KVO_IMPLEMENT_EXTENSION(KVOMfVisuBodyContExt, DataExtension, KVOIVisuBodyContainer, "KVOSeeBodyCont")
+KVO_BOA(KVOIVisuBodyContainer, KVOMfVisuBodyContExt)
