@@ -172,7 +172,8 @@ HRESULT KVOPartDocRestore::Restore(int kind, void* argument) {
     KVOISpecObject_var part = container ? container->GetPart() : KVOISpecObject_var();
     if (KVOIPrtPart_var(part.get())) RepairReferencePlanes(part);
     driver->AddElement(KVOBaseUnknown_var(part.get()));
-    if (driver->Run())
+    // The driver answers 0 for a run whose features failed: what failed is in its errors.
+    if (driver->Run() || driver->GetErrorCount())
       driver->CreateReport(KVOUpdateUI::PanelReport);
     else
       _restored = 1;
@@ -241,7 +242,12 @@ HRESULT KVOPartDocRestore::RepairReferencePlanes(const KVOISpecObject_var& part)
   for (int i = 1; i <= 3; ++i) {
     KVOIGeometricalElement_var element(planes[i]);
     const int which = DefaultPlaneOf(planes[i].get());
-    if (!element || which < 0 || element->GetBodyResult()) continue;
+    if (!element || which < 0) continue;
+    KVOISpecObject_var feature(planes[i]);
+    KVOListValKVOBaseUnknown_var bodies;
+    if (element->GetBodyResult() && feature && SUCCEEDED(feature->ListObjectsOfClass("KVOBody", bodies)) &&
+        bodies.Size() == 1)
+      continue;
     int status = 0;
     if (FAILED(KVOMfBRepClean::RestoreRefPlane(planes[i].get(), kPlanes[which].geometry, status)))
       result = E_FAIL;

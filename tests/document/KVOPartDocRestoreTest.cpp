@@ -1,18 +1,29 @@
 // The part document after a warm start: the init context it gives and takes, and its restore: the codes,
-// the update and the repair of its reference planes.
+// the update and its report, and the repair of its reference planes.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "KVOApplicationFrame.h"
+#include "KVOCallOnExit.h"
+#include "KVOCommandSelector.h"
+#include "KVODlgDialog.h"
 #include "KVODocument.h"
+#include "KVOFrmEditor.h"
+#include "KVOFrmLayout.h"
 #include "KVOIOmbRestore.h"
 #include "KVOIPrtPart.h"
 #include "KVOISpecObject.h"
 #include "KVOIWSDocInitContext.h"
+#include "KVOInteractiveApplication.h"
 #include "KVOMfModel.h"
 #include "KVOMfPlaneGeometry.h"
+#include "KVOMfUpdateEngine.h"
+#include "KVOPartBuilder.h"
 #include "KVOPartDocRestore.h"
+#include "KVOPrtUpdateCommandSelector.h"
+#include "KVOPrtUpdatePanErr.h"
 #include "KVOSession.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
@@ -167,4 +178,64 @@ TEST(KVOPartDocRestore, MissingPlanesAreMadeInTheirPlacesAndTheListRebuiltByName
       EXPECT_TRUE(plane->GetFurtherResults().empty());
     }
   }
+}
+
+TEST(KVOPartDocRestore, OnlyPlanesWithoutExactlyOneBodyAreRestored) {
+  KVOClassHandle<KVODocument> d = PartWithPlanes({"xy-plane", "yz-plane", "zx-plane"});
+  KVOSpecFeature* part = PartOf(d.get());
+  std::vector<KVOSpecFeature*> planes = part->GetFeatureListAttr("ReferencePlanes");
+  ASSERT_EQ(3u, planes.size());
+  // Each plane computed away from where its name puts it, so a restored one shows by its geometry.
+  const KVOMathPlane away({0, 0, 5}, {1, 0, 0}, {0, 1, 0});
+  for (KVOSpecFeature* plane : planes) {
+    ASSERT_TRUE(KVOMfPlaneGeometry::Set(plane, away));
+    plane->MarkOutOfDate();
+    KVOMfUpdateEngine::Update(plane);
+    ASSERT_TRUE(plane->GetResult());
+  }
+  // yz with a second body, zx with none.
+  planes[1]->SetResults(
+      {KVOBaseUnknown_var(planes[1]->GetResult()), KVOBaseUnknown_var(planes[0]->GetResult())});
+  planes[2]->SetResults({});
+  EXPECT_EQ(S_OK,
+            KVOPartDocRestore::RepairReferencePlanes(KVOISpecObject_var(static_cast<KVOISpecObject*>(part))));
+  const double z[] = {5, 0, 0};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(planes[i]->GetAlias().str());
+    EXPECT_EQ(z[i], KVOMfPlaneGeometry::Get(planes[i]).origin.z);
+    EXPECT_TRUE(planes[i]->GetResult());
+    EXPECT_TRUE(planes[i]->GetFurtherResults().empty());
+  }
+}
+
+TEST(KVOPartDocRestore, AFailedUpdateShowsItsReportAndLeavesTheFlagAtZero) {
+  KVOInteractiveApplication app;
+  KVOApplicationFrame frame;
+  KVOClassHandle<KVOCommandSelector> selector;
+  selector.Attach(new KVOCommandSelector);  // made with its creation reference
+  KVOPartBuilder b;
+  KVOClassHandle<KVOFrmEditor> editor(new KVOFrmEditor(b.Document()));
+  KVOClassHandle<KVOFrmLayout> layout(new KVOFrmLayout);
+  KVOFrmLayout::SetCurrentLayout(layout.get());
+  KVOCommandSelector::SetDefaultCommandSelectorInstance(selector.get());
+  KVOFrmEditor::SetCurrentEditor(editor.get());
+  KVOCallOnExit reset([&app] {
+    KVOPrtUpdateCommandSelector::SetOldSelectorAsDefault();
+    for (KVODlgDialog* panel : KVODlgDialog::GetPanels()) panel->RequestDelayedDestruction();
+    app.RunIdle();
+    KVOFrmEditor::SetCurrentEditor(nullptr);
+    KVOCommandSelector::SetDefaultCommandSelectorInstance(nullptr);
+  });
+  KVOSpecFeature* pad = b.Pad(b.MainBody(), "Pad.1", b.Sketch(b.MainBody(), "Sketch.1"));
+  pad->GetUpdateBehaviour() = {KVOSpecFeature::UpdateBehaviour::Outcome::Failure, "bad input"};
+  std::vector<std::string> errors;
+  std::vector<HRESULT> answers = KVOWarmStart::Restore({b.Document()}, errors);
+  ASSERT_EQ(1u, answers.size());
+  EXPECT_EQ(S_OK, answers[0]) << "a failed update does not fail the restore";
+  EXPECT_EQ(0, KVOIOmbRestore_var(Unk(b.Document()))->GetRestoreFlag(1));
+  KVOCommandSelector* installed = KVOCommandSelector::GetDefaultCommandSelectorInstance();
+  ASSERT_TRUE(installed && installed->IsAKindOf("KVOPrtUpdateCommandSelector"));
+  KVOPrtUpdatePanErr* panel = static_cast<KVOPrtUpdateCommandSelector*>(installed)->GetPanel();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(KVODialog::Shown, panel->GetVisibility());
 }
