@@ -174,10 +174,14 @@ KVOHostSession::KVOHostSession(std::string libraryName) : _library(std::move(lib
 KVOHostSession::~KVOHostSession() {
   CloseFrame();
   if (_loaded) Unload();
+  ReleaseLayout();
 }
 
 bool KVOHostSession::Load() {
   _liveBefore = KVOBaseUnknown::LiveCount() - KVOLibraryManager::ResidentCount();
+  // The frame's one layout is there before the library comes: what the library watches from its load
+  // on is on it.
+  MakeLayout();
   if (!KVOLibraryManager::Load(_library.c_str())) {
     std::fprintf(stderr, "halvorn: cannot load %s: %s\n", _library.c_str(),
                  KVOLibraryManager::LastError().c_str());
@@ -213,6 +217,7 @@ void KVOHostSession::PrintRegistrations() const {
 }
 
 bool KVOHostSession::Unload() {
+  ReleaseLayout();
   if (!_loaded) return true;
   // The platform's own process-wide components were there before the library came; the library's
   // load-time objects go with it.
@@ -249,8 +254,7 @@ void KVOHostSession::OpenFrame() {
   _app->AddRef();
   _frame = new KVOApplicationFrame;
   _frame->AddRef();
-  _layout = new KVOFrmLayout;
-  _layout->AddRef();
+  MakeLayout();
   _selector = new KVOCommandSelector;
   KVOCommandSelector::SetDefaultCommandSelectorInstance(_selector);
   _record = std::make_unique<KVORecord>();
@@ -278,6 +282,18 @@ void KVOHostSession::OpenFrame() {
   });
 }
 
+void KVOHostSession::MakeLayout() {
+  if (_layout) return;
+  _layout = new KVOFrmLayout;
+  _layout->AddRef();
+}
+
+void KVOHostSession::ReleaseLayout() {
+  if (!_layout) return;
+  _layout->Release();
+  _layout = nullptr;
+}
+
 void KVOHostSession::CloseFrame() {
   if (!_app) return;
   _windowWatch = KVOClassHandle<KVOHostWindowWatch>();
@@ -298,8 +314,7 @@ void KVOHostSession::CloseFrame() {
   }
   for (auto& d : _documents) d->document->Release();
   _documents.clear();
-  _layout->Release();
-  _layout = nullptr;
+  ReleaseLayout();
   _frame->Release();
   _frame = nullptr;
   _app->Release();

@@ -51,6 +51,9 @@ class KVOHostSession {
   struct Document;
   void OpenFrame();
   void CloseFrame();
+  // The frame's layout, made once until released.
+  void MakeLayout();
+  void ReleaseLayout();
   void AddActions(KVOHostScript& script, std::ostream& out);
   bool Adopt(KVODocument* document, const std::string& name, std::ostream& out, std::string& error);
   // The document's window and editor go, then the document leaves the session; the last document

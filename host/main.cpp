@@ -3,6 +3,7 @@
 // or a part report.
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "KVOError.h"
+#include "KVOGofCheckEngine.h"
 #include "KVOHostPartReport.h"
 #include "KVOHostScript.h"
 #include "KVOHostSession.h"
@@ -25,7 +27,7 @@ const char* const kSampleSession[] = {
 void PrintHelp() {
   std::printf(
       "usage: halvorn [--library NAME] [--registrations]\n"
-      "       halvorn [--library NAME] --script FILE|-\n"
+      "       halvorn [--library NAME] [--check-events BITS] --script FILE|-\n"
       "       halvorn [FILE.KVOPart|FILE.KVOShape] [--save FILE]\n"
       "  Without a file or script: loads the component library (default KVOHalvorn) from KVO_LIBRARY_PATH "
       "or\n"
@@ -33,6 +35,8 @@ void PrintHelp() {
       "  visualisation parents, graphic properties, an update and what the part delivered at idle),\n"
       "  unloads it and checks that every component was released. Exit code 0 on success.\n"
       "  --registrations: lists the classes and interface bindings the library registered instead.\n"
+      "  --check-events: the events the user asks the modeler's check engine to check at, as its bits (2 a\n"
+      "  part container made ready, 4 a part document removed), registered before the library loads.\n"
       "  --script: loads the library, runs the script (one action a line; '-' reads standard input) in a "
       "frame\n"
       "  of its own, then unloads it. A bad line is reported with its number and the script goes on; the "
@@ -62,6 +66,7 @@ int Run(int argc, char** argv) {
   const char* document = nullptr;
   const char* saveTo = nullptr;
   bool registrations = false;
+  unsigned checkEvents = 0;
   for (int i = 1; i < argc; ++i) {
     bool hasValue = i + 1 < argc;
     if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
@@ -74,6 +79,16 @@ int Run(int argc, char** argv) {
     }
     if (!std::strcmp(argv[i], "--registrations")) {
       registrations = true;
+      continue;
+    }
+    if (!std::strcmp(argv[i], "--check-events") && hasValue) {
+      char* end = nullptr;
+      const unsigned long bits = std::strtoul(argv[++i], &end, 10);
+      if (!*argv[i] || *end || bits > 0xffff) {
+        std::fprintf(stderr, "halvorn: --check-events takes a number from 0 to 65535\n");
+        return 2;
+      }
+      checkEvents = static_cast<unsigned>(bits);
       continue;
     }
     if (!std::strcmp(argv[i], "--script") && hasValue) {
@@ -123,6 +138,7 @@ int Run(int argc, char** argv) {
     in = &file;
   }
 
+  KVOGofCheckEngine::SetRegisteredEvents(checkEvents);
   KVOHostSession session(library);
   if (!session.Load()) return 1;
   if (registrations) {

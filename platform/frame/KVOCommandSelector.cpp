@@ -25,7 +25,7 @@ KVOCommandSelector::KVOCommandSelector(const KVOString& name, KVOCommand* father
 KVOCommandSelector::~KVOCommandSelector() {
   std::vector<KVOClassHandle<KVOCommand>> running;
   for (auto it = _running.rbegin(); it != _running.rend(); ++it)
-    if (KVOCommand* c = CommandOf(*it)) running.emplace_back(c);
+    if (KVOCommand* c = CommandOf(it->weak)) running.emplace_back(c);
   _running.clear();
   KVOClassHandle<KVOStateCancelNotification> why(new KVOStateCancelNotification(1));
   for (auto& c : running)
@@ -42,7 +42,7 @@ void KVOCommandSelector::SetDefaultCommandSelectorInstance(KVOCommandSelector* s
 
 KVOCommand* KVOCommandSelector::GetActivatedCommand() const {
   for (auto it = _running.rbegin(); it != _running.rend(); ++it)
-    if (KVOCommand* c = CommandOf(*it)) return c;
+    if (KVOCommand* c = CommandOf(it->weak)) return c;
   return nullptr;
 }
 
@@ -66,17 +66,18 @@ void KVOCommandSelector::Run(KVOCommand* command, KVOCommand* from) {
     Forget(command);
     if (previous && previous->IsActive() && command->GetMode() == KVOCommandModeExclusive)
       previous->DesactivateNow(this, nullptr);
-    _running.emplace_back(command);
+    _running.push_back({KVOBaseUnknown_WR(command), command});
   }
   if (!command->IsActive()) command->ActivateNow(from, nullptr);
 }
 
 void KVOCommandSelector::Forget(KVOCommand* command) {
-  std::erase_if(_running, [command](const KVOBaseUnknown_WR& w) { return w.IsNull() || w.Raw() == command; });
+  std::erase_if(_running, [command](const Running& r) { return r.weak.IsNull() || r.command == command; });
 }
 
 HRESULT KVOCommandSelector::EndCommand(KVOCommand* command) {
-  auto at = std::find_if(_running.begin(), _running.end(), [command](auto& w) { return w.Raw() == command; });
+  auto at = std::find_if(_running.begin(), _running.end(),
+                         [command](const Running& r) { return !r.weak.IsNull() && r.command == command; });
   if (!command || at == _running.end()) return E_FAIL;
   KVOClassHandle<KVOCommand> keep(command);
   if (command->IsActive()) command->DesactivateNow(this, nullptr);
@@ -85,7 +86,13 @@ HRESULT KVOCommandSelector::EndCommand(KVOCommand* command) {
 }
 
 void KVOCommandSelector::ChildLeft(KVOCommand* child) {
-  const bool wasRunning = GetActivatedCommand() == child;
+  // The command on top, counting the child even when it leaves because it goes.
+  bool wasRunning = false;
+  for (auto it = _running.rbegin(); it != _running.rend(); ++it)
+    if (it->command == child || !it->weak.IsNull()) {
+      wasRunning = it->command == child;
+      break;
+    }
   Forget(child);
   // The command it had deactivated takes up again.
   KVOCommand* next = GetActivatedCommand();

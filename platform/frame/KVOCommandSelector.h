@@ -49,6 +49,12 @@ class KVOCommandSelector : public KVOCommand {
   void Forget(KVOCommand* command);
 
   // The commands it runs, the running one last.
-  std::vector<KVOBaseUnknown_WR> _running;
+  // The command as well as its weak reference: a command that goes while it runs has lost its weak
+  // reference when it leaves, and is known by its identity then.
+  struct Running {
+    KVOBaseUnknown_WR weak;
+    KVOCommand* command;
+  };
+  std::vector<Running> _running;
   int _selectorMode = 1;
 };

@@ -1,5 +1,6 @@
 // Command headers: found by name, starting their commands under the frame's default selector, and
-// the hand-over to a command of another library that ends and gives the frame back.
+// the hand-over to a command of another library that ends and gives the frame back; a command that goes
+// while the default selector runs it ends there.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "KVOForeignCommand.h"
 #include "KVOFrameTestObjects.h"
 #include "KVOFrmEditor.h"
+#include "KVOFrmLayout.h"
 
 namespace {
 std::vector<std::string>& Log() {
@@ -54,6 +56,24 @@ KVOCommand* MakeHandOver(void* pointer) {
   auto* argument = static_cast<KVOString*>(pointer);
   Log().push_back("made with " + (argument ? argument->str() : std::string("nothing")));
   return new HandOver(KVOCommandSelector::GetDefaultCommandSelectorInstance());
+}
+
+// As a command that runs under the frame's default selector, does its work once activated and ends by
+// going.
+class EndsByGoing : public KVOCommand {
+ public:
+  EndsByGoing()
+      : KVOCommand(KVOCommandSelector::GetDefaultCommandSelectorInstance(), "EndsByGoing",
+                   KVOCommandModeExclusive) {}
+  KVOStatusChangeRC Activate(KVOCommand* from, KVONotification* n) override {
+    KVOCommand::Activate(from, n);
+    RequestDelayedDestruction();
+    return KVOStatusChangeRCCompleted;
+  }
+};
+
+KVOCommand* MakeEndsByGoing(void*) {
+  return new EndsByGoing;
 }
 
 class StartListener : public KVOEventSubscriber {
@@ -169,4 +189,35 @@ TEST_F(HeaderTest, AnEditorWithNoMoreCommandsStartsItsDefaultCommand) {
   own->RequestDelayedDestruction();
   app.RunIdle();
   EXPECT_EQ(selector, editor->GetCommandSelector()) << "its own is gone";
+}
+
+TEST_F(HeaderTest, ACommandThatGoesWhileItRunsEndsOnTheLayoutAndGivesBackTheOneBefore) {
+  KVOClassHandle<KVOFrmLayout> layout(new KVOFrmLayout);
+  KVOFrmLayout::SetCurrentLayout(layout.get());
+  KVOClassHandle<StartListener> ends(new StartListener);
+  ends->AddCallback(layout.get(), KVOFrmEditor::KVOFRM_CURRENT_COMMAND_END(),
+                    KVO_CALLBACK_METHOD(StartListener::OnStarted));
+  auto* first = new KVOCommand(nullptr, "First", KVOCommandModeExclusive);
+  selector->StartCommand(first);
+  KVOBaseUnknown_WR firstAlive(first);
+  KVOClassHandle<KVOCommandHeader> header(new KVOCommandHeader("Going", "KVOHalvorn", "EndsByGoing", ""));
+  header->SetFactory(&MakeEndsByGoing);
+  KVOCommand* going = header->StartCommand();
+  ASSERT_TRUE(going);
+  KVOBaseUnknown_WR goingAlive(going);
+  EXPECT_EQ(going, selector->GetActivatedCommand());
+  EXPECT_EQ(0, first->IsActive());
+  EXPECT_EQ(0, ends->started);
+  app.RunIdle();
+  ASSERT_TRUE(goingAlive.IsNull());
+  EXPECT_EQ(1, ends->started);
+  app.RunIdle();
+  ASSERT_FALSE(firstAlive.IsNull());
+  EXPECT_EQ(first, selector->GetActivatedCommand());
+  EXPECT_EQ(1, first->IsActive()) << "taken up again";
+  EXPECT_EQ(S_OK, selector->EndCommand(first));
+  EXPECT_EQ(2, ends->started);
+  first->RequestDelayedDestruction();
+  app.RunIdle();
+  EXPECT_EQ(2, ends->started) << "a command that left ends once";
 }
