@@ -7,6 +7,7 @@
 #include "KVOKind.h"
 #include "KVOMfModel.h"
 #include "KVOMfPlaneGeometry.h"
+#include "KVOMfPrtContStateExt.h"
 #include "KVOQueryByName.h"
 #include "KVOSpecContainer.h"
 
@@ -51,8 +52,8 @@ KVOBaseUnknown_var KVOMfPrtContExt::GetGeometricContainer() {
 }
 
 KVOBaseUnknown_var KVOMfPrtContExt::GetAlternateContext() {
-  KVOSpecContainer* container = Container();
-  return container ? container->GetAlternateContext() : KVOBaseUnknown_var();
+  KVOMfPrtContStateExt* state = KVOMfPrtContStateExt::Of(ExtendedObject());
+  return state ? state->GetAlternateContext() : KVOBaseUnknown_var();
 }
 
 HRESULT KVOMfPrtContExt::GetProductOfPath(KVOPathElement* path, KVOBaseUnknown_var& product) {

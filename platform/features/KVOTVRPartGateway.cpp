@@ -1,10 +1,13 @@
 #include "KVOTVRPartGateway.h"
 
+#include <utility>
+
 #include "KVOGeoContainer.h"
 
 namespace {
-KVOGeoContainer* GeometryOf(KVOGeoFactory* factory) {
-  return factory ? dynamic_cast<KVOGeoContainer*>(factory->GetImpl(0)) : nullptr;
+KVOBaseUnknown* GeometryOf(KVOGeoFactory* factory) {
+  KVOBaseUnknown* object = factory ? factory->GetImpl(0) : nullptr;
+  return dynamic_cast<KVOGeoContainer*>(object) ? object : nullptr;
 }
 }  // namespace
 
@@ -20,12 +23,32 @@ KVOTVRPartGateway::~KVOTVRPartGateway() {
   KVOTVRExtensionsForPart::_alreadyInitialised = _wasInitialised;
 }
 
+KVOTVRPartGateway::Geometry* KVOTVRPartGateway::Find(KVOGeoFactory* factory, bool add) {
+  KVOBaseUnknown* geometry = GeometryOf(factory);
+  if (!geometry) return nullptr;
+  std::erase_if(_geometries, [](const Geometry& g) { return g.geometry.IsNull(); });
+  for (Geometry& g : _geometries)
+    if (g.geometry.Raw() == geometry) return &g;
+  if (!add) return nullptr;
+  _geometries.push_back({KVOBaseUnknown_WR(geometry), false, false});
+  return &_geometries.back();
+}
+
 void KVOTVRPartGateway::InitGeometry(KVOGeoFactory* factory, bool& done) {
-  KVOGeoContainer* geometry = GeometryOf(factory);
-  done = geometry && geometry->ExtendForParts();
+  Geometry* geometry = Find(factory, true);
+  done = geometry && !std::exchange(geometry->extended, true);
+}
+
+bool KVOTVRPartGateway::IsExtended(KVOGeoFactory* factory) {
+  Geometry* geometry = Find(factory, false);
+  return geometry && geometry->extended;
+}
+
+void KVOTVRPartGateway::SetLightDesign(KVOGeoFactory* factory, bool on) {
+  if (Geometry* geometry = Find(factory, true)) geometry->lightDesign = on;
 }
 
 unsigned char KVOTVRPartGateway::IsLightDesign(KVOGeoFactory* factory) {
-  KVOGeoContainer* geometry = GeometryOf(factory);
-  return geometry && geometry->IsLightDesign() ? 1 : 0;
+  Geometry* geometry = Find(factory, false);
+  return geometry && geometry->extended && geometry->lightDesign ? 1 : 0;
 }

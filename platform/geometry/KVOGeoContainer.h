@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 #include <unordered_map>
-#include <utility>
 
 #include "KVOGeoFactory.h"
 #include "KVOGeoFactoryProtected.h"
@@ -61,14 +60,6 @@ class KVOGeoContainer : public KVOGeoFactory,
   // only while it stays where it was.
   unsigned GetGeneration() const { return _generation; }
 
-  // The part's tessellation extensions: whether they extended this geometry, and whether it is kept in
-  // the light design mode, which only extended geometry can be.
-  bool IsExtendedForParts() const { return _extendedForParts; }
-  // True when this call extended it.
-  bool ExtendForParts() { return !std::exchange(_extendedForParts, true); }
-  void SetLightDesign(bool on) { _lightDesign = on; }
-  bool IsLightDesign() const { return _lightDesign && _extendedForParts; }
-
   // KVOGeoFactory, KVOIContainer, KVOILinkableObject
   KVOBaseUnknown* FindObjectFromTag(unsigned tag, int type) override;
   double GetScale() override { return _scale; }
@@ -93,6 +84,4 @@ class KVOGeoContainer : public KVOGeoFactory,
   unsigned _nextTag = 1;
   unsigned _generation = 0;
   double _scale = 1.0;
-  bool _extendedForParts = false;
-  bool _lightDesign = false;
 };

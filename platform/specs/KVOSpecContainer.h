@@ -102,10 +102,6 @@ class KVOSpecContainer : public KVOIContainer, public KVOILinkableObject {
   std::vector<std::pair<std::string, KVOClassHandle<KVOSpecContainer>>>& ReadCatalogs() {
     return _readCatalogs;
   }
-  // The object that stands in for the container as its alternate context, held while the container
-  // lives; null when none was given.
-  void SetAlternateContext(KVOBaseUnknown* context) { _alternateContext = context; }
-  KVOBaseUnknown_var GetAlternateContext() const { return _alternateContext; }
   // A catalog read as a container holds one feature a type, which stands for that type.
   bool IsCatalog() const { return _catalog; }
   void MarkCatalog() { _catalog = true; }
@@ -123,7 +119,6 @@ class KVOSpecContainer : public KVOIContainer, public KVOILinkableObject {
   bool _lendsProperties = false;
   bool _catalog = false;
   ResultRestorer _restorer;
-  KVOBaseUnknown_var _alternateContext;
   std::vector<KVOBaseUnknown*> _memberContainers;
   std::vector<std::pair<std::string, KVOClassHandle<KVOSpecContainer>>> _readCatalogs;
   std::unordered_map<std::string, std::unordered_set<unsigned>> _attributeFamilies;

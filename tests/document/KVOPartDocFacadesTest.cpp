@@ -20,6 +20,7 @@
 #include "KVOIZukInit.h"
 #include "KVOInstantiateComponent.h"
 #include "KVOMfModel.h"
+#include "KVOMfPrtContStateExt.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 #include "KVOTestDocuments.h"
@@ -207,9 +208,10 @@ TEST(KVOPrtShapePreInit, APartIsPreInitialisedOnceAndLaterCallsAnswerOne) {
 TEST(KVOPrtContAltCtx, TheContainerAnswersWhatItsAlternateObjectAnswers) {
   KVOClassHandle<KVODocument> d = New("KVOPart");
   KVOClassHandle<KVODocument> other = New("KVOPart");
-  KVOSpecContainer* container = d->GetSpecContainerImpl();
-  KVOIAlternateContext_var alternate(static_cast<KVOIContainer*>(container));
-  ASSERT_TRUE(alternate);
+  auto* container = static_cast<KVOIContainer*>(d->GetSpecContainerImpl());
+  KVOIAlternateContext_var alternate(container);
+  KVOMfPrtContStateExt* state = KVOMfPrtContStateExt::Of(container);
+  ASSERT_TRUE(alternate && state);
   auto* otherPart = static_cast<KVOISpecObject*>(KVOMfModel::PartOfContainer(other->GetSpecContainerImpl()));
   struct Row {
     const char* name;
@@ -223,7 +225,7 @@ TEST(KVOPrtContAltCtx, TheContainerAnswersWhatItsAlternateObjectAnswers) {
               {"an unknown interface name", otherPart, "KVOINoSuchInterface", false}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    container->SetAlternateContext(r.object);
+    state->SetAlternateContext(r.object);
     KVOBaseUnknown_var answer;
     answer.Attach(alternate->GetAlternateContext(nullptr, nullptr, r.interfaceName));
     EXPECT_EQ(r.answered, answer != nullptr);
@@ -231,5 +233,5 @@ TEST(KVOPrtContAltCtx, TheContainerAnswersWhatItsAlternateObjectAnswers) {
       EXPECT_EQ(otherPart->GetImpl(0), answer->GetImpl(0));
     }
   }
-  container->SetAlternateContext(nullptr);
+  state->SetAlternateContext(nullptr);
 }

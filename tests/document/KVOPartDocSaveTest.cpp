@@ -15,7 +15,7 @@
 #include "KVODocument.h"
 #include "KVOEnv.h"
 #include "KVOExtIExportVisu.h"
-#include "KVOGeoContainer.h"
+#include "KVOGeoFactory.h"
 #include "KVOGofCheckEngine.h"
 #include "KVOGofLevelManager.h"
 #include "KVOGraphicPropertiesTransactionManager.h"
@@ -276,7 +276,7 @@ TEST(KVOPartDocSave, InTheLightDesignModeTheCheckAnswersTheMarkingOfTheBRepObjec
   KVOSpecFeature* face =
       KVOSpecFeature::From(KVOBRepAccessOf(part->GetFeatureAttr("MainBody"), "Face.1", 2).get());
   ASSERT_TRUE(face);
-  auto* geometry = dynamic_cast<KVOGeoContainer*>(d->FindContainer("TVRGeom")->GetImpl(0));
+  KVOGeoFactory_var geometry(d->FindContainer("TVRGeom"));
   KVOIVisuBodyContainer_var bodies(d->FindContainer("KVOSeeBodyCont"));
   ASSERT_TRUE(geometry && bodies);
   struct Row {
@@ -289,12 +289,13 @@ TEST(KVOPartDocSave, InTheLightDesignModeTheCheckAnswersTheMarkingOfTheBRepObjec
               {"light design", true, true, S_OK, 1}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    geometry->SetLightDesign(r.lightDesign);
     std::optional<KVOTVRPartGateway> gateway;
-    if (r.gateway) gateway.emplace();
+    if (r.gateway) gateway.emplace().SetLightDesign(geometry.get(), r.lightDesign);
     EXPECT_EQ(r.answer, exits->BeforeSave(Unk(d.get())));
     EXPECT_EQ(1, bodies->GetSaveMode());
-    EXPECT_EQ(r.gateway, geometry->IsExtendedForParts());
+    if (gateway) {
+      EXPECT_TRUE(gateway->IsExtended(geometry.get())) << "extended before it is written";
+    }
     EXPECT_EQ(r.marked, face->GetIntegerAttr("LightDesign"));
     EXPECT_EQ("", TakeReported().key);
   }
