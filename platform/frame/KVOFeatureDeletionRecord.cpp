@@ -1,6 +1,7 @@
 #include "KVOFeatureDeletionRecord.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "KVODocument.h"
 #include "KVOMfModel.h"
@@ -14,22 +15,25 @@ KVOFeatureDeletionRecord::KVOFeatureDeletionRecord(KVOSpecFeature* feature)
     : _container(feature->GetContainer()),
       _father(feature->GetFatherFeature()),
       _current(KVOMfModel::GetCurrentFeature(KVOMfModel::PartOfContainer(feature->GetContainer()))) {
-  std::vector<KVOSpecFeature*> stack{feature};
+  // Each feature with its place among its father's children: only the deleted one's is searched for.
+  const auto& siblings = feature->GetFatherFeature()->GetChildren();
+  std::vector<std::pair<KVOSpecFeature*, int>> stack{
+      {feature,
+       static_cast<int>(std::find(siblings.begin(), siblings.end(), feature) - siblings.begin()) + 1}};
   while (!stack.empty()) {
-    KVOSpecFeature* f = stack.back();
+    auto [f, position] = stack.back();
     stack.pop_back();
-    KVOSpecFeature* father = f->GetFatherFeature();
-    const auto& siblings = father->GetChildren();
     Kept kept{KVOClassHandle<KVOSpecFeature>(f),
-              father,
-              static_cast<int>(std::find(siblings.begin(), siblings.end(), f) - siblings.begin()) + 1,
+              f->GetFatherFeature(),
+              position,
               KVOBaseUnknown_var(f->GetResult()),
               {}};
     for (const KVOSpecAttribute& a : f->GetAttributes())
       if (!a.refs.empty()) kept.references.emplace_back(a.name, a.refs);
     _kept.push_back(std::move(kept));
     // The first child on top, so that siblings come back in their order.
-    stack.insert(stack.end(), f->GetChildren().rbegin(), f->GetChildren().rend());
+    const auto& children = f->GetChildren();
+    for (int i = static_cast<int>(children.size()); i >= 1; --i) stack.emplace_back(children[i - 1], i);
   }
 }
 
@@ -47,19 +51,19 @@ HRESULT KVOFeatureDeletionRecord::Undo() {
     k.feature->SetResult(k.result.get());
   }
   // What they designated, and what designated them: the features that stayed kept the numbers.
-  std::vector<unsigned> ids;
+  std::unordered_set<unsigned> ids;
   for (const Kept& k : _kept) {
-    ids.push_back(k.feature->GetId());
+    ids.insert(k.feature->GetId());
     for (const auto& [name, refs] : k.references) {
       k.feature->FindAttribute(name)->refs = refs;
       for (unsigned id : refs) k.feature->LinkReference(container->Find(id));
     }
   }
   for (KVOSpecFeature* other : container->AllFeatures()) {
-    if (std::find(ids.begin(), ids.end(), other->GetId()) != ids.end()) continue;
+    if (ids.count(other->GetId())) continue;
     for (const KVOSpecAttribute& a : other->GetAttributes())
       for (unsigned id : a.refs)
-        if (std::find(ids.begin(), ids.end(), id) != ids.end()) other->LinkReference(container->Find(id));
+        if (ids.count(id)) other->LinkReference(container->Find(id));
   }
   for (const Kept& k : _kept) {
     if (KVOSpecModelObserver* observer = container->GetObserver()) observer->Created(k.feature.get());

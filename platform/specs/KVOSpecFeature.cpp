@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <unordered_set>
 
 #include "KVOCallbackManager.h"
 #include "KVOError.h"
@@ -695,11 +696,25 @@ void KVOSpecFeature::remove(int) {
     if (observer) observer->Removed(father, this);
     father->MarkOutOfDate();
   }
-  // Every feature of the subtree stays alive until all links are undone.
+  // Every feature of the subtree stays alive until all links are undone. Those whose links are undone
+  // are passed over as if their entries had left the lists of the features they designated; the entries
+  // leave in one pass a list at the end, as taking them out one by one moves the rest of a long list
+  // (one entry per feature pointing to a shared sketch) each time.
+  std::unordered_set<const KVOSpecFeature*> gone;
+  std::unordered_set<KVOSpecFeature*> designated;
   for (KVOSpecFeature* f : order) {
-    for (KVOSpecFeature* p : std::vector<KVOSpecFeature*>(f->_pointedBy)) p->MarkOutOfDate();
-    f->DropReferences();
+    for (KVOSpecFeature* p : std::vector<KVOSpecFeature*>(f->_pointedBy))
+      if (!gone.count(p)) p->MarkOutOfDate(&gone);
+    KVOStructureStamp::Advance();
+    for (KVOSpecAttribute& a : f->_attributes) {
+      for (unsigned id : a.refs)
+        if (KVOSpecFeature* target = f->Resolve(id)) designated.insert(target);
+      a.refs.clear();
+    }
+    gone.insert(f);
   }
+  for (KVOSpecFeature* target : designated)
+    std::erase_if(target->_pointedBy, [&gone](const KVOSpecFeature* p) { return gone.count(p) > 0; });
   KVOSpecContainer* container = _container;
   for (KVOSpecFeature* f : order) {
     f->_children.clear();
@@ -708,13 +723,6 @@ void KVOSpecFeature::remove(int) {
     f->_container = nullptr;
     container->Forget(f);
   }
-}
-
-void KVOSpecFeature::DropReferences() {
-  KVOStructureStamp::Advance();
-  for (const KVOSpecAttribute& a : _attributes)
-    for (unsigned id : a.refs) UnlinkReference(Resolve(id));
-  for (KVOSpecAttribute& a : _attributes) a.refs.clear();
 }
 
 void KVOSpecFeature::Detach() {
@@ -748,6 +756,10 @@ void KVOSpecFeature::SetUpdateErrorObject(KVOError* error) {
 }
 
 void KVOSpecFeature::MarkOutOfDate() {
+  MarkOutOfDate(nullptr);
+}
+
+void KVOSpecFeature::MarkOutOfDate(const std::unordered_set<const KVOSpecFeature*>* gone) {
   std::vector<KVOSpecFeature*> work{this};
   bool first = true;
   while (!work.empty()) {
@@ -757,7 +769,8 @@ void KVOSpecFeature::MarkOutOfDate() {
     if (!f->_upToDate && !first) continue;
     first = false;
     f->_upToDate = false;
-    work.insert(work.end(), f->_pointedBy.begin(), f->_pointedBy.end());
+    for (KVOSpecFeature* p : f->_pointedBy)
+      if (!gone || !gone->count(p)) work.push_back(p);
     if (f->_father && f->_father->_upToDate) work.push_back(f->_father);
   }
 }

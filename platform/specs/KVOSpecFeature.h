@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "KVOIAlias.h"
@@ -257,7 +258,8 @@ class KVOSpecFeature : public KVOISpecObject,
   KVOSpecFeature* Resolve(unsigned id) const;
   KVOSpecAttribute* AttributeOfKey(KVOISpecAttrKey* key);
   KVOSpecFeature* SameModel(KVOISpecObject* object) const;
-  void DropReferences();
+  // The same, as if the links of the features gone had already been undone.
+  void MarkOutOfDate(const std::unordered_set<const KVOSpecFeature*>* gone);
   // Null for a feature that has left its container.
   KVOSpecModelObserver* Observer() const;
 

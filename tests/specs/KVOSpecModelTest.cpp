@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "KVOFeatureCatalog.h"
 #include "KVOFormat.h"
@@ -269,6 +270,35 @@ TEST(KVOSpecObject, SetPositionCountsSlotsWithTheChildStillInTheList) {
       order += (order.empty() ? "" : " ") + child->GetAlias().str();
     EXPECT_EQ(c.order, order);
   }
+}
+
+// A deleted body's features leave the lists of the features they designated outside it, whose other
+// entries stay in their order; what designated a deleted feature from outside needs an update again.
+TEST(KVOSpecObject, ADeletedSubtreeLeavesTheListsOfWhatItDesignated) {
+  KVOPartBuilder b;
+  KVOSpecFeature* sketch = b.Sketch(b.MainBody(), "Sketch.1");
+  KVOSpecFeature* body = b.Body("Body.2");
+  b.Pad(b.MainBody(), "Pad.1", sketch);
+  // Held, to be read once it has left the model.
+  const KVOClassHandle<KVOSpecFeature> inner(b.Pocket(body, "Pocket.2", sketch));
+  b.Pocket(b.MainBody(), "Pocket.3", sketch);
+  // Twice more, through a list: each entry goes.
+  KVOSpecFeature* twice = b.Pad(body, "Pad.4", sketch);
+  ASSERT_EQ(S_OK, twice->AppendFeatureAttr("Limits", sketch));
+  ASSERT_EQ(S_OK, twice->AppendFeatureAttr("Limits", sketch));
+  b.Pocket(b.MainBody(), "Pocket.5", sketch);
+  KVOSpecFeature* user = b.Pocket(b.MainBody(), "Pocket.6", sketch);
+  ASSERT_EQ(S_OK, user->AppendFeatureAttr("Limits", inner.get()));
+  ASSERT_EQ(S_OK, user->AppendFeatureAttr("Limits", inner.get()));
+  std::vector<KVOSpecFeature*> staying;
+  for (KVOSpecFeature* p : sketch->GetPointingFeatures())
+    if (p != body && !body->IsAncestorOf(p)) staying.push_back(p);
+  ASSERT_LT(staying.size(), sketch->GetPointingFeatures().size());
+  user->SetUpToDate(true, 1);
+  body->remove(0);
+  EXPECT_EQ(staying, sketch->GetPointingFeatures());
+  EXPECT_EQ(0, user->IsUpToDate());
+  EXPECT_TRUE(inner->GetPointingFeatures().empty());
 }
 
 TEST(KVOFormat, BindingANameAgainKeepsTheFirstFormat) {
