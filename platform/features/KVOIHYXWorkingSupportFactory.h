@@ -1,6 +1,7 @@
 #pragma once
 // The working supports of a part: its working-support set (the first "HYXWSupportSet" among its direct
-// children; E_FAIL and null when it has none) and the supports that set holds, in model order.
+// children; E_FAIL and null when it has none) and the supports that set holds, in model order. A part
+// container answers those of its part.
 #include "KVOISpecObject.h"
 #include "KVOInterface.h"
 

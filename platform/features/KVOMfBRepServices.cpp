@@ -1,5 +1,7 @@
 #include "KVOMfBRepServices.h"
 
+#include <vector>
+
 #include "KVODocument.h"
 #include "KVOError.h"
 #include "KVOIBRepAccess.h"
@@ -71,4 +73,18 @@ KVOIContainer* KVOMfBRepServices::GetSpecContainer(KVOBaseUnknown* object) {
 int KVOMfBRepServices::SpecContainerAuthorized(KVOBaseUnknown* object) {
   KVOSpecContainer* container = SpecContainerOf(object);
   return container && !container->GetContainerName().str().compare("KVOPrtCont") ? 1 : 0;
+}
+
+HRESULT KVOMfBRepServices::RazAllImpactedSelObjects(KVOBaseUnknown* document, KVOBaseUnknown* feature) {
+  auto* doc = KVOImplAs<KVODocument>(document, 0);
+  KVOSpecFeature* f = KVOSpecFeature::From(feature);
+  if (!doc || !f) return E_INVALIDARG;
+  KVOSpecContainer* picks = doc->GetBRepContainerImpl();
+  // An access names its feature by number, which stays the feature's while it is out of the model.
+  std::vector<KVOSpecFeature*> impacted;
+  for (KVOSpecFeature* access : picks->GetRoots())
+    if (access->GetIntegerAttr("MasterId") == static_cast<int>(f->GetId()) && access->GetRefCount() == 1)
+      impacted.push_back(access);
+  for (KVOSpecFeature* access : impacted) picks->Forget(access);
+  return S_OK;
 }

@@ -21,4 +21,9 @@ class KVOMfBRepServices {
   static KVOISpecObject_var GetResultOut(KVOBaseUnknown* feature);
   // 1 when that container is a part container.
   static int SpecContainerAuthorized(KVOBaseUnknown* object);
+  // The selecting objects of the document (the accesses its B-Rep container keeps of the cells picks
+  // decoded) that designate the feature, once its cells may have changed (a deletion, its undo or redo):
+  // those that nothing but the container holds go, so that the next pick decodes afresh. E_INVALIDARG
+  // for what is no document or no feature.
+  static HRESULT RazAllImpactedSelObjects(KVOBaseUnknown* document, KVOBaseUnknown* feature);
 };

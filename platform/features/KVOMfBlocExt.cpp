@@ -3,7 +3,7 @@
 #include "KVOICst.h"
 #include "KVOISpecObject.h"
 
-KVO_IMPLEMENT_EXTENSION(KVOMfBlocExt, CodeExtension, KVOBaseUnknown, "Bloc")
+KVO_IMPLEMENT_EXTENSION(KVOMfBlocExt, CodeExtension, KVOBaseUnknown, "Bloc", "Sketch")
 KVO_BOA(KVOIBloc, KVOMfBlocExt)
 
 HRESULT KVOMfBlocExt::UpdateConstraints(const KVOListValKVOBaseUnknown_var& constraints, KVOIDomain* domain) {
@@ -14,4 +14,13 @@ HRESULT KVOMfBlocExt::UpdateConstraints(const KVOListValKVOBaseUnknown_var& cons
     if (constraint && KVOICst_var(held[i].get())) constraint->Update(domain);
   }
   return S_OK;
+}
+
+int KVOMfBlocExt::GetMode() {
+  return Feature()->GetIntegerAttr("BlocMode", 2);
+}
+
+HRESULT KVOMfBlocExt::SetMode(int mode) {
+  if (mode < 0) return E_INVALIDARG;
+  return Feature()->SetIntegerAttr("BlocMode", mode);
 }

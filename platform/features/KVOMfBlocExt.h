@@ -1,5 +1,5 @@
 #pragma once
-// What a block of constraints ("Bloc") answers.
+// What a block of constraints ("Bloc", and a sketch for its own constraints) answers.
 #include "KVOIBloc.h"
 #include "KVOMfExtension.h"
 
@@ -8,4 +8,6 @@ class KVOMfBlocExt : public KVOIBloc, public KVOMfExtension {
  public:
   HRESULT UpdateConstraints(const KVOListValKVOBaseUnknown_var& constraints,
                             KVOIDomain* domain = nullptr) override;
+  int GetMode() override;
+  HRESULT SetMode(int mode) override;
 };

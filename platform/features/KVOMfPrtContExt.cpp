@@ -17,6 +17,8 @@ KVO_BOA(KVOIMfInternalImportFactory, KVOMfPrtContExt)
 KVO_BOA(KVOIMechanicalRootFactory, KVOMfPrtContExt)
 KVO_BOA(KVOIMf3DAxisSystemManager, KVOMfPrtContExt)
 KVO_BOA(KVOIHYXPrivateFactory, KVOMfPrtContExt)
+KVO_BOA(KVOIHYXWorkingSupportFactory, KVOMfPrtContExt)
+KVO_BOA(KVOIHYXMaskFactory, KVOMfPrtContExt)
 
 namespace {
 // The name given, or else the kind's name numbered after the highest "<kind>.<n>" of the container.
@@ -139,4 +141,33 @@ HRESULT KVOMfPrtContExt::CreatePlane(const KVOMathPlane& geometry, const char* n
   KVOMfPlaneGeometry::Set(made, geometry);
   plane = static_cast<KVOISpecObject*>(made);
   return S_OK;
+}
+
+namespace {
+KVOIHYXWorkingSupportFactory_var PartSupports(const KVOISpecObject_var& part) {
+  return KVOIHYXWorkingSupportFactory_var(part.get());
+}
+}  // namespace
+
+HRESULT KVOMfPrtContExt::GetWorkingSupportSet(KVOISpecObject_var& set) {
+  set = NULL_var;
+  KVOIHYXWorkingSupportFactory_var supports = PartSupports(GetPart());
+  return supports ? supports->GetWorkingSupportSet(set) : E_FAIL;
+}
+
+HRESULT KVOMfPrtContExt::ListWorkingSupports(KVOListValKVOBaseUnknown_var& supports) {
+  KVOIHYXWorkingSupportFactory_var factory = PartSupports(GetPart());
+  return factory ? factory->ListWorkingSupports(supports) : E_FAIL;
+}
+
+HRESULT KVOMfPrtContExt::GetMaskSet(KVOISpecObject_var& set) {
+  set = NULL_var;
+  KVOSpecFeature* part = KVOMfModel::PartOfContainer(Container());
+  if (!part) return E_FAIL;
+  for (KVOSpecFeature* child : part->GetChildren())
+    if (child->IsAKindOf("HYXMaskSet"_kind)) {
+      set = KVOISpecObject_var(static_cast<KVOISpecObject*>(child));
+      return S_OK;
+    }
+  return E_FAIL;
 }

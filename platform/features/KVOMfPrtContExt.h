@@ -1,8 +1,10 @@
 #pragma once
 // The part container ("KVOPrtCont"): its part and its geometric container, the product through which
 // an import reaches the elements of other documents, the factory of its part, bodies and sets, and its
-// axis systems, and the planes it makes for its part.
+// axis systems, the planes it makes for its part, and its part's working supports and masks.
+#include "KVOIHYXMaskFactory.h"
 #include "KVOIHYXPrivateFactory.h"
+#include "KVOIHYXWorkingSupportFactory.h"
 #include "KVOIMechanicalRootFactory.h"
 #include "KVOIMf3DAxisSystemManager.h"
 #include "KVOIMfInternalImportFactory.h"
@@ -16,6 +18,8 @@ class KVOMfPrtContExt : public KVOIPrtContainer,
                         public KVOIMechanicalRootFactory,
                         public KVOIMf3DAxisSystemManager,
                         public KVOIHYXPrivateFactory,
+                        public KVOIHYXWorkingSupportFactory,
+                        public KVOIHYXMaskFactory,
                         public KVOMfExtension {
   KVO_DECLARE_CLASS
  public:
@@ -33,6 +37,10 @@ class KVOMfPrtContExt : public KVOIPrtContainer,
   HRESULT GetAxisSystems(KVOListValKVOBaseUnknown_var& axisSystems) override;
 
   HRESULT CreatePlane(const KVOMathPlane& geometry, const char* name, KVOISpecObject_var& plane) override;
+
+  HRESULT GetWorkingSupportSet(KVOISpecObject_var& set) override;
+  HRESULT ListWorkingSupports(KVOListValKVOBaseUnknown_var& supports) override;
+  HRESULT GetMaskSet(KVOISpecObject_var& set) override;
 
  private:
   KVOSpecContainer* Container() const;

@@ -31,6 +31,7 @@ KVO_BOA(KVOICstInternal, KVOMfParameterExt)
 KVO_BOA(KVOICkeParm, KVOMfParameterExt)
 KVO_BOA_IF(KVOIDimConstraint, KVOMfParameterExt, DrivesDimension)
 KVO_BOA(KVOIParmSelector, KVOMfParameterExt)
+KVO_BOA(KVOIParmEvents, KVOMfParameterExt)
 
 HRESULT KVOMfParameterExt::GetDisplay(int& displayed) {
   displayed = Feature()->GetIntegerAttr("Displayed", 0) ? 1 : 0;
@@ -93,4 +94,11 @@ HRESULT KVOMfParameterExt::GetDrivingRelation(KVOBaseUnknown_var& relation) {
     }
   }
   return E_FAIL;
+}
+
+HRESULT KVOMfParameterExt::SendValueChanged() {
+  KVOCallbackManager* manager = GetDefaultCallbackManager(static_cast<KVOISpecObject*>(Feature()));
+  if (manager && manager->HasClients(ValueChangedEvent()))
+    manager->DispatchCallbacks(ValueChangedEvent(), nullptr);
+  return S_OK;
 }

@@ -1,11 +1,13 @@
 #pragma once
 // Parameters ("MFparameter"): their 3D display, the constraint they drive (attribute "Constraint"),
 // their knowledge type, hidden state, boolean value and driving relation; the parameter of a dimension
-// constraint answers KVOIDimConstraint.
+// constraint answers KVOIDimConstraint. Told that its value changed, it tells those following it.
+#include "KVOCallbackManager.h"
 #include "KVOICkeParm.h"
 #include "KVOICstInternal.h"
 #include "KVOIDimConstraint.h"
 #include "KVOIDimDimensionStyle.h"
+#include "KVOIParmEvents.h"
 #include "KVOIParmSelector.h"
 #include "KVOMfExtension.h"
 
@@ -14,6 +16,7 @@ class KVOMfParameterExt : public KVOIDimDimensionStyle,
                           public KVOICkeParm,
                           public KVOIDimConstraint,
                           public KVOIParmSelector,
+                          public KVOIParmEvents,
                           public KVOMfExtension {
   KVO_DECLARE_CLASS
  public:
@@ -37,4 +40,7 @@ class KVOMfParameterExt : public KVOIDimDimensionStyle,
   KVOBaseUnknown_var GetParameter() override {
     return KVOBaseUnknown_var(static_cast<KVOISpecObject*>(Feature()));
   }
+  // Dispatched on the parameter, without notification.
+  static KVOCallbackEvent ValueChangedEvent() { return "KVOParmValueChanged"; }
+  HRESULT SendValueChanged() override;
 };

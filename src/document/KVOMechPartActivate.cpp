@@ -21,10 +21,12 @@
 #include "KVOHSO.h"
 #include "KVOI3DGeometricalElement.h"
 #include "KVOIBasicTool.h"
+#include "KVOIBloc.h"
 #include "KVOICutAndPastable.h"
 #include "KVOIDescendants.h"
 #include "KVOIDruPartBrokenManage.h"
 #include "KVOIDruPartInfrastructurePreferencesAtt.h"
+#include "KVOIHYXMaskFactory.h"
 #include "KVOIHYXWorkingSupportFactory.h"
 #include "KVOILinkableObject.h"
 #include "KVOIMechanicalFeature.h"
@@ -49,6 +51,7 @@
 #include "KVOQXDropTarget.h"
 #include "KVOQXUpdateHeader.h"
 #include "KVOSelectionSetPath.h"
+#include "KVOSketcherSettings.h"
 #include "KVOUILevelManager.h"
 #include "KVOUpdateUI.h"
 #include "KVOZOLTNotify.h"
@@ -182,11 +185,14 @@ void KVOMechPartActivate::SendToolConstraints(int mode) {
 void KVOMechPartActivate::RefreshSupports(const KVOISpecObject_var& current) {
   KVOBaseUnknown_var container;
   if (current) container.Attach(current->GetFeatContainer());
-  KVOIHYXWorkingSupportFactory_var supports(container.get());
-  KVOISpecObject_var set;
-  if (!supports || FAILED(supports->GetWorkingSupportSet(set)) || !set) return;
-  KVOModify modified(set->GetImpl(0), IID_KVOBaseUnknown, 1);
-  Dispatch(static_cast<KVOExtIUIActivate*>(this), modified);
+  KVOISpecObject_var masks, supports;
+  if (KVOIHYXMaskFactory_var factory = container.get()) factory->GetMaskSet(masks);
+  if (KVOIHYXWorkingSupportFactory_var factory = container.get()) factory->GetWorkingSupportSet(supports);
+  for (const KVOISpecObject_var& set : {masks, supports}) {
+    if (!set) continue;
+    KVOModify modified(set->GetImpl(0), IID_KVOBaseUnknown, 1);
+    Dispatch(static_cast<KVOExtIUIActivate*>(this), modified);
+  }
 }
 
 HRESULT KVOMechPartActivate::UIActivate(KVOPathElement& path) {
@@ -230,6 +236,7 @@ HRESULT KVOMechPartActivate::UIActivate(KVOPathElement& path) {
     }
   }
   WarnIfBroken(KVOFrmEditor::GetCurrentEditor());
+  KVOSketcherSettings::SetSketcherSettings(nullptr);
   return S_OK;
 }
 
@@ -327,6 +334,8 @@ void KVOMechPartActivate::LeaveSketch(const KVOIPrtPart_var& part, const KVOISke
     }
   }
   const bool automatic = KVOPrtUpdateSettings::UpdateMode() == 1;
+  KVOIBloc_var block(left.get());
+  if (automatic && block && block->GetMode() == 2) block->SetMode(3);
   KVOISpecObject_var sketch(left.get());
   if (!sketch) return;
   KVOISpecObject_var father;
@@ -356,6 +365,7 @@ void KVOMechPartActivate::LeaveSketch(const KVOIPrtPart_var& part, const KVOISke
     if (automatic) Update(KVOBaseUnknown_var(self), true);
   } else {
     Update(KVOBaseUnknown_var(sketch.get()), false);
+    if (automatic && block && block->GetMode() == 3) block->SetMode(2);
     Redraw(sketch.get(), false);
   }
   SetEditorPart(editor, self);

@@ -12,6 +12,7 @@
 #include "KVOI2DConstraint.h"
 #include "KVOIAlias.h"
 #include "KVOIApplicativeUndo.h"
+#include "KVOICkeParm.h"
 #include "KVOIContainer.h"
 #include "KVOIDescendants.h"
 #include "KVOIDruGeometricalFeatureWithASet.h"
@@ -23,6 +24,7 @@
 #include "KVOIMfViewManager.h"
 #include "KVOIModelEvents.h"
 #include "KVOIModelFather.h"
+#include "KVOIParmEvents.h"
 #include "KVOIPartGraph.h"
 #include "KVOIPersistStorage.h"
 #include "KVOIProduct.h"
@@ -41,6 +43,7 @@
 #include "KVOKeySetOstrel.h"
 #include "KVOMathAxis.h"
 #include "KVOMechPartActivate.h"
+#include "KVOMfBRepServices.h"
 #include "KVOModify.h"
 #include "KVOModifyShowAttribut.h"
 #include "KVOMsgCatalog.h"
@@ -61,6 +64,10 @@ namespace {
 KVOListValKVOBaseUnknown_var ObjectsOf(KVONotification* notification) {
   auto* spec = dynamic_cast<KVOSpecNotification*>(notification);
   return spec ? spec->GetPath() : KVOListValKVOBaseUnknown_var();
+}
+
+KVOBaseUnknown* Unknown(KVODocument* document) {
+  return document ? static_cast<KVOIProviders*>(document) : nullptr;
 }
 
 void Redraw(KVOBaseUnknown* object) {
@@ -223,6 +230,7 @@ void KVOPartDoc::Retire(const KVOListValKVOBaseUnknown_var& objects) {
       if (KVOIWoxVisuLife_var life = objects[i].get()) life->SetUndoDeleteMode(mode);
   };
   undoDelete(0);
+  KVODocument* document = Document();
   for (int i = 1; i <= objects.Size(); ++i) {
     KVOIDescendants_var scanned(KVOIDruScanServices_var(objects[i].get()).get());
     if (!scanned) continue;
@@ -238,6 +246,7 @@ void KVOPartDoc::Retire(const KVOListValKVOBaseUnknown_var& objects) {
       KVODelete deletion(object->GetImpl(0));
       events->Dispatch(deletion);
     }
+    KVOMfBRepServices::RazAllImpactedSelObjects(Unknown(document), object);
     if (IsCurrentAxisSystem(object)) _axisSystemTouched = 1;
   }
   undoDelete(1);
@@ -259,6 +268,7 @@ void KVOPartDoc::Restore(const KVOListValKVOBaseUnknown_var& objects, const KVOI
   const KVOISpecObject_var mainBody = part->GetMainBody();
   const KVOISpecObject_var external = part->GetExternalReferenceBody();
   const KVOISpecObject_var isolated = part->GetIsolatedExternalReferenceBody();
+  KVODocument* document = Document();
   for (int i = 1; i <= objects.Size(); ++i) {
     KVOBaseUnknown* object = objects[i].get();
     RestoreGeometricalData(object);
@@ -272,6 +282,8 @@ void KVOPartDoc::Restore(const KVOListValKVOBaseUnknown_var& objects, const KVOI
     } else if (IsCurrentAxisSystem(object)) {
       _axisSystemTouched = 1;
     }
+    if (KVOICkeParm_var(object))
+      if (KVOIParmEvents_var events = object) events->SendValueChanged();
     const bool surfaceSet = KVOGofSetServices::IsASurfaceSet(object, 0) == S_OK;
     const bool solidSet = KVOGofSetServices::IsASolidSet(object) == S_OK;
     if (surfaceSet && !solidSet) {
@@ -296,6 +308,7 @@ void KVOPartDoc::Restore(const KVOListValKVOBaseUnknown_var& objects, const KVOI
         SetAlias(object, KVOUnicodeString(Text(mechanical ? "MechanicalTool" : "HybridBody").str() + suffix));
       }
     }
+    KVOMfBRepServices::RazAllImpactedSelObjects(Unknown(document), object);
     if (KVOIZOLTRestore_var restore = object) restore->Restore();
   }
 }

@@ -11,6 +11,7 @@
 
 #include "KVOApplication.h"
 #include "KVOApplicationFrame.h"
+#include "KVOCallOnExit.h"
 #include "KVOCmdAccess.h"
 #include "KVOCmdContainer.h"
 #include "KVODiaNoEngine.h"
@@ -20,6 +21,7 @@
 #include "KVOFrmEditor.h"
 #include "KVOFrmLayout.h"
 #include "KVOFrmWindow.h"
+#include "KVOIBloc.h"
 #include "KVOIDruPartBrokenManage.h"
 #include "KVOISpecAttrAccess.h"
 #include "KVOIUIActivate.h"
@@ -32,6 +34,8 @@
 #include "KVOPartBuilder.h"
 #include "KVOQXDropSource.h"
 #include "KVOQXUpdateHeader.h"
+#include "KVOSketcherSettingCtrl.h"
+#include "KVOSketcherSettings.h"
 #include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 #include "KVOTestAxisSystem.h"
@@ -144,6 +148,49 @@ TEST_F(ActivationTest, TheFrameShowsThePartWorkbenchAndTheActivationBindsThePart
   ASSERT_EQ(S_OK, frame->ActivateInEditor(editor.get(), KVOPathElement()));
 }
 
+// The masks and the working supports of the part are redrawn as the part becomes UI-active and as it
+// stops being so; a part without them sends nothing of the kind.
+TEST_F(ActivationTest, TheMasksAndWorkingSupportsAreRedrawnAtActivationAndDeactivation) {
+  auto modified = [this] {
+    app.RunIdle();
+    std::vector<std::string> sent;
+    for (const auto& r : KVOVisManager::GetVisManager()->GetDispatchRecords())
+      if (r.notification == "KVOModify") sent.push_back(r.object);
+    KVOVisManager::GetVisManager()->ClearDispatchRecords();
+    std::sort(sent.begin(), sent.end());
+    return sent;
+  };
+  KVOVisManager::GetVisManager()->RecordDispatches(true);
+  ASSERT_EQ(S_OK, Activate({}));
+  ASSERT_EQ(S_OK, frame->ActivateInEditor(editor.get(), KVOPathElement()));
+  EXPECT_EQ(std::vector<std::string>{}, modified());
+
+  b.Add(b.Part(), "HYXWSupportSet", "Supports.1");
+  b.Add(b.Part(), "HYXMaskSet", "Masks.1");
+  modified();
+  ASSERT_EQ(S_OK, Activate({}));
+  EXPECT_EQ((std::vector<std::string>{"Masks.1", "Supports.1"}), modified());
+  ASSERT_EQ(S_OK, frame->ActivateInEditor(editor.get(), KVOPathElement()));
+  EXPECT_EQ((std::vector<std::string>{"Masks.1", "Supports.1"}), modified());
+}
+
+// The sketcher takes the user's settings as a part becomes UI-active.
+TEST_F(ActivationTest, TheSketcherTakesTheUsersSettingsAtActivation) {
+  KVOSketcherSettingCtrl* user = KVOSketcherSettingCtrl::Instance();
+  ASSERT_EQ(S_OK, user->WriteSetting("Spacing", 25));
+  ASSERT_EQ(S_OK, user->WriteSetting("Snap", 1));
+  KVOCallOnExit reset([user] {
+    user->ResetSettings();
+    KVOSketcherSettings::SetSketcherSettings(nullptr);
+  });
+  EXPECT_EQ(10, KVOSketcherSettings::GetSketcherSettings().spacing);
+  ASSERT_EQ(S_OK, Activate({}));
+  EXPECT_EQ(25, KVOSketcherSettings::GetSketcherSettings().spacing);
+  EXPECT_EQ(1, KVOSketcherSettings::GetSketcherSettings().snap);
+  EXPECT_EQ(0, KVOSketcherSettings::GetSketcherSettings().grid);
+  ASSERT_EQ(S_OK, frame->ActivateInEditor(editor.get(), KVOPathElement()));
+}
+
 // The deactivation leaves the layout the activation subscribed to, though another is current by then.
 TEST_F(ActivationTest, TheDeactivationLeavesTheLayoutItSubscribedTo) {
   ASSERT_EQ(S_OK, Activate({}));
@@ -209,11 +256,15 @@ TEST(KVOMechPartActivate, ASketchLeftIsDiscardedOnlyWhenEmptyInABody) {
     KVOSpecFeature* Fixture::*sketch;
     int updateMode;
     bool discarded;
+    int blockBefore, blockAfter;  // the mode of the sketch's constraint block
   } cases[] = {
-      {"an empty sketch in a body", &Fixture::empty, 0, true},
-      {"an empty sketch in a body, automatic update", &Fixture::empty, 1, true},
-      {"a sketch holding a profile in a body", &Fixture::sketch, 0, false},
-      {"an empty sketch in a geometrical set", &Fixture::looseEmpty, 0, false},
+      {"an empty sketch in a body", &Fixture::empty, 0, true, 2, 2},
+      {"an empty sketch in a body, automatic update", &Fixture::empty, 1, true, 2, 3},
+      {"a sketch holding a profile in a body", &Fixture::sketch, 0, false, 3, 3},
+      {"a sketch holding a profile, automatic update", &Fixture::sketch, 1, false, 2, 2},
+      {"a sketch holding a profile, automatic update, block in mode 3", &Fixture::sketch, 1, false, 3, 2},
+      {"a sketch holding a profile, automatic update, block in mode 1", &Fixture::sketch, 1, false, 1, 1},
+      {"an empty sketch in a geometrical set", &Fixture::looseEmpty, 0, false, 2, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -221,12 +272,16 @@ TEST(KVOMechPartActivate, ASketchLeftIsDiscardedOnlyWhenEmptyInABody) {
     KVOZukPartInfrastructureSettingCtrl::Instance()->WriteSetting("UpdateMode", c.updateMode);
     KVOSpecFeature* sketch = f.*c.sketch;
     KVOSpecFeature* father = sketch->GetFatherFeature();
+    KVOIBloc_var block(Obj(sketch));
+    ASSERT_TRUE(!!block);
+    ASSERT_EQ(S_OK, block->SetMode(c.blockBefore));
     ASSERT_EQ(S_OK, f.Activate({}));
     ASSERT_EQ(S_OK, f.Activate({father, sketch}));
     EXPECT_EQ(Obj(sketch)->GetImpl(0), KVOISpecObject_var(f.Site()->GetLeftSketch().get())->GetImpl(0));
     ASSERT_EQ(S_OK, f.Activate({}));
     EXPECT_FALSE(f.Site()->GetLeftSketch());
     EXPECT_EQ(c.discarded, sketch->GetContainer() == nullptr);
+    EXPECT_EQ(c.blockAfter, block->GetMode());
     if (c.discarded) {
       // One step of its own: an undo gives the sketch back.
       ASSERT_EQ(S_OK, f.editor->GetNoEngine()->Undo());

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "KVOApplication.h"
+#include "KVOBRepDecode.h"
 #include "KVOCCPNotification.h"
 #include "KVODiaNoEngine.h"
 #include "KVODocEvents.h"
 #include "KVODocument.h"
+#include "KVOEventSubscriber.h"
 #include "KVOFeatureRedrawExt.h"
 #include "KVOFrmEditor.h"
 #include "KVOFrmLayout.h"
@@ -23,9 +25,11 @@
 #include "KVOInit.h"
 #include "KVOMechPartActivate.h"
 #include "KVOMfModel.h"
+#include "KVOMfParameterExt.h"
 #include "KVOObject.h"
 #include "KVOPartBuilder.h"
 #include "KVOPartDoc.h"
+#include "KVOSpecContainer.h"
 #include "KVOSpecFeature.h"
 #include "KVOTestAxisSystem.h"
 #include "KVOTestDocuments.h"
@@ -127,6 +131,33 @@ TEST_F(EventsTest, UndoOfADeletionBringsTheBodyBackInTreeDisplayAndCurrentAndRed
   EXPECT_EQ(0, PartDoc()->IsAxisSystemTouched());
 }
 
+// The undo and the redo of a deletion let go what picks decoded of the deleted features' cells, unless it
+// is held elsewhere; what was decoded of other features stays.
+TEST_F(EventsTest, AnUndoOrRedoLetsGoThePicksOfTheFeaturesItChangesThatNothingHolds) {
+  auto face = [](KVOSpecFeature* f, int n) {
+    return "Face:(F" + std::to_string(f->GetId()) + ";" + std::to_string(n) + ")";
+  };
+  auto picked = [this](KVOSpecFeature* f) {
+    int count = 0;
+    for (KVOSpecFeature* access : doc->GetBRepContainerImpl()->GetRoots())
+      count += access->GetIntegerAttr("MasterId") == static_cast<int>(f->GetId());
+    return count;
+  };
+  const KVOIBRepAccess_var held = KVOBRepAccessOf(pad2, face(pad2, 1).c_str(), 2);
+  KVOBRepAccessOf(pad2, face(pad2, 2).c_str(), 2);
+  KVOBRepAccessOf(pad1, face(pad1, 1).c_str(), 2);
+  ASSERT_EQ(2, picked(pad2));
+  body2->remove(0);
+  EXPECT_EQ(2, picked(pad2)) << "the deletion itself is no undo or redo";
+  ASSERT_EQ(S_OK, Engine()->Undo());
+  EXPECT_EQ(1, picked(pad2));
+  EXPECT_EQ(1, picked(pad1));
+  KVOBRepAccessOf(pad2, face(pad2, 2).c_str(), 2);
+  ASSERT_EQ(S_OK, Engine()->Redo());
+  EXPECT_EQ(1, picked(pad2));
+  EXPECT_EQ(0, KVOSpecFeature::From(held.get())->IsNull()) << "the access held stays";
+}
+
 // A body that comes back under the main body's name is no second main body.
 TEST_F(EventsTest, ABodyThatComesBackUnderTheMainBodysNameTakesABodysName) {
   struct Case {
@@ -152,6 +183,23 @@ TEST_F(EventsTest, ABodyThatComesBackUnderTheMainBodysNameTakesABodysName) {
     EXPECT_EQ(Obj(b.Part()), Obj(KVOMfModel::PartOfContainer(doc->GetSpecContainerImpl())));
     EXPECT_NE(nullptr, body2->GetContainer());
   }
+}
+
+// Those following a parameter hear that its value changed when an undo gives it back.
+TEST_F(EventsTest, AParameterGivenBackTellsThoseFollowingItsValue) {
+  struct Follower : KVOEventSubscriber {
+    void OnChanged(KVOCallbackEvent, void*, KVONotification*, KVOSubscriberData, KVOCallback) { ++heard; }
+    int heard = 0;
+  } follower;
+  KVOSpecFeature* length = b.Parameter("Length.1", 20.0);
+  follower.AddCallback(Obj(length), KVOMfParameterExt::ValueChangedEvent(),
+                       KVO_CALLBACK_METHOD(Follower::OnChanged));
+  length->remove(0);
+  EXPECT_EQ(0, follower.heard);
+  ASSERT_EQ(S_OK, Engine()->Undo());
+  EXPECT_EQ(1, follower.heard);
+  ASSERT_EQ(S_OK, Engine()->Redo());
+  EXPECT_EQ(1, follower.heard) << "a redo takes it out again";
 }
 
 TEST_F(EventsTest, TheCurrentAxisSystemOnceTouchedPlacesTheLocalAxisAtEveryLaterUndo) {

@@ -1,0 +1,6 @@
+#include "KVOIHYXMaskFactory.h"
+
+#include "KVOQueryByName.h"
+
+KVO_DEFINE_IID(KVOIHYXMaskFactory, "{A3DF4994-D209-421A-837F-ABBDF77A825A}")
+KVO_QUERYABLE(KVOIHYXMaskFactory)
