@@ -289,9 +289,12 @@ TEST(KVOPartDocLoadMode, TheWindowsOfTheEditorShowThePartInEditModeAndTheContain
   KVOUnicodeString brep(KVOMfLoadModeString::BRepMode);
   KVOIUIActivate_var activation(part.get());
   ASSERT_TRUE(activation);
+  KVOIUIActivate_var containerActivation(container.get());
+  ASSERT_TRUE(containerActivation);
   ASSERT_EQ(S_OK, mode->ChangeMode(brep, 1));
   EXPECT_EQ((std::vector<std::string>{"container", "viewer container"}), shown());
   EXPECT_EQ(0, activation->IsActive());
+  EXPECT_EQ(1, containerActivation->IsActive()) << "the container activated on the path its windows show";
   KVOIMfLoadMode_var(Unk(d.get()))->SwitchToMode(4);
   EXPECT_EQ((std::vector<std::string>{"container", "viewer container"}), shown()) << "bound again, once";
   KVOUnicodeString edit(KVOMfLoadModeString::EditMode);
