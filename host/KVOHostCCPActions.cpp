@@ -1,5 +1,7 @@
 #include "KVOHostCCPActions.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -7,10 +9,45 @@
 #include "KVOCCP_Actor.h"
 #include "KVOFrmDragSession.h"
 #include "KVOFrmEditor.h"
+#include "KVOGraphicElementIntersection.h"
+#include "KVOGraphicElementNormale.h"
+#include "KVOGraphicPathElement.h"
 #include "KVOHostScript.h"
+#include "KVOUdfInstantiationError.h"
 
 namespace {
 using Args = const std::vector<std::string>&;
+
+// The path passed over as a pick gives it: PATH, then what is optional in any order: "control", "at" and
+// the point where the pick met it, "normal" and the surface's normal there.
+template <class Resolved>
+KVOClassHandle<KVOGraphicPathElement> Picked(Args a, Resolved resolved, std::string& error) {
+  KVOClassHandle<KVOPathElement> names = resolved(a[1], error);
+  if (!names) return KVOClassHandle<KVOGraphicPathElement>();
+  KVOClassHandle<KVOGraphicPathElement> path(new KVOGraphicPathElement);
+  for (int i = 1; i <= names->GetSize(); ++i) path->AddChildElement(names->GetElement(i));
+  for (size_t i = 2; i < a.size(); ++i) {
+    if (a[i] == "control") continue;
+    float xyz[3];
+    bool read = (a[i] == "at" || a[i] == "normal") && i + 3 < a.size();
+    for (size_t k = 0; read && k < 3; ++k) {
+      const char* text = a[i + 1 + k].c_str();
+      char* end = nullptr;
+      xyz[k] = std::strtof(text, &end);
+      read = end != text && *end == 0;
+    }
+    if (!read) {
+      error = "drag over takes control, at X Y Z and normal X Y Z after the path, not '" + a[i] + "'";
+      return KVOClassHandle<KVOGraphicPathElement>();
+    }
+    if (a[i] == "at")
+      path->SetIntersection(new KVOGraphicElementIntersection(xyz[0], xyz[1], xyz[2]));
+    else
+      path->SetNormal(new KVOGraphicElementNormale(xyz[0], xyz[1], xyz[2]));
+    i += 3;
+  }
+  return path;
+}
 
 const char* EffectName(unsigned long effect) {
   return effect == KVOFrmDropTarget::EffectCopy   ? "copy"
@@ -80,11 +117,12 @@ void KVOHostCCPActions::Add(KVOHostScript& script, std::ostream& out, std::funct
         out << "\n";
         return true;
       });
-  script.AddAction("drag", "drag start PATH | drag over PATH [control] | drag drop | drag cancel",
-                   "starts a drag on PATH, passes over PATH (with the control key held), drops on the path "
-                   "passed over last "
-                   "or cancels",
-                   1, 3, [&out, editorOrError, resolved, text, drag](Args a, std::string& error) {
+  script.AddAction("drag",
+                   "drag start PATH | drag over PATH [control] [at X Y Z [normal X Y Z]] | drag drop | drag "
+                   "cancel",
+                   "starts a drag on PATH, passes over PATH (with the control key held, met at a point with "
+                   "the surface's normal there), drops on the path passed over last or cancels",
+                   1, 11, [&out, editorOrError, resolved, text, drag](Args a, std::string& error) {
                      const std::string& step = a[0];
                      KVOFrmEditor* editor = editorOrError(error);
                      if (!editor) return false;
@@ -104,12 +142,13 @@ void KVOHostCCPActions::Add(KVOHostScript& script, std::ostream& out, std::funct
                        error = "no drag is under way";
                        return false;
                      }
-                     if (step == "over" && (a.size() == 2 || (a.size() == 3 && a[2] == "control"))) {
-                       KVOClassHandle<KVOPathElement> over = resolved(a[1], error);
+                     if (step == "over") {
+                       KVOClassHandle<KVOGraphicPathElement> over = Picked(a, resolved, error);
                        if (!over) return false;
                        unsigned long effect = 0;
+                       const bool control = std::find(a.begin(), a.end(), "control") != a.end();
                        unsigned long keys =
-                           a.size() == 3 ? static_cast<unsigned long>(KVOFrmDropTarget::KeyControl) : 0ul;
+                           control ? static_cast<unsigned long>(KVOFrmDropTarget::KeyControl) : 0ul;
                        if (FAILED((*drag)->Over(*over.get(), effect, keys))) {
                          error = "the drop target refused the pass over " + a[1];
                          return false;
@@ -121,10 +160,15 @@ void KVOHostCCPActions::Add(KVOHostScript& script, std::ostream& out, std::funct
                        KVOFrmDropTarget* target = editor->GetDropTarget();
                        KVOClassHandle<KVOPathElement> on(target ? target->GetCurrentDropPath() : nullptr);
                        unsigned long effect = 0;
+                       const size_t shown = KVOUdfInstantiationError::GetDisplays().size();
                        HRESULT hr = (*drag)->Drop(effect);
                        drag->reset();
                        out << "Dropped on " << (on ? text(on.get()) : std::string("nothing")) << ": effect "
                            << EffectName(effect) << "\n";
+                       // What the drop refused, as the error box showed it.
+                       const std::vector<std::string>& displays = KVOUdfInstantiationError::GetDisplays();
+                       for (size_t i = shown; i < displays.size(); ++i)
+                         out << "  refused: " << displays[i] << "\n";
                        if (FAILED(hr)) error = "the drop changed nothing";
                        return SUCCEEDED(hr);
                      }

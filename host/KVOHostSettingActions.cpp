@@ -1,6 +1,8 @@
 #include "KVOHostSettingActions.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,16 +43,26 @@ void KVOHostSettingActions::Add(KVOHostScript& script, std::ostream& out) {
         out << "Setting " << name << " = " << value << "\n";
         return true;
       });
-  script.AddAction("level", "level PART_R201 0|1", "switches a level of the feature modeler off or on", 2, 2,
-                   [&out](const std::vector<std::string>& a, std::string& error) {
-                     if (a[0] != "PART_R201" || (a[1] != "0" && a[1] != "1")) {
-                       error = "no level '" + a[0] + "' that takes " + a[1] + " (PART_R201 0 or 1)";
-                       return false;
-                     }
-                     KVOGofLevelManager::SetPartR201(a[1] == "1");
-                     out << "Level " << a[0] << " = " << a[1] << "\n";
-                     return true;
-                   });
+  script.AddAction(
+      "level", "level PART_R201|USE_REORDER_IN_DRAG_AND_DROP 0|1",
+      "switches a level of the feature modeler off or on", 2, 2,
+      [&out](const std::vector<std::string>& a, std::string& error) {
+        static const struct {
+          const char* name;
+          void (*set)(int);
+        } levels[] = {{"PART_R201", &KVOGofLevelManager::SetPartR201},
+                      {"USE_REORDER_IN_DRAG_AND_DROP", &KVOGofLevelManager::SetReorderInDragAndDrop}};
+        const auto* level =
+            std::find_if(std::begin(levels), std::end(levels), [&](const auto& l) { return a[0] == l.name; });
+        if (level == std::end(levels) || (a[1] != "0" && a[1] != "1")) {
+          error = "no level '" + a[0] + "' that takes " + a[1] +
+                  " (PART_R201 or USE_REORDER_IN_DRAG_AND_DROP, 0 or 1)";
+          return false;
+        }
+        level->set(a[1] == "1");
+        out << "Level " << a[0] << " = " << a[1] << "\n";
+        return true;
+      });
   script.AddAction("feature", "feature NAME 0|1",
                    "switches a feature of the object modeler's session \"Default\" off or on, such as "
                    "OMB_COMPO_ACTIVE 1",

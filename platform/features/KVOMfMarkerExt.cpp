@@ -102,6 +102,20 @@ KVOBaseUnknown_var KVOMfMarkerExt::GetSketchLink() {
   return FeatureAttr(ExtendedObject(), "Link");
 }
 
+HRESULT KVOMfMarkerExt::GetAbsolutePosition(KVOMathPoint& origin, KVOMathVector& h, KVOMathVector& v) {
+  KVOSpecFeature* f = KVOSpecFeature::From(ExtendedObject());
+  if (!f) return E_FAIL;
+  auto read = [f](const char* prefix, double x, double y, double z) {
+    const std::string p(prefix);
+    return KVOMathVector(f->GetDoubleAttr(p + "X", x), f->GetDoubleAttr(p + "Y", y),
+                         f->GetDoubleAttr(p + "Z", z));
+  };
+  origin = read("Origin", 0, 0, 0).AsPoint();
+  h = read("H", 1, 0, 0);
+  v = read("V", 0, 1, 0);
+  return S_OK;
+}
+
 int KVOMfMarkerExt::GetState() {
   KVOSpecFeature* f = KVOSpecFeature::From(ExtendedObject());
   return f && f->GetDoubleAttr("Size") == 0.0 && f->GetChildren().empty() ? 1 : 0;

@@ -41,4 +41,5 @@ class KVOMfMarkerExt : public KVOISketch,
   KVOBaseUnknown_var GetSource() override;
   KVOBaseUnknown_var GetSketchLink() override;
   int GetState() override;
+  HRESULT GetAbsolutePosition(KVOMathPoint& origin, KVOMathVector& h, KVOMathVector& v) override;
 };

@@ -8,18 +8,27 @@
 KVO_IMPLEMENT_EXTENSION(KVOMfUserFeatureDragExt, CodeExtension, KVOBaseUnknown, "UserFeature")
 KVO_BOA(KVOIDruDragAndDrop, KVOMfUserFeatureDragExt)
 
+namespace {
+KVOSpecFeature* TargetOf(KVOPathElement* path) {
+  KVOSpecFeature* target = nullptr;
+  for (int i = path ? path->GetSize() : 0; i >= 1 && !target; --i)
+    target = KVOSpecFeature::From(path->GetElement(i));
+  return target;
+}
+}  // namespace
+
 HRESULT KVOMfUserFeatureDragExt::IsElementValidForDrop(KVOPathElement* path, KVOError*& error) {
   error = nullptr;
   KVOIMechanicalCCP_var ccp(static_cast<KVOISpecObject*>(Feature()));
+  for (KVOSpecFeature* up = TargetOf(path); up; up = up->GetFatherFeature())
+    if (up->IsSubTypeOf("UserFeature")) return E_FAIL;
   return ccp && ccp->CanBeDroppedOn(path) ? S_OK : E_FAIL;
 }
 
 HRESULT KVOMfUserFeatureDragExt::DoDragAndDrop(KVOPathElement* path, KVOError*& error) {
   error = nullptr;
   KVOSpecFeature* f = Feature();
-  KVOSpecFeature* target = nullptr;
-  for (int i = path ? path->GetSize() : 0; i >= 1 && !target; --i)
-    target = KVOSpecFeature::From(path->GetElement(i));
+  KVOSpecFeature* target = TargetOf(path);
   HRESULT hr = IsElementValidForDrop(path, error);
   KVOIDruReorderOperation* raw = nullptr;
   if (SUCCEEDED(hr)) hr = KVODruServicesAccess::CreateDruReorderOperation(raw);

@@ -23,6 +23,10 @@ class KVO_EXPORT KVOQXDropTarget : public KVOCCPDropTarget {
 
   HRESULT DragOver(KVODialog* dialog, unsigned long keyState, POINTL point, unsigned long allowedEffects,
                    unsigned long& effect) override;
+  // Refuses (effect none) what may not be dropped under the cursor; shows where a dragged form feature
+  // would land.
+  HRESULT DragOverRep(KVODialog* dialog, unsigned long keyState, KVOPathElement* path,
+                      unsigned long allowedEffects, unsigned long& effect) override;
   HRESULT DropOverRep(KVODialog* dialog, unsigned long keyState, KVOPathElement* path,
                       unsigned long allowedEffects, unsigned long& effect) override;
 
@@ -63,6 +67,10 @@ class KVO_EXPORT KVOQXDropTarget : public KVOCCPDropTarget {
   static void MatchByBRepAccess(KVOBaseUnknown* dragged, KVOBaseUnknown* grabbedLeaf,
                                 KVOListValKVOISpecObject_var& inputs, int& matched);
   static HRESULT ReplaceByPath(KVOISpecObject* input, KVOBaseUnknown* destinationLeaf);
+
+  // The preview of a form feature dragged with its rep over the path, in the editor's highlighted set.
+  void ShowPreview(KVOFrmEditor* editor, KVOPathElement* path, KVOISpecObject* dragged, KVO3DRep* rep,
+                   KVOISpecObject* destination) const;
 
   static int _candidateIndex;
 };

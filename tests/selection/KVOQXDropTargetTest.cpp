@@ -1,7 +1,22 @@
 // The part editor's drop target: which drops it leaves to the frame's copy, which it reorders (after a
 // feature, inside a body or set), which it refuses with the invalid-destination message, and what a
-// handled drop leaves behind: the in-work object, one update of the part, the part's former buffering.
+// handled drop leaves behind: the in-work object, one update of the part, the part's former buffering;
+// the replace of the input a grab stands for; and while dragging, the effect over each rep and the
+// preview of a form feature placed at the point under the cursor.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include "BagPourDragAndDrop.h"
+#include "KVO3DBagRep.h"
+#include "KVO3DLineRep.h"
+#include "KVOCCPClipboard.h"
+#include "KVOError.h"
+#include "KVOFormat.h"
+#include "KVOGraphicElementIntersection.h"
+#include "KVOGraphicElementNormale.h"
+#include "KVOGraphicPathElement.h"
+#include "KVOHSO.h"
+#include "KVOISpecAttrAccess.h"
 
 #include <string>
 #include <vector>
@@ -420,4 +435,195 @@ TEST(KVOEDruDragAndDropAdaptor, AcceptsWhereTheCopyBehaviourDoesAndNeverDropsIts
     EXPECT_EQ(E_FAIL, c.feature->DoDragAndDrop(path.get(), error));
     EXPECT_EQ(nullptr, error);
   }
+}
+
+namespace {
+// Drags over Point.1 picked at P with the normal N, carrying a rep centred at G = (1, 2, 3).
+struct PreviewTest : DropTest {
+  PreviewTest() { rep->ComputeBoundingElement(); }
+  // Starts the drag of the feature with the rep it is shown by.
+  void Start(KVOSpecFeature* f) {
+    ASSERT_EQ(S_OK, drag.Start(*PathTo(f).get()));
+    KVOCCPClipboard::Get(KVOCCPClipboard::Drag)->SetFormat(SpecBindNativeFormat("Rep"), rep.get());
+  }
+  unsigned long Over(KVOSpecFeature* onto, const KVOMathVector& p, const KVOMathVector& n,
+                     unsigned long keys = 0) {
+    KVOClassHandle<KVOGraphicPathElement> path(new KVOGraphicPathElement);
+    for (KVOSpecFeature* up = onto; up; up = up->GetFatherFeature()) path->AddFatherElement(U(up));
+    path->SetIntersection(new KVOGraphicElementIntersection(float(p.x), float(p.y), float(p.z)));
+    path->SetNormal(new KVOGraphicElementNormale(float(n.x), float(n.y), float(n.z)));
+    unsigned long effect = 99;
+    EXPECT_EQ(S_OK, drag.Over(*path.get(), effect, keys));
+    return effect;
+  }
+  // The preview the highlighted set holds, or null.
+  BagPourDragAndDrop* Preview() {
+    KVOHSO* highlighted = editor->GetHSO();
+    auto* path =
+        highlighted->GetSize() == 1 ? KVOImplAs<KVOPathElement>(highlighted->GetElement(1), 0) : nullptr;
+    if (!path || path->GetSize() != 2 || path->GetElement(1)->GetImpl(0) != U(b.Part())) return nullptr;
+    return KVOImplAs<BagPourDragAndDrop>(path->GetLeafElement(), 0);
+  }
+  // Where the preview's placement takes the point.
+  KVOMathVector Placed(const KVOMathVector& x) {
+    BagPourDragAndDrop* preview = Preview();
+    auto* bag = preview ? dynamic_cast<KVO3DBagRep*>(preview->BuildRep()) : nullptr;
+    if (!bag) return KVOMathVector(-999, -999, -999);
+    KVOMathPointf placed = bag->GetMatrix().Apply(KVOMathPointf(float(x.x), float(x.y), float(x.z)));
+    return KVOMathVector(placed.x, placed.y, placed.z);
+  }
+  static void Near(const KVOMathVector& expected, const KVOMathVector& actual) {
+    EXPECT_NEAR(expected.x, actual.x, 1e-5);
+    EXPECT_NEAR(expected.y, actual.y, 1e-5);
+    EXPECT_NEAR(expected.z, actual.z, 1e-5);
+  }
+  // The two reals of the feature's "_TmpTransfo".
+  static std::vector<double> Placement(KVOSpecFeature* f) {
+    KVOISpecAttrAccess_var attributes(U(f));
+    KVOHandle<KVOISpecAttrKey> key;
+    key.Attach(attributes->GetAttrKey("_TmpTransfo"));
+    std::vector<double> values;
+    for (int i = 1; key && i <= attributes->GetListSize(key.get()); ++i)
+      values.push_back(attributes->GetListDouble(key.get(), i));
+    return values;
+  }
+  const KVOMathVector g{1, 2, 3};
+  static constexpr float kSegment[6] = {0, 1, 2, 2, 3, 4};
+  KVOClassHandle<KVO3DLineRep> rep{new KVO3DLineRep(kSegment)};
+};
+}  // namespace
+
+TEST_F(PreviewTest, AFormFeatureIsPlacedAtThePointAndTurnedFromItsDirectionToTheNormal) {
+  struct Case {
+    const char* name;
+    KVOMathVector direction, normal;
+    KVOMathVector turned;  // where the direction goes
+  };
+  const Case cases[] = {
+      {"along the normal: moved only", {0, 0, 1}, {0, 0, 2}, {0, 0, 1}},
+      {"against the normal: moved only", {0, 0, 1}, {0, 0, -1}, {0, 0, 1}},
+      {"a quarter turn", {0, 0, 1}, {3, 0, 0}, {1, 0, 0}},
+      {"a turn of 135 degrees", {1, 0, 0}, {-1, -1, 0}, {-M_SQRT1_2, -M_SQRT1_2, 0}},
+  };
+  const KVOMathVector p(10, 20, 30);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pad->SetDoubleAttr("DirectionX", c.direction.x);
+    pad->SetDoubleAttr("DirectionY", c.direction.y);
+    pad->SetDoubleAttr("DirectionZ", c.direction.z);
+    Start(pad);
+    EXPECT_EQ(KVOFrmDropTarget::EffectCopy, Over(p1, p, c.normal)) << "as the frame sets it";
+    ASSERT_NE(nullptr, Preview());
+    EXPECT_EQ(0, Preview()->IsNull());
+    Near(p, Placed(g));
+    Near(p + c.turned, Placed(g + c.direction));
+    drag.Cancel();
+    EXPECT_EQ(0, editor->GetHSO()->GetSize()) << "the end of the drag takes the preview away";
+  }
+}
+
+TEST_F(PreviewTest, OverAPlaneThePlanesNormalIsTakenNotThePickedOne) {
+  KVOSpecFeature* plane = b.Plane(set, "Plane.1", 0.0);  // its normal is z
+  Start(pad);                                            // along z
+  Over(plane, {5, 5, 0}, {1, 0, 0});
+  Near({5, 5, 0}, Placed(g));
+  Near({5, 5, 1}, Placed(g + KVOMathVector(0, 0, 1)));  // not turned towards the picked x
+}
+
+TEST_F(PreviewTest, TheCentreIsRecordedInTheSketchPlaneOnTheFeatureUThenV) {
+  KVOSpecFeature* sketch = pad->GetFeatureAttr("Profile");
+  ASSERT_NE(nullptr, sketch);
+  // The sketch lies at z = 5 with a first direction of length 2.
+  sketch->SetDoubleAttr("OriginZ", 5);
+  sketch->SetDoubleAttr("HX", 2);
+  Start(pad);
+  Over(p1, {0, 0, 0}, {0, 0, 1});
+  EXPECT_EQ((std::vector<double>{1, 2}), Placement(pad))
+      << "G projected at (1, 2, 5), measured along unit axes";
+  Over(p2, {0, 0, 0}, {0, 0, 1});
+  EXPECT_EQ((std::vector<double>{1, 2}), Placement(pad)) << "each pass rewrites the two values";
+}
+
+TEST_F(PreviewTest, WhatMayNotTakeTheDropShowsNoEffect) {
+  b.ReferencePlanes();
+  KVOSpecFeature* reference = b.Part()->GetChildren().front();
+  KVOSpecFeature* udf = b.Add(set, "UserFeature", "UserFeature.1");
+  KVOSpecFeature* other = b.Add(set, "UserFeature", "UserFeature.2");
+  KVOSpecFeature* volume = b.Add(set, "GSMVolume", "Volume.1");
+  KVOSpecFeature* nested = b.Set("Nested", false, set);
+  struct Case {
+    const char* name;
+    KVOSpecFeature *dragged, *onto;
+    unsigned long keys, effect;
+  };
+  const Case cases[] = {
+      {"a reference feature", reference, p1, 0, KVOFrmDropTarget::EffectNone},
+      {"a reference feature over the part", reference, b.Part(), 0, KVOFrmDropTarget::EffectNone},
+      {"a user feature into a user feature", udf, other, 0, KVOFrmDropTarget::EffectNone},
+      {"a user feature, control held: the copy test decides", udf, other, KVOFrmDropTarget::KeyControl,
+       KVOFrmDropTarget::EffectCopy},
+      {"a user feature beside a point", udf, p1, 0, KVOFrmDropTarget::EffectCopy},
+      {"a feature onto itself", p1, p1, 0, KVOFrmDropTarget::EffectNone},
+      {"a volume into a set inside a set", volume, nested, 0, KVOFrmDropTarget::EffectNone},
+      {"a volume into a set of the part", volume, set, 0, KVOFrmDropTarget::EffectCopy},
+      {"a point into a set inside a set", p1, nested, 0, KVOFrmDropTarget::EffectCopy},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(c.dragged);
+    EXPECT_EQ(c.effect, Over(c.onto, {0, 0, 0}, {0, 0, 1}, c.keys));
+    EXPECT_EQ(0, editor->GetHSO()->GetSize()) << "no preview";
+    drag.Cancel();
+  }
+}
+
+TEST_F(DropTest, ADraggedBodyShowsTheCopyEffectWhereverItPasses) {
+  for (KVOSpecFeature* f : {body2, p1}) {
+    ASSERT_EQ(S_OK, drag.Start(*PathTo(f).get()));
+    unsigned long effect = 99;
+    target->SetOverEffect(KVOFrmDropTarget::EffectNone);
+    EXPECT_EQ(S_OK, target->DragOver(nullptr, 0, POINTL{0, 0}, KVOFrmDropTarget::AllowMove, effect));
+    EXPECT_EQ(f == body2 ? KVOFrmDropTarget::EffectCopy : KVOFrmDropTarget::EffectNone, effect);
+    drag.Cancel();
+  }
+}
+
+TEST_F(ReplaceTest, ADropOnAFeatureOutsideAnyContainerChangesNothingAndShowsNothing) {
+  KVOSpecFeature* fillet = Fillet("Fillet.1", {1, 4});
+  KVOSpecFeature* loose = b.Point(set, "Point.9", 0, 0, 0);
+  KVOClassHandle<KVOSpecFeature> held(loose);
+  ASSERT_EQ(S_OK, set->RemoveComponent(static_cast<KVOISpecObject*>(loose), 0));
+  ASSERT_EQ(nullptr, loose->GetContainer());
+  DropGrabbed({OnCell(fillet, "Edge", 4)}, *PathTo(loose).get());
+  EXPECT_EQ(Names({{"Edge", 1}, {"Edge", 4}}), Inputs(fillet));
+  EXPECT_FALSE(BaseDropped());
+  EXPECT_EQ(0u, Refusals());
+  EXPECT_EQ(0, Updates());
+}
+
+TEST_F(ReplaceTest, AnErrorOutOfTheDropLeavesThePartsBufferingAsItWas) {
+  // Face 99 is not in the pad's result: looking for the accesses of the first input raises an error.
+  KVOSpecFeature* draft = Fillet("Draft.1", {99, 2}, "Draft", "Face");
+  Events()->SetBufferingMode(KVOMechPartModelEvent::DeletionsOnly);
+  KVOClassHandle<KVOPathElement> whole = PathTo(draft), grabbed = OnCell(draft, "Face", 2);
+  KVOCSO* cso = editor->GetCSO();
+  cso->Empty();
+  cso->AddElement(whole.get());  // what the drag finds it carries
+  cso->AddElement(grabbed.get());
+  ASSERT_EQ(S_OK, drag.Start(*grabbed.get()));
+  unsigned long effect = 0;
+  drag.Over(*OnCell(pad, "Face", 3).get(), effect);
+  bool raised = false;
+  KVOTry {
+    drag.Drop(effect);
+  }
+  KVOCatch(KVOError, error) {
+    raised = true;
+    error->Flush();
+  }
+  KVOEndTry;
+  EXPECT_TRUE(raised);
+  EXPECT_EQ(KVOMechPartModelEvent::DeletionsOnly, Events()->GetBufferingMode());
+  EXPECT_EQ(Names({{"Face", 99}, {"Face", 2}}), Inputs(draft));
+  source->EndDrop(KVOFrmDropTarget::EffectNone);
 }
