@@ -35,7 +35,7 @@ struct ValidityTest : AgentTestParts {
   }
 };
 
-// The Part's own tables, taken once: the passive-context element types and the cursor's rows.
+// The design's own tables, taken once: the passive-context element types and the cursor's rows.
 const std::vector<std::string> kPassiveContextTypes = {"KVOIPoint",
                                                        "KVOIMfPoint",
                                                        "KVOPoint",

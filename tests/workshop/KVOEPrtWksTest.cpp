@@ -21,7 +21,7 @@
 namespace {
 using Level = KVOUILevelManager::Level;
 
-// The part workshop as the Part lists it. A line ending in [SWITCH ...] is there only while each switch
+// The part workshop as it is designed. A line ending in [SWITCH ...] is there only while each switch
 // listed is on (!SWITCH: off). No header is made here, so no starter finds its own.
 const char* const kPrtWks = R"(workshop PrtWks
   container MaterialPalette view (0, 1) customer MaterialPalette
